@@ -1,0 +1,4 @@
+#include "frame.h"
+#include "checklist.h"
+
+int main() { return run_program("チェックリスト作成", checklist_main); }

@@ -1,0 +1,3 @@
+#include "catalogue.h"
+
+void write_all_templates() {}

@@ -1,0 +1,208 @@
+#include "readers.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "frame.h"
+
+const char kUnmatchedQuote[] = "(ERROR)-対応する ' が検索できません.";
+const char kUnmatchedQuoteKuihan[] = "(ERROR)-対応する ' がありません.";
+const char kZeroFillText[] = "(ERROR)-配列の０クリアーで　n  が大きすぎます.";
+const char kZeroFillTextKuihan[] = "(ERROR)-配列の初期化ができませんでした.";
+
+bool read_line_skip_dollar(std::string& line_buf, TextReader& in_file) {
+  std::string line;
+  while (in_file.read_line(line, 256)) {
+    if (line.empty() || line[0] != '$') {
+      line_buf = std::move(line);
+      return true;
+    }
+  }
+  return false;
+}
+
+int strip_newline(std::string& line_buf, std::size_t buf_len) {
+  if (buf_len == 0) return 0;
+  std::size_t end = std::min(line_buf.size(), buf_len - 1);
+  for (std::size_t i = 0; i < end; ++i) {
+    if (line_buf[i] == '\n' || line_buf[i] == '\0') {
+      end = i;
+      break;
+    }
+  }
+  line_buf.resize(end);
+  return 0;
+}
+
+void next_token(std::string& src_line, std::string& token, const char* unmatched_text) {
+  std::size_t pos = 0;
+  const std::size_t n = src_line.size();
+  while (pos < n && src_line[pos] == ' ') ++pos;
+  std::size_t rest;
+  if (pos < n && src_line[pos] == '\'') {
+    std::size_t close = pos + 1;
+    while (close < n && src_line[close] != '\'' && src_line[close] != '\n' &&
+           src_line[close] != '\0') {
+      ++close;
+    }
+    if (close >= n || src_line[close] != '\'') fatal(unmatched_text);
+    token = src_line.substr(pos, close + 1 - pos);
+    rest = close + 1;
+  } else {
+    std::size_t end = pos;
+    while (end < n && src_line[end] != ' ' && src_line[end] != '\n' && src_line[end] != '\0') {
+      ++end;
+    }
+    token = src_line.substr(pos, end - pos);
+    rest = end;
+  }
+  // A lone "-" stays on the line: it and every later value of the line read as "-".
+  if (token == "-") return;
+  src_line.erase(0, rest);
+}
+
+int match_prefix(const std::string& prefix, const std::string& whole) {
+  return whole.compare(0, prefix.size(), prefix) == 0 && prefix.size() <= whole.size() ? 1 : 0;
+}
+
+bool is_sjis_pair(unsigned char lead, unsigned char trail) {
+  // Leads 0x81-0x9F and 0xE0-0xEF cover the 94 rows of JIS X 0208; every valid trail byte
+  // is one of a row pair's 94 cells.
+  const bool lead_ok = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEF);
+  const bool trail_ok = (trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC);
+  return lead_ok && trail_ok;
+}
+
+int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size) {
+  std::string line;
+  // A last line without a line end is a record like any other.
+  if (!in_file.read_line(line, buf_size)) return -1;
+  strip_newline(line, buf_size);
+  if (!line.empty() && line[0] == '#') return 1;
+  if (record.num_fields.empty()) bad_input(in_file, "数値項目の置き場がありません");
+
+  long num = 0;
+  std::size_t text = 0;
+  bool in_quotes = false;
+  record.num_fields[0].clear();
+  auto append = [&](const char* bytes, std::size_t count) {
+    if (in_quotes) {
+      std::string& slot = record.text_fields[text];
+      if (slot.size() + count > 64) bad_input(in_file, "文字項目が 64 バイトを超えています");
+      slot.append(bytes, count);
+    } else {
+      if (num < 0) bad_input(in_file, "引用符で囲んだ項目の後ろにカンマがありません");
+      std::string& slot = record.num_fields[static_cast<std::size_t>(num)];
+      if (slot.size() + count > 10) bad_input(in_file, "数値項目が 10 バイトを超えています");
+      slot.append(bytes, count);
+    }
+  };
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (i + 1 < line.size() && is_sjis_pair(static_cast<unsigned char>(c),
+                                            static_cast<unsigned char>(line[i + 1]))) {
+      append(&line[i], 2);
+      ++i;
+      continue;
+    }
+    if (in_quotes) {
+      if (c != '"') {
+        append(&c, 1);
+      } else if (i + 1 < line.size() && line[i + 1] == '"') {
+        append(&c, 1);
+        ++i;
+      } else {
+        in_quotes = false;
+        ++text;
+        if (i + 1 < line.size() && line[i + 1] != ',') {
+          bad_input(in_file, "引用符で囲んだ項目の後ろにカンマがありません");
+        }
+      }
+    } else if (c == ',') {
+      ++num;
+      if (static_cast<std::size_t>(num) >= record.num_fields.size()) {
+        bad_input(in_file, "項目の数が多すぎます");
+      }
+      record.num_fields[static_cast<std::size_t>(num)].clear();
+    } else if (c == '"') {
+      --num;  // the comma in front of a text field does not count
+      if (text >= record.text_fields.size()) bad_input(in_file, "文字項目の数が多すぎます");
+      record.text_fields[text].clear();
+      in_quotes = true;
+    } else {
+      append(&c, 1);
+    }
+  }
+  if (in_quotes) bad_input(in_file, "引用符が閉じていません");
+  return 0;
+}
+
+void zero_fill(void* area, long nbytes, const char* over_limit_text) {
+  if (nbytes > kZeroFillLimit) fatal(over_limit_text);
+  if (nbytes > 0) std::memset(area, 0, static_cast<std::size_t>(nbytes));
+}
+
+void zero_fill_console(void* area, long nbytes) {
+  if (nbytes > kZeroFillLimit) fatal_console(kZeroFillText);
+  if (nbytes > 0) std::memset(area, 0, static_cast<std::size_t>(nbytes));
+}
+
+void bad_input(const TextReader& in_file, const std::string& what) {
+  fatal("(ERROR)-" + in_file.name() + " の " + std::to_string(in_file.line_number()) +
+        " 行目: " + what + ".");
+}
+
+std::string require_line(TextReader& in_file, const std::string& item) {
+  std::string line;
+  if (!read_line_skip_dollar(line, in_file)) {
+    fatal("(ERROR)-" + in_file.name() + " が途中で終わっています(" + item + " がありません).");
+  }
+  return line;
+}
+
+namespace {
+
+// The standard conversions would read a token without digits as 0; such a token holds no value.
+double checked_number(const std::string& token, TextReader& in_file, const std::string& item) {
+  if (token == "-") return 0.0;  // the input's way of leaving a value out
+  const char* begin = token.c_str();
+  char* end = nullptr;
+  const double v = std::strtod(begin, &end);
+  const bool digit = std::strpbrk(token.c_str(), "0123456789") != nullptr;
+  if (end == begin || !digit || !std::isfinite(v) || std::strpbrk(token.c_str(), "xXnN") != nullptr) {
+    bad_input(in_file, item + " が数値ではありません(\"" + token + "\")");
+  }
+  return v;
+}
+
+}  // namespace
+
+std::string token_text(std::string& line) {
+  std::string token;
+  next_token(line, token);
+  return token;
+}
+
+double token_double(std::string& line, TextReader& in_file, const std::string& item) {
+  return checked_number(token_text(line), in_file, item);
+}
+
+int token_int(std::string& line, TextReader& in_file, const std::string& item) {
+  const std::string token = token_text(line);
+  const double v = checked_number(token, in_file, item);
+  if (v > INT_MAX || v < INT_MIN) bad_input(in_file, item + " が大きすぎます(\"" + token + "\")");
+  return std::atoi(token.c_str());
+}
+
+double read_double_item(TextReader& in_file, const std::string& item) {
+  std::string line = require_line(in_file, item);
+  return token_double(line, in_file, item);
+}
+
+int read_int_item(TextReader& in_file, const std::string& item) {
+  std::string line = require_line(in_file, item);
+  return token_int(line, in_file, item);
+}

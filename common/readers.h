@@ -1,0 +1,55 @@
+// Line, token and comma-separated record readers; the bounded zero-fill.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "textfile.h"
+
+// Reads lines until one does not begin with '$'. False at end of file (`line_buf` keeps what it
+// held).
+bool read_line_skip_dollar(std::string& line_buf, TextReader& in_file);
+// Newline bytes within the first buf_len bytes become NUL; the text ends at the first NUL.
+int strip_newline(std::string& line_buf, std::size_t buf_len);
+
+extern const char kUnmatchedQuote[];      // "(ERROR)-対応する ' が検索できません."
+extern const char kUnmatchedQuoteKuihan[];  // the pile and platform calculations' wording
+// Takes the first blank-separated (or apostrophe-quoted) token off the front of src_line.
+// A lone "-" is left in place, so it and every later token of the line read "-".
+void next_token(std::string& src_line, std::string& token,
+                const char* unmatched_text = kUnmatchedQuote);
+int match_prefix(const std::string& prefix, const std::string& whole);
+
+// The numeric and text slots a comma-separated record is read into. Slots that a line does not
+// reach keep what an earlier line left.
+struct CsvRecord {
+  std::vector<std::string> num_fields;   // each at most 10 bytes
+  std::vector<std::string> text_fields;  // each at most 64 bytes
+  CsvRecord(std::size_t num_count, std::size_t text_count)
+      : num_fields(num_count), text_fields(text_count) {}
+};
+// -1 at end of file, 1 for a '#' comment, 0 for a record. A field longer than its slot, or more
+// fields than the record holds, is a fatal error naming the file and line.
+int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size = 257);
+
+// True for a lead byte and trail byte that form a JIS X 0208 character in Shift-JIS.
+bool is_sjis_pair(unsigned char lead, unsigned char trail);
+
+constexpr long kZeroFillLimit = 65000;
+extern const char kZeroFillText[];        // "(ERROR)-配列の０クリアーで　n  が大きすぎます."
+extern const char kZeroFillTextKuihan[];  // "(ERROR)-配列の初期化ができませんでした."
+void zero_fill(void* area, long nbytes, const char* over_limit_text = kZeroFillText);
+// The form whose over-limit text goes to standard output.
+void zero_fill_console(void* area, long nbytes);
+
+// Checked reading of token files: the file must hold the item, and a value used as a number
+// must hold one. Each failure is fatal and names the file and the item.
+std::string require_line(TextReader& in_file, const std::string& item);
+double token_double(std::string& line, TextReader& in_file, const std::string& item);
+int token_int(std::string& line, TextReader& in_file, const std::string& item);
+std::string token_text(std::string& line);
+// One value alone on its line (the rest of the line is a label).
+double read_double_item(TextReader& in_file, const std::string& item);
+int read_int_item(TextReader& in_file, const std::string& item);
+// Ends the run for a record or count that the file's layout does not allow.
+[[noreturn]] void bad_input(const TextReader& in_file, const std::string& what);

@@ -1,0 +1,186 @@
+#include "readers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "frame.h"
+#include "job_dir.h"
+
+namespace {
+
+struct TokenCase {
+  const char* line;
+  const char* token;
+  const char* rest;
+};
+
+class NextToken : public ::testing::TestWithParam<TokenCase> {};
+
+TEST_P(NextToken, TakesTheFirstToken) {
+  std::string line = GetParam().line, token;
+  next_token(line, token);
+  EXPECT_EQ(token, GetParam().token);
+  EXPECT_EQ(line, GetParam().rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NextToken,
+    ::testing::Values(TokenCase{"  12.5  abc\n", "12.5", "  abc\n"},
+                      TokenCase{"'A B' 3\n", "'A B'", " 3\n"},
+                      TokenCase{"- 5\n", "-", "- 5\n"},  // a lone minus stays on the line
+                      TokenCase{"-5 x\n", "-5", " x\n"},
+                      TokenCase{"\tx y\n", "\tx", " y\n"},  // a tab is an ordinary byte
+                      TokenCase{"   \n", "", "\n"}, TokenCase{"", "", ""}));
+
+TEST(NextToken, LoneMinusIsSticky) {
+  std::string line = "1 - 5\n", token;
+  next_token(line, token);
+  EXPECT_EQ(token, "1");
+  next_token(line, token);
+  EXPECT_EQ(token, "-");
+  next_token(line, token);
+  EXPECT_EQ(token, "-");
+}
+
+TEST(NextToken, UnmatchedApostropheIsFatal) {
+  std::string line = "'AB\n", token;
+  try {
+    next_token(line, token);
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message, "(ERROR)-対応する ' が検索できません.");
+  }
+  line = "'AB";
+  EXPECT_THROW(next_token(line, token, kUnmatchedQuoteKuihan), FatalError);
+}
+
+TEST(MatchPrefix, Cases) {
+  EXPECT_EQ(match_prefix("", "abc"), 1);
+  EXPECT_EQ(match_prefix("ab", "abc"), 1);
+  EXPECT_EQ(match_prefix("abc", "abc"), 1);
+  EXPECT_EQ(match_prefix("abcd", "abc"), 0);
+  EXPECT_EQ(match_prefix("b", "abc"), 0);
+}
+
+TEST(StripNewline, CutsAtNewlineAndBuffer) {
+  std::string s = "abc\n";
+  strip_newline(s, 256);
+  EXPECT_EQ(s, "abc");
+  s = "abcdef";
+  strip_newline(s, 4);
+  EXPECT_EQ(s, "abc");
+}
+
+TEST(ReadLineSkipDollar, SkipsLabels) {
+  TempJobDir dir;
+  write_job_file("A.DAT", "$ label\n$x\n3.0\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("a.dat"));  // names match without regard to case
+  std::string line = "old";
+  EXPECT_TRUE(read_line_skip_dollar(line, in));
+  EXPECT_EQ(line, "3.0\n");
+  EXPECT_FALSE(read_line_skip_dollar(line, in));
+  EXPECT_EQ(line, "3.0\n");
+}
+
+TEST(ReadCsvLine, QuotedTextCommentsAndEnd) {
+  TempJobDir dir;
+  // A final line without a line end is still a record.
+  write_job_file("C.DAT", "1,2,\"a,\"\"b\",3\n#comment\n\"\x95\x5c\",7\n9");
+  TextReader in;
+  ASSERT_TRUE(in.open("C.DAT"));
+  CsvRecord rec(4, 2);
+  EXPECT_EQ(read_csv_line(in, rec), 0);
+  EXPECT_EQ(rec.num_fields[0], "1");
+  EXPECT_EQ(rec.num_fields[1], "2");
+  EXPECT_EQ(rec.num_fields[2], "3");
+  EXPECT_EQ(rec.text_fields[0], "a,\"b");
+  EXPECT_EQ(read_csv_line(in, rec), 1);
+  // 0x955C (表) carries a backslash trail byte; the pair stays whole.
+  EXPECT_EQ(read_csv_line(in, rec), 0);
+  EXPECT_EQ(rec.text_fields[0], "\x95\x5c");
+  EXPECT_EQ(rec.num_fields[0], "7");
+  EXPECT_EQ(rec.num_fields[2], "3");  // not reached: keeps the earlier value
+  EXPECT_EQ(read_csv_line(in, rec), 0);
+  EXPECT_EQ(rec.num_fields[0], "9");
+  EXPECT_EQ(read_csv_line(in, rec), -1);
+}
+
+TEST(ReadCsvLine, SjisPairIsNeverASeparator) {
+  TempJobDir dir;
+  // 0x8D2C would read as a lead byte followed by ',' if bytes were taken one at a time;
+  // 0x2C is no trail byte, so the comma separates.  0x81 0x41 is a pair ("、").
+  write_job_file("C.DAT", "\"\x81\x41\",5\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("C.DAT"));
+  CsvRecord rec(2, 1);
+  EXPECT_EQ(read_csv_line(in, rec), 0);
+  EXPECT_EQ(rec.text_fields[0], "\x81\x41");
+  EXPECT_EQ(rec.num_fields[0], "5");
+}
+
+TEST(ReadCsvLine, MalformedRecordsAreFatal) {
+  const char* bad[] = {"12345678901\n", "1,2,3\n", "\"abc\"x,1\n", "\"abc\n",
+                       "\"" "0123456789012345678901234567890123456789012345678901234567890123456789\"\n"};
+  for (const char* text : bad) {
+    TempJobDir dir;
+    write_job_file("C.DAT", text);
+    TextReader in;
+    ASSERT_TRUE(in.open("C.DAT"));
+    CsvRecord rec(2, 1);
+    EXPECT_THROW(read_csv_line(in, rec), FatalError) << text;
+  }
+}
+
+TEST(ZeroFill, LimitIs65000Bytes) {
+  std::vector<char> area(65001, 'x');
+  zero_fill(area.data(), 65000);
+  EXPECT_EQ(area[64999], 0);
+  EXPECT_EQ(area[65000], 'x');
+  try {
+    zero_fill(area.data(), 65001);
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message, "(ERROR)-配列の０クリアーで　n  が大きすぎます.");
+    EXPECT_EQ(e.show, FatalError::Show::box);
+  }
+  EXPECT_EQ(area[65000], 'x');
+  try {
+    zero_fill_console(area.data(), 65001);
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.show, FatalError::Show::console);
+  }
+  try {
+    zero_fill(area.data(), 65001, kZeroFillTextKuihan);
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message, "(ERROR)-配列の初期化ができませんでした.");
+  }
+  zero_fill(area.data(), -5);  // clears nothing
+}
+
+TEST(CheckedItems, MissingLineAndNonNumberNameFileAndItem) {
+  TempJobDir dir;
+  write_job_file("X.CAL", "$ head\n2.5 label\nabc\n- 4\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("X.CAL"));
+  EXPECT_DOUBLE_EQ(read_double_item(in, "first"), 2.5);
+  try {
+    read_int_item(in, "count");
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_NE(e.message.find("X.CAL"), std::string::npos);
+    EXPECT_NE(e.message.find("count"), std::string::npos);
+  }
+  EXPECT_EQ(read_int_item(in, "dash"), 0);  // "-" leaves a value out
+  try {
+    read_double_item(in, "last");
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_NE(e.message.find("last"), std::string::npos);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "rounding.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+  double amount, places, rule_a, rule_b;
+};
+
+// Hand-worked JIS Z 8401 cases: rule A rounds half to even, rule B half up, both on the magnitude.
+const Case kCases[] = {
+    {2.5, 0, 2, 3},          {3.5, 0, 4, 4},         {-2.5, 0, -2, -3},
+    {2.345, 2, 2.34, 2.35},  {2.355, 2, 2.36, 2.36}, {0.125, 2, 0.12, 0.13},
+    {2.549995, 1, 2.6, 2.5}, {2.449995, 1, 2.4, 2.4}, {0.0005, 3, 0, 0.001},
+    {12.34567, 3, 12.346, 12.346}, {0.0, 3, 0, 0},  {-0.125, 2, -0.12, -0.13},
+    {1234.5, 0, 1234, 1235}, {0.00049, 3, 0, 0},
+};
+
+class RoundDec : public ::testing::TestWithParam<Case> {
+ protected:
+  void TearDown() override { rounding_rule = 0; }
+};
+
+TEST_P(RoundDec, RuleA) {
+  rounding_rule = 0;
+  EXPECT_DOUBLE_EQ(round_dec(GetParam().amount, GetParam().places), GetParam().rule_a);
+}
+
+TEST_P(RoundDec, RuleB) {
+  rounding_rule = 1;
+  EXPECT_DOUBLE_EQ(round_dec(GetParam().amount, GetParam().places), GetParam().rule_b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RoundDec, ::testing::ValuesIn(kCases));
+
+}  // namespace

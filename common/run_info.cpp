@@ -1,0 +1,47 @@
+#include "run_info.h"
+
+#include <cstdlib>
+
+#include "frame.h"
+#include "readers.h"
+#include "textfile.h"
+
+namespace {
+
+constexpr std::size_t kLineBuf = 128;
+const char kFile[] = "CAL_DATA.INF";
+
+std::string read_text(TextReader& in, const char* item, std::size_t max_bytes) {
+  std::string line;
+  if (!in.read_line(line, kLineBuf)) bad_input(in, std::string(item) + " の行がありません");
+  strip_newline(line, kLineBuf);
+  // A longer text would not fit the record; cutting it could split a double-byte character.
+  if (line.size() > max_bytes) {
+    bad_input(in, std::string(item) + " が " + std::to_string(max_bytes) + " バイトを超えています");
+  }
+  return line;
+}
+
+}  // namespace
+
+int read_cal_data_inf(RunInfo& run_info) {
+  TextReader in;
+  in.open_or_fatal(kFile, "(ERROR)-計算処理情報ファイル(CAL_DATA.INF)が見つかりません.");
+  run_info.title = read_text(in, "表題", 32);
+  run_info.note = read_text(in, "備考", 66);
+  static const char* const kStampItems[] = {"年", "月", "日", "時", "分", "秒"};
+  for (int i = 0; i < 6; ++i) {
+    run_info.stamp[i] = std::atoi(read_text(in, kStampItems[i], kLineBuf - 1).c_str());
+  }
+  return 0;
+}
+
+int write_cal_data_inf(RunInfo run_info) {
+  TextWriter out;
+  // The run's stamp must not be lost silently: a failure here ends the run with exit code 1.
+  out.create_or_fatal(kFile);
+  out.printf("%s\n%s\n", run_info.title.c_str(), run_info.note.c_str());
+  for (int v : run_info.stamp) out.printf("%d\n", v);
+  out.close();
+  return 0;
+}

@@ -1,0 +1,46 @@
+#include "run_info.h"
+
+#include <gtest/gtest.h>
+
+#include "frame.h"
+#include "job_dir.h"
+
+namespace {
+
+TEST(RunInfoFile, RoundTripKeepsEveryField) {
+  TempJobDir dir;
+  // 32 bytes of Shift-JIS: 16 double-byte characters.
+  const std::string title = "岸壁岸壁岸壁岸壁岸壁岸壁岸壁岸壁";
+  ASSERT_EQ(title.size(), 32u);
+  write_job_file("cal_data.inf", title + "\nメモ\n07\n12\n 3\n23\n59\n0\n");
+  RunInfo info;
+  read_cal_data_inf(info);
+  EXPECT_EQ(info.title, title);
+  EXPECT_EQ(info.note, "メモ");
+  const int stamp[6] = {7, 12, 3, 23, 59, 0};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(info.stamp[i], stamp[i]);
+  write_cal_data_inf(info);
+  // The other-case entry is replaced, not left beside the new file.
+  EXPECT_FALSE(exists("cal_data.inf"));
+  EXPECT_EQ(read_bytes("CAL_DATA.INF"), title + "\r\nメモ\r\n7\r\n12\r\n3\r\n23\r\n59\r\n0\r\n");
+  RunInfo again;
+  read_cal_data_inf(again);
+  EXPECT_EQ(again.title, title);
+}
+
+TEST(RunInfoFile, MissingShortOrOverlongIsFatal) {
+  TempJobDir dir;
+  RunInfo info;
+  try {
+    read_cal_data_inf(info);
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message, "(ERROR)-計算処理情報ファイル(CAL_DATA.INF)が見つかりません.");
+  }
+  write_job_file("CAL_DATA.INF", "t\nn\n1\n2\n");
+  EXPECT_THROW(read_cal_data_inf(info), FatalError);
+  write_job_file("CAL_DATA.INF", std::string(33, 'a') + "\nn\n1\n2\n3\n4\n5\n6\n");
+  EXPECT_THROW(read_cal_data_inf(info), FatalError);
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+// The program's driver: reads the job's inputs from the current directory and writes its outputs.
+int kuihan_report_main();

@@ -1,0 +1,8 @@
+#include "neire_report.h"
+#include "run_info.h"
+
+int neire_report_main() {
+  RunInfo run_info;
+  read_cal_data_inf(run_info);
+  return 0;
+}

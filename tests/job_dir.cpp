@@ -1,0 +1,123 @@
+#include "job_dir.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "frame.h"
+
+namespace fs = std::filesystem;
+
+TempJobDir::TempJobDir() {
+  previous_ = fs::current_path().string();
+  std::string tmpl = (fs::temp_directory_path() / "qwjob.XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = tmpl;
+  fs::current_path(path_);
+}
+
+TempJobDir::~TempJobDir() {
+  std::error_code ec;
+  fs::current_path(previous_, ec);
+  fs::remove_all(path_, ec);
+}
+
+void write_bytes(const std::string& name, const std::string& bytes) {
+  std::ofstream f(name, std::ios::binary);
+  f << bytes;
+}
+
+void write_job_file(const std::string& name, const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out.push_back('\r');
+    out.push_back(c);
+  }
+  write_bytes(name, out);
+}
+
+std::string read_bytes(const std::string& name) {
+  std::ifstream f(name, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::string read_job_file(const std::string& name) {
+  std::string in = read_bytes(name), out;
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    if (in[i] == '\r' && i + 1 < in.size() && in[i + 1] == '\n') continue;
+    out.push_back(in[i]);
+  }
+  return out;
+}
+
+bool exists(const std::string& name) { return fs::exists(name); }
+
+void write_cal_data_inf_file(const std::string& title) {
+  write_job_file("CAL_DATA.INF", title + "\nnote\n0\n0\n0\n0\n0\n0\n");
+}
+
+std::string bin_dir() {
+  const char* v = std::getenv("QW_BIN");
+  return v ? v : "build/bin";
+}
+
+std::string source_dir() {
+  const char* v = std::getenv("QW_SOURCE");
+  return v ? v : ".";
+}
+
+std::string utf8(const std::string& cp932) { return to_utf8(cp932); }
+
+namespace {
+std::string slurp(int fd) {
+  std::string s;
+  char buf[4096];
+  ssize_t n;
+  while ((n = ::read(fd, buf, sizeof buf)) > 0) s.append(buf, static_cast<std::size_t>(n));
+  return s;
+}
+}  // namespace
+
+RunResult run_built(const std::string& program, const std::string& input) {
+  const std::string path = bin_dir() + "/" + program;
+  // Input and outputs go through files outside the job directory, so no pipe can fill up.
+  const std::string base = fs::temp_directory_path() / ("qwrun." + std::to_string(getpid()));
+  const std::string in_name = base + ".in", out_name = base + ".out", err_name = base + ".err";
+  {
+    std::ofstream f(in_name, std::ios::binary);
+    f << input;
+  }
+  RunResult r;
+  pid_t pid = fork();
+  if (pid == 0) {
+    int in = open(in_name.c_str(), O_RDONLY);
+    int out = open(out_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err = open(err_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  int fd = open(out_name.c_str(), O_RDONLY);
+  r.out = slurp(fd);
+  close(fd);
+  fd = open(err_name.c_str(), O_RDONLY);
+  r.err = slurp(fd);
+  close(fd);
+  std::remove(in_name.c_str());
+  std::remove(out_name.c_str());
+  std::remove(err_name.c_str());
+  return r;
+}

@@ -1,0 +1,42 @@
+// Test helpers: a fresh temporary job directory, job files, and whole runs of built programs.
+#pragma once
+
+#include <string>
+
+// Creates a temporary directory and makes it the current one; removes it afterwards.
+class TempJobDir {
+ public:
+  TempJobDir();
+  ~TempJobDir();
+  TempJobDir(const TempJobDir&) = delete;
+  TempJobDir& operator=(const TempJobDir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+// Bytes as they stand (the tests are compiled to CP932 like the programs).
+void write_bytes(const std::string& name, const std::string& bytes);
+// Text with "\n" written as CR LF, the way job files lie on disk.
+void write_job_file(const std::string& name, const std::string& text);
+std::string read_bytes(const std::string& name);
+// CR LF turned back into "\n".
+std::string read_job_file(const std::string& name);
+bool exists(const std::string& name);
+
+// A CAL_DATA.INF with the given title and stamp 0.
+void write_cal_data_inf_file(const std::string& title = "TEST");
+
+struct RunResult {
+  int exit_code = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error (UTF-8)
+};
+// Runs build/bin/<program> in the current directory with `input` on standard input.
+RunResult run_built(const std::string& program, const std::string& input = "");
+std::string bin_dir();
+std::string source_dir();
+// UTF-8 text, for comparing with what a program wrote on its terminal.
+std::string utf8(const std::string& cp932);
