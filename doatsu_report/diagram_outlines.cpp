@@ -19,8 +19,7 @@ void fig_caption(page_figure& fig, double x, double y, const std::string& text) 
 // outline's point is left out, and so is the connecting line when both were.
 static void outline_lines(page_figure& fig, int first, int end, int wall_x, const figure_rows& xs,
                           const figure_rows& ys, int type, const figure_coords* block) {
-  require_figure_rows(end);
-  for (int j = std::max(first, 0); j < end; ++j) {
+  for (int j = first; j < end; ++j) {
     bool written[2] = {false, false};
     for (int k = 0; k < 2; ++k) {
       if (xs[j][k] == wall_x) continue;
@@ -39,6 +38,8 @@ static void outline_lines(page_figure& fig, int first, int end, int wall_x, cons
 
 int fig_active_outline(page_figure& fig, int first, int end, const figure_coords& coords,
                        int mode) {
+  first = std::max(first, 0);
+  require_figure_rows(end);
   const int wall_x = coords.axis_x[0];
   outline_lines(fig, first, end, wall_x, coords.active_x, coords.active_y, mode == 1 ? 0 : 1,
                 mode == 1 ? nullptr : &coords);
@@ -54,6 +55,8 @@ int fig_active_outline(page_figure& fig, int first, int end, const figure_coords
 
 int fig_passive_outline(page_figure& fig, int first, int end, const figure_coords& coords,
                         int mode) {
+  first = std::max(first, 0);
+  require_figure_rows(end);
   const int wall_x = coords.axis_x[0];
   outline_lines(fig, first, end, wall_x, coords.passive_x, coords.passive_y, mode == 1 ? 0 : 1,
                 nullptr);
