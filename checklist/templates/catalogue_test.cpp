@@ -89,9 +89,14 @@ std::string check_table(const std::vector<std::string>& lines) {
         return "merged cells of row " + std::to_string(r + 1);
     }
   }
-  if (lines.size() == body + 1)
-    for (const std::string& b : split_items(lines[body]))
-      if (b == "@" || !border_ok(b)) return "closing border line";
+  // The closing line repeats the merges of the last row (CW_SIJ06, YKEKKA10).
+  if (lines.size() == body + 1) {
+    const std::vector<std::string> last = split_items(lines[body - 2]);
+    const std::vector<std::string> closing = split_items(lines[body]);
+    for (std::size_t c = 0; c < columns; ++c)
+      if ((closing[c] == "@") != (last[c] == "@") || !border_ok(closing[c]))
+        return "closing border line";
+  }
   return "";
 }
 
@@ -113,11 +118,13 @@ bool command_ok(const std::string& line, int height) {
 }
 
 std::string check_overlay(const std::vector<std::string>& lines) {
+  // The height may stand after more than one blank ("45  9").
   const std::string& size = lines[1];
+  const std::size_t digits = size.find_first_not_of(' ', 3);
   if (size.size() < 4 || (size.compare(0, 3, "45 ") != 0 && size.compare(0, 3, "46 ") != 0) ||
-      !is_number(size.substr(3)))
+      digits == std::string::npos || !is_number(size.substr(digits)))
     return "overlay size line";
-  const int height = std::stoi(size.substr(3));
+  const int height = std::stoi(size.substr(digits));
   for (std::size_t i = 2; i < lines.size(); ++i)
     if (!command_ok(lines[i], height)) return "command on line " + std::to_string(i + 1);
   return "";
