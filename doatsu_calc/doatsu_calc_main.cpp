@@ -1,5 +1,6 @@
 #include "doatsu_calc.h"
 #include "run_info.h"
+#include "state.h"
 
 int doatsu_calc_main() {
   RunInfo run_info;
