@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -154,6 +155,24 @@ TEST(Catalogue, OverlayFollowsItsTemplate) {
     ASSERT_GT(i, 0u);
     EXPECT_EQ(entries[i - 1].name, std::string(stem) + ".PFM");
   }
+}
+
+// Overlays are drawn over their templates at these heights, some lower than the template.
+TEST(Catalogue, OverlayHeights) {
+  const std::map<std::string_view, std::string_view> heights = {
+      {"JO_GDTS1.PZK", "45 15"}, {"JO_DTS1.PZK", "45 26"},  {"JS_GDTS1.PZK", "45 15"},
+      {"JS_GDTS2.PZK", "45 16"}, {"JS_GDTS3.PZK", "45 12"}, {"JS_DTS1.PZK", "45 22"},
+      {"JS_DTS2.PZK", "45 16"},  {"JS_DTS3.PZK", "45 10"},  {"JS_DTS11.PZK", "45 14"},
+      {"JO_GDTJ.PZK", "45 31"},  {"JS_GDTJ.PZK", "45 32"},  {"JO_DTJ.PZK", "45 32"},
+      {"JS_DTJ.PZK", "45 33"},   {"DOSUI_B1.PZK", "46 13"}};
+  std::size_t seen = 0;
+  for (const TemplateEntry& entry : catalogue_entries()) {
+    const auto h = heights.find(entry.name);
+    if (h == heights.end()) continue;
+    ++seen;
+    EXPECT_EQ(split_lines(entry.text)[1], h->second) << entry.name;
+  }
+  EXPECT_EQ(seen, heights.size());
 }
 
 // The checker itself rejects what breaks the format.
