@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -154,6 +155,118 @@ TEST(Catalogue, OverlayFollowsItsTemplate) {
     const std::string_view stem = entries[i].name.substr(0, entries[i].name.size() - 4);
     ASSERT_GT(i, 0u);
     EXPECT_EQ(entries[i - 1].name, std::string(stem) + ".PFM");
+  }
+}
+
+// The templates that the earth-pressure and platform reports place, with the fields that they
+// fill: each must be in the catalogue and hold those fields.
+TEST(Catalogue, ReportsFindTheirTemplatesAndFields) {
+  auto range = [](int from, int to) {
+    std::vector<int> v;
+    for (int i = from; i <= to; ++i) v.push_back(i);
+    return v;
+  };
+  const std::map<std::string_view, std::vector<int>> placed = {
+      {"BLANK00.PFM", {}},
+      {"JO_DTS1.PFM", {}},
+      {"JO_DTS1.PZK", {}},
+      {"JO_DTS2.PFM", {97, 98, 99}},
+      {"JO_DTS3.PFM", {97, 99}},
+      {"JO_DTS4.PFM", {97, 99}},
+      {"JS_DTS1.PZK", {}},
+      {"JS_DTS2.PZK", {}},
+      {"JS_DTS3.PFM", {99}},
+      {"JS_DTS3.PZK", {}},
+      {"JS_DTS30.PFM", {99}},
+      {"JS_DTS10.PFM", {99}},
+      {"JS_DTS11.PZK", {}},
+      {"JS_DTS12.PFM", {99}},
+      {"JS_DTS21.PFM", {97}},
+      {"JS_DTS6.PFM", {98, 99}},
+      {"JS_DTS9.PFM", {99}},
+      {"JS_DTS7.PFM", {}},
+      {"JS_DTS8.PFM", {}},
+      {"JS_DTS31.PFM", {}},
+      {"FU_DAT2.PFM", range(0, 2)},
+      {"JO_SDTTH.PFM", {0}},
+      {"JO_SDTT2.PFM", range(0, 8)},
+      {"JS_SDTTHD.PFM", {0}},
+      {"JS_SDTT2.PFM", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 99}},
+      {"JS_DLMSG.PFM", {}},
+      {"JO_DTK2.PFM", range(0, 15)},
+      {"JS_DTK2.PFM", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 98, 99}},
+      {"ALF_MSG.PFM", range(0, 3)},
+      {"DAT_MSG.PFM", range(0, 1)},
+      {"JS_TOK1.PFM", {99}},
+      {"JS_TOK2.PFM", range(0, 6)},
+      {"JS_TOK5.PFM", range(0, 13)},
+      {"RWL_KYO1.PFM", range(0, 2)},
+      {"RWL_KYO2.PFM", {}},
+      {"JO_DTJ.PZK", {}},
+      {"JS_DTJ.PZK", {}},
+      {"JO_DTTHD.PFM", {99}},
+      {"JO_DTT2.PFM", range(0, 7)},
+      {"JS_DTTHD.PFM", {99}},
+      {"JS_DTT2.PFM", range(0, 11)},
+      {"JU_DTP2.PFM", range(0, 7)},
+      {"DOSUI_B1.PZK", {}},
+      {"DOSUI_B2.PFM", range(0, 4)},
+      {"SHINDO1.PFM", {}},
+      {"SHINDO2.PFM", {}},
+      {"SHINDO3.PFM", {98}},
+      {"SHINDO7.PFM", {}},
+      {"SND_MSG.PFM", range(0, 1)},
+      {"SND_MSG4.PFM", {}},
+      {"ARAYOKO1.PFM", {99}},
+      {"ARAYOKOH.PFM", {98}},
+      {"ARAYOKO2.PFM", range(0, 11)},
+      {"ARAYOKO3.PFM", {}},
+      {"ARAYOKO4.PFM", range(0, 5)},
+      {"ARAYOKO5.PFM", {0, 1, 4, 5}},
+      {"NIKEN1.PFM", {99}},
+      {"NIKEN_HD.PFM", {98}},
+      {"NIKEN2.PFM", range(0, 13)},
+      {"HYOJN1.PFM", {99}},
+      {"HYOJN_HD.PFM", {98}},
+      {"HYOJN2.PFM", range(0, 7)},
+      {"HOKAN02.PFM", {0, 2, 3, 4}},
+      {"HOKAN12.PFM", {0, 2, 3, 4, 5, 6}},
+      {"HOKAN22.PFM", {0, 2, 3, 4, 5}},
+      {"HOKAN32.PFM", {0, 2, 3, 4}},
+      {"KAJYU2.PFM", range(0, 5)},
+      {"KAJYUD2.PFM", range(0, 5)},
+      {"GAI_MTM2.PFM", range(0, 3)},
+      {"JO_GDTS1.PZK", {}},
+      {"JO_GDTS2.PFM", {95, 96, 98}},
+      {"JO_GDTS3.PFM", {95, 96}},
+      {"JO_GDTS4.PFM", {95, 96, 98}},
+      {"JS_GDTS1.PZK", {}},
+      {"JS_GDTS2.PZK", {}},
+      {"JS_GDTS3.PFM", {99}},
+      {"JS_GDTS4.PFM", {95, 96, 98}},
+      {"JS_GDTS5.PFM", {95, 96}},
+      {"JS_GDTS6.PFM", {}},
+      {"JO_GDTTH.PFM", {0}},
+      {"JO_GDTT2.PFM", range(0, 8)},
+      {"JS_GDTTH.PFM", {0}},
+      {"JS_GDTT2.PFM", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 99}},
+      {"JO_GDTK2.PFM", range(0, 13)},
+      {"JS_GDTK2.PFM", range(0, 15)},
+      {"JO_GDTJ.PZK", {}},
+      {"JS_GDTJ.PZK", {}},
+      {"JU_GDTP2.PFM", range(0, 7)},
+  };
+  std::map<std::string_view, std::string_view> texts;
+  for (const TemplateEntry& entry : catalogue_entries()) texts[entry.name] = entry.text;
+  for (const auto& [name, fields] : placed) {
+    const auto found = texts.find(name);
+    ASSERT_NE(found, texts.end()) << name;
+    for (int field : fields) {
+      char placeholder[4];
+      std::snprintf(placeholder, sizeof placeholder, "$%02d", field);
+      EXPECT_NE(found->second.find(placeholder), std::string_view::npos)
+          << name << " " << placeholder;
+    }
   }
 }
 
