@@ -70,15 +70,19 @@ std::string check_table(const std::vector<std::string>& lines) {
   for (const std::string& h : header)
     if (!is_number(h)) return "table header";
   const std::size_t rows = std::stoul(header[0]), columns = std::stoul(header[1]);
-  if (rows == 0 || columns == 0) return "table header";
+  if (rows < 1 || rows > 20 || columns < 2 || columns > 10) return "table size";
   const std::size_t body = 3 + 3 * rows;
   if (lines.size() != body && lines.size() != body + 1) return "row groups";
   for (std::size_t i = 2; i < lines.size(); ++i) {
     if (split_items(lines[i]).size() != columns) return "items on line " + std::to_string(i + 1);
     if (!dollars_ok(lines[i])) return "dollar on line " + std::to_string(i + 1);
   }
-  for (const std::string& w : split_items(lines[2]))
+  int total = 0;
+  for (const std::string& w : split_items(lines[2])) {
     if (!is_number(w)) return "column widths";
+    total += std::stoi(w);
+  }
+  if (total < 24 || total > 82) return "table width";
   for (std::size_t r = 0; r < rows; ++r) {
     const std::vector<std::string> align = split_items(lines[3 + 3 * r]);
     const std::vector<std::string> cells = split_items(lines[4 + 3 * r]);
@@ -134,7 +138,8 @@ std::string check_entry(const TemplateEntry& entry) {
   if (!entry.name.ends_with(".PFM")) return "extension";
   if (lines[1].find(',') != std::string::npos)
     return lines.size() < 3 ? "table" : check_table(lines);
-  if (!is_number(lines[1]) || std::stoul(lines[1]) + 2 != lines.size()) return "line count";
+  if (!is_number(lines[1]) || std::stoul(lines[1]) + 2 != lines.size() || lines.size() > 60)
+    return "line count";
   for (const std::string& line : lines)
     if (!dollars_ok(line)) return "dollar";
   return "";
@@ -294,17 +299,18 @@ TEST(Catalogue, CheckerRejectsBrokenEntries) {
     const char* name;
     const char* text;
   } broken[] = {
-      {"A.PFM", "B.PFM\n1\n\n"},                                // foreign name
-      {"A.PFM", "A.PFM\n2\n\n"},                                // one line short
-      {"A.PFM", "A.PFM\n1\n$1x\n"},                             // stray dollar
-      {"A.PFM", "A.PFM\n1,2,1,0\n4,4\n1,1\n$00 ,\n1111\n"},     // border line one item short
-      {"A.PFM", "A.PFM\n1,2,1,0\n4,4\n1,@\n$00 ,x\n1111,@\n"},  // merged only in two lines
-      {"A.PFM", "A.PFM\n1,2,1,0\n4,4\n1,1\n,\n1111,1111\n1111,1111\n1111,1111\n"},  // two closings
-      {"A.PZK", "A.PZK\n45 2\nL  100  201  300  400 0 3\n"},  // beyond the height
-      {"A.PZK", "A.PZK\n45 9\nL 100  200  300  400 0 3\n"},   // out of column
+      {"A.PFM", "B.PFM\n1\n\n"},                                  // foreign name
+      {"A.PFM", "A.PFM\n2\n\n"},                                  // one line short
+      {"A.PFM", "A.PFM\n1\n$1x\n"},                               // stray dollar
+      {"A.PFM", "A.PFM\n1,2,1,0\n12,12\n1,1\n$00 ,\n1111\n"},     // border line one item short
+      {"A.PFM", "A.PFM\n1,2,1,0\n12,12\n1,@\n$00 ,x\n1111,@\n"},  // merged only in two lines
+      {"A.PFM",
+       "A.PFM\n1,2,1,0\n12,12\n1,1\n,\n1111,1111\n1111,1111\n1111,1111\n"},  // two closings
+      {"A.PZK", "A.PZK\n45 2\nL  100  201  300  400 0 3\n"},                 // beyond the height
+      {"A.PZK", "A.PZK\n45 9\nL 100  200  300  400 0 3\n"},                  // out of column
   };
   for (const auto& b : broken) EXPECT_NE(check_entry({b.name, b.text}), "") << b.text;
-  EXPECT_EQ(check_entry({"A.PFM", "A.PFM\n1,2,1,0\n4,4\n1,1\nσc\",\"t,$01*\n1111,1111\n"}), "");
+  EXPECT_EQ(check_entry({"A.PFM", "A.PFM\n1,2,1,0\n12,12\n1,1\nσc\",\"t,$01*\n1111,1111\n"}), "");
 }
 
 TEST(Catalogue, BlankTemplateIsOneEmptyLine) {
