@@ -1,9 +1,11 @@
 #include <memory>
 
+#include "collapse_angles.h"
 #include "doatsu_calc.h"
 #include "input.h"
 #include "layers.h"
 #include "run_info.h"
+#include "shindo.h"
 #include "stamp_run_time.h"
 #include "state.h"
 #include "textfile.h"
@@ -47,37 +49,6 @@ void start_of_run(DoatsuState& state) {
   case_range(cal.case_switch, state.first_case, state.end_case);
 }
 
-}  // namespace
-
-void split_named_levels(const DoatsuCal& cal, int& count, ActiveRows& rows) {
-  const double sb = cal.sea_bottom_level;
-  const double c_ref = cal.c_ref_level;
-  const bool ground_form = cal.ground_form == 2 && cal.ground_form_flag == 1;
-  if (cal.shindo_method != 3 && (ground_form || cal.band_option != 2)) {
-    split_active_at(sb, kSplitSeaBottom, c_ref, count, rows);
-  }
-  split_active_at(cal.residual_water_level, kSplitResidualWater, c_ref, count, rows);
-  split_active_at(cal.ground_level, kSplitGround, c_ref, count, rows);
-  if (cal.shindo_method != 3) split_active_at(sb - 10.0, kSplitBandBottom, c_ref, count, rows);
-  if (cal.structure_type == 1) {
-    split_active_at(cal.slab_bottom_level, kSplitSlabBottom, c_ref, count, rows);
-  } else {
-    split_active_at(cal.super_top_level, kSplitSuperTop, c_ref, count, rows);
-    split_active_at(cal.tie_level, kSplitTie, c_ref, count, rows);
-  }
-}
-
-void split_sea_bottom_again(const DoatsuState& state, int& count, ActiveRows& rows) {
-  const DoatsuCal& cal = state.cal;
-  const bool ground_form = cal.ground_form == 2 && cal.ground_form_flag == 1;
-  if (ground_form || state.cohesive_across_sea_bottom != 0 || cal.band_option != 2) {
-    split_active_at(cal.sea_bottom_level, kSplitSeaBottomAgain, cal.c_ref_level, count, rows);
-  }
-  split_active_at(cal.sea_bottom_level - 10.0, kSplitBandBottom, cal.c_ref_level, count, rows);
-}
-
-namespace {
-
 // The relieving-platform method rebuilds the final active rows; without it they are the
 // pass's rows as they stand.
 void relieving_platform_step(DoatsuState& state, int& count, ActiveRows& rows,
@@ -98,10 +69,10 @@ void relieving_platform_step(DoatsuState& state, int& count, ActiveRows& rows,
     if (natural < 0.1) go_on_or_end(kNaturalAngleQuestion[c]);
     auto rows_m3 = allocate_cleared<ActiveRows>(kActiveRowsText);
     *rows_m3 = rows;
-    // STEP shindo_copy
+    shindo_copy(shindo_active, *shindo_extra);
     // STEP platform_iteration_m3
   }
-  // STEP shindo_copy
+  shindo_copy(shindo_active, *shindo_extra);
   // STEP platform_iteration
 }
 
@@ -134,8 +105,8 @@ void run_pass(DoatsuState& state, [[maybe_unused]] TextWriter& gairyok,
   state.idx.row_surcharge = -1;
   active_overburden(state, active_n, *active);
   passive_overburden(state, passive_n, *passive);
-  // STEP collapse_angles
-  // STEP shindo_passive
+  collapse_angles(state, active_n, *active, *shindo_active);
+  ::shindo_passive(state, passive_n, *passive, *shindo_passive);
 
   relieving_platform_step(state, active_n, *active, *shindo_active);
   state.passive_rows = *passive;
@@ -172,6 +143,33 @@ void run_pass(DoatsuState& state, [[maybe_unused]] TextWriter& gairyok,
 }
 
 }  // namespace
+
+void split_named_levels(const DoatsuCal& cal, int& count, ActiveRows& rows) {
+  const double sb = cal.sea_bottom_level;
+  const double c_ref = cal.c_ref_level;
+  const bool ground_form = cal.ground_form == 2 && cal.ground_form_flag == 1;
+  if (cal.shindo_method != 3 && (ground_form || cal.band_option != 2)) {
+    split_active_at(sb, kSplitSeaBottom, c_ref, count, rows);
+  }
+  split_active_at(cal.residual_water_level, kSplitResidualWater, c_ref, count, rows);
+  split_active_at(cal.ground_level, kSplitGround, c_ref, count, rows);
+  if (cal.shindo_method != 3) split_active_at(sb - 10.0, kSplitBandBottom, c_ref, count, rows);
+  if (cal.structure_type == 1) {
+    split_active_at(cal.slab_bottom_level, kSplitSlabBottom, c_ref, count, rows);
+  } else {
+    split_active_at(cal.super_top_level, kSplitSuperTop, c_ref, count, rows);
+    split_active_at(cal.tie_level, kSplitTie, c_ref, count, rows);
+  }
+}
+
+void split_sea_bottom_again(const DoatsuState& state, int& count, ActiveRows& rows) {
+  const DoatsuCal& cal = state.cal;
+  const bool ground_form = cal.ground_form == 2 && cal.ground_form_flag == 1;
+  if (ground_form || state.cohesive_across_sea_bottom != 0 || cal.band_option != 2) {
+    split_active_at(cal.sea_bottom_level, kSplitSeaBottomAgain, cal.c_ref_level, count, rows);
+  }
+  split_active_at(cal.sea_bottom_level - 10.0, kSplitBandBottom, cal.c_ref_level, count, rows);
+}
 
 void set_moment_level(DoatsuState& state, double chosen_sea_bottom_level) {
   const DoatsuCal& cal = state.cal;

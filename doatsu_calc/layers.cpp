@@ -6,6 +6,7 @@
 
 #include "frame.h"
 #include "rounding.h"
+#include "shindo.h"
 #include "state.h"
 
 namespace {
@@ -77,8 +78,9 @@ int split_rows(double level, const char* outside_text, bool only_cohesive, doubl
   return 0;
 }
 
-// Unit weight in use and thickness of every row but the last; the overburden summed from
-// `start` down (rows above it carry none). Returns nothing; each row's ends get the sum.
+// Unit weight in use and thickness of every row but the last, and the overburden at both
+// ends, summed from row `start` down (rows above it carry none); `per_row` sees each summed
+// row.
 template <class Row>
 void sum_overburden(int count, int water_row, int start, std::array<Row, kMaxLayerRows>& rows,
                     auto&& per_row) {
@@ -238,12 +240,12 @@ void fill_shindo_active(const DoatsuState& state, ShindoWork& work, const Active
   const DoatsuCal& cal = state.cal;
   fill_shindo(cal, work, rows, cal.water_level_rule_active, cal.band_option,
               cal.residual_water_level, cal.slab_bottom_level);
-  // STEP shindo_init
+  shindo_init(work, cal.hw_from_top_active, cal.residual_water_level);
 }
 
 void fill_shindo_passive(const DoatsuState& state, ShindoWork& work, const PassiveRows& rows) {
   const DoatsuCal& cal = state.cal;
   fill_shindo(cal, work, rows, cal.water_level_rule_passive, 2, cal.front_water_level,
               cal.sea_bottom_level);
-  // STEP shindo_init
+  shindo_init(work, cal.hw_from_top_passive, cal.front_water_level);
 }
