@@ -39,6 +39,19 @@ void prepare(Column& col) {
   fill_shindo_active(s, col.work, col.rows);
 }
 
+// The sea bottom at −10.0, the seismic case, k = 0.15 by γ/(γ − 10)·k.
+std::unique_ptr<DoatsuState> seismic_state() {
+  auto state = std::make_unique<DoatsuState>();
+  state->current_case = 1;
+  DoatsuCal& cal = state->cal;
+  cal.sea_bottom_level = -10.0;
+  cal.gamma_water = 10.1;
+  cal.kh = 0.15;
+  cal.shindo_method = 1;
+  cal.seismic_mode = 1;
+  return state;
+}
+
 Column make_column(int current_case) {
   Column col;
   DoatsuCal& cal = col.cal();
@@ -226,9 +239,7 @@ TEST(CollapseAngles, ClayWithoutCohesionTakesTheDefaultMean) {
   r.ovb_top = 100.0;
   r.ovb_bottom = 130.0;
   r.theta_top = r.theta_bottom = deg(16.7);
-  auto state = std::make_unique<DoatsuState>();
-  state->cal.sea_bottom_level = -10.0;
-  state->cal.seismic_mode = 1;
+  auto state = seismic_state();
   state->cal.clay_angle_fallback = 1;  // Okabe has no root either without cohesion
   state->cal.clay_angle_seismic_deg = 30.0;
   collapse_angle_row_seismic(*state, r);
@@ -239,11 +250,8 @@ TEST(CollapseAngles, ClayWithoutCohesionTakesTheDefaultMean) {
 }
 
 TEST(CollapseAngles, BandValuesOnlyStrictlyInsideTheBand) {
-  auto state = std::make_unique<DoatsuState>();
-  DoatsuCal& cal = state->cal;
-  cal.sea_bottom_level = -10.0;
-  cal.seismic_mode = 1;
-  cal.band_option = 4;
+  auto state = seismic_state();
+  state->cal.band_option = 4;
   const double theta = deg(5.0);
   auto standard = [&](double ovb, double c) {
     return round_angle(std::atan(std::sqrt(1 - std::tan(theta) * ovb / (2 * c))), 0);
@@ -280,13 +288,8 @@ TEST(CollapseAngles, BandValuesOnlyStrictlyInsideTheBand) {
 }
 
 TEST(CollapseAngles, PassiveRowsGetTheirCoefficientsAndNoSurcharge) {
-  auto state = std::make_unique<DoatsuState>();
-  DoatsuCal& cal = state->cal;
-  cal.sea_bottom_level = -10.0;
-  cal.front_water_level = 1.0;
-  cal.gamma_water = 10.1;
-  cal.kh = 0.15;
-  cal.shindo_method = 1;
+  auto state = seismic_state();
+  state->cal.front_water_level = 1.0;
   PassiveRows rows{};
   rows[0].top = -10.0;
   rows[0].gamma_wet = 18.0;
@@ -301,6 +304,7 @@ TEST(CollapseAngles, PassiveRowsGetTheirCoefficientsAndNoSurcharge) {
   work.count = 1;
   fill_shindo_passive(*state, work, rows);
 
+  state->current_case = 0;
   shindo_passive(*state, 2, rows, work);  // normal case: nothing
   EXPECT_EQ(rows[0].w_top, 7.0);
   state->current_case = 1;
