@@ -1,0 +1,8 @@
+#pragma once
+
+#include "pass_pressures.h"
+#include "textfile.h"
+
+// One case's block of GAIRYOK.DAT, the loads for the outside embedment calculation. `c` is the
+// case (0 normal, 1 seismic); `calc_mode` 6 gives the ground-reaction form.
+void write_gairyok_block(TextWriter& out, int c, int calc_mode, const PassPressures& p);
