@@ -128,9 +128,9 @@ namespace {
 double residual_water_at(const DoatsuCal& cal, double pw0, double z) {
   if (z > cal.residual_water_level) return 0.0;
   if (z > cal.front_water_level) {
-    return round_dec(pw0 * (cal.residual_water_level - z) /
-                         (cal.residual_water_level - cal.front_water_level),
-                     3);
+    return round_dec(
+        pw0 * (cal.residual_water_level - z) / (cal.residual_water_level - cal.front_water_level),
+        3);
   }
   return pw0;
 }
@@ -178,12 +178,12 @@ void merge_rows(const DoatsuState& state, IntensityLists& lists) {
       if (advance_passive) ++p;
       if (a >= an - 1 || p >= pn - 1) break;
       // The side that was not advanced goes on from the cut with the rest of its row.
-      as = advance_active ? active_seg(a)
-                          : ListSegment{as.bottom_level, ar[a + 1].top, as.bottom_value,
-                                        ares[a].p_bottom};
-      ps = advance_passive ? passive_seg(p)
-                           : ListSegment{ps.bottom_level, pr[p + 1].top, ps.bottom_value,
-                                         pres[p].p_bottom};
+      as = advance_active
+               ? active_seg(a)
+               : ListSegment{as.bottom_level, ar[a + 1].top, as.bottom_value, ares[a].p_bottom};
+      ps = advance_passive
+               ? passive_seg(p)
+               : ListSegment{ps.bottom_level, pr[p + 1].top, ps.bottom_value, pres[p].p_bottom};
     }
   }
   append_checked(lists.active_list, {active_end}, "主働側");
@@ -219,7 +219,8 @@ void hydro_terms(const DoatsuState& state, std::vector<ActiveIntensity>& list) {
   if (state.current_case != 1 || hydro.points.empty()) return;
   const double h = cal.front_water_level - cal.sea_bottom_level;
   auto p_at = [&](double level) {
-    return round_dec(westergaard_term(cal.kh, cal.gamma_water, h, cal.front_water_level - level), 3);
+    return round_dec(westergaard_term(cal.kh, cal.gamma_water, h, cal.front_water_level - level),
+                     3);
   };
   for (std::size_t k = 0; k + 1 < list.size(); ++k) {
     // The first point's level is computed; a list level a hair above it is the same level.

@@ -162,8 +162,8 @@ void tension_marks(const DoatsuCal& cal, int first_row, int row_count, ActiveRow
     }
     // The formula value is not positive at the top and positive at the bottom: the divisor
     // is negative.
-    row.mark_level = lower - (upper - lower) * r.p_formula_bottom /
-                                 (r.p_formula_top - r.p_formula_bottom);
+    row.mark_level =
+        lower - (upper - lower) * r.p_formula_bottom / (r.p_formula_top - r.p_formula_bottom);
   }
 }
 

@@ -172,7 +172,8 @@ VirtualSeaBottom choose_virtual_sea_bottom(const IntensityLists& lists,
                                            int vsb_given, int user_index, int current_case) {
   std::size_t k = 0;
   if (candidates.size() >= 2) {
-    k = vsb_given == 1 ? static_cast<std::size_t>(user_index) : ask_picksec(candidates, current_case);
+    k = vsb_given == 1 ? static_cast<std::size_t>(user_index)
+                       : ask_picksec(candidates, current_case);
   }
   if (k >= candidates.size()) fatal("(ERROR)-仮想海底面の候補がありません.");
   return apply_virtual_sea_bottom(lists, candidates[k]);
