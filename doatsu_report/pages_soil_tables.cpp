@@ -74,7 +74,9 @@ int pages_soil_table(TextWriter& out, int case_flag, const BandLevels& band,
       }
     }
   }
-  keep_lines(out, band_rows > 0 ? 3 * r + 8 : 3 * r + 6);
+  // The band note (two lines) closes the block only where marks are printed.
+  const bool band_note = no_mark == 0 && band_rows > 0;
+  keep_lines(out, band_note ? 3 * r + 8 : 3 * r + 6);
   const char* header = seismic ? "JS_SDTTHD.PFM" : "JO_SDTTH.PFM";
   placement_line(out, kSamePage, seismic ? "JS_SDTT1.PFM" : "JO_SDTT1.PFM");
   placement_line(out, kSamePage, header);
@@ -96,7 +98,7 @@ int pages_soil_table(TextWriter& out, int case_flag, const BandLevels& band,
   }
   repeat_header_clear(out);
   placement_line(out, kSamePage, kBlank);
-  if (seismic && no_mark == 0 && band.band_option == 4 && band_rows > 0) {
+  if (band_note) {
     placement_line(out, kSamePage, "JS_DLMSG.PFM");
   }
   return 0;

@@ -99,6 +99,7 @@ TEST(Pages, SeismicSoilTableMarksTheClayOfTheBand) {
       pages([&](TextWriter& o) { pages_soil_table(o, 1, band_levels(h), side, 1); });
   EXPECT_EQ(plain.find("※"), std::string::npos);
   EXPECT_EQ(plain.find("JS_DLMSG"), std::string::npos);
+  EXPECT_EQ(plain.substr(0, 7), "$R  12\n");
 }
 
 TEST(Pages, ResidualWaterThatDoesNotAct) {
