@@ -7,7 +7,8 @@ int checklist_main() {
   RunInfo run_info;
   read_cal_data_inf(run_info);
   TextReader cal_file;
-  cal_file.open_or_fatal("CAL_FILE.DAT", "(ERROR)-入力データファイル(CAL_FILE.DAT)が見つかりません.\n");
+  cal_file.open_or_fatal("CAL_FILE.DAT",
+                         "(ERROR)-入力データファイル(CAL_FILE.DAT)が見つかりません.\n");
   write_all_templates();
   return 0;
 }

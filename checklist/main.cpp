@@ -1,4 +1,6 @@
-#include "frame.h"
 #include "checklist.h"
+#include "frame.h"
 
-int main() { return run_program("チェックリスト作成", checklist_main); }
+int main() {
+  return run_program("チェックリスト作成", checklist_main);
+}

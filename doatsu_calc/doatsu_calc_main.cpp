@@ -1,12 +1,211 @@
+#include <memory>
+
 #include "doatsu_calc.h"
+#include "input.h"
+#include "layers.h"
 #include "run_info.h"
+#include "stamp_run_time.h"
 #include "state.h"
+#include "textfile.h"
+
+namespace {
+
+const char kActiveRowsText[] = "(ERROR)-主働側計算用構造体のメモリ領域が確保できません.";
+const char kPassiveRowsText[] = "(ERROR)-受働側計算用構造体のメモリ領域が確保できません.";
+const char kActiveShindoText[] = "(ERROR)-主働側見かけの震度算出用データ領域が確保できません.";
+const char kPassiveShindoText[] = "(ERROR)-受働側見かけの震度算出用データ領域が確保できません.";
+
+const char* const kClayAngleQuestion[2] = {
+    "常時-粘性土崩壊角既定値に0.0が設定されています｡\n\n"
+    "現在の主働土圧の計算方法で粘性土が存在する場合は必須です。\n\n処理を続行しますか?",
+    "地震時-粘性土崩壊角既定値に0.0が設定されています｡\n\n"
+    "ルート内が負の値になる場合に必要かも知れません。\n\n処理を続行しますか?",
+};
+const char* const kNaturalAngleQuestion[2] = {
+    "常時-粘性土自然崩壊角既定値に0.0が設定されています｡\n\n"
+    "現在の主働土圧の計算方法で粘性土が存在する場合は必須です。\n\n処理を続行しますか?",
+    "地震時-粘性土自然崩壊角既定値に0.0が設定されています｡\n\n"
+    "現在の主働土圧の計算方法で粘性土が存在する場合は必須です。\n\n処理を続行しますか?",
+};
+
+// A "waring" question: No ends the run at once.
+void go_on_or_end(const char* question) {
+  if (message_box(question, "waring", Buttons::yes_no, Icon::warning) == kIdNo) end_run();
+}
+
+void start_of_run(DoatsuState& state) {
+  read_cal_data_inf(state.run_info);
+  stamp_run_time(state.run_info);
+  DoatsuCal& cal = state.cal;
+  read_doatsu_cal("DOATSU.CAL", cal);
+  state.platform_span = cal.platform_a - cal.platform_b;
+  check_surcharge(state);
+  check_layer_levels(cal);
+  append_bottom_level(cal);
+  cohesion_at_bounds(cal);
+  merge_embankment(cal);
+  case_range(cal.case_switch, state.first_case, state.end_case);
+}
+
+}  // namespace
+
+void split_named_levels(const DoatsuCal& cal, int& count, ActiveRows& rows) {
+  const double sb = cal.sea_bottom_level;
+  const double c_ref = cal.c_ref_level;
+  const bool ground_form = cal.ground_form == 2 && cal.ground_form_flag == 1;
+  if (cal.shindo_method != 3 && (ground_form || cal.band_option != 2)) {
+    split_active_at(sb, kSplitSeaBottom, c_ref, count, rows);
+  }
+  split_active_at(cal.residual_water_level, kSplitResidualWater, c_ref, count, rows);
+  split_active_at(cal.ground_level, kSplitGround, c_ref, count, rows);
+  if (cal.shindo_method != 3) split_active_at(sb - 10.0, kSplitBandBottom, c_ref, count, rows);
+  if (cal.structure_type == 1) {
+    split_active_at(cal.slab_bottom_level, kSplitSlabBottom, c_ref, count, rows);
+  } else {
+    split_active_at(cal.super_top_level, kSplitSuperTop, c_ref, count, rows);
+    split_active_at(cal.tie_level, kSplitTie, c_ref, count, rows);
+  }
+}
+
+void split_sea_bottom_again(const DoatsuState& state, int& count, ActiveRows& rows) {
+  const DoatsuCal& cal = state.cal;
+  const bool ground_form = cal.ground_form == 2 && cal.ground_form_flag == 1;
+  if (ground_form || state.cohesive_across_sea_bottom != 0 || cal.band_option != 2) {
+    split_active_at(cal.sea_bottom_level, kSplitSeaBottomAgain, cal.c_ref_level, count, rows);
+  }
+  split_active_at(cal.sea_bottom_level - 10.0, kSplitBandBottom, cal.c_ref_level, count, rows);
+}
+
+namespace {
+
+// The relieving-platform method rebuilds the final active rows; without it they are the
+// pass's rows as they stand.
+void relieving_platform_step(DoatsuState& state, int& count, ActiveRows& rows,
+                             [[maybe_unused]] ShindoWork& shindo_active) {
+  const DoatsuCal& cal = state.cal;
+  const int c = state.current_case;
+  if (cal.platform_method != 2 && cal.platform_method != 3) {
+    state.active_rows = rows;
+    state.active_count = count;
+    return;
+  }
+  const double clay_angle = c == 0 ? cal.clay_angle_normal_deg : cal.clay_angle_seismic_deg;
+  if (clay_angle < 0.1) go_on_or_end(kClayAngleQuestion[c]);
+  auto shindo_extra = allocate_cleared<ShindoWork>(kActiveShindoText);
+  if (cal.platform_method == 3) {
+    const double natural =
+        c == 0 ? cal.clay_natural_angle_normal_deg : cal.clay_natural_angle_seismic_deg;
+    if (natural < 0.1) go_on_or_end(kNaturalAngleQuestion[c]);
+    auto rows_m3 = allocate_cleared<ActiveRows>(kActiveRowsText);
+    *rows_m3 = rows;
+    // STEP shindo_copy
+    // STEP platform_iteration_m3
+  }
+  // STEP shindo_copy
+  // STEP platform_iteration
+}
+
+void run_pass(DoatsuState& state, [[maybe_unused]] TextWriter& gairyok,
+              [[maybe_unused]] TextWriter& tnzita) {
+  const DoatsuCal& cal = state.cal;
+  auto active = allocate_cleared<ActiveRows>(kActiveRowsText);
+  auto passive = allocate_cleared<PassiveRows>(kPassiveRowsText);
+  int active_n = 0;
+  int passive_n = 0;
+  build_active_layers(cal, active_n, *active);
+  build_passive_layers(cal, passive_n, *passive);
+  split_named_levels(cal, active_n, *active);
+  split_passive_at(cal.sea_bottom_level, kSplitPassiveSeaBottom, cal.c_ref_level, passive_n,
+                   *passive);
+  split_passive_at(cal.front_water_level, kSplitFrontWater, cal.c_ref_level, passive_n, *passive);
+
+  auto shindo_active = allocate_cleared<ShindoWork>(kActiveShindoText);
+  auto shindo_passive = allocate_cleared<ShindoWork>(kPassiveShindoText);
+  shindo_active->side = 0;
+  shindo_active->count = active_n - 1;
+  shindo_passive->side = 1;
+  shindo_passive->count = passive_n - 1;
+  fill_shindo_active(state, *shindo_active, *active);
+  fill_shindo_passive(state, *shindo_passive, *passive);
+
+  split_sea_bottom_again(state, active_n, *active);
+  find_active_row_indices(state, active_n, *active);
+  find_passive_row_indices(state, passive_n, *passive);
+  state.idx.row_surcharge = -1;
+  active_overburden(state, active_n, *active);
+  passive_overburden(state, passive_n, *passive);
+  // STEP collapse_angles
+  // STEP shindo_passive
+
+  relieving_platform_step(state, active_n, *active, *shindo_active);
+  state.passive_rows = *passive;
+  state.passive_count = passive_n;
+  // STEP write_tnzita_block
+
+  // STEP active_coefficients
+  // STEP platform_m3_adjust
+  // STEP passive_coefficients
+  // STEP tension_marks
+  // STEP residual_water_pressure
+  // STEP hydrodynamic_pressure
+  // STEP build_intensity_lists
+  // STEP clamp_negatives
+
+  if (cal.calc_mode == 7 || (cal.calc_mode == 6 && cal.sea_bottom_rule == 2)) {
+    // STEP fixed_virtual_sea_bottom
+  } else {
+    // STEP find_virtual_sea_bottom
+    if (cal.vsb_given == 1) {
+      // STEP insert_user_sea_bottom
+    }
+  }
+  // STEP choose_virtual_sea_bottom
+  // STEP set_moment_level
+
+  // STEP total_diagrams
+  // STEP net_diagram
+  // STEP external_force_moments
+  // STEP net_resultants
+
+  // STEP write_gairyok_block
+  // STEP write_case_scratch
+}
+
+}  // namespace
+
+void set_moment_level(DoatsuState& state, double chosen_sea_bottom_level) {
+  const DoatsuCal& cal = state.cal;
+  if (cal.structure_type == 0) {
+    state.moment_level = chosen_sea_bottom_level;
+  } else if (cal.structure_type == 1) {
+    state.moment_level = cal.slab_bottom_level;
+  } else {
+    state.moment_level = cal.tie_level;
+  }
+}
 
 int doatsu_calc_main() {
-  RunInfo run_info;
-  read_cal_data_inf(run_info);
-  for (int current_case = 0; current_case < 2; ++current_case) {
+  auto state = std::make_unique<DoatsuState>();
+  start_of_run(*state);
+
+  TextWriter gairyok;
+  gairyok.create_or_fatal("GAIRYOK.DAT");
+  gairyok.printf("0\n");
+  TextWriter tnzita;
+  tnzita.create_or_fatal("TNZITA.DAT");
+  for (int c = state->first_case; c < state->end_case; ++c) {
+    state->current_case = c;
+    run_pass(*state, gairyok, tnzita);
   }
-  write_cal_data_inf(run_info);
+  tnzita.close();
+  gairyok.close();
+
+  TextWriter sik;
+  sik.create_or_fatal("DOATSU.SIK");
+  // STEP write_doatsu_sik_header
+  // STEP assemble_doatsu_sik
+  sik.close();
+
+  write_cal_data_inf(state->run_info);
   return 0;
 }

@@ -131,6 +131,10 @@ enum ActiveSplitKind {
 // Split kinds of the passive rows.
 enum PassiveSplitKind { kSplitPassiveSeaBottom = 0, kSplitFrontWater = 1 };
 
+// Cohesion c0 + c_grad * (c_ref_level - level), rounded to 3 places; a negative value ends
+// the run.
+double cohesion_at_level(double c0, double c_grad, double c_ref_level, double level);
+
 // Rows from the input layers of one side (the last input entry is the bottom level).
 void build_active_layers(const DoatsuCal& cal, int& out_count, ActiveRows& rows);
 void build_passive_layers(const DoatsuCal& cal, int& out_count, PassiveRows& rows);

@@ -1,4 +1,6 @@
-#include "frame.h"
 #include "doatsu_calc.h"
+#include "frame.h"
 
-int main() { return run_program("土圧の計算", doatsu_calc_main); }
+int main() {
+  return run_program("土圧の計算", doatsu_calc_main);
+}

@@ -24,10 +24,8 @@ struct SoilLayerInput {
   double phi_deg = 0.0;
   double c0 = 0.0;
   double c_grad = 0.0;
-  int kept_int[2] = {0, 0};               // lines 9 and 10, carried along
-  double kept_real[3] = {0.0, 0.0, 0.0};  // lines 11 to 13, carried along
-  double c_top = 0.0;                     // derived: cohesion at the top
-  double c_bottom = 0.0;                  // derived: cohesion at the next entry's top
+  double c_top = 0.0;     // derived: cohesion at the top
+  double c_bottom = 0.0;  // derived: cohesion at the next entry's top
 };
 
 // One other external force of a case.

@@ -1,0 +1,56 @@
+// Pressure diagrams drawn beside a wall line: the scale and coordinate records, the active and
+// passive outlines with their captions, and the value labels at the layer boundaries. The
+// earth-pressure diagram draws them in mode 1; the embedment report's load diagrams in mode 2.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "figure.h"
+
+struct figure_scale {
+  double centre_value = 0.0;
+  double centre_level = 0.0;
+  double scale_z = 0.0;  // drawing units per metre
+  double scale_p = 0.0;  // drawing units per kN/m2
+};
+
+// Layers a coordinate record holds per outline.
+inline constexpr int kFigureRows = 50;
+using figure_rows = std::array<std::array<int, 2>, kFigureRows>;
+
+// Drawing coordinates before the rotation; per layer [0] is the top point, [1] the bottom point.
+struct figure_coords {
+  std::array<int, 2> axis_x{};
+  std::array<int, 2> axis_y{};
+  figure_rows active_x{};
+  figure_rows active_y{};
+  figure_rows passive_x{};
+  figure_rows passive_y{};
+  figure_rows block_x{};  // the second outline, which mode 2 gives way to
+  figure_rows block_y{};
+  std::array<int, 6> water_x{};  // residual water polygon, points A to F
+  std::array<int, 6> water_y{};
+};
+
+// Ends the run when `count` layers would not fit a coordinate record.
+void require_figure_rows(int count);
+
+// Layers first to end - 1. Mode 1 draws solid lines; other modes draw type 1 lines and leave
+// out the active lines that coincide with the second outline.
+int fig_active_outline(page_figure& fig, int first, int end, const figure_coords& coords, int mode);
+int fig_passive_outline(page_figure& fig, int first, int end, const figure_coords& coords,
+                        int mode);
+
+// values[j] is the (top, bottom) intensity of layer j; one label per boundary, with both values
+// where the intensity jumps there.
+int fig_active_labels(page_figure& fig, int first, int end,
+                      std::span<const std::array<double, 2>> values, const figure_coords& coords,
+                      int mode);
+int fig_passive_labels(page_figure& fig, int first, int end,
+                       std::span<const std::array<double, 2>> values, const figure_coords& coords,
+                       int mode);
+
+// A caption of cell 100 at a drawing point.
+void fig_caption(page_figure& fig, double x, double y, const std::string& text);

@@ -1,0 +1,104 @@
+// Figure files (.PZK): drawing commands in integer figure units, the drawing state that the
+// report programs set before each figure, and the transforms from drawing to page coordinates.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "textfile.h"
+
+// Box of the label placed last, in drawing coordinates.
+struct label_box {
+  double x_lo = 0.0;
+  double x_hi = 0.0;
+  double y_hi = 0.0;
+  double y_lo = 0.0;
+};
+
+struct figure_state {
+  int frame_x1 = 0;
+  int frame_y1 = 0;
+  int frame_x2 = 0;
+  int frame_y2 = 0;
+  int caption_x = 0;
+  int caption_y = 0;
+  double rot_deg = 0.0;
+  double rot_cos = 1.0;
+  double rot_sin = 0.0;
+  double page_x0 = 0.0;
+  double page_y0 = 0.0;
+  int text_w = 60;
+  int text_h = 60;
+  label_box last_label;
+};
+
+// Sets `rot_deg` with its cosine and sine. Quarter turns get exact values: the library's
+// cos(90°) is 6e-17, which would drop a point lying on an integer to the integer below.
+void set_rotation(figure_state& state, double deg);
+
+struct fig_point {
+  double x = 0.0;
+  double y = 0.0;
+};
+struct fig_ipoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const fig_ipoint&) const = default;
+};
+
+// Rotates (x, y) about (x0, y0) by the angle of cosine c and sine s, scales by k and moves the
+// result to (X0, Y0).
+fig_point fig_xform(double x, double y, double x0, double y0, double c, double s, double k,
+                    double X0, double Y0);
+// The same with separate scales along x and y.
+fig_point fig_xform_xy(double x, double y, double x0, double y0, double c, double s, double kx,
+                       double ky, double X0, double Y0);
+
+// A figure integer: truncated toward zero. A value within 1e-7 of an integer is that integer,
+// so that products like 1450.0 computed as 1449.9999999999998 do not lose a unit; values
+// beyond the int range are held at its ends.
+int fig_int(double value);
+
+// A drawing point through the rotation and page offset of `state`, as figure integers.
+fig_ipoint to_page(const figure_state& state, double x, double y);
+
+// How an operand the writers format either way is printed: "%4d" or "%d".
+enum class Operand { padded, bare };
+
+// An open figure file and the state its figure is drawn with.
+class page_figure {
+ public:
+  // Creates `name` (a file that cannot be created ends the run).
+  void create(const std::string& name);
+  // Text as it stands, for the name and size lines.
+  void write(const std::string& text) { out_.write(text); }
+  void close() { out_.close(); }
+
+  // L: straight line.
+  void line(int x1, int y1, int x2, int y2, int type, int pen);
+  // Q: rectangle with opposite corners (x1, y1) and (x2, y2).
+  void rect(int x1, int y1, int x2, int y2, int type, int pen);
+  // K: text whose first character cell has its lower-left corner at (x, y).
+  void text(int x, int y, int w, int h, int angle, int pen, const std::string& text,
+            Operand angle_form = Operand::padded);
+  // Y: arrow with `heads` heads (1 at the end point, 2 at both ends).
+  void arrow(int x1, int y1, int x2, int y2, int head_l, int head_b, int heads,
+             Operand head_form = Operand::bare);
+  // P: arc about (xc, yc) from (x1, y1) counterclockwise to the ray through (x3, y3).
+  void arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen);
+  // #: comment line.
+  void comment(const std::string& text);
+
+  figure_state state;
+
+ private:
+  TextWriter out_;
+};
+
+// The frame, the caption rule and the caption (cell 150), vertical or horizontal.
+int fig_title_box(page_figure& fig, const std::string& caption, int vertical);
+// A line between two drawing points, through the state's rotation and page offset, pen 2.
+void fig_world_line(page_figure& fig, double x1, double y1, double x2, double y2, int type);
+int fig_line_world(page_figure& fig, const std::array<int, 2>& xs, const std::array<int, 2>& ys);
+// A text at a drawing point, with cell w x h, at the state's angle, pen 2.
+void fig_world_text(page_figure& fig, double x, double y, int w, int h, const std::string& text);

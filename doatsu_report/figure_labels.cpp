@@ -1,0 +1,52 @@
+#include "figure_labels.h"
+
+static void label_text(page_figure& fig, double x, double y, const std::string& text) {
+  fig_world_text(fig, x, y, fig.state.text_w, fig.state.text_h, text);
+}
+
+int fig_label_pair(page_figure& fig, const std::string& text1, const std::string& text2, double ax,
+                   double ay, double px, double py, int n, int side) {
+  const double c = fig.state.text_h;
+  const double c_across = fig.state.text_w;
+  double x = px;
+  double y = py;
+  if (px == ax && py == ay) {
+    x = side == 0 ? ax + 1.5 * c : ax - 1.5 * c - n * c / 2.0;
+    y = ay;
+  }
+  const int two = text1 != text2 ? 1 : 0;
+  const fig_point at = fig_label_place(fig.state, x, y, n, two);
+  label_text(fig, at.x, at.y - 0.25 * c_across, text1);
+  fig_label_leader(fig, ax, ay, at.x, at.y, n, side);
+  if (two == 1) label_text(fig, at.x, at.y + 0.25 * c_across + c_across, text2);
+  return 0;
+}
+
+fig_point fig_label_place(figure_state& state, double x, double y, int n, int two) {
+  const double c = state.text_h;
+  const double c_across = state.text_w;
+  const double w = n * c / 2.0;
+  const double lift = 1.5 * c_across;
+  const double y1 = y - lift;
+  const double y0 = two == 1 ? y + lift : y;
+  const label_box& last = state.last_label;
+  auto within_x = [&](double cx) { return last.x_lo <= cx && cx <= last.x_hi; };
+  const bool touches = (within_x(x) || within_x(x + w)) && (y0 <= last.y_hi || y1 <= last.y_hi);
+  const fig_point at{x, touches ? last.y_hi + lift : y};
+  state.last_label = {at.x, at.x + w, two == 1 ? at.y + lift : at.y, at.y - lift};
+  return at;
+}
+
+int fig_label_leader(page_figure& fig, double ax, double ay, double X, double Y, int n, int side) {
+  const double c = fig.state.text_h;
+  const double h = c / 2.0;
+  const double w = n * c / 2.0;
+  const fig_point under_a = side == 0 ? fig_point{X, Y} : fig_point{X + w, Y};
+  const fig_point under_b = side == 0 ? fig_point{X + w, Y} : fig_point{X, Y};
+  const fig_point lead_a = side == 0 ? fig_point{ax + h, ay} : fig_point{ax - h, ay};
+  const fig_point lead_b = side == 0 ? fig_point{X - h, Y} : fig_point{X + w + h, Y};
+  fig_world_line(fig, under_a.x, under_a.y, under_b.x, under_b.y, 0);
+  fig_world_line(fig, lead_a.x, lead_a.y, lead_b.x, lead_b.y, 0);
+  fig_world_line(fig, lead_b.x, lead_b.y, under_a.x, under_a.y, 0);
+  return 0;
+}

@@ -1,0 +1,140 @@
+#include "figure.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "figure_testing.h"
+
+namespace {
+
+TEST(FigXform, RotatesAboutAPointScalesAndMoves) {
+  struct Case {
+    double x, y, x0, y0, c, s, k, X0, Y0, want_x, want_y;
+  };
+  const Case cases[] = {
+      {3, 4, 0, 0, 1, 0, 1, 0, 0, 3, 4},        // identity
+      {3, 4, 1, 1, 1, 0, 2, 10, 20, 14, 26},    // scale about (1, 1), move to (10, 20)
+      {3, 4, 0, 0, 0, 1, 1, 0, 5900, 4, 5897},  // quarter turn: (y, Y0 - x)
+      {5, 1, 1, 1, -1, 0, 1, 0, 0, -4, 0},      // half turn about (1, 1)
+      {2, 0, 0, 0, 0.6, 0.8, 5, 0, 0, 6, -8},   // 3-4-5 rotation, k = 5
+  };
+  for (const Case& t : cases) {
+    const fig_point p = fig_xform(t.x, t.y, t.x0, t.y0, t.c, t.s, t.k, t.X0, t.Y0);
+    EXPECT_DOUBLE_EQ(p.x, t.want_x) << t.x << "," << t.y;
+    EXPECT_DOUBLE_EQ(p.y, t.want_y) << t.x << "," << t.y;
+  }
+  const fig_point q = fig_xform_xy(7, -3, 5, -5, 1, 0, 10, 100, 1000, 2050);
+  EXPECT_DOUBLE_EQ(q.x, 1020);
+  EXPECT_DOUBLE_EQ(q.y, 2250);
+}
+
+TEST(SetRotation, QuarterTurnsAreExact) {
+  struct Case {
+    double deg, c, s;
+  };
+  const Case cases[] = {{0, 1, 0},    {90, 0, 1},   {180, -1, 0},
+                        {270, 0, -1}, {-90, 0, -1}, {450, 0, 1}};
+  for (const Case& t : cases) {
+    figure_state s;
+    set_rotation(s, t.deg);
+    EXPECT_EQ(s.rot_deg, t.deg);
+    EXPECT_EQ(s.rot_cos, t.c) << t.deg;
+    EXPECT_EQ(s.rot_sin, t.s) << t.deg;
+  }
+  figure_state s;
+  set_rotation(s, 30);
+  EXPECT_DOUBLE_EQ(s.rot_cos, std::cos(std::numbers::pi / 6));
+  EXPECT_DOUBLE_EQ(s.rot_sin, 0.5);
+}
+
+TEST(FigInt, TruncatesTowardZeroButKeepsValuesOnAnInteger) {
+  struct Case {
+    double v;
+    int want;
+  };
+  const Case cases[] = {{-0.7, 0},
+                        {12.9, 12},
+                        {-12.9, -12},
+                        {0.5, 0},
+                        {1450.0 - 2.3e-13, 1450},  // a product meant to be 1450
+                        {-600.0 + 1e-12, -600},
+                        {1e20, INT_MAX},
+                        {-1e20, INT_MIN},
+                        {std::numeric_limits<double>::quiet_NaN(), 0}};
+  for (const Case& t : cases) EXPECT_EQ(fig_int(t.v), t.want) << t.v;
+}
+
+TEST(FigLineWorld, QuarterTurnLandsOnTheIntendedIntegers) {
+  figure_state s;
+  set_rotation(s, 90);
+  s.page_x0 = 0;
+  s.page_y0 = 5900;
+  // Drawing (x, y) lands on page (y, 5900 - x). With cos 90° taken as 6e-17 the first point
+  // would come out at page x 0 (0.99999999999994 truncated).
+  const int points[][2] = {{-1000, 1}, {0, 0}, {3640, 600}, {100, 3500}, {5440, 2050}};
+  std::string want;
+  for (const auto& p : points)
+    want += format("L %4d %4d %4d %4d 0 2\n", p[1], 5900 - p[0], 0, 5893);
+  EXPECT_EQ(drawn(s,
+                  [&](page_figure& fig) {
+                    for (const auto& p : points) fig_line_world(fig, {p[0], 7}, {p[1], 0});
+                  }),
+            want);
+}
+
+TEST(PageFigure, EachCommandsExactText) {
+  struct Case {
+    std::function<void(page_figure&)> draw;
+    std::string want;
+  };
+  const Case cases[] = {
+      {[](page_figure& f) { f.line(0, 5900, 3900, -5, 1, 2); }, "L    0 5900 3900   -5 1 2\n"},
+      {[](page_figure& f) { f.rect(0, 5900, 3900, 0, 0, 3); }, "Q    0 5900 3900    0 0 3\n"},
+      {[](page_figure& f) { f.text(225, 5800, 150, 150, 90, 3, "図"); },
+       "K  225 5800  150  150   90 3\n図\n"},
+      {[](page_figure& f) { f.text(100, 225, 150, 150, 0, 3, "図", Operand::bare); },
+       "K  100  225  150  150 0 3\n図\n"},
+      {[](page_figure& f) { f.arrow(10, 20, 300, 20, 30, 20, 2); },
+       "Y   10   20  300   20 30 20 2\n"},
+      {[](page_figure& f) { f.arrow(10, 20, 300, 20, 30, 20, 1, Operand::padded); },
+       "Y   10   20  300   20   30   20 1\n"},
+      {[](page_figure& f) { f.arc(810, 600, 1110, 750, 810, 900, 3); },
+       "P  810  600 1110  750  810  900 3\n"},
+      {[](page_figure& f) { f.comment("   ﾓｰﾒﾝﾄ Ｍ"); }, "#   ﾓｰﾒﾝﾄ Ｍ\n"},
+  };
+  for (const Case& t : cases) EXPECT_EQ(drawn(upright_state(), t.draw), t.want);
+}
+
+TEST(PageFigure, LinesEndInCrLfOnDisk) {
+  TempJobDir dir;
+  page_figure fig;
+  fig.create("T.PZK");
+  fig.write("T.PZK  図\n46 65\n");
+  fig.line(1, 2, 3, 4, 0, 2);
+  fig.close();
+  EXPECT_EQ(read_bytes("T.PZK"), "T.PZK  図\r\n46 65\r\nL    1    2    3    4 0 2\r\n");
+}
+
+TEST(FigTitleBox, HorizontalAndVerticalCaption) {
+  figure_state s;
+  s.frame_x1 = 0;
+  s.frame_y1 = 5900;
+  s.frame_x2 = 3900;
+  s.frame_y2 = 0;
+  s.caption_x = 300;
+  s.caption_y = 250;
+  EXPECT_EQ(drawn(s, [](page_figure& f) { fig_title_box(f, "（図）", 1); }),
+            "Q    0 5900 3900    0 0 3\n"
+            "L  300 5900  300    0 0 3\n"
+            "K  225 5800  150  150 90 3\n（図）\n");
+  EXPECT_EQ(drawn(s, [](page_figure& f) { fig_title_box(f, "（図）", 0); }),
+            "Q    0 5900 3900    0 0 3\n"
+            "L    0  250 3900  250 0 3\n"
+            "K  100  175  150  150 0 3\n（図）\n");
+}
+
+}  // namespace
