@@ -11,6 +11,9 @@ constexpr double kNotEvaluated = -99999.9;
 inline double deg_to_rad(double deg) {
   return deg * kPi / 180.0;
 }
+inline double rad_to_deg(double rad) {
+  return rad * 180.0 / kPi;
+}
 
 // A "waring" Yes/No question: No ends the run at once (exit code 1), Yes returns.
 void ask_to_go_on(const std::string& text);

@@ -93,7 +93,18 @@ struct RowIndices {
   int row_m3 = -1;
 };
 
-// The apparent-seismic work area of one side, as far as the layer rows fill it.
+// A value at the top and at the bottom of a work-area layer.
+struct EndPair {
+  double top;
+  double bottom;
+};
+struct EndKinds {
+  int top;
+  int bottom;
+};
+
+// The apparent-seismic work area of one side: header, what the layer rows fill in, and the
+// values derived from them.
 struct ShindoWork {
   int side;  // 0 active, 1 passive
   int count;
@@ -115,6 +126,20 @@ struct ShindoWork {
   std::array<double, kMaxLayerRows> h;
   std::array<double, kMaxLayerRows> gamma_sat;
   std::array<double, kMaxLayerRows> gamma;
+
+  std::array<double, kMaxLayerRows> h_uniform;  // band option 4: the uniform-clay layer
+  std::array<EndPair, kMaxLayerRows> ovb;
+  std::array<EndPair, kMaxLayerRows> ovb_uniform;
+  std::array<EndPair, kMaxLayerRows> w;
+  std::array<EndPair, kMaxLayerRows> hw;  // depth below the water level
+  std::array<EndPair, kMaxLayerRows> hw_uniform;
+  std::array<double, kMaxLayerRows> sum_dry, sum_sat, sum_sub;
+  std::array<EndPair, kMaxLayerRows> kd;
+  std::array<EndKinds, kMaxLayerRows> kd_end_kind;  // 1 above the water level, 2 below
+  std::array<EndPair, kMaxLayerRows> theta;
+  std::array<EndPair, kMaxLayerRows> kd_sea_bottom;  // band values at L and at L - 10
+  std::array<EndPair, kMaxLayerRows> theta_sea_bottom;
+  std::array<double, kMaxLayerRows> sum_sat_uniform, sum_sub_uniform;
 };
 
 // Split kinds of the active rows.
