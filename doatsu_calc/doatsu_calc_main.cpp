@@ -1,9 +1,11 @@
 #include <memory>
 
+#include "collapse_angles.h"
 #include "doatsu_calc.h"
 #include "input.h"
 #include "layers.h"
 #include "run_info.h"
+#include "shindo.h"
 #include "stamp_run_time.h"
 #include "state.h"
 #include "textfile.h"
@@ -98,10 +100,10 @@ void relieving_platform_step(DoatsuState& state, int& count, ActiveRows& rows,
     if (natural < 0.1) go_on_or_end(kNaturalAngleQuestion[c]);
     auto rows_m3 = allocate_cleared<ActiveRows>(kActiveRowsText);
     *rows_m3 = rows;
-    // STEP shindo_copy
+    shindo_copy(shindo_active, *shindo_extra);
     // STEP platform_iteration_m3
   }
-  // STEP shindo_copy
+  shindo_copy(shindo_active, *shindo_extra);
   // STEP platform_iteration
 }
 
@@ -134,8 +136,8 @@ void run_pass(DoatsuState& state, [[maybe_unused]] TextWriter& gairyok,
   state.idx.row_surcharge = -1;
   active_overburden(state, active_n, *active);
   passive_overburden(state, passive_n, *passive);
-  // STEP collapse_angles
-  // STEP shindo_passive
+  collapse_angles(state, active_n, *active, *shindo_active);
+  ::shindo_passive(state, passive_n, *passive, *shindo_passive);
 
   relieving_platform_step(state, active_n, *active, *shindo_active);
   state.passive_rows = *passive;

@@ -6,6 +6,7 @@
 
 #include "frame.h"
 #include "rounding.h"
+#include "shindo.h"
 #include "state.h"
 
 namespace {
@@ -238,12 +239,12 @@ void fill_shindo_active(const DoatsuState& state, ShindoWork& work, const Active
   const DoatsuCal& cal = state.cal;
   fill_shindo(cal, work, rows, cal.water_level_rule_active, cal.band_option,
               cal.residual_water_level, cal.slab_bottom_level);
-  // STEP shindo_init
+  shindo_init(work, cal.hw_from_top_active, cal.residual_water_level);
 }
 
 void fill_shindo_passive(const DoatsuState& state, ShindoWork& work, const PassiveRows& rows) {
   const DoatsuCal& cal = state.cal;
   fill_shindo(cal, work, rows, cal.water_level_rule_passive, 2, cal.front_water_level,
               cal.sea_bottom_level);
-  // STEP shindo_init
+  shindo_init(work, cal.hw_from_top_passive, cal.front_water_level);
 }

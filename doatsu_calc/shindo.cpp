@@ -42,6 +42,27 @@ void each_layer_table(const ShindoWork& s, ShindoWork& t, F f) {
   f(s.sum_sub_uniform, t.sum_sub_uniform);
 }
 
+// k' of layer i below the water by the work area's method: 二建 at the point (Σγh, hw, w),
+// 荒井・横井 over the thickness h with the sums down to the layer (the layer's bottom surcharge).
+double kd_by_method(const ShindoWork& work, int i, double ovb, double hw, double w, double sum_sat,
+                    double sum_sub, double h) {
+  const double k = work.kh;
+  switch (work.shindo_method) {
+    case 0:
+      return work.kd_input;
+    case 1:
+      return shindo_round(shindo_gamma_ratio(work.gamma_sat[i], k), work);
+    case 2:
+      return shindo_round(shindo_niken(ovb, hw, w, work.gamma_sat[i], work.side,
+                                       work.niken_top_rule, k, work.gamma_water),
+                          work);
+    default:
+      return shindo_round(shindo_arai_yokoi(work.sum_dry[i], sum_sat, sum_sub, work.w[i].bottom, h,
+                                            work.gamma_sat[i], work.gamma[i], k),
+                          work);
+  }
+}
+
 }  // namespace
 
 int shindo_index_of(double level, const ShindoWork& work) {
@@ -168,34 +189,10 @@ void shindo_layer_coefficients(int i, ShindoWork& work) {
     work.kd[i] = {k, k};
   } else {
     work.kd_end_kind[i] = {2, 2};
-    switch (work.shindo_method) {
-      case 0:
-        work.kd[i] = {work.kd_input, work.kd_input};
-        break;
-      case 1: {
-        const double kd = shindo_round(shindo_gamma_ratio(work.gamma_sat[i], k), work);
-        work.kd[i] = {kd, kd};
-        break;
-      }
-      case 2:
-        work.kd[i].top = shindo_round(
-            shindo_niken(work.ovb[i].top, work.hw[i].top, work.w[i].top, work.gamma_sat[i],
-                         work.side, work.niken_top_rule, k, work.gamma_water),
-            work);
-        work.kd[i].bottom = shindo_round(
-            shindo_niken(work.ovb[i].bottom, work.hw[i].bottom, work.w[i].bottom, work.gamma_sat[i],
-                         work.side, work.niken_top_rule, k, work.gamma_water),
-            work);
-        break;
-      default: {
-        const double kd = shindo_round(
-            shindo_arai_yokoi(work.sum_dry[i], work.sum_sat[i], work.sum_sub[i], work.w[i].bottom,
-                              work.h[i], work.gamma_sat[i], work.gamma[i], k),
-            work);
-        work.kd[i] = {kd, kd};
-        break;
-      }
-    }
+    work.kd[i] = {kd_by_method(work, i, work.ovb[i].top, work.hw[i].top, work.w[i].top,
+                               work.sum_sat[i], work.sum_sub[i], work.h[i]),
+                  kd_by_method(work, i, work.ovb[i].bottom, work.hw[i].bottom, work.w[i].bottom,
+                               work.sum_sat[i], work.sum_sub[i], work.h[i])};
     shindo_band_adjust(i, work);
     if (i == work.water_row && work.water_level_rule == 2) {
       work.kd[i].top = k;
@@ -235,29 +232,10 @@ void shindo_band_adjust(int i, ShindoWork& work) {
                     ? round_dec((bottom - band_bottom) * band.top / 10.0, work.digits)
                     : 0.0;
   } else if (option == 4) {
-    const double k = work.kh;
-    double uniform;
-    switch (work.shindo_method) {
-      case 0:
-        uniform = work.kd_input;
-        break;
-      case 1:
-        uniform = shindo_round(shindo_gamma_ratio(work.gamma_sat[i], k), work);
-        break;
-      case 2:
-        uniform = shindo_round(
-            shindo_niken(work.ovb_uniform[i].top, work.hw_uniform[i].top, work.w[i].top,
-                         work.gamma_sat[i], work.side, work.niken_top_rule, k, work.gamma_water),
-            work);
-        break;
-      default:
-        uniform =
-            shindo_round(shindo_arai_yokoi(work.sum_dry[i], work.sum_sat_uniform[i],
-                                           work.sum_sub_uniform[i], work.w[i].bottom,
-                                           work.h_uniform[i], work.gamma_sat[i], work.gamma[i], k),
-                         work);
-        break;
-    }
+    // The clay from the sea bottom down taken as one uniform layer.
+    const double uniform =
+        kd_by_method(work, i, work.ovb_uniform[i].top, work.hw_uniform[i].top, work.w[i].top,
+                     work.sum_sat_uniform[i], work.sum_sub_uniform[i], work.h_uniform[i]);
     band = {uniform, 0.0};
     kd = band;
   }
