@@ -266,14 +266,21 @@ TEST(ActiveCoefficients, CohesiveRowNormalCaseAdoptsTheLargerCandidate) {
   EXPECT_DOUBLE_EQ(res.p_bottom, 30.0);
 }
 
-// Seismic, the standard root negative at both ends (θ from k' = 0.3, little cohesion).
+// Seismic, the standard root negative at both ends (θ from k' = 0.3, cohesion 1, q = 10 at
+// the top). Fallback 0 takes the default angle of 40° and keeps θ; 45° drops θ (q - 2c), and
+// fallback 3 also the cohesion term (q).
 TEST(ActiveCoefficients, SeismicCohesiveFallbacks) {
+  const double theta = std::atan(0.3);
+  const double z40 = deg(40.0);
+  const double with_default = r3(10.0 * std::sin(z40 + theta) / (std::cos(theta) * std::sin(z40)) -
+                                 1.0 / (std::sin(z40) * std::cos(z40)));
   struct Case {
     int fallback;
     double angle_deg;
-    double p_top;  // q = 10: 45° without θ gives q - 2c, and q without the cohesion term
+    double p_top;
   };
-  const Case cases[] = {{2, 45.0, 10.0 - 2 * 1.0}, {3, 45.0, 10.0}, {7, 45.0, 10.0 - 2 * 1.0}};
+  const Case cases[] = {
+      {0, 40.0, with_default}, {2, 45.0, 10.0 - 2.0}, {3, 45.0, 10.0}, {7, 45.0, 10.0 - 2.0}};
   for (const Case& k : cases) {
     auto s = state_with_sea_bottom(-20.0, 1);
     s->cal.clay_angle_fallback = k.fallback;
@@ -285,7 +292,7 @@ TEST(ActiveCoefficients, SeismicCohesiveFallbacks) {
     r.ovb_bottom = 150.0;
     r.w_top = r.w_bottom = 0.0;
     r.c_top = r.c_bottom = 1.0;
-    r.theta_top = r.theta_bottom = std::atan(0.3);
+    r.theta_top = r.theta_bottom = theta;
     s->active_rows[0] = r;
     s->active_rows[1].top = -5.0;
     s->active_count = 2;
@@ -293,18 +300,6 @@ TEST(ActiveCoefficients, SeismicCohesiveFallbacks) {
     EXPECT_NEAR(s->active_rows[0].angle_top_rad, deg(k.angle_deg), 1e-12) << k.fallback;
     EXPECT_DOUBLE_EQ(s->active_results[0].p_top, k.p_top) << k.fallback;
   }
-  // Fallback 0 takes the seismic default angle and keeps θ.
-  auto s = state_with_sea_bottom(-20.0, 1);
-  s->cal.clay_angle_seismic_deg = 40.0;
-  s->cal.seismic_mode = 2;
-  ActiveLayer r = clay_row();
-  r.c_top = r.c_bottom = 1.0;
-  r.theta_top = r.theta_bottom = std::atan(0.3);
-  s->active_rows[0] = r;
-  s->active_rows[1].top = -5.0;
-  s->active_count = 2;
-  active_coefficients(*s);
-  EXPECT_NEAR(s->active_rows[0].angle_top_rad, deg(40.0), 1e-12);
 }
 
 // Band option 4: a cohesive row from the sea bottom to 3 m below it takes the band overburden
