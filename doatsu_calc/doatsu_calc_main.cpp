@@ -3,11 +3,16 @@
 #include "coefficients.h"
 #include "collapse_angles.h"
 #include "doatsu_calc.h"
+#include "exchange_files.h"
 #include "input.h"
+#include "intensity_lists.h"
 #include "layers.h"
 #include "platform.h"
+#include "resultants.h"
 #include "run_info.h"
+#include "sea_bottom.h"
 #include "shindo.h"
+#include "sik_file.h"
 #include "stamp_run_time.h"
 #include "state.h"
 #include "textfile.h"
@@ -116,35 +121,37 @@ void run_pass(DoatsuState& state, [[maybe_unused]] TextWriter& gairyok,
   relieving_platform_step(state, active_n, *active, *shindo_active);
   state.passive_rows = *passive;
   state.passive_count = passive_n;
-  // STEP write_tnzita_block
+  write_tnzita_block(tnzita, state);
 
   active_coefficients(state);
   platform_m3_adjust(state);
   passive_coefficients(state, 45.0, 45.0);
-  // STEP tension_marks
-  // STEP residual_water_pressure
-  // STEP hydrodynamic_pressure
-  // STEP build_intensity_lists
-  // STEP clamp_negatives
+  tension_marks(cal, state.idx.active_start, state.active_count, state.active_rows,
+                state.active_results);
+  residual_water_pressure(state);
+  hydrodynamic_pressure(state, cal.slab_bottom_level);
+  build_intensity_lists(state);
+  clamp_negatives(state.idx.active_start, state.active_count, state.active_results,
+                  state.pressures.lists.active_list);
 
   if (cal.calc_mode == 7 || (cal.calc_mode == 6 && cal.sea_bottom_rule == 2)) {
-    // STEP fixed_virtual_sea_bottom
+    state.pressures.candidates = {{cal.sea_bottom_level, 0.0, 0.0}};
   } else {
-    // STEP find_virtual_sea_bottom
+    state.pressures.candidates = find_virtual_sea_bottom(state.pressures.lists, cal.vsb_given);
     if (cal.vsb_given == 1) {
-      // STEP insert_user_sea_bottom
+      insert_user_sea_bottom(state);
     }
   }
-  // STEP choose_virtual_sea_bottom
-  // STEP set_moment_level
+  choose_virtual_sea_bottom(state);
+  set_moment_level(state, state.pressures.vsb[state.current_case].vsb_level);
 
-  // STEP total_diagrams
-  // STEP net_diagram
-  // STEP external_force_moments
-  // STEP net_resultants
+  total_diagrams(state.pressures.lists, state.pressures.candidates, state.pressures.diagrams);
+  net_diagram(cal.calc_mode == 7, state.pressures.lists.sb_index, state.pressures.diagrams);
+  external_force_moments(state);
+  net_resultants(state);
 
-  // STEP write_gairyok_block
-  // STEP write_case_scratch
+  write_gairyok_block(gairyok, state.current_case, cal.calc_mode, state.pressures);
+  write_case_scratch(state, *shindo_active, *shindo_passive);
 }
 
 }  // namespace
@@ -205,8 +212,8 @@ int doatsu_calc_main() {
 
   TextWriter sik;
   sik.create_or_fatal("DOATSU.SIK");
-  // STEP write_doatsu_sik_header
-  // STEP assemble_doatsu_sik
+  write_doatsu_sik_header(sik, doatsu_sik_header(*state));
+  assemble_doatsu_sik(sik, state->cal.case_switch);
   sik.close();
 
   write_cal_data_inf(state->run_info);
