@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "job_dir.h"
+#include "state.h"
 
 namespace {
 
@@ -68,6 +72,33 @@ TEST(Gairyok, DeflectionCurveForm) {
                             "$ たわみ曲線法荷重強度データ\n3\n999.9 0.000000 0.0 0.0\n"
                             "0.000000 -4.000000 10.000000 22.000000\n"
                             "-4.000000 -6.000000 22.000000 0.000000\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Tnzita, RowsFromTheSlabBottomWithTheClayDefaultForMissingAngles) {
+  TempJobDir dir;
+  auto state = std::make_unique<DoatsuState>();
+  state->current_case = 1;
+  state->cal.clay_angle_seismic_deg = 40.0;
+  state->active_count = 4;
+  state->idx.row_slab = 1;
+  const double tops[] = {3.0, 0.5, -4.0, -20.0};
+  for (int i = 0; i < 4; ++i) state->active_rows[i].top = tops[i];
+  state->active_rows[1].angle_top_rad = state->active_rows[1].angle_bottom_rad = M_PI / 3;
+  state->active_rows[2].angle_top_rad = -1.0;  // cohesive row without a collapse angle
+  state->active_rows[2].angle_bottom_rad = M_PI / 4;
+  {
+    TextWriter out;
+    out.create_or_fatal("TNZITA.DAT");
+    write_tnzita_block(out, *state);
+    out.close();
+  }
+  EXPECT_EQ(
+      read_job_file("TNZITA.DAT"),
+      "2\n0.500000 -4.000000 60.000000 60.000000\n-4.000000 -20.000000 40.000000 45.000000\n");
 }
 
 }  // namespace

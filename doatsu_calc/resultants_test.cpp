@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "state.h"
+
 namespace {
 
 TEST(NetResultants, OneTriangleAboveTheVirtualSeaBottom) {
@@ -78,6 +80,33 @@ TEST(ExternalForceMoments, ArmsAboutTheMomentLevel) {
   EXPECT_DOUBLE_EQ(forces.sum_value, 6.0);
   EXPECT_DOUBLE_EQ(r.total_force, 6.0);
   EXPECT_DOUBLE_EQ(r.total_moment, -18.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TensionMarks, LevelWhereTheCohesiveFormulaValueChangesSign) {
+  DoatsuCal cal;
+  cal.sea_bottom_level = -10.0;
+  ActiveRows rows{};
+  ActiveResults results{};
+  rows[0] = ActiveLayer{};
+  rows[0].top = -2.0;
+  rows[0].thick = 3.0;
+  rows[0].soil_kind = 1;
+  results[0].p_formula_top = -10.0;
+  results[0].p_formula_bottom = 20.0;
+  results[0].p_bottom = 20.0;
+  rows[1].top = -5.0;
+  rows[1].soil_kind = 1;
+  results[1].p_formula_top = 5.0;  // positive at the top: no mark
+  results[1].p_formula_bottom = 8.0;
+  rows[2].top = -9.0;
+  tension_marks(cal, 0, 3, rows, results);
+  EXPECT_EQ(rows[0].mark_flag, 1);
+  EXPECT_DOUBLE_EQ(rows[0].mark_level, -3.0);  // a third of the way from -10 to 20
+  EXPECT_EQ(rows[1].mark_flag, 0);
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "frame.h"
 #include "job_dir.h"
+#include "state.h"
 
 namespace {
 
@@ -190,6 +194,37 @@ TEST(AssembleDoatsuSik, MissingScratchFileIsFatal) {
     FAIL() << "no fatal stop";
   } catch (const FatalError& e) {
     EXPECT_EQ(e.message, "(ERROR)-荷重用中間ファイル(kajyu0.tmp)がオープンできません.");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SikRecords, ApparentSeismicCoefficientAsPrinted) {
+  auto state = std::make_unique<DoatsuState>();
+  state->active_count = 2;
+  state->active_rows[0].top = -5.0;
+  state->active_rows[1].top = -8.0;
+  ActiveLayer& row = state->active_rows[0];
+  row.kd_top = row.kd_bottom = 0.234;
+  row.kd_kind[0] = 1;  // above the water: as computed
+  row.kd_kind[1] = 2;
+  struct Case {
+    int shindo_method, kd_round_005;
+    double bottom;
+  };
+  for (const Case& c : {Case{1, 1, 0.25}, Case{1, 0, 0.23}, Case{0, 1, 0.234}}) {
+    state->cal.shindo_method = c.shindo_method;
+    state->cal.kd_round_005 = c.kd_round_005;
+    const EarthPressureSide side = active_side_record(*state);
+    ASSERT_EQ(side.rows.size(), 1u);
+    const auto& r = side.rows[0].r;
+    EXPECT_DOUBLE_EQ(r[0][1], 0.234);
+    EXPECT_DOUBLE_EQ(r[0][2], c.bottom) << c.shindo_method << c.kd_round_005;
+    // θ = atan k' of the printed value, to 0.1°.
+    EXPECT_DOUBLE_EQ(r[4][3], std::round(std::atan(c.bottom) * 1800.0 / M_PI) / 10.0);
+    EXPECT_DOUBLE_EQ(r[0][4], -8.0);
   }
 }
 
