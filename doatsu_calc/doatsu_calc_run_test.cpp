@@ -253,6 +253,31 @@ TEST(DoatsuCalcRun, SeveralCandidatesAnsweredThroughStandardInput) {
   EXPECT_NEAR(numbers(lines.at(v + 1)).at(7), third, 1e-9);
 }
 
+TEST(DoatsuCalcRun, GivenLevelOrCalcMode7AsksNoSelection) {
+  {
+    TempJobDir dir;
+    TestCal cal = several_candidates_job();
+    cal.items[38] = "1";      // vsb_given
+    cal.items[39] = "-12.5";  // inside the clay, between two found levels
+    const RunResult r = run_job(cal);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_FALSE(exists("PICKSEC.DAT"));
+    const auto lines = lines_of(read_job_file("GAIRYOK.DAT"));
+    const std::size_t v = find_line(lines, "$ 仮想海底面データ");
+    EXPECT_DOUBLE_EQ(numbers(lines.at(v + 1)).at(7), -12.5);
+  }
+  {
+    TempJobDir dir;
+    TestCal cal = several_candidates_job();
+    cal.items[3] = "7";  // calc_mode: the virtual sea bottom is the sea bottom
+    const RunResult r = run_job(cal);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_FALSE(exists("PICKSEC.DAT"));
+    const auto lines = lines_of(read_job_file("GAIRYOK.DAT"));
+    find_line(lines, "$ たわみ曲線法荷重強度データ");
+  }
+}
+
 TEST(DoatsuCalcRun, FailedSelectionEndsTheRun) {
   TempJobDir dir;
   const RunResult r = run_job(several_candidates_job(), "9\n");
