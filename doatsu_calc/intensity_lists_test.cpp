@@ -50,9 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HydroCase{0.5, -5.0, 2.0, {0, 1, 2, 3, 4, 5, 5.5}, 0.5},
                       HydroCase{0.5, -5.0, -1.8, {2.3, 3.3, 4.3, 5.3, 5.5}, -1.8},
                       HydroCase{0.0, -5.0005, 1.0, {0, 1, 2, 3, 4, 5}, 0.0},
-                      HydroCase{-5.0, -5.0, 1.0, {}, 0.0},    // no water above the sea bottom
-                      HydroCase{0.5, -5.0, -6.0, {}, 0.0},    // slab bottom below the sea bottom
-                      HydroCase{0.5, -5.0, -5.0, {}, 0.0}));  // slab bottom on the sea bottom
+                      HydroCase{-5.0, -5.0, 1.0, {}, 0.0},   // no water above the sea bottom
+                      HydroCase{0.5, -5.0, -6.0, {}, 0.0},   // slab bottom below the sea bottom
+                      HydroCase{0.5, -5.0, -5.0, {}, 0.0}),  // slab bottom on the sea bottom
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ListStep, CutValueLiesBetweenTheSegmentEnds) {
   // Passive intensity falling with depth: the cut value is the linear value, 6, not 10.

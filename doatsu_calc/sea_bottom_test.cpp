@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Crossing{-10, 0, {5, 6}, {0, 10}, 0, -10, 6, 10},
                       Crossing{-10, 0, {5, 6}, {0, 4}, -1, 0, 0, 0},
                       // lines that coincide: the crossing is the segment top, never a NaN
-                      Crossing{-10, 2, {3, 5}, {3, 5}, 0, -10, 3, 3}));
+                      Crossing{-10, 2, {3, 5}, {3, 5}, 0, -10, 3, 3}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // Sea bottom at -10; active total 20 -> 24 (earth 15 -> 19 plus water 5) down to -14, then
 // 24 -> 26 to -16; passive 0 -> 40 and 40 -> 50.

@@ -144,13 +144,9 @@ void assemble_doatsu_sik(TextWriter& out, int case_switch) {
   static const char* const kForceMissing[] = {
       "(ERROR)-その他外力用中間ファイル(etc0.tmp)がオープンできません.",
       "(ERROR)-その他外力用中間ファイル(etc1.tmp)がオープンできません."};
-  // A seismic-only run lays its one case out where a one-case file has it, rather than copy
-  // normal-case scratch files that this run did not write.
-  const std::vector<int> cases = case_switch == 3   ? std::vector<int>{0, 1}
-                                 : case_switch == 2 ? std::vector<int>{1}
-                                                    : std::vector<int>{0};
-  copy_scratch(out, side_scratch_name(cases.front()), kSideMissing[cases.front()],
-               Afterwards::keep);
+  // The input allows `case_switch` 1 (normal case) and 3 (both).
+  const std::vector<int> cases = case_switch == 3 ? std::vector<int>{0, 1} : std::vector<int>{0};
+  copy_scratch(out, side_scratch_name(0), kSideMissing[0], Afterwards::keep);
   if (cases.size() == 2) {
     copy_scratch(out, kShindoScratch,
                  "(ERROR)-見かけの震度用中間ファイル(shindo.tmp)がオープンできません.",

@@ -22,7 +22,7 @@ inline constexpr char kShindoScratch[] = "SHINDO.TMP";
 inline constexpr char kDosuiScratch[] = "DOSUI.TMP";
 
 // Appends the scratch files of the run to the open DOATSU.SIK: both cases when `case_switch` is
-// 3, else the one case the run computed. The shindo, load and force scratch files are removed
+// 3, else the normal case. The shindo, load and force scratch files are removed
 // afterwards; the side and hydrodynamic ones stay.
 void assemble_doatsu_sik(TextWriter& out, int case_switch);
 

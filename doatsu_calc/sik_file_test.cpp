@@ -167,21 +167,14 @@ TEST(AssembleDoatsuSik, TwoCasesInFileOrder) {
   for (const char* kept : {"DOATSU0.TMP", "DOATSU1.TMP", "DOSUI.TMP"}) EXPECT_TRUE(exists(kept));
 }
 
-TEST(AssembleDoatsuSik, OneCaseTakesTheCaseTheRunComputed) {
+TEST(AssembleDoatsuSik, OneCase) {
   TempJobDir dir;
-  for (const char* name :
-       {"DOATSU0.TMP", "KAJYU0.TMP", "ETC0.TMP", "DOATSU1.TMP", "KAJYU1.TMP", "ETC1.TMP"}) {
-    write_scratch(name);
-  }
+  for (const char* name : {"DOATSU0.TMP", "KAJYU0.TMP", "ETC0.TMP"}) write_scratch(name);
   TextWriter out;
-  out.create_or_fatal("NORMAL.SIK");
+  out.create_or_fatal("DOATSU.SIK");
   assemble_doatsu_sik(out, 1);
   out.close();
-  EXPECT_EQ(read_job_file("NORMAL.SIK"), "$ DOATSU0.TMP\n1\n$ KAJYU0.TMP\n1\n$ ETC0.TMP\n1\n");
-  out.create_or_fatal("SEISMIC.SIK");
-  assemble_doatsu_sik(out, 2);
-  out.close();
-  EXPECT_EQ(read_job_file("SEISMIC.SIK"), "$ DOATSU1.TMP\n1\n$ KAJYU1.TMP\n1\n$ ETC1.TMP\n1\n");
+  EXPECT_EQ(read_job_file("DOATSU.SIK"), "$ DOATSU0.TMP\n1\n$ KAJYU0.TMP\n1\n$ ETC0.TMP\n1\n");
 }
 
 TEST(AssembleDoatsuSik, MissingScratchFileIsFatal) {

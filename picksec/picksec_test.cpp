@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, PicksecExchange,
                          ::testing::Values(Exchange{"2\n", 0, "2"}, Exchange{" 1 \r\n", 0, "1"},
                                            Exchange{"", 0, "0"},  // end of input takes the top one
                                            Exchange{"3\n", 1, "1"}, Exchange{"x\n", 1, "1"},
-                                           Exchange{"-1\n", 1, "1"}));
+                                           Exchange{"-1\n", 1, "1"}),
+                         [](const auto& info) { return "answer" + std::to_string(info.index); });
 
 TEST(Picksec, MissingOrEmptyExchangeFileFails) {
   TempJobDir dir;
