@@ -1,8 +1,10 @@
 #include "exchange_files.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame.h"
+#include "state.h"
 
 namespace {
 
@@ -117,4 +119,18 @@ void write_gairyok_block(TextWriter& out, int c, int calc_mode, const PassPressu
              std::fabs(v.vsb_seg_top - v.vsb_seg_bottom) < kSameLevel ? 1 : 0, v.vsb_seg_top,
              v.vsb_seg_bottom, v.vsb_a_above, v.vsb_a_below, v.vsb_p_above, v.vsb_p_below,
              v.vsb_level);
+}
+
+void write_tnzita_block(TextWriter& out, const DoatsuState& state) {
+  const DoatsuCal& cal = state.cal;
+  const double fallback =
+      state.current_case == 0 ? cal.clay_angle_normal_deg : cal.clay_angle_seismic_deg;
+  auto deg = [&](double rad) { return rad < 0.0 ? fallback : rad * 180.0 / 3.141592653589793; };
+  const int first = std::max(state.idx.row_slab, 0);
+  out.printf("%d\n", state.active_count - first - 1);
+  for (int i = first; i < state.active_count - 1; ++i) {
+    const ActiveLayer& row = state.active_rows[i];
+    out.printf("%lf %lf %lf %lf\n", row.top, state.active_rows[i + 1].top, deg(row.angle_top_rad),
+               deg(row.angle_bottom_rad));
+  }
 }

@@ -4,6 +4,8 @@
 
 #include "doatsu_sik.h"
 
+struct DoatsuState;
+
 // One entry of the active intensity list: the segment from `level` down to the next entry's
 // level. The last entry carries only the bottom level.
 struct ActiveIntensity {
@@ -58,3 +60,14 @@ int list_step(ListSegment& active_seg, ListSegment& passive_seg);
 // segment, or -1 when nothing was inserted (outside the list or within 0.0001 of an entry).
 int insert_active_level(std::vector<ActiveIntensity>& list, double x);
 int insert_passive_level(std::vector<PassiveIntensity>& list, double x);
+
+// `pw0` and the residual water pressure at the ends of the active rows from the residual water
+// level down.
+void residual_water_pressure(DoatsuState& state);
+
+// The hydrodynamic points of the pass: only in the seismic case with hydrodynamic pressure
+// asked for.
+void hydrodynamic_pressure(DoatsuState& state, double slab_level);
+
+// Both intensity lists of the pass with their extra levels and the water terms.
+int build_intensity_lists(DoatsuState& state);

@@ -15,6 +15,7 @@ struct PassPressures {
   HydrodynamicPoints hydro;
   IntensityLists lists;
   std::vector<SeaBottomCandidate> candidates;
+  int user_index = 0;  // the candidate of the level given in DOATSU.CAL
   PressureDiagrams diagrams;
   std::array<VirtualSeaBottom, 2> vsb;         // per case: 0 normal, 1 seismic
   std::array<OtherForceList, 2> other_forces;  // per case

@@ -4,6 +4,7 @@
 
 #include "frame.h"
 #include "rounding.h"
+#include "state.h"
 #include "textfile.h"
 #include "triangle_centroid.h"
 
@@ -138,4 +139,59 @@ void net_resultants(const std::vector<DiagramEntry>& net, double vsb_level, doub
   }
   result.total_force += result.net_force;
   result.total_moment += result.net_moment;
+}
+
+void tension_marks(const DoatsuCal& cal, int first_row, int row_count, ActiveRows& rows,
+                   const ActiveResults& results) {
+  const double sb = cal.sea_bottom_level;
+  for (int i = std::max(first_row, 0); i < row_count - 1; ++i) {
+    ActiveLayer& row = rows[i];
+    const ActiveResult& r = results[i];
+    row.mark_flag = 0;
+    if (row.soil_kind != 1) continue;
+    if ((r.p_k_top > 0.0 && r.p_k_bottom > 0.0) || r.p_formula_top > 0.0) continue;
+    row.mark_flag = -1;
+    if (!(r.p_formula_bottom > 0.0 && (r.p_top > 0.0 || r.p_bottom > 0.0))) continue;
+    row.mark_flag = 1;
+    const double bottom = row.top - row.thick;
+    double upper = row.top;
+    double lower = bottom;
+    if (sb - bottom >= 0.001 && (row.band_mark == 1 || row.band_mark == 2)) {
+      upper = row.band_mark == 1 ? row.top : sb;
+      lower = sb - 10.0;
+    }
+    // The formula value is not positive at the top and positive at the bottom: the divisor
+    // is negative.
+    row.mark_level =
+        lower - (upper - lower) * r.p_formula_bottom / (r.p_formula_top - r.p_formula_bottom);
+  }
+}
+
+void clamp_negatives(int first_row, int row_count, ActiveResults& results,
+                     std::vector<ActiveIntensity>& list) {
+  for (int i = std::max(first_row, 0); i < row_count; ++i) {
+    results[i].p_top = std::max(results[i].p_top, 0.0);
+    results[i].p_bottom = std::max(results[i].p_bottom, 0.0);
+  }
+  for (ActiveIntensity& e : list) {
+    e.p_earth_top = std::max(e.p_earth_top, 0.0);
+    e.p_earth_bottom = std::max(e.p_earth_bottom, 0.0);
+  }
+}
+
+void external_force_moments(DoatsuState& state) {
+  const int c = state.current_case;
+  OtherForceList& list = state.pressures.other_forces[c];
+  list = {};
+  for (const ExternalForceInput& f : state.cal.forces[c]) {
+    list.forces.push_back({f.force_level, 0.0, f.force_value, 0.0, f.name});
+  }
+  state.pressures.resultants[c] = {};
+  external_force_moments(state.moment_level, list, state.pressures.resultants[c]);
+}
+
+void net_resultants(DoatsuState& state) {
+  const int c = state.current_case;
+  net_resultants(state.pressures.diagrams.net_diagram, state.pressures.vsb[c].vsb_level,
+                 state.moment_level, state.pressures.resultants[c]);
 }

@@ -4,7 +4,10 @@
 
 #include "doatsu_sik.h"
 #include "intensity_lists.h"
+#include "layers.h"
 #include "sea_bottom.h"
+
+struct DoatsuCal;
 
 // A stretch of a pressure diagram from `level` down to the next entry's level; the last entry
 // carries only a level.
@@ -62,3 +65,18 @@ void external_force_moments(double moment_level, OtherForceList& forces, CaseRes
 // Triangles of the net diagram down to the virtual sea bottom, their sums, and the totals.
 void net_resultants(const std::vector<DiagramEntry>& net, double vsb_level, double moment_level,
                     CaseResultants& result);
+
+// Cohesive tension marks: the level where the cohesive formula value changes sign, on the rows
+// from `first_row` on.
+void tension_marks(const DoatsuCal& cal, int first_row, int row_count, ActiveRows& rows,
+                   const ActiveResults& results);
+
+// Negative active intensities become 0, in the rows from `first_row` on and in the list.
+void clamp_negatives(int first_row, int row_count, ActiveResults& results,
+                     std::vector<ActiveIntensity>& list);
+
+// The current case's other forces from the input, with their moments about `moment_level`.
+void external_force_moments(DoatsuState& state);
+
+// The current case's triangles and totals.
+void net_resultants(DoatsuState& state);

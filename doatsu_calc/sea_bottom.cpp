@@ -6,6 +6,7 @@
 #include "frame.h"
 #include "picksec_exchange.h"
 #include "rounding.h"
+#include "state.h"
 #include "textfile.h"
 
 namespace {
@@ -169,11 +170,24 @@ VirtualSeaBottom apply_virtual_sea_bottom(const IntensityLists& lists,
 VirtualSeaBottom choose_virtual_sea_bottom(const IntensityLists& lists,
                                            const std::vector<SeaBottomCandidate>& candidates,
                                            int vsb_given, int user_index, int current_case) {
-  int k = 0;
-  if (vsb_given == 1) {
-    k = user_index;
-  } else if (candidates.size() >= 2) {
-    k = ask_picksec(candidates, current_case);
+  std::size_t k = 0;
+  if (candidates.size() >= 2) {
+    k = vsb_given == 1 ? static_cast<std::size_t>(user_index)
+                       : ask_picksec(candidates, current_case);
   }
+  if (k >= candidates.size()) fatal("(ERROR)-仮想海底面の候補がありません.");
   return apply_virtual_sea_bottom(lists, candidates[k]);
+}
+
+void insert_user_sea_bottom(DoatsuState& state) {
+  PassPressures& p = state.pressures;
+  const double given =
+      state.current_case == 0 ? state.cal.vsb_level_normal : state.cal.vsb_level_seismic;
+  p.user_index = insert_user_sea_bottom(p.lists, given, p.candidates);
+}
+
+void choose_virtual_sea_bottom(DoatsuState& state) {
+  PassPressures& p = state.pressures;
+  const int c = state.current_case;
+  p.vsb[c] = choose_virtual_sea_bottom(p.lists, p.candidates, state.cal.vsb_given, p.user_index, c);
 }

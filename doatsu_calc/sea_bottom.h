@@ -5,6 +5,8 @@
 
 #include "intensity_lists.h"
 
+struct DoatsuState;
+
 struct SeaBottomCandidate {
   double cand_level = 0.0;
   double cand_active = 0.0;   // active earth plus residual water pressure there
@@ -48,3 +50,9 @@ VirtualSeaBottom apply_virtual_sea_bottom(const IntensityLists& lists,
 VirtualSeaBottom choose_virtual_sea_bottom(const IntensityLists& lists,
                                            const std::vector<SeaBottomCandidate>& candidates,
                                            int vsb_given, int user_index, int current_case);
+
+// The given level of the current case among the candidates (DOATSU.CAL `vsb_given` 1).
+void insert_user_sea_bottom(DoatsuState& state);
+
+// The current case's virtual sea bottom from the candidates.
+void choose_virtual_sea_bottom(DoatsuState& state);
