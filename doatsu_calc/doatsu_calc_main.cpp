@@ -1,9 +1,11 @@
 #include <memory>
 
+#include "coefficients.h"
 #include "collapse_angles.h"
 #include "doatsu_calc.h"
 #include "input.h"
 #include "layers.h"
+#include "platform.h"
 #include "run_info.h"
 #include "shindo.h"
 #include "stamp_run_time.h"
@@ -63,6 +65,7 @@ void relieving_platform_step(DoatsuState& state, int& count, ActiveRows& rows,
   const double clay_angle = c == 0 ? cal.clay_angle_normal_deg : cal.clay_angle_seismic_deg;
   if (clay_angle < 0.1) go_on_or_end(kClayAngleQuestion[c]);
   auto shindo_extra = allocate_cleared<ShindoWork>(kActiveShindoText);
+  double m3_level = kNoMethod3Level;
   if (cal.platform_method == 3) {
     const double natural =
         c == 0 ? cal.clay_natural_angle_normal_deg : cal.clay_natural_angle_seismic_deg;
@@ -70,10 +73,12 @@ void relieving_platform_step(DoatsuState& state, int& count, ActiveRows& rows,
     auto rows_m3 = allocate_cleared<ActiveRows>(kActiveRowsText);
     *rows_m3 = rows;
     shindo_copy(shindo_active, *shindo_extra);
-    // STEP platform_iteration_m3
+    m3_level =
+        platform_iteration_m3(state, count, *rows_m3, *shindo_extra, count, rows, shindo_active);
   }
   shindo_copy(shindo_active, *shindo_extra);
-  // STEP platform_iteration
+  platform_iteration(state, count, rows, *shindo_extra, state.active_count, state.active_rows,
+                     shindo_active, m3_level);
 }
 
 void run_pass(DoatsuState& state, [[maybe_unused]] TextWriter& gairyok,
@@ -113,9 +118,9 @@ void run_pass(DoatsuState& state, [[maybe_unused]] TextWriter& gairyok,
   state.passive_count = passive_n;
   // STEP write_tnzita_block
 
-  // STEP active_coefficients
-  // STEP platform_m3_adjust
-  // STEP passive_coefficients
+  active_coefficients(state);
+  platform_m3_adjust(state);
+  passive_coefficients(state, 45.0, 45.0);
   // STEP tension_marks
   // STEP residual_water_pressure
   // STEP hydrodynamic_pressure
