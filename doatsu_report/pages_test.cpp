@@ -153,4 +153,45 @@ TEST(Pages, ApparentSeismicNoteNeedsTheLevelsLayer) {
   }
 }
 
+TEST(Pages, AraiYokoiTableAndTheInterpolationOfTheBand) {
+  DoatsuSikHeader h = header();
+  h.platform_method = 1;
+  ShindoWork w{};
+  w.count = 3;
+  w.water_row = 1;
+  w.water_level_rule = 2;  // k in air at the top of the layer at the water level
+  w.band_option = 3;
+  w.shindo_method = 3;
+  w.kh = 0.15;
+  w.sea_bottom_level = -10.0;
+  w.kind = {0, 1, 1};
+  w.level_top = {3.0, 1.0, -12.0};
+  w.level_bottom = {1.0, -12.0, -20.0};
+  w.sum_dry = {0.0, 36.0, 36.0};
+  w.kd[1] = {0.15, 0.05};
+  w.kd[2] = {0.04, 0.0};
+  w.theta[1] = {0.1, 0.2};
+  w.kd_sea_bottom[1] = {0.25, 0.0};
+  w.kd_sea_bottom[2] = {0.25, 0.0};
+  const std::string text = pages([&](TextWriter& o) { pages_shindo_active(o, h, w, -1000.0); });
+  EXPECT_EQ(text.substr(0, 7), "$R  17\n");  // 3r + 8
+  EXPECT_NE(text.find("98  (設計震度 k =   0.15 , ∑γh$Si$Z =   36.000 kN/m$U2$Z)\n"),
+            std::string::npos);
+  // At the water level with rule 2: no k' at the top, its θ (0.1 rad) still printed.
+  const std::string water = placed(text, "ARAYOKO2.PFM", 1);
+  EXPECT_NE(water.find("08  ───\n10     5.7\n09    0.05\n11    11.5\n"), std::string::npos)
+      << water;
+  // Two band layers: the one that straddles the sea bottom has no interpolated top, the one
+  // that ends 10 m below it no interpolated bottom.
+  EXPECT_NE(text.find("$R  6\n$0  HOKAN01.PFM\n$H  HOKAN01.PFM\n"), std::string::npos);
+  EXPECT_EQ(placed(text, "HOKAN02.PFM", 0),
+            "$0  HOKAN02.PFM\n00    1.00～-12.00\n02      0.25\n03  ────\n04        0.05\n");
+  EXPECT_EQ(placed(text, "HOKAN02.PFM", 1),
+            "$0  HOKAN02.PFM\n00  -12.00～-20.00\n02      0.25\n03        0.04\n04  ────\n");
+  // Without a layer at the water level the caption has no Σγh_i to show.
+  w.water_row = -1;
+  const std::string no_water = pages([&](TextWriter& o) { pages_shindo_active(o, h, w, -1000.0); });
+  EXPECT_NE(no_water.find("∑γh$Si$Z = ──── kN/m$U2$Z)\n"), std::string::npos);
+}
+
 }  // namespace
