@@ -1,6 +1,7 @@
 #include <memory>
 #include <new>
 
+#include "diagram.h"
 #include "doatsu_report.h"
 #include "frame.h"
 #include "page_data.h"
@@ -70,7 +71,7 @@ void write_wbrm1001(DoatsuReport& state, const EarthPressureSide& active,
   TextWriter out;
   open_page_file(out, "WBRM1001.PDT", "[常  時]土圧及び残留水圧", state);
   earth_pressure_pages(out, 0, state, active, passive);
-  // STEP diagram
+  draw_doatu_z(out, 0, state.header, active, passive);
   out.close();
 }
 
@@ -90,7 +91,7 @@ void write_wbrm2001(DoatsuReport& state, const ShindoWork& active_work,
   pages_shindo_active(out, state.header, active_work, shindo_level(active));
   pages_shindo_passive(out, passive_work);
   earth_pressure_pages(out, 1, state, active, passive);
-  // STEP diagram
+  draw_doatu_z(out, 1, state.header, active, passive);
   if (!points.points.empty()) {
     pages_hydrodynamic(out, state.header, points);
     ++state.seismic_counter;
