@@ -17,6 +17,12 @@ std::map<std::string, std::string> files_here() {
   return files;
 }
 
+std::string crlf(const std::string& text) {
+  std::string out;
+  for (char c : text) (c == '\n' ? out += "\r\n" : out += c);
+  return out;
+}
+
 std::map<std::string, std::string> run_checklist() {
   TempJobDir dir;
   write_cal_data_inf_file();
@@ -29,13 +35,51 @@ std::map<std::string, std::string> run_checklist() {
 TEST(ChecklistRun, WritesTheCatalogueWithCrLf) {
   const std::map<std::string, std::string> files = run_checklist();
   for (const TemplateEntry& entry : catalogue_entries()) {
-    std::string expected;
-    for (char c : entry.text) (c == '\n' ? expected += "\r\n" : expected += c);
     const auto found = files.find(std::string(entry.name));
     ASSERT_NE(found, files.end()) << entry.name;
-    EXPECT_EQ(found->second, expected) << entry.name;
+    EXPECT_EQ(found->second, crlf(std::string(entry.text))) << entry.name;
   }
   EXPECT_EQ(files.at("BLANK00.PFM"), "BLANK00.PFM\r\n1\r\n\r\n");
+}
+
+// Entries given whole, as they must lie on disk.
+TEST(ChecklistRun, GivenEntriesAreExact) {
+  const std::map<std::string, std::string> files = run_checklist();
+  const struct {
+    const char* name;
+    const char* text;
+  } given[] = {
+      {"HOKAN11.PFM",
+       "HOKAN11.PFM\n3,6,1,0\n14,6,8,8,6,6\n2,@,@,@,@,@\n(海底面位置のみかけの震度),@,@,@,@,@\n"
+       "0100,@,@,@,@,@\n3,3,3,3,3,3\n土層,h,∑γ$St$Zh$Sj$Z,∑γh$Sj$Z,k',θ\n"
+       "1011,1011,1011,1011,1011,1011\n3,3,3,3,3,3\n(m),(m),(kN/m$U2$Z),(kN/m$U2$Z),,(度)\n"
+       "1110,1110,1110,1110,1110,1110\n"},
+      {"HOKAN12.PFM",
+       "HOKAN12.PFM\n1,6,1,0\n14,6,8,8,6,6\n1,1,1,1,1,1\n$00 ,$02 ,$03 ,$04 ,$05 ,$06 \n"
+       "1111,1111,1111,1111,1111,1111\n1111,1111,1111,1111,1111,1111\n"},
+      {"JS_GDTS3.PFM",
+       "JS_GDTS3.PFM\n12\n(粘性土土圧強度)\n\n      (Σγh +ω)sin(ζ$Sa$Z+θ)        c\n"
+       "  P$Sa$Z= ─────────── - ──────\n          cosθsinζ$Sa$Z          cosζ$Sa$Zsinζ$Sa$Z\n\n"
+       "                 Σγh +2ω\n ζ$Sa$Z= tan$U-1$Z  1- ────── tanθ\n                      2c \n\n"
+       " ルート内が負の値になった場合、$99^^°を使用する\n\n"},
+      {"JS_GDTS3.PZK",
+       "JS_GDTS3.PZK\n45 12\nL  500  850  550  900 0 3\nL  550  900  650  580 0 3\n"
+       "L  650  580 1700  580 0 3\nP  810  600 1110  750  810  900 3\nP 1390  900 1090  750 1390  "
+       "600 3\n"},
+  };
+  for (const auto& g : given) {
+    const auto found = files.find(g.name);
+    ASSERT_NE(found, files.end()) << g.name;
+    EXPECT_EQ(found->second, crlf(g.text)) << g.name;
+  }
+}
+
+// A comma inside a cell and a "%" reach the file as they stand: no format is interpreted.
+TEST(ChecklistRun, EntryTextIsWrittenUnchanged) {
+  TempJobDir dir;
+  const std::string text = "CELLS.PFM\n1,2,1,0\n8,8\n1,1\nσc\",\"t,$98%\n1111,1111\n";
+  write_template({"CELLS.PFM", text});
+  EXPECT_EQ(read_bytes("CELLS.PFM"), crlf(text));
 }
 
 TEST(ChecklistRun, TwoRunsWriteTheSameFiles) {

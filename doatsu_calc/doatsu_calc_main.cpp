@@ -51,37 +51,6 @@ void start_of_run(DoatsuState& state) {
   case_range(cal.case_switch, state.first_case, state.end_case);
 }
 
-}  // namespace
-
-void split_named_levels(const DoatsuCal& cal, int& count, ActiveRows& rows) {
-  const double sb = cal.sea_bottom_level;
-  const double c_ref = cal.c_ref_level;
-  const bool ground_form = cal.ground_form == 2 && cal.ground_form_flag == 1;
-  if (cal.shindo_method != 3 && (ground_form || cal.band_option != 2)) {
-    split_active_at(sb, kSplitSeaBottom, c_ref, count, rows);
-  }
-  split_active_at(cal.residual_water_level, kSplitResidualWater, c_ref, count, rows);
-  split_active_at(cal.ground_level, kSplitGround, c_ref, count, rows);
-  if (cal.shindo_method != 3) split_active_at(sb - 10.0, kSplitBandBottom, c_ref, count, rows);
-  if (cal.structure_type == 1) {
-    split_active_at(cal.slab_bottom_level, kSplitSlabBottom, c_ref, count, rows);
-  } else {
-    split_active_at(cal.super_top_level, kSplitSuperTop, c_ref, count, rows);
-    split_active_at(cal.tie_level, kSplitTie, c_ref, count, rows);
-  }
-}
-
-void split_sea_bottom_again(const DoatsuState& state, int& count, ActiveRows& rows) {
-  const DoatsuCal& cal = state.cal;
-  const bool ground_form = cal.ground_form == 2 && cal.ground_form_flag == 1;
-  if (ground_form || state.cohesive_across_sea_bottom != 0 || cal.band_option != 2) {
-    split_active_at(cal.sea_bottom_level, kSplitSeaBottomAgain, cal.c_ref_level, count, rows);
-  }
-  split_active_at(cal.sea_bottom_level - 10.0, kSplitBandBottom, cal.c_ref_level, count, rows);
-}
-
-namespace {
-
 // The relieving-platform method rebuilds the final active rows; without it they are the
 // pass's rows as they stand.
 void relieving_platform_step(DoatsuState& state, int& count, ActiveRows& rows,
@@ -179,6 +148,33 @@ void run_pass(DoatsuState& state, [[maybe_unused]] TextWriter& gairyok,
 }
 
 }  // namespace
+
+void split_named_levels(const DoatsuCal& cal, int& count, ActiveRows& rows) {
+  const double sb = cal.sea_bottom_level;
+  const double c_ref = cal.c_ref_level;
+  const bool ground_form = cal.ground_form == 2 && cal.ground_form_flag == 1;
+  if (cal.shindo_method != 3 && (ground_form || cal.band_option != 2)) {
+    split_active_at(sb, kSplitSeaBottom, c_ref, count, rows);
+  }
+  split_active_at(cal.residual_water_level, kSplitResidualWater, c_ref, count, rows);
+  split_active_at(cal.ground_level, kSplitGround, c_ref, count, rows);
+  if (cal.shindo_method != 3) split_active_at(sb - 10.0, kSplitBandBottom, c_ref, count, rows);
+  if (cal.structure_type == 1) {
+    split_active_at(cal.slab_bottom_level, kSplitSlabBottom, c_ref, count, rows);
+  } else {
+    split_active_at(cal.super_top_level, kSplitSuperTop, c_ref, count, rows);
+    split_active_at(cal.tie_level, kSplitTie, c_ref, count, rows);
+  }
+}
+
+void split_sea_bottom_again(const DoatsuState& state, int& count, ActiveRows& rows) {
+  const DoatsuCal& cal = state.cal;
+  const bool ground_form = cal.ground_form == 2 && cal.ground_form_flag == 1;
+  if (ground_form || state.cohesive_across_sea_bottom != 0 || cal.band_option != 2) {
+    split_active_at(cal.sea_bottom_level, kSplitSeaBottomAgain, cal.c_ref_level, count, rows);
+  }
+  split_active_at(cal.sea_bottom_level - 10.0, kSplitBandBottom, cal.c_ref_level, count, rows);
+}
 
 void set_moment_level(DoatsuState& state, double chosen_sea_bottom_level) {
   const DoatsuCal& cal = state.cal;

@@ -219,6 +219,13 @@ void check_layer_levels(const DoatsuCal& cal) {
 }
 
 void append_bottom_level(DoatsuCal& cal) {
+  // A bottom at or above the last layer top would give rows of negative thickness.
+  if (cal.calc_bottom_level >= cal.land_layers.back().top) {
+    fatal("(ERROR)-計算下端位置が陸側の最下層の上端より下にありません.");
+  }
+  if (cal.calc_bottom_level >= cal.sea_layers.back().top) {
+    fatal("(ERROR)-計算下端位置が海側の最下層の上端より下にありません.");
+  }
   SoilLayerInput bottom;
   bottom.top = cal.calc_bottom_level;
   cal.land_layers.push_back(bottom);

@@ -215,6 +215,16 @@ TEST(CheckLayerLevels, OrderAndStartPositions) {
   }
 }
 
+TEST(AppendBottomLevel, BottomMustLieBelowTheLastLayerOfEachSide) {
+  DoatsuCal cal = checked_cal();
+  cal.calc_bottom_level = -5.0;  // on the last landside top
+  EXPECT_EQ(fatal_text([&] { append_bottom_level(cal); }),
+            "(ERROR)-計算下端位置が陸側の最下層の上端より下にありません.");
+  cal.calc_bottom_level = -14.0;
+  EXPECT_EQ(fatal_text([&] { append_bottom_level(cal); }),
+            "(ERROR)-計算下端位置が海側の最下層の上端より下にありません.");
+}
+
 TEST(CohesionAtBounds, LinearLawAtBothEndsOfCohesiveLayers) {
   DoatsuCal cal = checked_cal();
   cal.c_ref_level = 0.0;

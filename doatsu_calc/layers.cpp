@@ -78,8 +78,9 @@ int split_rows(double level, const char* outside_text, bool only_cohesive, doubl
   return 0;
 }
 
-// Unit weight in use and thickness of every row but the last; the overburden summed from
-// `start` down (rows above it carry none). Returns nothing; each row's ends get the sum.
+// Unit weight in use and thickness of every row but the last, and the overburden at both
+// ends, summed from row `start` down (rows above it carry none); `per_row` sees each summed
+// row.
 template <class Row>
 void sum_overburden(int count, int water_row, int start, std::array<Row, kMaxLayerRows>& rows,
                     auto&& per_row) {

@@ -10,6 +10,7 @@
 
 #include "frame.h"
 #include "layers.h"
+#include "pass_pressures.h"
 #include "readers.h"
 #include "run_info.h"
 
@@ -116,6 +117,7 @@ struct DoatsuState {
   int passive_count = 0;
   PassiveRows passive_rows{};
   PassiveResults passive_results{};
+  PassPressures pressures;
 };
 
 // A cleared heap table of one pass; `failure_text` ends the run when there is no memory.

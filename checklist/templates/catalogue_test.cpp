@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,15 +70,19 @@ std::string check_table(const std::vector<std::string>& lines) {
   for (const std::string& h : header)
     if (!is_number(h)) return "table header";
   const std::size_t rows = std::stoul(header[0]), columns = std::stoul(header[1]);
-  if (rows == 0 || columns == 0) return "table header";
+  if (rows < 1 || rows > 20 || columns < 2 || columns > 10) return "table size";
   const std::size_t body = 3 + 3 * rows;
   if (lines.size() != body && lines.size() != body + 1) return "row groups";
   for (std::size_t i = 2; i < lines.size(); ++i) {
     if (split_items(lines[i]).size() != columns) return "items on line " + std::to_string(i + 1);
     if (!dollars_ok(lines[i])) return "dollar on line " + std::to_string(i + 1);
   }
-  for (const std::string& w : split_items(lines[2]))
+  int total = 0;
+  for (const std::string& w : split_items(lines[2])) {
     if (!is_number(w)) return "column widths";
+    total += std::stoi(w);
+  }
+  if (total < 24 || total > 82) return "table width";
   for (std::size_t r = 0; r < rows; ++r) {
     const std::vector<std::string> align = split_items(lines[3 + 3 * r]);
     const std::vector<std::string> cells = split_items(lines[4 + 3 * r]);
@@ -89,9 +95,14 @@ std::string check_table(const std::vector<std::string>& lines) {
         return "merged cells of row " + std::to_string(r + 1);
     }
   }
-  if (lines.size() == body + 1)
-    for (const std::string& b : split_items(lines[body]))
-      if (b == "@" || !border_ok(b)) return "closing border line";
+  // The closing line repeats the merges of the last row (CW_SIJ06, YKEKKA10).
+  if (lines.size() == body + 1) {
+    const std::vector<std::string> last = split_items(lines[body - 2]);
+    const std::vector<std::string> closing = split_items(lines[body]);
+    for (std::size_t c = 0; c < columns; ++c)
+      if ((closing[c] == "@") != (last[c] == "@") || !border_ok(closing[c]))
+        return "closing border line";
+  }
   return "";
 }
 
@@ -113,11 +124,13 @@ bool command_ok(const std::string& line, int height) {
 }
 
 std::string check_overlay(const std::vector<std::string>& lines) {
+  // The height may stand after more than one blank ("45  9").
   const std::string& size = lines[1];
+  const std::size_t digits = size.find_first_not_of(' ', 3);
   if (size.size() < 4 || (size.compare(0, 3, "45 ") != 0 && size.compare(0, 3, "46 ") != 0) ||
-      !is_number(size.substr(3)))
+      digits == std::string::npos || !is_number(size.substr(digits)))
     return "overlay size line";
-  const int height = std::stoi(size.substr(3));
+  const int height = std::stoi(size.substr(digits));
   for (std::size_t i = 2; i < lines.size(); ++i)
     if (!command_ok(lines[i], height)) return "command on line " + std::to_string(i + 1);
   return "";
@@ -132,7 +145,8 @@ std::string check_entry(const TemplateEntry& entry) {
   if (!entry.name.ends_with(".PFM")) return "extension";
   if (lines[1].find(',') != std::string::npos)
     return lines.size() < 3 ? "table" : check_table(lines);
-  if (!is_number(lines[1]) || std::stoul(lines[1]) + 2 != lines.size()) return "line count";
+  if (!is_number(lines[1]) || std::stoul(lines[1]) + 2 != lines.size() || lines.size() > 60)
+    return "line count";
   for (const std::string& line : lines)
     if (!dollars_ok(line)) return "dollar";
   return "";
@@ -156,23 +170,154 @@ TEST(Catalogue, OverlayFollowsItsTemplate) {
   }
 }
 
+// The templates that the earth-pressure and platform reports place, with the fields that they
+// fill: each must be in the catalogue and hold those fields.
+TEST(Catalogue, ReportsFindTheirTemplatesAndFields) {
+  auto range = [](int from, int to) {
+    std::vector<int> v;
+    for (int i = from; i <= to; ++i) v.push_back(i);
+    return v;
+  };
+  const std::map<std::string_view, std::vector<int>> placed = {
+      {"BLANK00.PFM", {}},
+      {"JO_DTS1.PFM", {}},
+      {"JO_DTS1.PZK", {}},
+      {"JO_DTS2.PFM", {97, 98, 99}},
+      {"JO_DTS3.PFM", {97, 99}},
+      {"JO_DTS4.PFM", {97, 99}},
+      {"JS_DTS1.PZK", {}},
+      {"JS_DTS2.PZK", {}},
+      {"JS_DTS3.PFM", {99}},
+      {"JS_DTS3.PZK", {}},
+      {"JS_DTS30.PFM", {99}},
+      {"JS_DTS10.PFM", {99}},
+      {"JS_DTS11.PZK", {}},
+      {"JS_DTS12.PFM", {99}},
+      {"JS_DTS21.PFM", {97}},
+      {"JS_DTS6.PFM", {98, 99}},
+      {"JS_DTS9.PFM", {99}},
+      {"JS_DTS7.PFM", {}},
+      {"JS_DTS8.PFM", {}},
+      {"JS_DTS31.PFM", {}},
+      {"FU_DAT2.PFM", range(0, 2)},
+      {"JO_SDTTH.PFM", {0}},
+      {"JO_SDTT2.PFM", range(0, 8)},
+      {"JS_SDTTHD.PFM", {0}},
+      {"JS_SDTT2.PFM", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 99}},
+      {"JS_DLMSG.PFM", {}},
+      {"JO_DTK2.PFM", range(0, 15)},
+      {"JS_DTK2.PFM", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 98, 99}},
+      {"ALF_MSG.PFM", range(0, 3)},
+      {"DAT_MSG.PFM", range(0, 1)},
+      {"JS_TOK1.PFM", {99}},
+      {"JS_TOK2.PFM", range(0, 6)},
+      {"JS_TOK5.PFM", range(0, 13)},
+      {"RWL_KYO1.PFM", range(0, 2)},
+      {"RWL_KYO2.PFM", {}},
+      {"JO_DTJ.PZK", {}},
+      {"JS_DTJ.PZK", {}},
+      {"JO_DTTHD.PFM", {99}},
+      {"JO_DTT2.PFM", range(0, 7)},
+      {"JS_DTTHD.PFM", {99}},
+      {"JS_DTT2.PFM", range(0, 11)},
+      {"JU_DTP2.PFM", range(0, 7)},
+      {"DOSUI_B1.PZK", {}},
+      {"DOSUI_B2.PFM", range(0, 4)},
+      {"SHINDO1.PFM", {}},
+      {"SHINDO2.PFM", {}},
+      {"SHINDO3.PFM", {98}},
+      {"SHINDO7.PFM", {}},
+      {"SND_MSG.PFM", range(0, 1)},
+      {"SND_MSG4.PFM", {}},
+      {"ARAYOKO1.PFM", {99}},
+      {"ARAYOKOH.PFM", {98}},
+      {"ARAYOKO2.PFM", range(0, 11)},
+      {"ARAYOKO3.PFM", {}},
+      {"ARAYOKO4.PFM", range(0, 5)},
+      {"ARAYOKO5.PFM", {0, 1, 4, 5}},
+      {"NIKEN1.PFM", {99}},
+      {"NIKEN_HD.PFM", {98}},
+      {"NIKEN2.PFM", range(0, 13)},
+      {"HYOJN1.PFM", {99}},
+      {"HYOJN_HD.PFM", {98}},
+      {"HYOJN2.PFM", range(0, 7)},
+      {"HOKAN02.PFM", {0, 2, 3, 4}},
+      {"HOKAN12.PFM", {0, 2, 3, 4, 5, 6}},
+      {"HOKAN22.PFM", {0, 2, 3, 4, 5}},
+      {"HOKAN32.PFM", {0, 2, 3, 4}},
+      {"KAJYU2.PFM", range(0, 5)},
+      {"KAJYUD2.PFM", range(0, 5)},
+      {"GAI_MTM2.PFM", range(0, 3)},
+      {"JO_GDTS1.PZK", {}},
+      {"JO_GDTS2.PFM", {95, 96, 98}},
+      {"JO_GDTS3.PFM", {95, 96}},
+      {"JO_GDTS4.PFM", {95, 96, 98}},
+      {"JS_GDTS1.PZK", {}},
+      {"JS_GDTS2.PZK", {}},
+      {"JS_GDTS3.PFM", {99}},
+      {"JS_GDTS4.PFM", {95, 96, 98}},
+      {"JS_GDTS5.PFM", {95, 96}},
+      {"JS_GDTS6.PFM", {}},
+      {"JO_GDTTH.PFM", {0}},
+      {"JO_GDTT2.PFM", range(0, 8)},
+      {"JS_GDTTH.PFM", {0}},
+      {"JS_GDTT2.PFM", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 99}},
+      {"JO_GDTK2.PFM", range(0, 13)},
+      {"JS_GDTK2.PFM", range(0, 15)},
+      {"JO_GDTJ.PZK", {}},
+      {"JS_GDTJ.PZK", {}},
+      {"JU_GDTP2.PFM", range(0, 7)},
+  };
+  std::map<std::string_view, std::string_view> texts;
+  for (const TemplateEntry& entry : catalogue_entries()) texts[entry.name] = entry.text;
+  for (const auto& [name, fields] : placed) {
+    const auto found = texts.find(name);
+    ASSERT_NE(found, texts.end()) << name;
+    for (int field : fields) {
+      char placeholder[4];
+      std::snprintf(placeholder, sizeof placeholder, "$%02d", field);
+      EXPECT_NE(found->second.find(placeholder), std::string_view::npos)
+          << name << " " << placeholder;
+    }
+  }
+}
+
+// Overlays are drawn over their templates at these heights, some lower than the template.
+TEST(Catalogue, OverlayHeights) {
+  const std::map<std::string_view, std::string_view> heights = {
+      {"JO_GDTS1.PZK", "45 15"}, {"JO_DTS1.PZK", "45 26"},  {"JS_GDTS1.PZK", "45 15"},
+      {"JS_GDTS2.PZK", "45 16"}, {"JS_GDTS3.PZK", "45 12"}, {"JS_DTS1.PZK", "45 22"},
+      {"JS_DTS2.PZK", "45 16"},  {"JS_DTS3.PZK", "45 10"},  {"JS_DTS11.PZK", "45 14"},
+      {"JO_GDTJ.PZK", "45 31"},  {"JS_GDTJ.PZK", "45 32"},  {"JO_DTJ.PZK", "45 32"},
+      {"JS_DTJ.PZK", "45 33"},   {"DOSUI_B1.PZK", "46 13"}};
+  std::size_t seen = 0;
+  for (const TemplateEntry& entry : catalogue_entries()) {
+    const auto h = heights.find(entry.name);
+    if (h == heights.end()) continue;
+    ++seen;
+    EXPECT_EQ(split_lines(entry.text)[1], h->second) << entry.name;
+  }
+  EXPECT_EQ(seen, heights.size());
+}
+
 // The checker itself rejects what breaks the format.
 TEST(Catalogue, CheckerRejectsBrokenEntries) {
   const struct {
     const char* name;
     const char* text;
   } broken[] = {
-      {"A.PFM", "B.PFM\n1\n\n"},                                // foreign name
-      {"A.PFM", "A.PFM\n2\n\n"},                                // one line short
-      {"A.PFM", "A.PFM\n1\n$1x\n"},                             // stray dollar
-      {"A.PFM", "A.PFM\n1,2,1,0\n4,4\n1,1\n$00 ,\n1111\n"},     // border line one item short
-      {"A.PFM", "A.PFM\n1,2,1,0\n4,4\n1,@\n$00 ,x\n1111,@\n"},  // merged only in two lines
-      {"A.PFM", "A.PFM\n1,2,1,0\n4,4\n1,1\n,\n1111,1111\n1111,1111\n1111,1111\n"},  // two closings
-      {"A.PZK", "A.PZK\n45 2\nL  100  201  300  400 0 3\n"},  // beyond the height
-      {"A.PZK", "A.PZK\n45 9\nL 100  200  300  400 0 3\n"},   // out of column
+      {"A.PFM", "B.PFM\n1\n\n"},                                  // foreign name
+      {"A.PFM", "A.PFM\n2\n\n"},                                  // one line short
+      {"A.PFM", "A.PFM\n1\n$1x\n"},                               // stray dollar
+      {"A.PFM", "A.PFM\n1,2,1,0\n12,12\n1,1\n$00 ,\n1111\n"},     // border line one item short
+      {"A.PFM", "A.PFM\n1,2,1,0\n12,12\n1,@\n$00 ,x\n1111,@\n"},  // merged only in two lines
+      {"A.PFM",
+       "A.PFM\n1,2,1,0\n12,12\n1,1\n,\n1111,1111\n1111,1111\n1111,1111\n"},  // two closings
+      {"A.PZK", "A.PZK\n45 2\nL  100  201  300  400 0 3\n"},                 // beyond the height
+      {"A.PZK", "A.PZK\n45 9\nL 100  200  300  400 0 3\n"},                  // out of column
   };
   for (const auto& b : broken) EXPECT_NE(check_entry({b.name, b.text}), "") << b.text;
-  EXPECT_EQ(check_entry({"A.PFM", "A.PFM\n1,2,1,0\n4,4\n1,1\nσc\",\"t,$01*\n1111,1111\n"}), "");
+  EXPECT_EQ(check_entry({"A.PFM", "A.PFM\n1,2,1,0\n12,12\n1,1\nσc\",\"t,$01*\n1111,1111\n"}), "");
 }
 
 TEST(Catalogue, BlankTemplateIsOneEmptyLine) {
