@@ -327,3 +327,35 @@ TEST(Catalogue, BlankTemplateIsOneEmptyLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The catalogue's size as its families state it: 510 templates and 28 overlays; 209 tables,
+// 127 with a closing border line, of which exactly five differ from their last row's borders.
+TEST(Catalogue, CountsOfTheWholeCatalogue) {
+  int templates = 0, overlays = 0, tables = 0, closing = 0;
+  std::set<std::string> differing;
+  for (const TemplateEntry& entry : catalogue_entries()) {
+    if (entry.name.ends_with(".PZK")) {
+      ++overlays;
+      continue;
+    }
+    ++templates;
+    const std::vector<std::string> lines = split_lines(entry.text);
+    if (lines[1].find(',') == std::string::npos) continue;
+    ++tables;
+    const std::size_t body = 3 + 3 * std::stoul(split_items(lines[1])[0]);
+    if (lines.size() == body + 1) {
+      ++closing;
+      if (lines[body] != lines[body - 1]) differing.insert(std::string(entry.name));
+    }
+  }
+  EXPECT_EQ(templates, 510);
+  EXPECT_EQ(overlays, 28);
+  EXPECT_EQ(tables, 209);
+  EXPECT_EQ(closing, 127);
+  EXPECT_EQ(differing, (std::set<std::string>{"KFK_GAI1.PFM", "KU_YMS2.PFM", "KU_YMS31.PFM",
+                                              "KU_YMS32.PFM", "KU_YMS33.PFM"}));
+}
+
+}  // namespace
