@@ -13,19 +13,6 @@ namespace {
 
 const char* g_title = "";
 
-// One answer line, byte by byte, so that nothing meant for a program started later is consumed.
-bool read_answer(std::string& answer) {
-  answer.clear();
-  char c;
-  bool got = false;
-  while (::read(0, &c, 1) == 1) {
-    got = true;
-    if (c == '\n') break;
-    if (c != '\r') answer.push_back(c);
-  }
-  return got;
-}
-
 std::string trimmed(const std::string& s) {
   std::size_t b = s.find_first_not_of(" \t");
   if (b == std::string::npos) return "";
@@ -87,7 +74,7 @@ int message_box(const std::string& text, const std::string& caption, Buttons but
   std::fflush(stderr);
 
   std::string answer;
-  const bool got = read_answer(answer);
+  const bool got = read_stdin_line(answer);
   answer = trimmed(answer);
   int id = fallback;
   bool known = true;
@@ -111,6 +98,18 @@ int message_box(const std::string& text, const std::string& caption, Buttons but
   }
   std::fflush(stderr);
   return id;
+}
+
+bool read_stdin_line(std::string& line) {
+  line.clear();
+  char c;
+  bool got = false;
+  while (::read(0, &c, 1) == 1) {
+    got = true;
+    if (c == '\n') break;
+    if (c != '\r') line.push_back(c);
+  }
+  return got;
 }
 
 int error_box(int /*msg_code*/, const std::string& message) {

@@ -33,6 +33,10 @@ enum BoxAnswer { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
 int message_box(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
                 bool second_is_default = false);
 
+// One line of standard input, read byte by byte so that nothing meant for a later question or a
+// program started later is consumed. False at end of input with nothing read.
+bool read_stdin_line(std::string& line);
+
 // Shows `message` with caption "ERROR"; returns 0. The caller ends the run if it must.
 int error_box(int msg_code, const std::string& message);
 // "WARNING" Yes/No; No asks "プログラムを終了します." (OK/Cancel, Cancel default).

@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -15,20 +14,6 @@ namespace {
 
 constexpr char kExchangeFile[] = "PICKSEC.DAT";
 constexpr char kTempFile[] = "PICKSEC.TMP";
-
-// One line of standard input, byte by byte: the rest of the input belongs to doatsu_calc's own
-// questions after this program ends. False at end of input with nothing read.
-bool read_stdin_line(std::string& answer) {
-  answer.clear();
-  char c;
-  bool got = false;
-  while (::read(0, &c, 1) == 1) {
-    got = true;
-    if (c == '\n') break;
-    if (c != '\r') answer.push_back(c);
-  }
-  return got;
-}
 
 // The user's choice among `count` levels: a whole number 0 .. count-1, 0 at end of input.
 int read_choice(int count) {
