@@ -102,6 +102,15 @@ void read_shindo_block(TextReader& in, ShindoWork& w, const std::string& block) 
     bad_input(in, head + format(" の土層数 %d が見かけの震度の土層表(%d 層)に収まりません", w.count,
                                 kMaxLayerRows));
   }
+  // The two layer indices are -1 (not found) or a layer of the block: the pages index the layer
+  // table with them.
+  const auto check_layer = [&](int index, const char* what) {
+    if (index < -1 || index >= w.count) {
+      bad_input(in, head + format(" の%s %d が土層の範囲外です(土層数 %d)", what, index, w.count));
+    }
+  };
+  check_layer(w.top_row, "上端の土層番号");
+  check_layer(w.water_row, "水位の土層番号");
   const std::string second = item_of(block, "2行目");
   line = require_line(in, second);
   w.kh = token_double(line, in, second);

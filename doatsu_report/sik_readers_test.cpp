@@ -152,6 +152,19 @@ TEST(SikReaders, BadBlocksEndTheRunNamingFileAndBlock) {
          read_shindo_block(in, w, "見かけの震度[主働側]");
        },
        "見かけの震度[主働側] の1行目 の土層数 26"},
+      // a layer index past the layer table (the 荒井・横井 note sums the layers above it)
+      {"0 2 30 0 1 2 0\n",
+       [](TextReader& in) {
+         ShindoWork w{};
+         read_shindo_block(in, w, "見かけの震度[主働側]");
+       },
+       "上端の土層番号 30"},
+      {"1 2 0 2 1 2 0\n",
+       [](TextReader& in) {
+         ShindoWork w{};
+         read_shindo_block(in, w, "見かけの震度[受働側]");
+       },
+       "水位の土層番号 2"},
       {sik_header(2).substr(0, 40),
        [](TextReader& in) {
          DoatsuSikHeader h;
