@@ -22,9 +22,7 @@ std::vector<double> numbers(const std::string& line) {
 
 // Line 1 (kind, k' top, k' bottom, top, bottom) of each row of the seismic active block.
 std::vector<std::vector<double>> seismic_active_rows(const std::string& sik) {
-  std::vector<std::string> lines;
-  std::istringstream in(sik);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::vector<std::string> lines = lines_of(sik);
   std::vector<std::vector<double>> rows;
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
     if (lines[i] != "$ 土圧データ[地震時][主働側]") continue;
