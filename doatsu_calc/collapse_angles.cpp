@@ -9,11 +9,16 @@
 
 namespace {
 
-// The surcharge reaches the rows from `row_surcharge` down, and none with platform method 1.
+// On a relieving platform the surcharge reaches the rows from `row_surcharge` down (none with
+// platform method 1: the platform carries it). Without a platform it stands on the ground and
+// every row below carries it.
 double surcharge_of_row(const DoatsuState& state, int i) {
+  const double w =
+      state.current_case == 0 ? state.cal.surcharge_normal : state.cal.surcharge_seismic;
+  if (state.cal.structure_type != 1) return w;
   const int from = state.idx.row_surcharge;
   if (from < 0 || state.cal.platform_method == 1 || i < from) return 0.0;
-  return state.current_case == 0 ? state.cal.surcharge_normal : state.cal.surcharge_seismic;
+  return w;
 }
 
 void collapse_angle_row_normal(const DoatsuCal& cal, ActiveLayer& row) {

@@ -128,19 +128,25 @@ TEST(CollapseAngles, NormalCase) {
 
 TEST(CollapseAngles, SurchargeFromItsRowDown) {
   struct Case {
+    int structure_type;
     int platform_method;
     int row_surcharge;
     double w[4];
   };
   const Case cases[] = {
-      {2, -1, {0, 0, 0, 0}},
-      {2, 2, {0, 0, 10, 10}},
-      {3, 0, {10, 10, 10, 10}},
-      {1, 0, {0, 0, 0, 0}},
+      {1, 2, -1, {0, 0, 0, 0}},
+      {1, 2, 2, {0, 0, 10, 10}},
+      {1, 3, 0, {10, 10, 10, 10}},
+      {1, 1, 0, {0, 0, 0, 0}},
+      // Without a relieving platform the surcharge stands on the ground: every row carries it.
+      {0, 1, -1, {10, 10, 10, 10}},
+      {2, 1, -1, {10, 10, 10, 10}},
   };
   for (const auto& cs : cases) {
-    SCOPED_TRACE(::testing::Message() << cs.platform_method << " " << cs.row_surcharge);
+    SCOPED_TRACE(::testing::Message()
+                 << cs.structure_type << " " << cs.platform_method << " " << cs.row_surcharge);
     Column col = make_column(0);
+    col.cal().structure_type = cs.structure_type;
     col.cal().platform_method = cs.platform_method;
     col.state->idx.row_surcharge = cs.row_surcharge;
     collapse_angles(*col.state, col.count, col.rows, col.work);

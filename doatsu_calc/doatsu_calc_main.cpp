@@ -55,7 +55,7 @@ void start_of_run(DoatsuState& state) {
 // The relieving-platform method rebuilds the final active rows; without it they are the
 // pass's rows as they stand.
 void relieving_platform_step(DoatsuState& state, int& count, ActiveRows& rows,
-                             [[maybe_unused]] ShindoWork& shindo_active) {
+                             ShindoWork& shindo_active) {
   const DoatsuCal& cal = state.cal;
   const int c = state.current_case;
   if (cal.platform_method != 2 && cal.platform_method != 3) {
@@ -82,8 +82,7 @@ void relieving_platform_step(DoatsuState& state, int& count, ActiveRows& rows,
                      shindo_active, m3_level);
 }
 
-void run_pass(DoatsuState& state, [[maybe_unused]] TextWriter& gairyok,
-              [[maybe_unused]] TextWriter& tnzita) {
+void run_pass(DoatsuState& state, TextWriter& gairyok, TextWriter& tnzita) {
   const DoatsuCal& cal = state.cal;
   auto active = allocate_cleared<ActiveRows>(kActiveRowsText);
   auto passive = allocate_cleared<PassiveRows>(kPassiveRowsText);

@@ -185,6 +185,14 @@ void read_doatsu_cal(const std::string& file_name, DoatsuCal& cal) {
   number = kFirstTailItem;
   for (const Item& item : kTailItems) read_item(in, item, number++, cal);
   in.close();
+  // The collapse plane of methods 2 and 3 starts at the rear of a relieving platform: a wall
+  // without one has no such plane (and no slab row to start the walk from).
+  if (cal.structure_type != 1 && (cal.platform_method == 2 || cal.platform_method == 3)) {
+    fatal(
+        format("(ERROR)-DOATSU.CAL: 棚版の計算方法 %d は構造形式が棚式(1)のときだけ使えます"
+               "(構造形式 %d).",
+               cal.platform_method, cal.structure_type));
+  }
 }
 
 void check_surcharge(DoatsuState& state) {

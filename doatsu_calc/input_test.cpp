@@ -134,6 +134,11 @@ TEST(ReadDoatsuCal, BadInputIsRefusedNamingFileAndItem) {
        }),
        "地震時のその他外力1の名称が 32 バイトを超えています"},
       {with([](TestCal& t) { t.items[4] = "2"; }), "項目4(計算ケース) 2 は扱えません"},
+      {with([](TestCal& t) {
+         t.items[1] = "2";
+         t.items[33] = "2";
+       }),
+       "棚版の計算方法 2 は構造形式が棚式(1)のときだけ使えます"},
   };
   for (const Case& c : cases) {
     TempJobDir dir;

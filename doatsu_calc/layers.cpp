@@ -232,10 +232,14 @@ void passive_overburden(const DoatsuState& state, int count, PassiveRows& rows) 
                  [](int, PassiveLayer&) {});
 }
 
+double active_soil_top_level(const DoatsuCal& cal) {
+  return cal.structure_type == 1 ? cal.slab_bottom_level : cal.ground_level;
+}
+
 void fill_shindo_active(const DoatsuState& state, ShindoWork& work, const ActiveRows& rows) {
   const DoatsuCal& cal = state.cal;
   fill_shindo(cal, work, rows, cal.water_level_rule_active, cal.band_option,
-              cal.residual_water_level, cal.slab_bottom_level);
+              cal.residual_water_level, active_soil_top_level(cal));
   shindo_init(work, cal.hw_from_top_active, cal.residual_water_level);
 }
 

@@ -103,6 +103,7 @@ TEST(LayerRows, TieAndSuperstructureSplitsAndOverburdenFromTheGround) {
   TempJobDir dir;
   TestCal t = relieving_platform_cal();
   t.items[1] = "2";
+  t.items[33] = "1";  // no platform: no collapse plane from its rear
   DoatsuState state;
   prepare(state, t);
   const PassRows p = pass_rows(state);

@@ -13,13 +13,6 @@
 
 namespace {
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 // The templates that the catalogue writes for the earth-pressure report.
 const std::set<std::string>& catalogue() {
   static const std::set<std::string> names = [] {
