@@ -8,6 +8,7 @@
 #include "diagram_water_levels.h"
 #include "frame.h"
 #include "page_data.h"
+#include "pages.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ static std::optional<double> lowest_bottom(const EarthPressureSide& active,
 
 drawn_rows rows_drawn(const EarthPressureSide& side) {
   const int end = static_cast<int>(side.rows.size());
-  return {std::clamp(side.s3, 0, end), end};
+  return {std::clamp(first_shown_row(side), 0, end), end};
 }
 
 void doatu_z_init(figure_state& state) {

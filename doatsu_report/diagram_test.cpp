@@ -175,6 +175,12 @@ TEST(ActiveLevelList, SplitsAtThePositiveLevelAndStartsAtTheFirstPrintedRow) {
   EXPECT_EQ(list[1].top, 1.0);
   EXPECT_EQ(first, 2);  // the entry of row 1, not entry 1
   EXPECT_EQ(list[first].top, 0.0);
+  // A wall without relieving platform (S.3 = 0) starts at the ground surface row S.2.
+  active.s3 = 0;
+  active.s2 = 1;
+  active_level_list(active, first);
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(rows_drawn(active).first, 1);
 }
 
 }  // namespace

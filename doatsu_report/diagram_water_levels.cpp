@@ -5,6 +5,7 @@
 
 #include "figure_labels.h"
 #include "frame.h"
+#include "pages.h"
 
 namespace {
 
@@ -74,9 +75,10 @@ int fig_water_labels(page_figure& fig, const DoatsuSikHeader& header,
 
 std::vector<level_span> active_level_list(const EarthPressureSide& active, int& first) {
   std::vector<level_span> list;
+  const int shown = first_shown_row(active);
   first = 0;
   for (std::size_t j = 0; j < active.rows.size(); ++j) {
-    if (static_cast<int>(j) == active.s3) first = static_cast<int>(list.size());
+    if (static_cast<int>(j) == shown) first = static_cast<int>(list.size());
     const EarthPressureRow& row = active.rows[j];
     if (row_turns_positive(row)) {
       list.push_back({row_top(row), row_positive_from(row)});
@@ -85,7 +87,7 @@ std::vector<level_span> active_level_list(const EarthPressureSide& active, int& 
       list.push_back({row_top(row), row_bottom(row)});
     }
   }
-  if (active.s3 >= static_cast<int>(active.rows.size())) first = static_cast<int>(list.size());
+  if (shown >= static_cast<int>(active.rows.size())) first = static_cast<int>(list.size());
   if (list.size() > static_cast<std::size_t>(kLevelEntries)) {
     fatal(format("(ERROR)-土圧図の主働側の層境界(%d)が上限(%d)を超えています.",
                  static_cast<int>(list.size()), kLevelEntries));

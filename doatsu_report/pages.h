@@ -2,6 +2,8 @@
 // file. The case flag is 0 for the normal case, 1 for the seismic case.
 #pragma once
 
+#include <algorithm>
+
 #include "doatsu_sik.h"
 #include "textfile.h"
 
@@ -11,6 +13,12 @@ inline double rv(const EarthPressureRow& row, int k, int t) {
 }
 inline bool is_sand(const EarthPressureRow& row) {
   return rv(row, 1, 1) == 1.0;
+}
+// The first row that the tables and the diagram show: S.3, but never a row above the ground
+// surface (S.2). A wall without relieving platform has S.3 = 0, the row that reaches up to the
+// 999.99 of the soil table, which is no soil of the wall.
+inline int first_shown_row(const EarthPressureSide& side) {
+  return std::min(std::max(side.s3, side.s2), static_cast<int>(side.rows.size()));
 }
 
 // The header values by which the soil-constant table marks the clay of the 10 m band below the

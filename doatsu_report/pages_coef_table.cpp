@@ -13,7 +13,7 @@ struct Rows {
   int end = 0;
 };
 Rows printed(const EarthPressureSide& side) {
-  return Rows{side.s3, static_cast<int>(side.rows.size())};
+  return Rows{first_shown_row(side), static_cast<int>(side.rows.size())};
 }
 
 const EarthPressureRow& at(const EarthPressureSide& side, int m) {

@@ -7,9 +7,9 @@ namespace {
 
 const char kBlank[] = "BLANK00.PFM";
 
-// The printed rows: from S.3 to the last row.
+// The printed rows: from the first shown row to the last.
 int printed_rows(const EarthPressureSide& side) {
-  return static_cast<int>(side.rows.size()) - side.s3;
+  return static_cast<int>(side.rows.size()) - first_shown_row(side);
 }
 
 // Fields 00-07, common to every soil-constant table; `sand_dashes` fills c for sandy soil.
@@ -66,7 +66,7 @@ int pages_soil_table(TextWriter& out, int case_flag, const BandLevels& band,
   const int r = printed_rows(side);
   int band_rows = 0;
   if (seismic && band.band_option == 4) {
-    for (int m = side.s3; m < static_cast<int>(side.rows.size()); ++m) {
+    for (int m = first_shown_row(side); m < static_cast<int>(side.rows.size()); ++m) {
       const EarthPressureRow& row = side.rows[static_cast<std::size_t>(m)];
       if (!is_sand(row) && rv(row, 1, 5) < band.sea_bottom_level &&
           rv(row, 1, 4) > band.band_bottom_level) {
@@ -83,7 +83,7 @@ int pages_soil_table(TextWriter& out, int case_flag, const BandLevels& band,
   angle_line(out, 0, "", side.s7, side.s6);
   repeat_header(out, header);
   angle_line(out, 0, "", side.s7, side.s6);
-  for (int m = side.s3; m < static_cast<int>(side.rows.size()); ++m) {
+  for (int m = first_shown_row(side); m < static_cast<int>(side.rows.size()); ++m) {
     const EarthPressureRow& row = side.rows[static_cast<std::size_t>(m)];
     placement_line(out, kSamePage, seismic ? "JS_SDTT2.PFM" : "JO_SDTT2.PFM");
     soil_columns(out, row, seismic ? 3 : 4);
@@ -114,7 +114,7 @@ int pages_passive_soil_table(TextWriter& out, int case_flag, const EarthPressure
   angle_line(out, 99, lead, -side.s7, side.s6);
   repeat_header(out, header);
   angle_line(out, 99, lead, -side.s7, side.s6);
-  for (int m = side.s3; m < static_cast<int>(side.rows.size()); ++m) {
+  for (int m = first_shown_row(side); m < static_cast<int>(side.rows.size()); ++m) {
     const EarthPressureRow& row = side.rows[static_cast<std::size_t>(m)];
     placement_line(out, kSamePage, seismic ? "JS_DTT2.PFM" : "JO_DTT2.PFM");
     soil_columns(out, row, 4);
@@ -138,7 +138,7 @@ int pages_passive(TextWriter& out, const EarthPressureSide& side) {
   placement_line(out, kSamePage, "JU_DTP1.PFM");
   placement_line(out, kSamePage, "JU_DTPHD.PFM");
   repeat_header(out, "JU_DTPHD.PFM");
-  for (int m = side.s3; m < static_cast<int>(side.rows.size()); ++m) {
+  for (int m = first_shown_row(side); m < static_cast<int>(side.rows.size()); ++m) {
     const EarthPressureRow& row = side.rows[static_cast<std::size_t>(m)];
     placement_line(out, kSamePage, "JU_DTP2.PFM");
     field_number(out, 0, 6, 2, rv(row, 1, 4));

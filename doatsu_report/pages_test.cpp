@@ -102,6 +102,24 @@ TEST(Pages, SeismicSoilTableMarksTheClayOfTheBand) {
   EXPECT_EQ(plain.substr(0, 7), "$R  12\n");
 }
 
+// A wall without relieving platform: S.3 is 0, the row above the ground surface (S.2).
+TEST(Pages, WallWithoutPlatformPrintsFromTheGroundSurface) {
+  const DoatsuSikHeader h = header();
+  EarthPressureSide side = two_row_side();
+  side.rows.insert(side.rows.begin(), sand_row(999.99, 3.0, 0.2946, 0.0, 0.0));
+  side.s2 = 1;
+  side.s3 = 0;
+  const std::string soil =
+      pages([&](TextWriter& o) { pages_soil_table(o, 0, band_levels(h), side, 0); });
+  EXPECT_EQ(soil.substr(0, 7), "$R  12\n");  // 3r + 6, two rows
+  const std::string first_row = "$0  JO_SDTT2.PFM\n00    3.00\n01    0.00\n";
+  EXPECT_EQ(placed(soil, "JO_SDTT2.PFM", 0).substr(0, first_row.size()), first_row);
+  EXPECT_EQ(soil.find("999.99"), std::string::npos);
+  const std::string coef = pages([&](TextWriter& o) { pages_coef_table(o, 0, h, side); });
+  EXPECT_EQ(coef.substr(0, 7), "$R  10\n");  // 2r + 3 + 3
+  EXPECT_EQ(coef.find("999.99"), std::string::npos);
+}
+
 TEST(Pages, ResidualWaterThatDoesNotAct) {
   DoatsuSikHeader h = header();
   h.pw0 = 0.0;
