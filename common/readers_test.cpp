@@ -120,9 +120,27 @@ TEST(ReadCsvLine, SjisPairIsNeverASeparator) {
   EXPECT_EQ(rec.num_fields[0], "5");
 }
 
+// The comma in front of a closing text field takes no numeric slot, so a record whose slots are
+// sized exactly to its fields reads whole.
+TEST(ReadCsvLine, TextFieldLastNeedsNoSpareNumericSlot) {
+  TempJobDir dir;
+  write_job_file("C.DAT", "ZDNMN,1,12.5,\"SP-III\"\n\"a\",\"b\"\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("C.DAT"));
+  CsvRecord rec(3, 2);
+  ASSERT_EQ(read_csv_line(in, rec), 0);
+  EXPECT_EQ(rec.num_fields[0], "ZDNMN");
+  EXPECT_EQ(rec.num_fields[2], "12.5");
+  EXPECT_EQ(rec.text_fields[0], "SP-III");
+  ASSERT_EQ(read_csv_line(in, rec), 0);
+  EXPECT_EQ(rec.text_fields[0], "a");
+  EXPECT_EQ(rec.text_fields[1], "b");
+  EXPECT_EQ(rec.num_fields[2], "12.5");  // not reached
+}
+
 TEST(ReadCsvLine, MalformedRecordsAreFatal) {
   const char* bad[] = {
-      "12345678901\n", "1,2,3\n", "\"abc\"x,1\n", "\"abc\n",
+      "12345678901\n", "1,2,3\n", "1,2,\n", "1,2,,\"a\"\n", "\"abc\"x,1\n", "\"abc\n",
       "\""
       "0123456789012345678901234567890123456789012345678901234567890123456789\"\n"};
   for (const char* text : bad) {
