@@ -4,6 +4,7 @@
 #include "collapse_angles.h"
 #include "doatsu_calc.h"
 #include "exchange_files.h"
+#include "formulas.h"
 #include "input.h"
 #include "intensity_lists.h"
 #include "layers.h"
@@ -37,11 +38,6 @@ const char* const kNaturalAngleQuestion[2] = {
     "現在の主働土圧の計算方法で粘性土が存在する場合は必須です。\n\n処理を続行しますか?",
 };
 
-// A "waring" question: No ends the run at once.
-void go_on_or_end(const char* question) {
-  if (message_box(question, "waring", Buttons::yes_no, Icon::warning) == kIdNo) end_run();
-}
-
 void start_of_run(DoatsuState& state) {
   read_cal_data_inf(state.run_info);
   stamp_run_time(state.run_info);
@@ -59,7 +55,7 @@ void start_of_run(DoatsuState& state) {
 // The relieving-platform method rebuilds the final active rows; without it they are the
 // pass's rows as they stand.
 void relieving_platform_step(DoatsuState& state, int& count, ActiveRows& rows,
-                             [[maybe_unused]] ShindoWork& shindo_active) {
+                             ShindoWork& shindo_active) {
   const DoatsuCal& cal = state.cal;
   const int c = state.current_case;
   if (cal.platform_method != 2 && cal.platform_method != 3) {
@@ -68,13 +64,13 @@ void relieving_platform_step(DoatsuState& state, int& count, ActiveRows& rows,
     return;
   }
   const double clay_angle = c == 0 ? cal.clay_angle_normal_deg : cal.clay_angle_seismic_deg;
-  if (clay_angle < 0.1) go_on_or_end(kClayAngleQuestion[c]);
+  if (clay_angle < 0.1) ask_to_go_on(kClayAngleQuestion[c]);
   auto shindo_extra = allocate_cleared<ShindoWork>(kActiveShindoText);
   double m3_level = kNoMethod3Level;
   if (cal.platform_method == 3) {
     const double natural =
         c == 0 ? cal.clay_natural_angle_normal_deg : cal.clay_natural_angle_seismic_deg;
-    if (natural < 0.1) go_on_or_end(kNaturalAngleQuestion[c]);
+    if (natural < 0.1) ask_to_go_on(kNaturalAngleQuestion[c]);
     auto rows_m3 = allocate_cleared<ActiveRows>(kActiveRowsText);
     *rows_m3 = rows;
     shindo_copy(shindo_active, *shindo_extra);
@@ -86,8 +82,7 @@ void relieving_platform_step(DoatsuState& state, int& count, ActiveRows& rows,
                      shindo_active, m3_level);
 }
 
-void run_pass(DoatsuState& state, [[maybe_unused]] TextWriter& gairyok,
-              [[maybe_unused]] TextWriter& tnzita) {
+void run_pass(DoatsuState& state, TextWriter& gairyok, TextWriter& tnzita) {
   const DoatsuCal& cal = state.cal;
   auto active = allocate_cleared<ActiveRows>(kActiveRowsText);
   auto passive = allocate_cleared<PassiveRows>(kPassiveRowsText);

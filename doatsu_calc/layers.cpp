@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "formulas.h"
 #include "frame.h"
 #include "rounding.h"
 #include "shindo.h"
@@ -11,12 +12,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kBand = 10.0;  // depth of the band below the sea bottom (m)
-
-double rad(double deg) {
-  return deg * kPi / 180.0;
-}
 
 // The fields both sides take from the input layer; `sign` turns the angles of the seaside.
 template <class Row>
@@ -37,10 +33,10 @@ void build_rows(const std::vector<SoilLayerInput>& layers, double slope_deg, dou
     r.c_grad = in.c_grad;
     r.c_top = in.c_top;
     r.c_bottom = in.c_bottom;
-    r.phi = rad(in.phi_deg);
-    r.beta = sign * rad(slope_deg);
-    r.delta_normal = r.delta_seismic = sign * rad(delta_deg);
-    r.psi = sign * rad(psi_deg);
+    r.phi = deg_to_rad(in.phi_deg);
+    r.beta = sign * deg_to_rad(slope_deg);
+    r.delta_normal = r.delta_seismic = sign * deg_to_rad(delta_deg);
+    r.psi = sign * deg_to_rad(psi_deg);
   }
   if (n > 0) rows[n - 1].top = layers[n - 1].top;
   out_count = static_cast<int>(n);
@@ -236,10 +232,14 @@ void passive_overburden(const DoatsuState& state, int count, PassiveRows& rows) 
                  [](int, PassiveLayer&) {});
 }
 
+double active_soil_top_level(const DoatsuCal& cal) {
+  return cal.structure_type == 1 ? cal.slab_bottom_level : cal.ground_level;
+}
+
 void fill_shindo_active(const DoatsuState& state, ShindoWork& work, const ActiveRows& rows) {
   const DoatsuCal& cal = state.cal;
   fill_shindo(cal, work, rows, cal.water_level_rule_active, cal.band_option,
-              cal.residual_water_level, cal.slab_bottom_level);
+              cal.residual_water_level, active_soil_top_level(cal));
   shindo_init(work, cal.hw_from_top_active, cal.residual_water_level);
 }
 

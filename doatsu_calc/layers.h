@@ -191,6 +191,10 @@ void find_passive_row_indices(DoatsuState& state, int count, const PassiveRows& 
 void active_overburden(const DoatsuState& state, int count, ActiveRows& rows);
 void passive_overburden(const DoatsuState& state, int count, PassiveRows& rows);
 
+// Top of the landside soil whose weight the apparent seismic coefficient counts: the slab
+// bottom under a relieving platform, else the ground surface (the first row reaches 999.99).
+double active_soil_top_level(const DoatsuCal& cal);
+
 // The work area's header and layers from the rows (`side` and `count` set by the caller).
 void fill_shindo_active(const DoatsuState& state, ShindoWork& work, const ActiveRows& rows);
 void fill_shindo_passive(const DoatsuState& state, ShindoWork& work, const PassiveRows& rows);

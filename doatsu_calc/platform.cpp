@@ -96,7 +96,7 @@ struct Rebuild {
     active_overburden(state, out_count, out);
     shindo_split_at(work_copy, work, level);
     work.water_row = shindo_index_of(cal.residual_water_level, work);
-    work.top_row = shindo_index_of(cal.slab_bottom_level, work);
+    work.top_row = shindo_index_of(active_soil_top_level(cal), work);
     shindo_init(work, cal.hw_from_top_active, cal.residual_water_level);
     if (plane == Plane::mean_angle) {
       platform_overburden(state, out_count, out, shindo_index_of(level, work), work);

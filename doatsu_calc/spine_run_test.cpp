@@ -9,13 +9,6 @@
 
 namespace {
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 RunResult run_job(const TestCal& cal, const std::string& answers = "") {
   write_cal_data_inf_file("QUAY");
   write_job_file("DOATSU.CAL", cal.text());

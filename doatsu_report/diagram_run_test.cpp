@@ -1,6 +1,7 @@
 // Whole runs of doatsu_report: the diagram of each case, its area and its page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "job_dir.h"
@@ -54,6 +55,22 @@ std::string sik_with_water(int cases) {
   return text;
 }
 
+// The diagrams of a finished run: the normal case's closes WBRM1001.PDT after the passive
+// table; the seismic case's follows its passive table, before the hydrodynamic pages.
+void expect_diagrams(int cases) {
+  const std::string page0 = read_job_file("WBRM1001.PDT");
+  EXPECT_TRUE(page0.ends_with("$0  BLANK00.PFM\n$H\n$1                  DOATU_Z0.PZK\n")) << page0;
+  expect_inside_the_page("DOATU_Z0.PZK");
+  EXPECT_EQ(exists("DOATU_Z1.PZK"), cases == 2);
+  if (cases == 2) {
+    const std::string page1 = read_job_file("WBRM2001.PDT");
+    const std::size_t at = page1.find("$0  BLANK00.PFM\n$H\n$1                  DOATU_Z1.PZK\n");
+    EXPECT_NE(at, std::string::npos) << page1;
+    EXPECT_LT(at, page1.find("$M2 分割後の動水圧の算定")) << page1;
+    expect_inside_the_page("DOATU_Z1.PZK");
+  }
+}
+
 TEST(DoatsuReportRun, EachCaseDrawsItsDiagramOnItsOwnPage) {
   for (int cases : {1, 2}) {
     TempJobDir dir;
@@ -61,20 +78,24 @@ TEST(DoatsuReportRun, EachCaseDrawsItsDiagramOnItsOwnPage) {
     write_job_file("DOATSU.SIK", sik_with_water(cases));
     const RunResult run = run_built("doatsu_report");
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    const std::string page0 = read_job_file("WBRM1001.PDT");
-    EXPECT_TRUE(page0.ends_with("$0  BLANK00.PFM\n$H\n$1                  DOATU_Z0.PZK\n"))
-        << page0;
-    expect_inside_the_page("DOATU_Z0.PZK");
-    EXPECT_EQ(exists("DOATU_Z1.PZK"), cases == 2);
-    if (cases == 2) {
-      const std::string page1 = read_job_file("WBRM2001.PDT");
-      EXPECT_NE(
-          page1.find("$H\n$1                  DOATU_Z1.PZK\n$R  19\n$M2 分割後の動水圧の算定"),
-          std::string::npos)
-          << page1;
-      expect_inside_the_page("DOATU_Z1.PZK");
+    if (cases == 2) {  // the fixture has hydrodynamic pages to be placed before
+      EXPECT_NE(read_job_file("WBRM2001.PDT").find("$M2 分割後の動水圧の算定"), std::string::npos);
     }
+    expect_diagrams(cases);
   }
+}
+
+// The bundled example job, from its earth-pressure input.
+TEST(DoatsuReportRun, ExampleJobDrawsBothDiagrams) {
+  TempJobDir dir;
+  for (const auto& e : std::filesystem::directory_iterator(source_dir() + "/examples/harbour")) {
+    if (e.path().extension() != ".md") std::filesystem::copy(e.path(), dir.path());
+  }
+  for (const char* program : {"doatsu_calc", "doatsu_report"}) {
+    const RunResult run = run_built(program);
+    ASSERT_EQ(run.exit_code, 0) << program << run.err;
+  }
+  expect_diagrams(2);
 }
 
 }  // namespace

@@ -1,20 +1,17 @@
 // Whole runs of doatsu_report on hand-made DOATSU.SIK files in a temporary job directory.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <sstream>
 
 #include "job_dir.h"
 #include "sik_fixture.h"
+#include "test_cal.h"
+#include "textfile.h"
 
 namespace {
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // The templates that the catalogue writes for the earth-pressure report.
 const std::set<std::string>& catalogue() {
@@ -142,6 +139,58 @@ TEST(DoatsuReportRun, MissingOrDamagedResultFileEndsTheRun) {
   EXPECT_NE(run.err.find("DOATSU.SIK"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find(utf8("その他外力データ[地震時]")), std::string::npos) << run.err;
   EXPECT_FALSE(exists("PRT_NO.TMP"));
+}
+
+// The bundled example through doatsu_calc and doatsu_report, as the suite's first command runs it.
+TEST(DoatsuReportRun, ExampleJobAfterTheCalculation) {
+  TempJobDir dir;
+  for (const auto& e : std::filesystem::directory_iterator(source_dir() + "/examples/harbour")) {
+    if (e.path().extension() != ".md") std::filesystem::copy(e.path(), dir.path());
+  }
+  ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
+  const RunResult run = run_built("doatsu_report");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  // The run line carries the stamp that doatsu_calc wrote into CAL_DATA.INF.
+  const std::vector<std::string> info = lines_of(read_job_file("CAL_DATA.INF"));
+  ASSERT_GE(info.size(), 8u);
+  std::string run_line;
+  for (int i = 2; i < 8; ++i) run_line += format("%4d", std::atoi(info[i].c_str()));
+  run_line += "        " + info[0];
+  for (const char* file : {"WBRM1001.PDT", "WBRM2001.PDT", "WBRM1002.PDT", "WBRM2002.PDT"}) {
+    const std::vector<std::string> lines = lines_of(read_job_file(file));
+    ASSERT_GE(lines.size(), 3u) << file;
+    EXPECT_EQ(lines[1], run_line) << file;
+    expect_catalogue_templates(file);
+  }
+  EXPECT_EQ(lines_of(read_job_file("WBRM2001.PDT"))[0], "[地震時]土圧及び残留水圧");
+  // Sand fill φ = 30°, δ = 15°, level ground, vertical wall (Coulomb):
+  // Ka = cos²φ / (cosδ (1 + √(sin(φ+δ) sinφ / cosδ))²) = 0.30142, Ka·cosδ = 0.2911.
+  EXPECT_EQ(field_after("WBRM1001.PDT", "JO_DTK2.PFM", "08"), "  0.2911");
+  // Its intensity at -4.00 m: 0.2911 · Σγh, Σγh = 10.0 kN/m³ · 4.50 m below the slab.
+  EXPECT_EQ(field_after("WBRM1001.PDT", "JO_DTK2.PFM", "15"), "  13.100");
+  // Residual water pressure γw (RWL - LWL) = 10.1 · 0.67.
+  EXPECT_EQ(field_after("WBRM1001.PDT", "RWL_KYO1.PFM", "02"), "  6.767");
+  // The clay from -4.00 m has no φ.
+  const std::string normal = read_job_file("WBRM1001.PDT");
+  EXPECT_NE(normal.find("00   -4.00\n01   -6.07\n02    2.07\n03  ───\n"), std::string::npos);
+  // Both cases carry other forces (the bollard pull) and the seismic case hydrodynamic pressure.
+  EXPECT_EQ(read_bytes("PRT_NO.TMP"), "6\r\n8\r\n");
+}
+
+TEST(DoatsuReportRun, OneCaseJobAfterTheCalculation) {
+  TempJobDir dir;
+  write_cal_data_inf_file();
+  write_job_file("DOATSU.CAL", relieving_platform_cal().text());
+  ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
+  const RunResult run = run_built("doatsu_report");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(exists("WBRM1001.PDT"));
+  EXPECT_TRUE(exists("WBRM1002.PDT"));
+  EXPECT_FALSE(exists("WBRM2001.PDT"));
+  EXPECT_FALSE(exists("WBRM2002.PDT"));
+  const std::vector<std::string> counters = lines_of(read_job_file("PRT_NO.TMP"));
+  ASSERT_EQ(counters.size(), 2u);
+  EXPECT_EQ(counters[1], "0");
 }
 
 }  // namespace

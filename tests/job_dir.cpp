@@ -58,7 +58,16 @@ std::string read_job_file(const std::string& name) {
   return out;
 }
 
-bool exists(const std::string& name) { return fs::exists(name); }
+bool exists(const std::string& name) {
+  return fs::exists(name);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
 
 void write_cal_data_inf_file(const std::string& title) {
   write_job_file("CAL_DATA.INF", title + "\nnote\n0\n0\n0\n0\n0\n0\n");
@@ -74,7 +83,9 @@ std::string source_dir() {
   return v ? v : ".";
 }
 
-std::string utf8(const std::string& cp932) { return to_utf8(cp932); }
+std::string utf8(const std::string& cp932) {
+  return to_utf8(cp932);
+}
 
 namespace {
 std::string slurp(int fd) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Creates a temporary directory and makes it the current one; removes it afterwards.
 class TempJobDir {
@@ -25,6 +26,8 @@ std::string read_bytes(const std::string& name);
 // CR LF turned back into "\n".
 std::string read_job_file(const std::string& name);
 bool exists(const std::string& name);
+// The lines of a text (as read_job_file gives it), without their "\n".
+std::vector<std::string> lines_of(const std::string& text);
 
 // A CAL_DATA.INF with the given title and stamp 0.
 void write_cal_data_inf_file(const std::string& title = "TEST");
