@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <strings.h>
 
@@ -150,6 +151,11 @@ int run_program(const char* title, Driver driver) {
     return 1;
   } catch (const std::bad_alloc&) {
     message_box("(ERROR)-メモリが確保できません.", "ERROR", Buttons::ok, Icon::error);
+    return 1;
+  } catch (const std::exception& e) {
+    // A library exception would otherwise abort without a word and without closing the files.
+    message_box(std::string("(ERROR)-処理を続けられません: ") + e.what() + ".", "ERROR",
+                Buttons::ok, Icon::error);
     return 1;
   }
   std::fflush(stdout);

@@ -78,8 +78,7 @@ TEST(MessageBox, EndOfInputSaysWhichButtonWasTaken) {
   StdinFeed feed("");
   testing::internal::CaptureStderr();
   EXPECT_EQ(message_box("q", "c", Buttons::ok_cancel, Icon::warning, true), kIdCancel);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("Cancel (end of input"),
-            std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Cancel (end of input"), std::string::npos);
 }
 
 TEST(ErrorBox, ReturnsZeroAndShowsUtf8Text) {
@@ -96,18 +95,29 @@ TEST(Charset, LiteralsAreCp932Bytes) {
   EXPECT_EQ(std::string("ﾒｯｾｰｼﾞ").size(), 6u);
 }
 
-int driver_ok() { return 0; }
+int driver_ok() {
+  return 0;
+}
 int driver_fatal() {
   fatal("(ERROR)-stop");
 }
-int driver_refused() { end_run(); }
+int driver_refused() {
+  end_run();
+}
+// A library exception (here std::out_of_range) must not escape the frame: no abort, exit 1.
+int driver_library_throw() {
+  return static_cast<int>(std::string("ab").substr(5).size());
+}
 
 TEST(RunProgram, ExitCodes) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(run_program("t", driver_ok), 0);
   EXPECT_EQ(run_program("t", driver_fatal), 1);
   EXPECT_EQ(run_program("t", driver_refused), 1);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("(ERROR)-stop"), std::string::npos);
+  EXPECT_EQ(run_program("t", driver_library_throw), 1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("(ERROR)-stop"), std::string::npos);
+  EXPECT_NE(err.find("(ERROR)-"), err.rfind("(ERROR)-"));  // the second stop is shown too
 }
 
 }  // namespace

@@ -95,6 +95,9 @@ int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size) 
       slot.append(bytes, count);
     } else {
       if (num < 0) bad_input(in_file, "引用符で囲んだ項目の後ろにカンマがありません");
+      if (static_cast<std::size_t>(num) >= record.num_fields.size()) {
+        bad_input(in_file, "項目の数が多すぎます");
+      }
       std::string& slot = record.num_fields[static_cast<std::size_t>(num)];
       if (slot.size() + count > 10) bad_input(in_file, "数値項目が 10 バイトを超えています");
       slot.append(bytes, count);
@@ -122,11 +125,11 @@ int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size) 
         }
       }
     } else if (c == ',') {
+      // Past the last slot only a text field may follow: its quote takes the comma back.
       ++num;
-      if (static_cast<std::size_t>(num) >= record.num_fields.size()) {
-        bad_input(in_file, "項目の数が多すぎます");
+      if (static_cast<std::size_t>(num) < record.num_fields.size()) {
+        record.num_fields[static_cast<std::size_t>(num)].clear();
       }
-      record.num_fields[static_cast<std::size_t>(num)].clear();
     } else if (c == '"') {
       --num;  // the comma in front of a text field does not count
       if (text >= record.text_fields.size()) bad_input(in_file, "文字項目の数が多すぎます");
@@ -137,6 +140,9 @@ int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size) 
     }
   }
   if (in_quotes) bad_input(in_file, "引用符が閉じていません");
+  if (num >= 0 && static_cast<std::size_t>(num) >= record.num_fields.size()) {
+    bad_input(in_file, "項目の数が多すぎます");  // an empty field after the last comma
+  }
   return 0;
 }
 

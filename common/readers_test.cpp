@@ -120,9 +120,29 @@ TEST(ReadCsvLine, SjisPairIsNeverASeparator) {
   EXPECT_EQ(rec.num_fields[0], "5");
 }
 
+// The comma in front of a closing text field takes no numeric slot, so a record whose slots are
+// sized exactly to its fields reads whole.
+TEST(ReadCsvLine, TextFieldLastNeedsNoSpareNumericSlot) {
+  TempJobDir dir;
+  write_job_file("C.DAT", "ZDNMN,1,12.5,\"SP-III\"\n\"a\",\"b\"\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("C.DAT"));
+  CsvRecord rec(3, 2);
+  ASSERT_EQ(read_csv_line(in, rec), 0);
+  EXPECT_EQ(rec.num_fields[0], "ZDNMN");
+  EXPECT_EQ(rec.num_fields[2], "12.5");
+  EXPECT_EQ(rec.text_fields[0], "SP-III");
+  ASSERT_EQ(read_csv_line(in, rec), 0);
+  EXPECT_EQ(rec.text_fields[0], "a");
+  EXPECT_EQ(rec.text_fields[1], "b");
+  EXPECT_EQ(rec.num_fields[2], "12.5");  // not reached
+}
+
 TEST(ReadCsvLine, MalformedRecordsAreFatal) {
-  const char* bad[] = {"12345678901\n", "1,2,3\n", "\"abc\"x,1\n", "\"abc\n",
-                       "\"" "0123456789012345678901234567890123456789012345678901234567890123456789\"\n"};
+  const char* bad[] = {
+      "12345678901\n", "1,2,3\n", "1,2,\n", "1,2,,\"a\"\n", "\"abc\"x,1\n", "\"abc\n",
+      "\""
+      "0123456789012345678901234567890123456789012345678901234567890123456789\"\n"};
   for (const char* text : bad) {
     TempJobDir dir;
     write_job_file("C.DAT", text);
@@ -130,6 +150,38 @@ TEST(ReadCsvLine, MalformedRecordsAreFatal) {
     ASSERT_TRUE(in.open("C.DAT"));
     CsvRecord rec(2, 1);
     EXPECT_THROW(read_csv_line(in, rec), FatalError) << text;
+  }
+}
+
+// Fields of exactly 10 and 64 bytes fit (a doubled quote counts once, a double-byte character
+// twice). A record's line holds 256 bytes with its line end, in the 256-byte form 255.
+TEST(ReadCsvLine, LimitsAreInclusive) {
+  TempJobDir dir;
+  write_job_file("C.DAT", "1234567890,\"" + std::string(61, 't') + "\"\"\x81\x41\"\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("C.DAT"));
+  CsvRecord rec(2, 1);
+  ASSERT_EQ(read_csv_line(in, rec), 0);
+  EXPECT_EQ(rec.num_fields[0], "1234567890");
+  EXPECT_EQ(rec.text_fields[0], std::string(61, 't') + "\"\x81\x41");
+
+  const std::string full = "\"" + std::string(64, 'a') + "\",";
+  const std::string three = full + full + full;  // 201 bytes
+  for (std::size_t buf : {256u, 257u}) {
+    // 254 and 255 bytes before the line end.
+    write_job_file("L.DAT", three + "\"" + std::string(51, 'b') + "\"\n" + three + "\"" +
+                                std::string(52, 'b') + "\"\n");
+    TextReader lines;
+    ASSERT_TRUE(lines.open("L.DAT"));
+    CsvRecord wide(1, 4);
+    EXPECT_EQ(read_csv_line(lines, wide, buf), 0);
+    EXPECT_EQ(wide.text_fields[3], std::string(51, 'b'));
+    if (buf == 256) {
+      EXPECT_THROW(read_csv_line(lines, wide, buf), FatalError);
+    } else {
+      EXPECT_EQ(read_csv_line(lines, wide, buf), 0);
+      EXPECT_EQ(wide.text_fields[3], std::string(52, 'b'));
+    }
   }
 }
 

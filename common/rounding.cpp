@@ -10,8 +10,9 @@ double round_dec(double amount, double places) {
   const double s = std::pow(10.0, places);
   const double x = a * s;
   // A relative nudge of about 1e-14 so that 2.345 held as 2.34499999... still counts as .5.
-  const int n = static_cast<int>(std::log10(x));
-  const double e = 1.0 / std::pow(10.0, 14 - n);
+  // n stays a double: log10 of an overflowed x is inf, which no integer can hold.
+  const double n = std::trunc(std::log10(x));
+  const double e = 1.0 / std::pow(10.0, 14.0 - n);
   double result;
   if (rounding_rule == 0) {
     const double t = std::floor(x + e);
