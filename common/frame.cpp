@@ -1,6 +1,7 @@
 #include "frame.h"
 
 #include <iconv.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,7 +9,6 @@
 #include <cstring>
 #include <exception>
 #include <new>
-#include <strings.h>
 
 namespace {
 
@@ -23,10 +23,14 @@ std::string trimmed(const std::string& s) {
 
 const char* answer_name(int id) {
   switch (id) {
-    case kIdOk: return "OK";
-    case kIdCancel: return "Cancel";
-    case kIdYes: return "Yes";
-    default: return "No";
+    case kIdOk:
+      return "OK";
+    case kIdCancel:
+      return "Cancel";
+    case kIdYes:
+      return "Yes";
+    default:
+      return "No";
   }
 }
 
@@ -58,8 +62,8 @@ std::string to_utf8(const std::string& cp932) {
 int message_box(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
                 bool second_is_default) {
   static const char* const kIconName[] = {"", " (i)", " (!)", " (x)"};
-  std::string block = "[" + std::string(g_title) + "] " + caption + kIconName[static_cast<int>(icon)] +
-                      "\n" + text + "\n";
+  std::string block = "[" + std::string(g_title) + "] " + caption +
+                      kIconName[static_cast<int>(icon)] + "\n" + text + "\n";
   std::fflush(stdout);
   if (buttons == Buttons::ok) {
     std::fputs(to_utf8(block).c_str(), stderr);
@@ -133,9 +137,13 @@ void fatal_console(const std::string& message) {
   throw FatalError{message, "", FatalError::Show::console};
 }
 
-void end_run() { throw FatalError{"", "", FatalError::Show::none}; }
+void end_run() {
+  throw FatalError{"", "", FatalError::Show::none};
+}
 
-const char* program_title() { return g_title; }
+const char* program_title() {
+  return g_title;
+}
 
 int run_program(const char* title, Driver driver) {
   g_title = title;

@@ -105,8 +105,8 @@ int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size) 
   };
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
-    if (i + 1 < line.size() && is_sjis_pair(static_cast<unsigned char>(c),
-                                            static_cast<unsigned char>(line[i + 1]))) {
+    if (i + 1 < line.size() &&
+        is_sjis_pair(static_cast<unsigned char>(c), static_cast<unsigned char>(line[i + 1]))) {
       append(&line[i], 2);
       ++i;
       continue;
@@ -178,7 +178,8 @@ double checked_number(const std::string& token, TextReader& in_file, const std::
   char* end = nullptr;
   const double v = std::strtod(begin, &end);
   const bool digit = std::strpbrk(token.c_str(), "0123456789") != nullptr;
-  if (end == begin || !digit || !std::isfinite(v) || std::strpbrk(token.c_str(), "xXnN") != nullptr) {
+  if (end == begin || !digit || !std::isfinite(v) ||
+      std::strpbrk(token.c_str(), "xXnN") != nullptr) {
     bad_input(in_file, item + " が数値ではありません(\"" + token + "\")");
   }
   return v;

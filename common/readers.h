@@ -12,7 +12,7 @@ bool read_line_skip_dollar(std::string& line_buf, TextReader& in_file);
 // Newline bytes within the first buf_len bytes become NUL; the text ends at the first NUL.
 int strip_newline(std::string& line_buf, std::size_t buf_len);
 
-extern const char kUnmatchedQuote[];      // "(ERROR)-対応する ' が検索できません."
+extern const char kUnmatchedQuote[];        // "(ERROR)-対応する ' が検索できません."
 extern const char kUnmatchedQuoteKuihan[];  // the pile and platform calculations' wording
 // Takes the first blank-separated (or apostrophe-quoted) token off the front of src_line.
 // A lone "-" is left in place, so it and every later token of the line read "-".
@@ -36,7 +36,7 @@ int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size =
 bool is_sjis_pair(unsigned char lead, unsigned char trail);
 
 constexpr long kZeroFillLimit = 65000;
-extern const char kZeroFillText[];        // "(ERROR)-配列の０クリアーで　n  が大きすぎます."
+extern const char kZeroFillText[];  // "(ERROR)-配列の０クリアーで　n  が大きすぎます."
 extern const char kZeroFillTextKuihan[];  // "(ERROR)-配列の初期化ができませんでした."
 void zero_fill(void* area, long nbytes, const char* over_limit_text = kZeroFillText);
 // The form whose over-limit text goes to standard output.

@@ -140,7 +140,12 @@ TEST(ReadCsvLine, TextFieldLastNeedsNoSpareNumericSlot) {
 
 TEST(ReadCsvLine, MalformedRecordsAreFatal) {
   const char* bad[] = {
-      "12345678901\n", "1,2,3\n", "1,2,\n", "1,2,,\"a\"\n", "\"abc\"x,1\n", "\"abc\n",
+      "12345678901\n",
+      "1,2,3\n",
+      "1,2,\n",
+      "1,2,,\"a\"\n",
+      "\"abc\"x,1\n",
+      "\"abc\n",
       "\""
       "0123456789012345678901234567890123456789012345678901234567890123456789\"\n"};
   for (const char* text : bad) {

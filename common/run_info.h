@@ -4,8 +4,8 @@
 #include <string>
 
 struct RunInfo {
-  std::string title;  // at most 32 bytes
-  std::string note;   // at most 66 bytes
+  std::string title;                  // at most 32 bytes
+  std::string note;                   // at most 66 bytes
   int stamp[6] = {0, 0, 0, 0, 0, 0};  // year % 100, month, day, hour, minute, second
 };
 

@@ -26,14 +26,18 @@ std::string find_file(const std::string& name) {
   return found;
 }
 
-bool file_exists(const std::string& name) { return !find_file(name).empty(); }
+bool file_exists(const std::string& name) {
+  return !find_file(name).empty();
+}
 
 void remove_file(const std::string& name) {
   const std::string found = find_file(name);
   if (!found.empty()) std::remove(found.c_str());
 }
 
-TextReader::~TextReader() { close(); }
+TextReader::~TextReader() {
+  close();
+}
 
 bool TextReader::open(const std::string& name) {
   close();

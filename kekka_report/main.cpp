@@ -1,4 +1,6 @@
 #include "frame.h"
 #include "kekka_report.h"
 
-int main() { return run_program("計算結果帳票作成", kekka_report_main); }
+int main() {
+  return run_program("計算結果帳票作成", kekka_report_main);
+}

@@ -1,4 +1,6 @@
 #include "frame.h"
 #include "kuihan_report.h"
 
-int main() { return run_program("杭反力帳票作成", kuihan_report_main); }
+int main() {
+  return run_program("杭反力帳票作成", kuihan_report_main);
+}

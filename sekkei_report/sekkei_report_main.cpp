@@ -1,5 +1,5 @@
-#include "sekkei_report.h"
 #include "run_info.h"
+#include "sekkei_report.h"
 
 int sekkei_report_main() {
   RunInfo run_info;

@@ -5,8 +5,8 @@
 
 namespace {
 
-const char* const kPrograms[] = {"doatsu_calc",  "doatsu_report", "hikae_calc",   "hikae_report",
-                                 "neire_report", "gogan_calc",    "gogan_report", "kuihan_calc",
+const char* const kPrograms[] = {"doatsu_calc",   "doatsu_report", "hikae_calc",   "hikae_report",
+                                 "neire_report",  "gogan_calc",    "gogan_report", "kuihan_calc",
                                  "kuihan_report", "sekkei_report", "kekka_report", "checklist"};
 
 class EveryProgram : public ::testing::TestWithParam<const char*> {};
