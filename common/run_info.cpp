@@ -1,6 +1,5 @@
 #include "run_info.h"
 
-#include <cstdlib>
 
 #include "frame.h"
 #include "readers.h"
@@ -31,7 +30,8 @@ int read_cal_data_inf(RunInfo& run_info) {
   run_info.note = read_text(in, "備考", 66);
   static const char* const kStampItems[] = {"年", "月", "日", "時", "分", "秒"};
   for (int i = 0; i < 6; ++i) {
-    run_info.stamp[i] = std::atoi(read_text(in, kStampItems[i], kLineBuf - 1).c_str());
+    std::string line = read_text(in, kStampItems[i], kLineBuf - 1);
+    run_info.stamp[i] = token_int(line, in, kStampItems[i]);
   }
   return 0;
 }

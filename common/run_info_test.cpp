@@ -41,6 +41,9 @@ TEST(RunInfoFile, MissingShortOrOverlongIsFatal) {
   EXPECT_THROW(read_cal_data_inf(info), FatalError);
   write_job_file("CAL_DATA.INF", std::string(33, 'a') + "\nn\n1\n2\n3\n4\n5\n6\n");
   EXPECT_THROW(read_cal_data_inf(info), FatalError);
+  // A stamp without a number would print as 0 in every report header.
+  write_job_file("CAL_DATA.INF", "t\nn\n1\n2\nx\n4\n5\n6\n");
+  EXPECT_THROW(read_cal_data_inf(info), FatalError);
 }
 
 }  // namespace
