@@ -248,6 +248,16 @@ TEST(CohesionAtBounds, LinearLawAtBothEndsOfCohesiveLayers) {
 
   cal.land_layers[1].c_grad = -1.0;  // 10 - 27 at the bottom
   EXPECT_EQ(fatal_text([&] { cohesion_at_bounds(cal); }), "(ERROR)-粘着力Ｃが－値になりました.");
+
+  // Finite inputs whose cohesion overflows, upwards and downwards.
+  for (double grad : {1e308, -1e308}) {
+    cal.land_layers[1].c_grad = grad;
+    cal.land_layers[1].c0 = grad < 0 ? -1e308 : 10.0;
+    cal.c_ref_level = grad < 0 ? 0.0 : 1e308;
+    EXPECT_EQ(fatal_text([&] { cohesion_at_bounds(cal); }),
+              "(ERROR)-DOATSU.CAL: "
+              "粘着力Ｃが大きすぎて計算できません(粘着力・その増加率・粘着力基準位置).");
+  }
 }
 
 TEST(CheckSurcharge, SeaBottomRuleAndCohesiveLayerAcrossTheSeaBottom) {

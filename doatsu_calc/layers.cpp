@@ -126,6 +126,12 @@ void fill_shindo(const DoatsuCal& cal, ShindoWork& work, const std::array<Row, k
 
 double cohesion_at_level(double c0, double c_grad, double c_ref_level, double level) {
   const double c = c0 + c_grad * (c_ref_level - level);
+  // Values too large for a number would carry inf or NaN into every result file.
+  if (!std::isfinite(c)) {
+    fatal(
+        "(ERROR)-DOATSU.CAL: "
+        "粘着力Ｃが大きすぎて計算できません(粘着力・その増加率・粘着力基準位置).");
+  }
   if (c < 0.0) fatal("(ERROR)-粘着力Ｃが－値になりました.");
   return round_dec(c, 3);
 }
