@@ -1,5 +1,6 @@
 #include "input.h"
 
+#include <cmath>
 #include <variant>
 
 #include "frame.h"
@@ -84,6 +85,21 @@ const Item kTailItems[] = {
 // Items 1 to 40 and 45 to 57 are numbered by their place in the file.
 constexpr int kFirstTailItem = 45;
 
+// No real value of a quay wall comes near this; larger ones would overflow the products of the
+// calculation or widen result lines past what the report reads back.
+constexpr double kLargestValue = 1e6;
+
+double bounded(double v, TextReader& in, const std::string& item) {
+  if (std::fabs(v) > kLargestValue) {
+    bad_input(in, item + format(" %.10g が大きすぎます(絶対値 %.0f まで)", v, kLargestValue));
+  }
+  return v;
+}
+
+double read_real(TextReader& in, const std::string& item) {
+  return bounded(read_double_item(in, item), in, item);
+}
+
 std::string item_label(int number, const std::string& name) {
   return "項目" + std::to_string(number) + "(" + name + ")";
 }
@@ -94,7 +110,7 @@ void read_item(TextReader& in, const Item& item, int number, DoatsuCal& cal) {
   if (const auto* f = std::get_if<int DoatsuCal::*>(&item.target)) {
     cal.*(*f) = token_int(line, in, label);
   } else if (const auto* d = std::get_if<double DoatsuCal::*>(&item.target)) {
-    cal.*(*d) = token_double(line, in, label);
+    cal.*(*d) = bounded(token_double(line, in, label), in, label);
   } else if (const auto* r = std::get_if<IntAsReal>(&item.target)) {
     cal.*(r->field) = token_int(line, in, label);
   }
@@ -113,14 +129,14 @@ int read_count(TextReader& in, int number, const char* name, int low, int high) 
 SoilLayerInput read_layer(TextReader& in, const std::string& side, int index) {
   const std::string layer = side + "の土層" + std::to_string(index + 1) + "の";
   SoilLayerInput l;
-  l.top = read_double_item(in, layer + "上端標高");
-  l.gamma_wet = read_double_item(in, layer + "湿潤単位体積重量");
-  l.gamma_sub = read_double_item(in, layer + "水中単位体積重量");
-  l.gamma_sat = read_double_item(in, layer + "飽和単位体積重量");
+  l.top = read_real(in, layer + "上端標高");
+  l.gamma_wet = read_real(in, layer + "湿潤単位体積重量");
+  l.gamma_sub = read_real(in, layer + "水中単位体積重量");
+  l.gamma_sat = read_real(in, layer + "飽和単位体積重量");
   l.soil_kind = read_int_item(in, layer + "土質区分");
-  l.phi_deg = read_double_item(in, layer + "内部摩擦角");
-  l.c0 = read_double_item(in, layer + "粘着力");
-  l.c_grad = read_double_item(in, layer + "粘着力の増加率");
+  l.phi_deg = read_real(in, layer + "内部摩擦角");
+  l.c0 = read_real(in, layer + "粘着力");
+  l.c_grad = read_real(in, layer + "粘着力の増加率");
   // Lines 9 to 13 carry values the calculation never uses; they need only be there.
   for (int k = 9; k <= 13; ++k) require_line(in, layer + std::to_string(k) + "行目");
   return l;
@@ -149,8 +165,8 @@ std::vector<ExternalForceInput> read_forces(TextReader& in, int number, const ch
     if (f.name.size() > kForceNameBytes) {
       bad_input(in, force + "名称が " + std::to_string(kForceNameBytes) + " バイトを超えています");
     }
-    f.force_value = read_double_item(in, force + "外力");
-    f.force_level = read_double_item(in, force + "作用位置");
+    f.force_value = read_real(in, force + "外力");
+    f.force_level = read_real(in, force + "作用位置");
     forces.push_back(f);
   }
   return forces;

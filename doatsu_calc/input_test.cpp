@@ -134,6 +134,15 @@ TEST(ReadDoatsuCal, BadInputIsRefusedNamingFileAndItem) {
        }),
        "地震時のその他外力1の名称が 32 バイトを超えています"},
       {with([](TestCal& t) { t.items[4] = "2"; }), "項目4(計算ケース) 2 は扱えません"},
+      // values beyond any quay wall: their products would overflow or outgrow the result lines
+      {with([](TestCal& t) { t.items[47] = "1e308"; }),
+       "項目47(常時粘性土崩壊角) 1e+308 が大きすぎます(絶対値 1000000 まで)"},
+      {replaced(base, "-10\n18\n10\n20\n0\n30\n", "-10\n18\n10\n20\n0\n-1000001\n"),
+       "海側の土層1の内部摩擦角 -1000001 が大きすぎます"},
+      {with([](TestCal& t) {
+         t.forces[0] = {{"F", 2e6, 0.0}};
+       }),
+       "常時のその他外力1の外力 2000000 が大きすぎます"},
       {with([](TestCal& t) {
          t.items[1] = "2";
          t.items[33] = "2";
