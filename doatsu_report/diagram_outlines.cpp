@@ -49,7 +49,9 @@ int fig_active_outline(page_figure& fig, int first, int end, const figure_coords
     largest = std::max({largest, coords.active_x[j][0], coords.active_x[j][1]});
   const std::string text = mode == 1 ? "（主働土圧図）" : "（主働土圧＋残留水圧図）";
   const double n = static_cast<double>(text.size());
-  fig_caption(fig, (wall_x + largest) / 2.0 - n * 25.0, coords.active_y[end - 1][1] + 150.0, text);
+  // Saturated coordinates of absurd pressures must not overflow the midpoint.
+  fig_caption(fig, (static_cast<double>(wall_x) + largest) / 2.0 - n * 25.0,
+              coords.active_y[end - 1][1] + 150.0, text);
   return 0;
 }
 
@@ -64,8 +66,8 @@ int fig_passive_outline(page_figure& fig, int first, int end, const figure_coord
   int smallest = 99999;
   for (int j = first; j < end; ++j)
     smallest = std::min({smallest, coords.passive_x[j][0], coords.passive_x[j][1]});
-  fig_caption(fig, (smallest + wall_x) / 2.0 - 350.0, coords.passive_y[end - 1][1] + 150.0,
-              "（受働土圧図）");
+  fig_caption(fig, (static_cast<double>(smallest) + wall_x) / 2.0 - 350.0,
+              coords.passive_y[end - 1][1] + 150.0, "（受働土圧図）");
   return 0;
 }
 

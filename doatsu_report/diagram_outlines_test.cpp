@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 
 #include "figure_testing.h"
@@ -51,6 +52,23 @@ TEST(FigActiveOutline, Mode2GivesWayToTheSecondOutline) {
             "L  100 1500  400 1500 1 2\n"
             "L  250 1000  400 1500 1 2\n"
             "K -350 1650  100  100    0 2\n（主働土圧＋残留水圧図）\n");
+}
+
+// Absurd pressures in DOATSU.SIK saturate the coordinates; the caption's midpoint must not
+// overflow.
+TEST(FigActiveOutline, SaturatedCoordinatesKeepTheCaptionAtTheEdge) {
+  figure_coords c = two_layers();
+  c.axis_x = {INT_MIN, INT_MIN};
+  c.active_x[1] = {INT_MIN, INT_MIN};
+  c.active_x[2] = {INT_MIN, INT_MIN};
+  c.passive_x[1] = {INT_MIN, INT_MIN};
+  const std::string active =
+      drawn(upright_state(), [&](page_figure& f) { fig_active_outline(f, 1, 3, c, 1); });
+  // ((INT_MIN + the seed -99999) / 2 - 14 * 25, toward zero)
+  EXPECT_NE(active.find("K -1073792173 1650"), std::string::npos) << active;
+  const std::string passive =
+      drawn(upright_state(), [&](page_figure& f) { fig_passive_outline(f, 1, 2, c, 1); });
+  EXPECT_NE(passive.find("K -2147483648 1650"), std::string::npos) << passive;
 }
 
 TEST(FigPassiveOutline, CaptionOnlyWithLayers) {
