@@ -53,3 +53,16 @@ double read_double_item(TextReader& in_file, const std::string& item);
 int read_int_item(TextReader& in_file, const std::string& item);
 // Ends the run for a record or count that the file's layout does not allow.
 [[noreturn]] void bad_input(const TextReader& in_file, const std::string& what);
+
+// No real value of a quay wall comes near this; larger ones would overflow the products of a
+// calculation or widen result lines past what the next program reads back.
+constexpr double kLargestValue = 1e6;
+// `v` itself, or the end of the run naming the file, its line and `item` when |v| > kLargestValue.
+double bounded_real(double v, const TextReader& in_file, const std::string& item);
+
+// Numeric field k of a record just read: an empty slot (the line did not reach it) or a text that
+// holds no number ends the run naming the file, its line and `item`.
+double csv_double(const CsvRecord& record, std::size_t k, const TextReader& in_file,
+                  const std::string& item);
+int csv_int(const CsvRecord& record, std::size_t k, const TextReader& in_file,
+            const std::string& item);

@@ -241,3 +241,35 @@ TEST(CheckedItems, MissingLineAndNonNumberNameFileAndItem) {
 }
 
 }  // namespace
+
+// A record that does not reach field k, or a field without a number, names file and line.
+TEST(CsvFields, CheckedNumericFields) {
+  TempJobDir dir;
+  write_job_file("C.DAT", "1.5,-2,x1\n7\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("C.DAT"));
+  CsvRecord first(3, 0);
+  ASSERT_EQ(read_csv_line(in, first), 0);
+  EXPECT_DOUBLE_EQ(csv_double(first, 0, in, "A"), 1.5);
+  EXPECT_EQ(csv_int(first, 1, in, "B"), -2);
+  EXPECT_THROW(csv_double(first, 2, in, "C"), FatalError);
+  EXPECT_THROW(csv_double(first, 3, in, "D"), FatalError);  // beyond the record's slots
+  CsvRecord second(3, 0);
+  ASSERT_EQ(read_csv_line(in, second), 0);
+  EXPECT_EQ(csv_int(second, 0, in, "A"), 7);
+  try {
+    csv_double(second, 1, in, "項目B");
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_NE(e.message.find("C.DAT の 2 行目: 項目B がありません"), std::string::npos);
+  }
+}
+
+TEST(BoundedReal, LimitIsInclusive) {
+  TempJobDir dir;
+  write_job_file("C.DAT", "1\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("C.DAT"));
+  EXPECT_DOUBLE_EQ(bounded_real(-1e6, in, "A"), -1e6);
+  EXPECT_THROW(bounded_real(1000000.5, in, "A"), FatalError);
+}
