@@ -13,6 +13,8 @@ class EveryProgram : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EveryProgram, MissingRunInformationIsFatal) {
   TempJobDir dir;
+  // Some programs open the mode file before CAL_DATA.INF.
+  write_job_file("T_PROGSW.DAT", "MODE\n3.0\n1.5\n");
   const RunResult r = run_built(GetParam());
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.err.find(utf8("(ERROR)-計算処理情報ファイル(CAL_DATA.INF)が見つかりません.")),
@@ -30,6 +32,15 @@ TEST(Checklist, MissingDesignInputIsFatal) {
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.err.find(utf8("(ERROR)-入力データファイル(CAL_FILE.DAT)が見つかりません.")),
             std::string::npos);
+}
+
+TEST(SekkeiReport, MissingModeFileIsFatalBeforeTheRunInformation) {
+  TempJobDir dir;
+  const RunResult r = run_built("sekkei_report");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find(utf8("(ERROR)-SWファイル(T_PROGSW.DAT)がオープンできません.")),
+            std::string::npos)
+      << r.err;
 }
 
 }  // namespace
