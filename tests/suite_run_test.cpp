@@ -20,7 +20,7 @@ const FirstMissing kPrograms[] = {
     {"hikae_calc", kRunInfoMissing},    {"hikae_report", kRunInfoMissing},
     {"neire_report", kRunInfoMissing},  {"gogan_calc", kRunInfoMissing},
     {"gogan_report", kModeFileMissing}, {"kuihan_calc", kRunInfoMissing},
-    {"kuihan_report", kRunInfoMissing}, {"sekkei_report", kRunInfoMissing},
+    {"kuihan_report", kRunInfoMissing}, {"sekkei_report", kModeFileMissing},
     {"kekka_report", kRunInfoMissing},  {"checklist", kRunInfoMissing}};
 
 class EveryProgram : public ::testing::TestWithParam<FirstMissing> {};
