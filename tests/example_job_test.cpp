@@ -22,9 +22,7 @@ std::vector<std::string> words(const std::string& text) {
 
 TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   TempJobDir dir;
-  for (const auto& entry : fs::directory_iterator(source_dir() + "/examples/harbour")) {
-    if (entry.path().extension() != ".md") fs::copy(entry.path(), entry.path().filename());
-  }
+  copy_example_job();
   for (const char* program : {"doatsu_calc", "doatsu_report", "checklist"}) {
     const RunResult r = run_built(program);
     ASSERT_EQ(r.exit_code, 0) << program << "\n" << r.err;
