@@ -25,24 +25,15 @@ struct Scale {
 };
 
 Scale scale_of(const GoganSikHeader& h, const Superstructure& sup, const std::string& where) {
-  double x_min = 999999.9, x_max = -999999.9, l_min = 999999.9, l_max = -999999.9;
-  for (const ZhyPoint& p : sup.zhy) {
-    x_min = std::min(x_min, p.x);
-    x_max = std::max(x_max, p.x);
-    l_min = std::min(l_min, p.level);
-    l_max = std::max(l_max, p.level);
-  }
-  for (double l : {h.hwl, h.lwl, h.rwl}) {
-    l_min = std::min(l_min, l);
-    l_max = std::max(l_max, l);
-  }
-  const double dx = std::fabs(x_max - x_min);
-  const double dl = std::fabs(l_max - l_min);
+  Extents e(sup);
+  for (double l : {h.hwl, h.lwl, h.rwl}) e.level(l);
+  const double dx = std::fabs(e.x_max - e.x_min);
+  const double dl = std::fabs(e.l_max - e.l_min);
   if (!(dx > 0.0) || !(dl > 0.0)) {
     fatal("(ERROR)-GOGAN.SIK の" + where + "の上部工に幅か高さがなく, 分割図の縮尺が求まりません.");
   }
-  return {std::min((kAreaRight - kAreaLeft) / dx, kAreaHeight / dl), (x_max + x_min) / 2.0,
-          (l_max + l_min) / 2.0};
+  return {std::min((kAreaRight - kAreaLeft) / dx, kAreaHeight / dl), (e.x_max + e.x_min) / 2.0,
+          (e.l_max + e.l_min) / 2.0};
 }
 
 StabilityLayout half_layout(const GoganSikHeader& h, const Superstructure& sup, const Scale& sc,

@@ -24,22 +24,6 @@ constexpr int kCell = 60;
 // Figure units per kN/m² when there is no intensity to scale the diagrams by.
 constexpr double kFixedDiagramScale = 10.0;
 
-struct Extents {
-  double x_min = 999999.9;
-  double x_max = -999999.9;
-  double l_min = 999999.9;
-  double l_max = -999999.9;
-  void level(double l) {
-    l_min = std::min(l_min, l);
-    l_max = std::max(l_max, l);
-  }
-  void point(double x, double l) {
-    x_min = std::min(x_min, x);
-    x_max = std::max(x_max, x);
-    level(l);
-  }
-};
-
 // Where the parts of the figure sit and how world values map onto them.
 struct Placement {
   double s = 0.0;  // structure, figure units per m
@@ -73,8 +57,7 @@ const char* case_word(int c) {
 Placement place(const SoktzInput& in, const GoganCase& k, const std::string& where) {
   const GoganSikHeader& h = in.header;
   const bool whole = in.i == h.intermediate_count;
-  Extents e;
-  for (const ZhyPoint& p : in.superstructure.zhy) e.point(p.x, p.level);
+  Extents e(in.superstructure);
   for (double l : {h.hwl, h.lwl, h.rwl}) e.level(l);
   for (const GaiForce& f : in.point.gai.forces[static_cast<std::size_t>(in.c)]) {
     if (force_takes_part(f, whole) && (f.v != 0.0 || f.h != 0.0)) e.point(f.x, f.level);

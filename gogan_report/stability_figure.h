@@ -4,6 +4,7 @@
 // figure's state.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -29,6 +30,27 @@ struct StabilityLayout {
   double left_x = 0.0;  // the drawing area's left edge, where the check-point label goes
   std::vector<std::array<fig_point, 2>> division_lines;
   std::vector<fig_point> element_points;
+};
+
+// The x and level range that a figure's scale covers.
+struct Extents {
+  // Every point of the superstructure.
+  explicit Extents(const Superstructure& s) {
+    for (const ZhyPoint& p : s.zhy) point(p.x, p.level);
+  }
+  double x_min = 999999.9;
+  double x_max = -999999.9;
+  double l_min = 999999.9;
+  double l_max = -999999.9;
+  void level(double l) {
+    l_min = std::min(l_min, l);
+    l_max = std::max(l_max, l);
+  }
+  void point(double x, double l) {
+    x_min = std::min(x_min, x);
+    x_max = std::max(x_max, x);
+    level(l);
+  }
 };
 
 // The summary figure is drawn at 90°: layout (x, y) lands on page (y, 5900 - x).
