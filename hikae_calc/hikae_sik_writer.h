@@ -1,0 +1,10 @@
+// Writes HIKAE.SIK's header and blocks.
+#pragma once
+
+#include "hikae_cal.h"
+#include "hikae_sik.h"
+#include "textfile.h"
+
+// The header as HIKAE.CAL gave it: items 22 and 11 back as levels.
+HikaeSikHeader hikae_sik_header(const HikaeCal& cal);
+void write_hikae_sik_header(TextWriter& out_file, const HikaeSikHeader& header);
