@@ -33,3 +33,25 @@ void write_hikae_sik_header(TextWriter& out_file, const HikaeSikHeader& h) {
                   h.tie_length_angles[2], h.tie_length_angles[3]);
   out_file.printf("%f %f %f\n", h.item_11_level, h.item_14, h.item_16);
 }
+
+void write_sik_tie_rod(TextWriter& out_file, const TieRodResult& r, const char* label) {
+  out_file.printf("%s\n", label);
+  out_file.printf("%d %f %f %f %f %f\n", r.years, r.rate, r.corrosion, r.R1, r.R2, r.spacing);
+  out_file.printf("%f %f %f %f %f\n", r.angle, r.T1, r.T2, r.sa1, r.sa2);
+  out_file.printf("%f %f %f %f %f %f\n", r.d_req1, r.d_req2, r.D, r.A, r.sigma1, r.sigma2);
+}
+
+void write_sik_tie_member(TextWriter& out_file, const TieMemberResult& r, const char* label) {
+  out_file.printf("%s\n", label);
+  out_file.printf("%f %f %f %f %f %f\n", r.R1, r.R2, r.spacing, r.angle, r.T1, r.T2);
+  out_file.printf("%f  %f  %f  %f  %f  %s\n", r.fixed_values[0], r.fixed_values[1],
+                  r.fixed_values[2], r.Ta1, r.Ta2, r.member_name.data());
+}
+
+void write_sik_wale(TextWriter& out_file, const WaleResult& r, const char* label) {
+  out_file.printf("%s\n", label);
+  out_file.printf("%d %f %f %f %f %f\n", r.years, r.spacing, r.rate, r.corrosion, r.T1, r.T2);
+  out_file.printf("%f %f %f %f %f %f\n", r.M1, r.M2, r.M_gov, r.sa1, r.sa2, r.sa_gov);
+  out_file.printf("%f %f %f %f %f %f %f %f\n", r.H, r.B, r.t1, r.t2, r.Z, r.Z_eff, r.sigma1,
+                  r.sigma2);
+}
