@@ -37,7 +37,7 @@ void write_tizai(TextWriter& trial_file, const HikaeCal& cal, const char* name) 
 // The chosen diameters of TIRDD.DAT, -1 for a row not chosen.
 std::array<double, kMaxTableRows> read_diameters(const HikaeCal& cal, MemberTable& table) {
   TextReader in;
-  in.open_or_fatal("tirdd.dat", "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.");
+  in.open_or_fatal("TIRDD.DAT", "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.");
   table.row_count = read_table_count(in, kMaxTableRows);
   set_chosen_flags(table, cal.tie_row_count, cal.tie_rows);
   std::array<double, kMaxTableRows> diameters;
@@ -137,8 +137,8 @@ void check_tie_rod(const HikaeCal& cal, TextWriter& trial_file, TieRodResult& r)
 
 namespace {
 
+// Opened under the names the messages give: names match without regard to case.
 struct MemberKind {
-  const char* file;
   const char* table_name;
   const char* name;
   const char* missing_text;
@@ -146,15 +146,13 @@ struct MemberKind {
 };
 
 const MemberKind kMemberKinds[] = {
-    {"tibl.dat", "TIBL.DAT", "タイブル", "(ERROR)-タイブル寸法ファイル[TIBL.DAT]が開けません.",
+    {"TIBL.DAT", "タイブル", "(ERROR)-タイブル寸法ファイル[TIBL.DAT]が開けません.",
      "(注意!!)-指定した最大のタイブルでも応力が入りません.\n\n      "
      "処理を続行します.よろしいですか?"},
-    {"tikbl.dat", "TIKBL.DAT", "タイケーブル",
-     "(ERROR)-タイケーブル寸法ファイル[TIKBL.DAT]が開けません.",
+    {"TIKBL.DAT", "タイケーブル", "(ERROR)-タイケーブル寸法ファイル[TIKBL.DAT]が開けません.",
      "(注意!!)-指定した最大のタイケーブルでも応力が入りません.\n\n      "
      "処理を続行します.よろしいですか?"},
-    {"tirop.dat", "TIROP.DAT", "タイロープ",
-     "(ERROR)-タイロープ寸法ファイル[TIROP.DAT]が開けません.",
+    {"TIROP.DAT", "タイロープ", "(ERROR)-タイロープ寸法ファイル[TIROP.DAT]が開けません.",
      "(注意!!)-指定した最大のタイロープでも応力が入りません.\n\n      "
      "処理を続行します.よろしいですか?"},
 };
@@ -174,7 +172,7 @@ void check_tie_member(const HikaeCal& cal, TextWriter& trial_file, TieMemberResu
 
   auto table = allocate_cleared<MemberTable>(kMemberTableMemoryText);
   TextReader in;
-  in.open_or_fatal(kind.file, kind.missing_text);
+  in.open_or_fatal(kind.table_name, kind.missing_text);
   table->row_count = read_table_count(in, kMaxTableRows);
   for (int k = 0; k < table->row_count; ++k) {
     const std::string row = row_label(k);
@@ -185,7 +183,7 @@ void check_tie_member(const HikaeCal& cal, TextWriter& trial_file, TieMemberResu
   set_chosen_flags(*table, cal.tie_row_count, cal.tie_rows);
   if (first_chosen(*table) < 0) no_row_tried(kind.table_name);
 
-  in.open_or_fatal(kind.file, kind.missing_text);
+  in.open_or_fatal(kind.table_name, kind.missing_text);
   read_table_count(in, kMaxTableRows);
   write_tizai(trial_file, cal, kind.name);
   bool passed = false;

@@ -60,7 +60,7 @@ void check_wale(const HikaeCal& cal, TextWriter& trial_file, WaleResult& r) {
   auto table =
       allocate_cleared<MemberTable>("(ERROR)-腹おこし材テーブル読み込み用領域が確保できません.");
   TextReader in;
-  in.open_or_fatal("hroks.dat", "(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
+  in.open_or_fatal("HROKS.DAT", "(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
   table->row_count = read_table_count(in, kMaxWaleRows);
   set_chosen_flags(*table, cal.wale_row_count, cal.wale_rows);
   if (first_chosen(*table) < 0) no_row_tried("HROKS.DAT");
