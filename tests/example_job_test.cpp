@@ -32,8 +32,8 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   const RunResult r = run_job();
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
-  // The page-data files of the earth-pressure and tie-member reports, with content.
-  EXPECT_EQ(counts.pages, 4);
+  // The page-data files of the reports in the job so far: earth pressure 4, embedment 5.
+  EXPECT_EQ(counts.pages, 4 + 5);
   EXPECT_GT(counts.placements, 20);
   EXPECT_GT(counts.fields, 100);
 }
