@@ -86,13 +86,14 @@ TEST(GoganCalcRun, RefusedInputAndAWholePlatformOffTheBottom) {
   }
 }
 
-// The bundled example, with tie reactions written here until the sizing hands them on.
+// The bundled example, with the tie reactions of its NEIRE.DAT (Ap) written here until the sizing
+// hands them on.
 TEST(GoganCalcRun, ExampleJobRunsThrough) {
   TempJobDir dir;
   for (const auto& e : std::filesystem::directory_iterator(source_dir() + "/examples/harbour")) {
     if (e.path().extension() != ".md") std::filesystem::copy(e.path(), dir.path());
   }
-  if (!exists("YIT_HAN.DAT")) write_yit_han_dat(62.5, 84.25);
+  if (!exists("YIT_HAN.DAT")) write_yit_han_dat(108.751, 184.936);
   const RunResult r = run_built("gogan_calc");
   EXPECT_EQ(r.exit_code, 0) << r.err;
 }
