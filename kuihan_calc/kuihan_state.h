@@ -132,7 +132,7 @@ struct KuihanCal {
   double offset = 0.0;  // collapse-line offset and bearing-layer slope base
   double water_depth = 0.0;
   double c_ref_depth = 0.0;
-  int sik_integer = 0;  // item 8 token 1
+  int case_count = 0;  // cases of the result files: 1 normal, 2 normal and seismic
   int standard_switch = 0;
   int joint_method = 0;  // 1 allowable-stress design, else limit-state design
   double corrosion_rate = 0.0;
