@@ -1,7 +1,9 @@
 #include "template_check.h"
 
 #include <cctype>
+#include <set>
 
+// The lines of a text, without their "\n".
 std::vector<std::string> split_lines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -10,6 +12,7 @@ std::vector<std::string> split_lines(std::string_view text) {
   return lines;
 }
 
+// Items separated by commas; a comma between two double quotes belongs to its cell.
 std::vector<std::string> split_items(const std::string& line) {
   std::vector<std::string> items(1);
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -142,4 +145,23 @@ std::string check_entry(const TemplateEntry& entry) {
   for (const std::string& line : lines)
     if (!dollars_ok(line)) return "dollar";
   return "";
+}
+
+std::vector<std::string> check_set(std::span<const TemplateEntry> set) {
+  std::set<std::string_view> catalogue_names;
+  for (const TemplateEntry& entry : catalogue_entries()) catalogue_names.insert(entry.name);
+  std::vector<std::string> faults;
+  std::set<std::string_view> names;
+  for (std::size_t i = 0; i < set.size(); ++i) {
+    const TemplateEntry& entry = set[i];
+    const std::string name(entry.name);
+    if (const std::string fault = check_entry(entry); !fault.empty())
+      faults.push_back(name + ": " + fault);
+    if (!names.insert(entry.name).second) faults.push_back(name + ": twice in the set");
+    if (catalogue_names.contains(entry.name)) faults.push_back(name + ": also in the catalogue");
+    if (entry.name.ends_with(".PZK") &&
+        (i == 0 || set[i - 1].name != name.substr(0, name.size() - 4) + ".PFM"))
+      faults.push_back(name + ": not right after its template");
+  }
+  return faults;
 }
