@@ -34,8 +34,9 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   const RunResult r = run_job();
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
-  // The page-data files of the reports in the job so far: earth pressure 4, embedment 5.
-  EXPECT_EQ(counts.pages, 4 + 5);
+  // The page-data files of the reports in the job so far: earth pressure 4, embedment 5, design
+  // conditions 1.
+  EXPECT_EQ(counts.pages, 4 + 5 + 1);
   EXPECT_GT(counts.placements, 20);
   EXPECT_GT(counts.fields, 100);
 }
