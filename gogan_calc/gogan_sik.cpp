@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "readers.h"
+#include "rounding.h"
 
 namespace {
 
@@ -267,6 +268,7 @@ void read_gogan_sik_header(TextReader& in, GoganSikHeader& h) {
   const std::string item = "ヘッダー";
   std::string line = require_line(in, item);
   h.rounding_rule = token_int(line, in, item);
+  rounding_rule = h.rounding_rule;
   h.case_count = token_int(line, in, item);
   if (h.case_count != 1 && h.case_count != 2) bad_input(in, "ケース数が 1 でも 2 でもありません");
   h.seismic_method = token_int(line, in, item);

@@ -3,8 +3,11 @@
 #include "frame.h"
 #include "gogan_report.h"
 #include "page_data.h"
+#include "pages_forces.h"
 #include "pages_pressure.h"
 #include "pages_seismic.h"
+#include "pages_stability.h"
+#include "pages_weights.h"
 #include "prt_no.h"
 #include "t_progsw.h"
 
@@ -64,19 +67,6 @@ void pages_face_pressure(const GoganReport& g, TextWriter& out, const GoganCase&
   pages_coefficient_table(out, h, k.active, c);
 }
 
-void intermediate_point(const GoganReport& g, const GoganCheckPoint& p, int i) {
-  for (int c = 0; c < g.sik.header.case_count; ++c) {
-    const GoganCase& k = p.cases[static_cast<std::size_t>(c)];
-    TextWriter out;
-    open_case_file(g, out, i, c);
-    pages_face_pressure(g, out, k, i, c);
-    // Still to come in their places: the force, water, weight and external-force pages, the
-    // summary figure, then the acting-force total and the stability check.
-    out.close();
-  }
-  // The block-division figure of the check point comes here.
-}
-
 // Groups W1 and V1: the active and passive sides of the whole platform.
 void pages_platform_pressure(const GoganReport& g, TextWriter& out, const GoganCase& k, int c) {
   const GoganSikHeader& h = g.sik.header;
@@ -96,17 +86,41 @@ void pages_platform_pressure(const GoganReport& g, TextWriter& out, const GoganC
   pages_passive_pressure(out, k.passive, c);
 }
 
-void whole_platform(const GoganReport& g, const GoganCheckPoint& p) {
-  for (int c = 0; c < g.sik.header.case_count; ++c) {
-    const GoganCase& k = p.cases[static_cast<std::size_t>(c)];
-    TextWriter out;
-    open_case_file(g, out, g.sik.header.intermediate_count, c);
+// The page-data file of one check point and case, its groups in page order.
+void case_file(const GoganReport& g, const GoganCheckPoint& p, int i, int c) {
+  const GoganSikHeader& h = g.sik.header;
+  const bool whole = i == h.intermediate_count;
+  const GoganCase& k = p.cases[static_cast<std::size_t>(c)];
+  const double level = h.check_level[static_cast<std::size_t>(i)];
+  TextWriter out;
+  open_case_file(g, out, i, c);
+  if (whole) {
     pages_platform_pressure(g, out, k, c);
-    // Still to come in their places: the balance depth, the force, water, weight and
-    // external-force pages, the summary figure, the acting-force total and the pile loads.
-    out.close();
+    pages_balance_depth(out, k.balance);
+  } else {
+    pages_face_pressure(g, out, k, i, c);
   }
-  // The block-division figure of the whole platform comes here.
+  pages_earth_forces(out, k.doahvm);
+  pages_residual_water(out, h, p.zan_sui);
+  if (c == 1 && h.seismic_method == 3 && h.hydro_switch == 1) {
+    pages_hydrodynamic(out, h, p.dosui, level);
+  }
+  if (c == 0) {
+    pages_platform_vertical(out, p.self_weight);
+  } else {
+    pages_platform_horizontal(out, p.self_weight);
+  }
+  pages_buoyancy(out, p.buoyancy);
+  pages_external_forces(out, p.gai.forces[static_cast<std::size_t>(c)], whole);
+  // The summary figure of the case comes here.
+  const bool moment_lines = whole && g.mode_word_flag && h.pile_method != 2;
+  pages_acting_forces(out, k.acting, moment_lines);
+  if (whole) {
+    pages_pile_loads(out, k.pile_loads, moment_lines);
+  } else {
+    pages_stability(out, k.factors);
+  }
+  out.close();
 }
 
 }  // namespace
@@ -115,8 +129,11 @@ int gogan_report_main() {
   GoganReport g;
   read_inputs(g);
   const int n = g.sik.header.intermediate_count;
-  for (int i = 0; i < n; ++i) intermediate_point(g, g.sik.points[static_cast<std::size_t>(i)], i);
-  whole_platform(g, g.sik.points[static_cast<std::size_t>(n)]);
+  for (int i = 0; i <= n; ++i) {
+    const GoganCheckPoint& p = g.sik.points[static_cast<std::size_t>(i)];
+    for (int c = 0; c < g.sik.header.case_count; ++c) case_file(g, p, i, c);
+    // The block-division figure of the check point comes here.
+  }
   write_prt_no(g.chapter_counter);
   return 0;
 }

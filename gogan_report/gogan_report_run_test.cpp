@@ -1,6 +1,8 @@
 // Whole runs of gogan_report on GOGAN.SIK files written by the shared writer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gogan_sik_fixture.h"
 #include "job_dir.h"
 
@@ -50,5 +52,28 @@ TEST(GoganReportRun, RefusedBeforeAnyPage) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find("GOGAN.SIK"), std::string::npos) << r.err;
     EXPECT_FALSE(exists("GOGN1101.PDT"));
+  }
+}
+
+// The whole platform's moment lines stand only for another mode word than "USR"/"usr" and a
+// pile method other than 2.
+TEST(GoganReportRun, MomentLinesByModeWordAndPileMethod) {
+  for (const char* word : {"USR", "usr", "Usr", "STD"}) {
+    for (int method : {1, 2}) {
+      TempJobDir dir;
+      write_inputs();
+      write_job_file("T_PROGSW.DAT", std::string(word) + "\n3.0\n1.5\n");
+      GoganSik sik = sample(1);
+      sik.header.pile_method = method;
+      write_sample(sik);
+      ASSERT_EQ(run_built("gogan_report").exit_code, 0);
+      const auto lines = lines_of(read_job_file("GOGN2101.PDT"));
+      const bool expected = std::string(word) != "USR" && std::string(word) != "usr" && method != 2;
+      const auto count = [&](const char* line) {
+        return std::count(lines.begin(), lines.end(), line);
+      };
+      EXPECT_EQ(count("$0  PG_SAYO4.PFM"), expected ? 1 : 0) << word << method;
+      EXPECT_EQ(count("$0  PG_KUIG1.PFM"), expected ? 1 : 0) << word << method;
+    }
   }
 }

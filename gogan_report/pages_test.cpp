@@ -11,8 +11,11 @@
 
 #include "gogan_sik_fixture.h"
 #include "job_dir.h"
+#include "pages_forces.h"
 #include "pages_pressure.h"
 #include "pages_seismic.h"
+#include "pages_stability.h"
+#include "pages_weights.h"
 
 namespace {
 
@@ -136,4 +139,109 @@ TEST(GoganPages, SeismicTablesByMethod) {
   for (const char* f : {"07  ────", "08  ───", "09  ───", "10  ───", "11  ───"}) {
     EXPECT_TRUE(has(clay, f)) << f;
   }
+}
+
+// Rows whose intensity term is 0 or below are skipped without using a number; the keep counts
+// are the lines placed: heading 1 + PG_DATS 10 + PG_DATHD 2 + rows + blank 1, and heading 1 +
+// blank 1 + head 3 + rows + totals 1 + blank 1.
+TEST(GoganPages, EarthForcesPrintPositiveRowsOnly) {
+  Doahvm t;
+  for (double p : {3.5, 0.0, -1.0, 2.0}) {
+    DoahvmRow r;
+    r.p = p;
+    r.h = 0.5;
+    r.pa = p * 0.25;
+    t.rows.push_back(r);
+  }
+  const auto lines = page_lines([&](TextWriter& out) { pages_earth_forces(out, t); });
+  EXPECT_EQ(lines[0], "$R  16");
+  EXPECT_TRUE(has(lines, "$R   9"));
+  const auto second = fields_after(lines, "PG_DAT2.PFM", 1);
+  EXPECT_EQ(second[0], "00     2");
+  EXPECT_EQ(second[1], "01   1/2   x    2.000   x    0.500");
+  EXPECT_TRUE(fields_after(lines, "PG_DAT2.PFM", 2).empty());
+}
+
+TEST(GoganPages, ResidualWaterAndHydrodynamicPressure) {
+  const GoganCheckPoint& w = kSik.points[1];
+  const auto none = page_lines(
+      [&](TextWriter& out) { pages_residual_water(out, kSik.header, kSik.points[0].zan_sui); });
+  EXPECT_EQ(none, (std::vector<std::string>{"$M2 残留水圧及びモーメント", "$0  PG_ZSUIN.PFM"}));
+  const auto water =
+      page_lines([&](TextWriter& out) { pages_residual_water(out, kSik.header, w.zan_sui); });
+  EXPECT_EQ(water[1], "$R  19");  // PG_ZSUI 14 + head 1 + 2 parts + totals 1 + blank 1
+  EXPECT_EQ(fields_after(water, "PG_ZSUI2.PFM", 0)[1], "01  1/2x  0.600x  0.600x 10.10");
+  EXPECT_EQ(fields_after(water, "PG_ZSUI2.PFM", 1)[1], "01        0.600x  1.000x 10.10");
+
+  Dosui d = w.dosui;  // full part: Pdw 1.0 at 2.0 m, moment 2.0, intensity 3.0
+  const auto plain =
+      page_lines([&](TextWriter& out) { pages_hydrodynamic(out, kSik.header, d, -1.0); });
+  EXPECT_TRUE(has(plain, "$0  PG_DSUI1.PFM    PG_DSUI1.PZK"));
+  EXPECT_TRUE(has(plain, "13     2.000"));
+  d.above_removed = 1;
+  d.above = {0.25, 0.5, 0.125, 1.5};
+  const auto cut =
+      page_lines([&](TextWriter& out) { pages_hydrodynamic(out, kSik.header, d, -1.0); });
+  EXPECT_TRUE(has(cut, "$0  PG_DSUI2.PFM    PG_DSUI2.PZK"));
+  EXPECT_TRUE(has(cut, "13     1.875"));  // 2.0 - 0.125
+  EXPECT_TRUE(has(cut, "11     3.000"));  // ground top 2.0 above the point at -1.0
+  EXPECT_TRUE(has(cut, "12     3.500"));
+  EXPECT_TRUE(has(cut, "14     0.750"));
+}
+
+// A force at the check-point level takes part only at the whole platform; H = 0 keeps a force
+// out of the horizontal table.
+TEST(GoganPages, ExternalForcesTakePartAboveThePoint) {
+  std::vector<GaiForce> forces = {{"A", 5.0, 0.0, 1.0, 3.0, 1.0, 0.0, 5.0, 0.0},
+                                  {"B", 2.0, 4.0, 1.0, 3.0, 1.0, 2.0, 2.0, 8.0}};
+  for (bool whole : {false, true}) {
+    const auto lines =
+        page_lines([&](TextWriter& out) { pages_external_forces(out, forces, whole); });
+    // PG_EGAI 1 + horizontal (head 2 + forces with H + blank 1) + vertical (the same).
+    EXPECT_EQ(lines[1], whole ? "$R  10" : "$R  9");
+    EXPECT_EQ(fields_after(lines, "PG_EGAI1.PFM", 0)[0], "00  B                   ");  // H only B
+    EXPECT_EQ(has(lines, "00  A                   "), whole);
+  }
+  forces.pop_back();
+  const auto none = page_lines([&](TextWriter& out) { pages_external_forces(out, forces, false); });
+  EXPECT_EQ(none.back(), "$0  PG_EGAIN.PFM");
+}
+
+TEST(GoganPages, ActingForcesAndStability) {
+  SyrknGki t;
+  t.rows = {{"X", -9999.0, -9998.9, 1.0, -10000.0}};
+  const auto lines = page_lines([&](TextWriter& out) { pages_acting_forces(out, t, true); });
+  EXPECT_EQ(lines[0],
+            "$R  8");  // heading 1 + blank 1 + head 1 + 1 row + totals 1 + SAYO4 2 + blank 1
+  EXPECT_EQ(fields_after(lines, "PG_SAYO2.PFM"),
+            (std::vector<std::string>{"00  X                   ", "01  ─────", "02   -9998.900",
+                                      "03         1.000", "04  ──────"}));
+
+  KatuTn k = {0.6, 110.0, 40.0, 1.2, 1.2, 1, 1234567.89, 100.0, 12345.678, 1.2, 2};
+  const auto check = page_lines([&](TextWriter& out) { pages_stability(out, k); });
+  const auto f = fields_after(check, "PG_KTTN.PFM");
+  EXPECT_EQ(f[0], "00     0.600 x 110.000");                 // 15 bytes in 20: three blanks lead
+  EXPECT_EQ(f[1], "01  " + std::string(7, ' ') + "40.000");  // 6 bytes in 20: seven lead
+  EXPECT_EQ(f[4], "04   ≧ ");
+  EXPECT_EQ(f[5], "05  OK");
+  EXPECT_EQ(f[6], "06  1234567.890");  // wider than its 10 columns: as it stands
+  EXPECT_EQ(f[7], "07  " + std::string(2, ' ') + "100.000");
+  EXPECT_EQ(f[10], "10   ＜ ");
+  EXPECT_EQ(f[11], "11  OUT");
+}
+
+TEST(GoganPages, BalanceDepthAtABoundaryOrInsideALayer) {
+  p_ksktm b{1, -8.0, -6.0, -8.0, 30.0, 45.0, 20.0, 50.0};
+  const auto boundary = page_lines([&](TextWriter& out) { pages_balance_depth(out, b); });
+  EXPECT_EQ(fields_after(boundary, "PG_KSOU1.PFM"),
+            (std::vector<std::string>{"00   -8.000", "02   ＞ ", "03   ＜ ", "04    30.000",
+                                      "05    20.000", "06    45.000", "07    50.000"}));
+  b.ksktm_flag = 0;
+  b.bottom_level = -7.25;
+  const auto inside = page_lines([&](TextWriter& out) { pages_balance_depth(out, b); });
+  const auto f = fields_after(inside, "PG_KSOU2.PFM");
+  EXPECT_EQ(f[0], "00   -6.000");
+  EXPECT_EQ(f[1], "01   -8.000");
+  EXPECT_EQ(f.back(), "10   -7.250");
+  EXPECT_TRUE(has(f, "09    2.00"));
 }

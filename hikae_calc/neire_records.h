@@ -20,9 +20,8 @@ struct PressurePoint {
 };
 
 struct PressureLayer {
-  // Which triangle of the layer the point lines carry: the outside calculation writes 1 for
-  // the triangle on the layer's top intensity, 2 for the one on its bottom intensity and 0 for
-  // a layer that carries no load (no Part reads it).
+  // The number of the layer's two triangles (over its top and its bottom intensity) that carry
+  // a load, 0 to 2, as GAIRYOK.DAT's moment data counts them; nothing reads it.
   int layer_kind = 0;
   double layer_value_1 = 0.0;  // other external force within the layer, kN/m
   double layer_value_2 = 0.0;  // its moment, kN.m/m
@@ -35,8 +34,8 @@ struct LayeredPressure {
   int layer_count = 0;
   double tie_reaction = 0.0;     // at the upper support, the tie, kN/m
   double bottom_reaction = 0.0;  // at the virtual sea bottom, kN/m
-  // The level of the upper support (the platform bottom), m: where the arms are measured from
-  // (no Part reads it).
+  // The level of the upper support (the platform bottom), m, from which the arms are measured;
+  // nothing reads it.
   double head_value_4 = 0.0;
   double total_force_a = 0.0;
   double total_force_b = 0.0;

@@ -20,9 +20,7 @@ RunResult run_job() {
 
 TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   TempJobDir dir;
-  for (const auto& entry : fs::directory_iterator(source_dir() + "/examples/harbour")) {
-    if (entry.path().extension() != ".md") fs::copy(entry.path(), entry.path().filename());
-  }
+  copy_example_job();
   const RunResult r = run_job();
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const PageDataCounts counts = check_page_data(TemplateSource::job_directory);

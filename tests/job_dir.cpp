@@ -69,6 +69,12 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
+void copy_example_job() {
+  for (const auto& e : fs::directory_iterator(source_dir() + "/examples/harbour")) {
+    if (e.path().extension() != ".md") fs::copy(e.path(), e.path().filename());
+  }
+}
+
 void write_cal_data_inf_file(const std::string& title) {
   write_job_file("CAL_DATA.INF", title + "\nnote\n0\n0\n0\n0\n0\n0\n");
 }
