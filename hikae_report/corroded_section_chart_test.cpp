@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "frame.h"
@@ -130,6 +131,41 @@ TEST(CorrodedSectionChart, FrontSheetPileVariantAndPilesWithoutChart) {
     draw_corroded_section_chart(s, CorrodedChartVariant::anchor_sheet_pile);
     EXPECT_FALSE(exists("FHKE.PZK"));
   }
+}
+
+// Every section of the example's table, in both variants, stays inside the figure's 3900 × 2900.
+TEST(CorrodedSectionChart, ExampleSectionsStayInsideTheFigure) {
+  TempJobDir dir;
+  const std::string table = read_bytes(source_dir() + "/examples/harbour/YAITA.FDM");
+  write_bytes("YAITA.FDM", table);
+  int charts = 0;
+  for (const std::string& line : lines_of(read_job_file("YAITA.FDM"))) {
+    if (line.starts_with("#")) continue;
+    const int id = std::stoi(line);
+    const double z_max = std::stod(line.substr(line.find(',', line.find(',') + 1) + 1));
+    const double z_0 = z_max / 1.1;  // the table's range runs to 10 % above the section's Z
+    CorrodedSection s{0, 0, 0, id, z_0, 0.9 * z_0, {}, 1.5};
+    for (std::size_t k = 0; k < 5; ++k) s.slopes[k] = z_0 * (0.02 + 0.01 * static_cast<double>(k));
+    for (CorrodedChartVariant v :
+         {CorrodedChartVariant::front_sheet_pile, CorrodedChartVariant::anchor_sheet_pile}) {
+      SCOPED_TRACE(line);
+      const std::vector<std::string> figure = lines_of(chart(s, v));
+      for (std::size_t i = 2; i < figure.size(); ++i) {
+        const char kind = figure[i][0];
+        if (kind != 'L' && kind != 'K' && kind != 'Q') continue;
+        int x1, y1, x2, y2;
+        ASSERT_EQ(std::sscanf(figure[i].c_str() + 1, "%d %d %d %d", &x1, &y1, &x2, &y2), 4);
+        EXPECT_TRUE(x1 >= 0 && x1 <= 3900 && y1 >= 0 && y1 <= 2900) << figure[i];
+        if (kind == 'K') {
+          ++i;  // the text line
+        } else {
+          EXPECT_TRUE(x2 >= 0 && x2 <= 3900 && y2 >= 0 && y2 <= 2900) << figure[i];
+        }
+      }
+      ++charts;
+    }
+  }
+  EXPECT_EQ(charts, 24);
 }
 
 TEST(YaitaFdm, FaultsEndTheRunNamingTheTable) {

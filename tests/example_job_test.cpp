@@ -32,8 +32,8 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   EXPECT_GT(counts.fields, 100);
 }
 
-// Every outside template reaches the job, except where the job holds its own copy under any case
-// of the name: that copy stays byte for byte.
+// Every outside template and fixed table reaches the job, except where the job holds its own copy
+// under any case of the name: that copy stays byte for byte.
 TEST(ExampleJob, RunnerDeliversTemplatesAndKeepsTheJobsOwn) {
   TempJobDir dir;
   write_bytes("hke_titl.pfm", "HKE_TITL.PFM\r\n1\r\nour own\r\n");
@@ -48,6 +48,7 @@ TEST(ExampleJob, RunnerDeliversTemplatesAndKeepsTheJobsOwn) {
     EXPECT_EQ(read_bytes(name), read_bytes(entry.path())) << name;
   }
   EXPECT_GT(delivered, 0);
+  EXPECT_EQ(read_bytes("YAITA.FDM"), read_bytes(source_dir() + "/examples/harbour/YAITA.FDM"));
 }
 
 }  // namespace
