@@ -172,7 +172,8 @@ std::string require_line(TextReader& in_file, const std::string& item) {
 namespace {
 
 // The standard conversions would read a token without digits as 0; such a token holds no value.
-double checked_number(const std::string& token, TextReader& in_file, const std::string& item) {
+double checked_number(const std::string& token, const TextReader& in_file,
+                      const std::string& item) {
   if (token == "-") return 0.0;  // the input's way of leaving a value out
   const char* begin = token.c_str();
   char* end = nullptr;
@@ -187,21 +188,67 @@ double checked_number(const std::string& token, TextReader& in_file, const std::
 
 }  // namespace
 
-std::string token_text(std::string& line) {
+std::string token_text(std::string& line, const char* unmatched_text) {
   std::string token;
-  next_token(line, token);
+  next_token(line, token, unmatched_text);
   return token;
 }
 
-double token_double(std::string& line, TextReader& in_file, const std::string& item) {
-  return checked_number(token_text(line), in_file, item);
+double token_double(std::string& line, TextReader& in_file, const std::string& item,
+                    const char* unmatched_text) {
+  return checked_number(token_text(line, unmatched_text), in_file, item);
 }
 
-int token_int(std::string& line, TextReader& in_file, const std::string& item) {
-  const std::string token = token_text(line);
+double token_double_or_zero(std::string& line, TextReader& in_file, const std::string& item,
+                            const char* unmatched_text) {
+  const std::string token = token_text(line, unmatched_text);
+  return token.empty() ? 0.0 : checked_number(token, in_file, item);
+}
+
+namespace {
+
+int checked_int(const std::string& token, const TextReader& in_file, const std::string& item) {
   const double v = checked_number(token, in_file, item);
   if (v > INT_MAX || v < INT_MIN) bad_input(in_file, item + " が大きすぎます(\"" + token + "\")");
   return std::atoi(token.c_str());
+}
+
+const std::string& csv_slot(const CsvRecord& record, std::size_t k, const TextReader& in_file,
+                            const std::string& item) {
+  if (k >= record.num_fields.size() || record.num_fields[k].empty()) {
+    bad_input(in_file, item + " がありません");
+  }
+  return record.num_fields[k];
+}
+
+}  // namespace
+
+int token_int(std::string& line, TextReader& in_file, const std::string& item,
+              const char* unmatched_text) {
+  return checked_int(token_text(line, unmatched_text), in_file, item);
+}
+
+int token_int_or_zero(std::string& line, TextReader& in_file, const std::string& item,
+                      const char* unmatched_text) {
+  const std::string token = token_text(line, unmatched_text);
+  return token.empty() ? 0 : checked_int(token, in_file, item);
+}
+
+double bounded_real(double v, const TextReader& in_file, const std::string& item) {
+  if (std::fabs(v) > kLargestValue) {
+    bad_input(in_file, item + format(" %.10g が大きすぎます(絶対値 %.0f まで)", v, kLargestValue));
+  }
+  return v;
+}
+
+double csv_double(const CsvRecord& record, std::size_t k, const TextReader& in_file,
+                  const std::string& item) {
+  return checked_number(csv_slot(record, k, in_file, item), in_file, item);
+}
+
+int csv_int(const CsvRecord& record, std::size_t k, const TextReader& in_file,
+            const std::string& item) {
+  return checked_int(csv_slot(record, k, in_file, item), in_file, item);
 }
 
 double read_double_item(TextReader& in_file, const std::string& item) {

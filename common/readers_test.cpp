@@ -240,4 +240,67 @@ TEST(CheckedItems, MissingLineAndNonNumberNameFileAndItem) {
   }
 }
 
+// Short header lines: an absent trailing value reads 0, a present one must be a number, and
+// the program's own unclosed-quote text reaches the checked readers.
+TEST(CheckedItems, TrailingTokensMayBeLeftOff) {
+  TempJobDir dir;
+  write_job_file("X.CAL", "");
+  TextReader in;
+  ASSERT_TRUE(in.open("X.CAL"));
+  std::string line = "3 2.5\n";
+  EXPECT_EQ(token_int_or_zero(line, in, "a"), 3);
+  EXPECT_DOUBLE_EQ(token_double_or_zero(line, in, "b"), 2.5);
+  EXPECT_DOUBLE_EQ(token_double_or_zero(line, in, "c"), 0.0);
+  EXPECT_EQ(token_int_or_zero(line, in, "d"), 0);
+  line = "7 x\n";
+  EXPECT_EQ(token_int_or_zero(line, in, "a"), 7);
+  EXPECT_THROW(token_double_or_zero(line, in, "b"), FatalError);
+  line = "'open 1\n";
+  try {
+    token_double_or_zero(line, in, "a", kUnmatchedQuoteKuihan);
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message, kUnmatchedQuoteKuihan);
+  }
+  line = "'open 1\n";
+  try {
+    token_int(line, in, "a", kUnmatchedQuoteKuihan);
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message, kUnmatchedQuoteKuihan);
+  }
+}
+
 }  // namespace
+
+// A record that does not reach field k, or a field without a number, names file and line.
+TEST(CsvFields, CheckedNumericFields) {
+  TempJobDir dir;
+  write_job_file("C.DAT", "1.5,-2,x1\n7\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("C.DAT"));
+  CsvRecord first(3, 0);
+  ASSERT_EQ(read_csv_line(in, first), 0);
+  EXPECT_DOUBLE_EQ(csv_double(first, 0, in, "A"), 1.5);
+  EXPECT_EQ(csv_int(first, 1, in, "B"), -2);
+  EXPECT_THROW(csv_double(first, 2, in, "C"), FatalError);
+  EXPECT_THROW(csv_double(first, 3, in, "D"), FatalError);  // beyond the record's slots
+  CsvRecord second(3, 0);
+  ASSERT_EQ(read_csv_line(in, second), 0);
+  EXPECT_EQ(csv_int(second, 0, in, "A"), 7);
+  try {
+    csv_double(second, 1, in, "項目B");
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_NE(e.message.find("C.DAT の 2 行目: 項目B がありません"), std::string::npos);
+  }
+}
+
+TEST(BoundedReal, LimitIsInclusive) {
+  TempJobDir dir;
+  write_job_file("C.DAT", "1\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("C.DAT"));
+  EXPECT_DOUBLE_EQ(bounded_real(-1e6, in, "A"), -1e6);
+  EXPECT_THROW(bounded_real(1000000.5, in, "A"), FatalError);
+}

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -331,9 +330,7 @@ TEST(DoatsuCalcRun, FailedSelectionEndsTheRun) {
 // The bundled example: a fresh copy runs through with no input at all.
 TEST(DoatsuCalcRun, ExampleJobRunsThrough) {
   TempJobDir dir;
-  for (const auto& e : std::filesystem::directory_iterator(source_dir() + "/examples/harbour")) {
-    if (e.path().extension() != ".md") std::filesystem::copy(e.path(), dir.path());
-  }
+  copy_example_job();
   const RunResult r = run_built("doatsu_calc");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   for (const char* name : {"DOATSU.SIK", "TNZITA.DAT", "GAIRYOK.DAT"}) {

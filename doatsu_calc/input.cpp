@@ -85,19 +85,8 @@ const Item kTailItems[] = {
 // Items 1 to 40 and 45 to 57 are numbered by their place in the file.
 constexpr int kFirstTailItem = 45;
 
-// No real value of a quay wall comes near this; larger ones would overflow the products of the
-// calculation or widen result lines past what the report reads back.
-constexpr double kLargestValue = 1e6;
-
-double bounded(double v, TextReader& in, const std::string& item) {
-  if (std::fabs(v) > kLargestValue) {
-    bad_input(in, item + format(" %.10g が大きすぎます(絶対値 %.0f まで)", v, kLargestValue));
-  }
-  return v;
-}
-
 double read_real(TextReader& in, const std::string& item) {
-  return bounded(read_double_item(in, item), in, item);
+  return bounded_real(read_double_item(in, item), in, item);
 }
 
 std::string item_label(int number, const std::string& name) {
@@ -110,7 +99,7 @@ void read_item(TextReader& in, const Item& item, int number, DoatsuCal& cal) {
   if (const auto* f = std::get_if<int DoatsuCal::*>(&item.target)) {
     cal.*(*f) = token_int(line, in, label);
   } else if (const auto* d = std::get_if<double DoatsuCal::*>(&item.target)) {
-    cal.*(*d) = bounded(token_double(line, in, label), in, label);
+    cal.*(*d) = bounded_real(token_double(line, in, label), in, label);
   } else if (const auto* r = std::get_if<IntAsReal>(&item.target)) {
     cal.*(r->field) = token_int(line, in, label);
   }

@@ -3,11 +3,10 @@
 
 #include <array>
 #include <memory>
-#include <new>
 #include <string>
-#include <type_traits>
 #include <vector>
 
+#include "allocate.h"
 #include "frame.h"
 #include "layers.h"
 #include "pass_pressures.h"
@@ -119,13 +118,3 @@ struct DoatsuState {
   PassiveResults passive_results{};
   PassPressures pressures;
 };
-
-// A cleared heap table of one pass; `failure_text` ends the run when there is no memory.
-template <class T>
-std::unique_ptr<T> allocate_cleared(const char* failure_text) {
-  static_assert(std::is_trivially_copyable_v<T>);
-  std::unique_ptr<T> area(new (std::nothrow) T);
-  if (!area) fatal(failure_text);
-  zero_fill_console(area.get(), sizeof(T));
-  return area;
-}

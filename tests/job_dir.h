@@ -29,6 +29,9 @@ bool exists(const std::string& name);
 // The lines of a text (as read_job_file gives it), without their "\n".
 std::vector<std::string> lines_of(const std::string& text);
 
+// Copies the example job's files (not its README) into the current directory.
+void copy_example_job();
+
 // A CAL_DATA.INF with the given title and stamp 0.
 void write_cal_data_inf_file(const std::string& title = "TEST");
 
@@ -39,6 +42,9 @@ struct RunResult {
 };
 // Runs build/bin/<program> in the current directory with `input` on standard input.
 RunResult run_built(const std::string& program, const std::string& input = "");
+// Runs the file at `path` with `args`, the same way.
+RunResult run_command(const std::string& path, const std::vector<std::string>& args,
+                      const std::string& input = "");
 std::string bin_dir();
 std::string source_dir();
 // UTF-8 text, for comparing with what a program wrote on its terminal.
