@@ -128,7 +128,17 @@ TEST(HikaeCalcRun, OneCaseReadsOneCaseOfNeireDat) {
   write_job_file("NEIRE.DAT", one_case);
   const RunResult r = run_built("hikae_calc");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(lines_of(read_job_file("HIKAE.SIK"))[0], "0 1 1 1 1 1 1 1");
+  const std::vector<std::string> sik = lines_of(read_job_file("HIKAE.SIK"));
+  ASSERT_EQ(sik.size(), 13u);
+  EXPECT_EQ(sik[0], "0 1 1 1 1 1 1 1");
+  // The seismic reaction, tension, moment and stresses are 0; no seismic trial lines.
+  EXPECT_EQ(sik[6], "50 0.030000 3.000000 108.751000 0.000000 2.000000");
+  EXPECT_EQ(sik[7].substr(0, 42), "0.000000 217.502000 0.000000 86.000000 129");
+  EXPECT_EQ(sik[10], "50 2.000000 0.030000 3.000000 217.502000 0.000000");
+  EXPECT_EQ(sik[12].substr(sik[12].size() - 9), " 0.000000");
+  for (const std::string& line : lines_of(read_job_file("HIKAE.TRL"))) {
+    EXPECT_TRUE(line.rfind("T_TA2", 0) != 0 && line.rfind("RSGM2", 0) != 0) << line;
+  }
 
   // The same file beside a two-case HIKAE.CAL is one case short.
   write_job_file("HIKAE.CAL", relieving_platform_hikae_cal().text());
