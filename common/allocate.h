@@ -17,3 +17,14 @@ std::unique_ptr<T> allocate_cleared(const char* failure_text) {
   zero_fill_console(area.get(), sizeof(T));
   return area;
 }
+
+// A record built by its constructor (its tables empty); `failure_text` ends the run when there is
+// no memory for it.
+template <class T>
+std::unique_ptr<T> allocate_record(const char* failure_text) {
+  try {
+    return std::make_unique<T>();
+  } catch (const std::bad_alloc&) {
+    fatal(failure_text);
+  }
+}

@@ -1,6 +1,7 @@
 #include <memory>
 #include <new>
 
+#include "allocate.h"
 #include "diagram.h"
 #include "doatsu_report.h"
 #include "frame.h"
@@ -10,16 +11,6 @@
 #include "sik_readers.h"
 
 namespace {
-
-// A working record, cleared; a failed allocation ends the run with the record's own text.
-template <class T>
-std::unique_ptr<T> allocate_record(const char* text) {
-  try {
-    return std::make_unique<T>();
-  } catch (const std::bad_alloc&) {
-    fatal(text);
-  }
-}
 
 const char kActiveSideText[] = "(ERROR)-主働側土圧強度用のメモリーが確保できません.";
 const char kPassiveSideText[] = "(ERROR)-受働側土圧強度用のメモリーが確保できません.";

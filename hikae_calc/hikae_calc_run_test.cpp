@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "job_dir.h"
 #include "test_hikae_cal.h"
@@ -173,11 +172,11 @@ TEST(HikaeCalcRun, JobRunnerSuppliesMissingMemberTables) {
   std::remove("HROKS.DAT");
   std::remove("TIRDD.DAT");
   write_job_file("tirdd.dat", "$ own table\n1\n1 70\n");
-  const std::string command = source_dir() + "/scripts/run_job . </dev/null >/dev/null 2>run.err";
-  ASSERT_EQ(std::system(command.c_str()), 0) << read_bytes("run.err");
+  const RunResult r = run_command(source_dir() + "/scripts/run_job", {"."});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(read_bytes("HROKS.DAT"), read_bytes(source_dir() + "/examples/harbour/HROKS.DAT"));
   EXPECT_EQ(read_job_file("tirdd.dat"), "$ own table\n1\n1 70\n");
   EXPECT_FALSE(exists("TIRDD.DAT"));
   EXPECT_NE(lines_of(read_job_file("HIKAE.SIK"))[8].find(" 70.000000 "), std::string::npos);
-  EXPECT_NE(read_bytes("run.err").find("HROKS.DAT copied"), std::string::npos);
+  EXPECT_NE(r.err.find("HROKS.DAT copied"), std::string::npos) << r.err;
 }

@@ -1,6 +1,7 @@
-// The example job run through the programs that exist, in job order: every template and figure
-// that a page-data file names is in the job directory afterwards, and every field that the page
-// data fills exists in the template placed last.
+// The example job run by scripts/run_job: every template and figure that a page-data file names is
+// in the job directory afterwards (the catalogue written by checklist, the outside templates
+// delivered by the runner), and every field that the page data fills exists in the template placed
+// last. The runner never overwrites a template that the job holds.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,62 +15,45 @@
 #include "job_dir.h"
 #include "levels.h"
 #include "neire_records.h"
+#include "page_data_check.h"
 #include "textfile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
+RunResult run_job() {
+  return run_command(source_dir() + "/scripts/run_job", {"."});
 }
 
 TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   TempJobDir dir;
   copy_example_job();
-  for (const char* program : {"doatsu_calc", "doatsu_report", "checklist"}) {
-    const RunResult r = run_built(program);
-    ASSERT_EQ(r.exit_code, 0) << program << "\n" << r.err;
+  const RunResult r = run_job();
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
+  // The page-data files of the earth-pressure and tie-member reports, with content.
+  EXPECT_EQ(counts.pages, 4);
+  EXPECT_GT(counts.placements, 20);
+  EXPECT_GT(counts.fields, 100);
+}
+
+// Every outside template reaches the job, except where the job holds its own copy under any case
+// of the name: that copy stays byte for byte.
+TEST(ExampleJob, RunnerDeliversTemplatesAndKeepsTheJobsOwn) {
+  TempJobDir dir;
+  write_bytes("hke_titl.pfm", "HKE_TITL.PFM\r\n1\r\nour own\r\n");
+  run_job();  // stops at the first program (no CAL_DATA.INF); the templates are there before
+  EXPECT_EQ(read_bytes("hke_titl.pfm"), "HKE_TITL.PFM\r\n1\r\nour own\r\n");
+  EXPECT_FALSE(exists("HKE_TITL.PFM"));
+  int delivered = 0;
+  for (const auto& entry : fs::directory_iterator(suite_template_dir())) {
+    const std::string name = entry.path().filename();
+    if (name == "HKE_TITL.PFM") continue;
+    ++delivered;
+    EXPECT_EQ(read_bytes(name), read_bytes(entry.path())) << name;
   }
-  int pages = 0, placements = 0, fields = 0;
-  for (const auto& entry : fs::directory_iterator(".")) {
-    if (entry.path().extension() != ".PDT") continue;
-    ++pages;
-    const std::string pdt = entry.path().filename();
-    std::istringstream lines(read_job_file(pdt));
-    std::string line, current, current_text;
-    for (int number = 1; std::getline(lines, line); ++number) {
-      SCOPED_TRACE(pdt + " line " + std::to_string(number) + ": " + line);
-      const bool places = line.size() > 2 && line[0] == '$' &&
-                          std::string("01HF").find(line[1]) != std::string::npos;
-      if (places) {
-        const std::vector<std::string> names = words(line.substr(2));
-        for (const std::string& name : names) EXPECT_FALSE(find_file(name).empty()) << name;
-        if (!names.empty() && names[0].ends_with(".PFM")) {
-          current = names[0];
-          current_text = read_bytes(find_file(current));
-          ++placements;
-        }
-      } else if (line.size() >= 4 && isdigit(static_cast<unsigned char>(line[0])) &&
-                 isdigit(static_cast<unsigned char>(line[1])) && line.compare(2, 2, "  ") == 0) {
-        ASSERT_FALSE(current.empty());
-        // The passive seismic table repeats k in a field its caption template lacks; the viewer
-        // drops it, and the page data keeps the original's lines.
-        const bool known_extra = current == "HYOJN1.PFM" && line.compare(0, 2, "98") == 0;
-        if (!known_extra) {
-          EXPECT_NE(current_text.find("$" + line.substr(0, 2)), std::string::npos) << current;
-        }
-        ++fields;
-      }
-    }
-  }
-  // The four page-data files of the earth-pressure report, with content.
-  EXPECT_EQ(pages, 4);
-  EXPECT_GT(placements, 20);
-  EXPECT_GT(fields, 100);
+  EXPECT_GT(delivered, 0);
 }
 
 // The values of DOATSU.CAL by item: items 1-40 and 45-57 by number; the layer groups of both
