@@ -104,7 +104,11 @@ std::string slurp(int fd) {
 }  // namespace
 
 RunResult run_built(const std::string& program, const std::string& input) {
-  const std::string path = bin_dir() + "/" + program;
+  return run_command(bin_dir() + "/" + program, {}, input);
+}
+
+RunResult run_command(const std::string& path, const std::vector<std::string>& args,
+                      const std::string& input) {
   // Input and outputs go through files outside the job directory, so no pipe can fill up.
   const std::string base = fs::temp_directory_path() / ("qwrun." + std::to_string(getpid()));
   const std::string in_name = base + ".in", out_name = base + ".out", err_name = base + ".err";
@@ -121,7 +125,10 @@ RunResult run_built(const std::string& program, const std::string& input) {
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(path.c_str(), argv.data());
     _exit(127);
   }
   int status = 0;

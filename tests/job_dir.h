@@ -42,6 +42,9 @@ struct RunResult {
 };
 // Runs build/bin/<program> in the current directory with `input` on standard input.
 RunResult run_built(const std::string& program, const std::string& input = "");
+// Runs the file at `path` with `args`, the same way.
+RunResult run_command(const std::string& path, const std::vector<std::string>& args,
+                      const std::string& input = "");
 std::string bin_dir();
 std::string source_dir();
 // UTF-8 text, for comparing with what a program wrote on its terminal.

@@ -1,9 +1,15 @@
-# Turns the catalogue's data files into a C++ source of raw-string literals, in writing order.
-#   cmake -DSOURCE_DIR=<checklist/templates> -DOUTPUT=<generated .cpp> -P embed_catalogue.cmake
+# Turns a template set's data files into a C++ source of raw-string literals, in writing order:
+# the catalogue, or the templates from outside that a report program names.
+#   cmake -DSOURCE_DIR=<templates dir> -DOUTPUT=<generated .cpp> -DFUNCTION=<entry function>
+#         -P embed_catalogue.cmake
+# FUNCTION names the function that returns the set (catalogue_entries by default).
 # families.txt names the family directories in writing order (one not there yet is skipped);
 # each family's ORDER names its files in writing order. A data file holds the catalogue file's
 # whole text in UTF-8 with LF line ends: line 1 its own name, every line ended by LF.
 
+if(NOT FUNCTION)
+  set(FUNCTION catalogue_entries)
+endif()
 set(delimiter ")tpl\"")
 set(entries "")
 file(STRINGS "${SOURCE_DIR}/families.txt" families)
@@ -49,7 +55,7 @@ foreach(family IN LISTS families)
 endforeach()
 
 file(WRITE "${OUTPUT}"
-"// Generated from checklist/templates by embed_catalogue.cmake; edit the data files instead.
+"// Generated from ${SOURCE_DIR} by embed_catalogue.cmake; edit the data files instead.
 #include \"catalogue.h\"
 
 namespace {
@@ -57,5 +63,5 @@ const TemplateEntry kEntries[] = {
 ${entries}};
 }  // namespace
 
-std::span<const TemplateEntry> catalogue_entries() { return kEntries; }
+std::span<const TemplateEntry> ${FUNCTION}() { return kEntries; }
 ")

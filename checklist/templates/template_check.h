@@ -1,0 +1,25 @@
+// The invariants of the template format, checked over the catalogue and every set of templates
+// from outside it.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue.h"
+
+// What is wrong with an entry ("" when nothing is): line 1 its own name, the line count of a
+// text template, the shape of a table (row groups, items per line, merged cells, at most one
+// closing border line), "$" only before a field or markup, overlay commands inside the area.
+std::string check_entry(const TemplateEntry& entry);
+
+// Every fault of a set of templates from outside the catalogue, one "NAME: what" each: the
+// entry's own faults, a name twice or shared with the catalogue, an overlay that does not follow
+// the template of its stem.
+std::vector<std::string> check_set(std::span<const TemplateEntry> set);
+
+// The lines of a text, without their "\n".
+std::vector<std::string> split_lines(std::string_view text);
+// Items separated by commas; a comma between two double quotes belongs to its cell.
+std::vector<std::string> split_items(const std::string& line);

@@ -1,0 +1,43 @@
+// The side-flag-1 corrosion templates keep the format, reach the build's template directory byte
+// for byte, and hold the fields of the catalogue templates they stand in for.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "neire_templates.h"
+#include "template_check.h"
+#include "template_set_testing.h"
+
+namespace {
+
+TEST(NeireTemplates, KeepTheFormat) {
+  EXPECT_EQ(check_set(neire_report_templates()), std::vector<std::string>{});
+}
+
+TEST(NeireTemplates, DeliveredAsWritten) {
+  expect_delivered(neire_report_templates());
+}
+
+// Every field that the sheet-pile determination pages fill.
+TEST(NeireTemplates, HoldTheFieldsThePagesFill) {
+  const std::vector<int> corrosion = {96, 95, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  std::vector<int> residual = corrosion;
+  residual.insert(residual.end(), {98, 97, 10, 11});
+  const std::vector<int>& pipe = corrosion;  // 07 is B + D there, α here
+  expect_fields_held(
+      {{"YAITA_EH.PFM", corrosion}, {"YAITA_EY.PFM", residual}, {"KOKAN_EH.PFM", pipe}});
+}
+
+// Each variant has the line count of the template it stands in for, so the pages' "$R" counts
+// hold for both.
+TEST(NeireTemplates, SameHeightAsTheirCatalogueNeighbours) {
+  const std::map<std::string_view, std::string_view> neighbour = {{"YAITA_EH.PFM", "YAITA_ES.PFM"},
+                                                                  {"YAITA_EY.PFM", "YAITA_EZ.PFM"},
+                                                                  {"KOKAN_EH.PFM", "KOKAN_ES.PFM"}};
+  std::map<std::string_view, std::string_view> catalogue;
+  for (const TemplateEntry& e : catalogue_entries()) catalogue[e.name] = e.text;
+  for (const TemplateEntry& e : neire_report_templates())
+    EXPECT_EQ(split_lines(e.text)[1], split_lines(catalogue.at(neighbour.at(e.name)))[1]) << e.name;
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+// The design-conditions figure SJOKEN.PZK.
+#pragma once
+
+#include "cal_file.h"
+
+int draw_sjoken(const CalFile& cal);

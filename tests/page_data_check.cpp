@@ -1,0 +1,148 @@
+#include "page_data_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "catalogue.h"
+#include "job_dir.h"
+#include "textfile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Fields that a page group fills although the template it follows lacks them: the viewer drops
+// them, and the page data keeps the lines as the report writes them.
+struct KnownExtraField {
+  std::string_view template_name;
+  std::string_view field;
+  std::string_view reason;
+};
+const KnownExtraField kKnownExtraFields[] = {
+    {"HYOJN1.PFM", "98",
+     "the passive seismic table repeats k after its caption template, which holds only $99"},
+    {"NIKEN1.PFM", "98",
+     "the tie-length pages write k after the normal-case caption template, which holds only $99"},
+};
+
+bool known_extra(const std::string& template_name, const std::string& field) {
+  for (const KnownExtraField& k : kKnownExtraFields)
+    if (k.template_name == template_name && k.field == field) return true;
+  return false;
+}
+
+std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// The text of a named template or figure, wherever the source allows it to lie.
+class TemplateFinder {
+ public:
+  explicit TemplateFinder(TemplateSource source) : source_(source) {
+    if (source_ == TemplateSource::job_directory) return;
+    for (const TemplateEntry& entry : catalogue_entries()) catalogue_[entry.name] = entry.text;
+  }
+
+  std::optional<std::string> find(const std::string& name) const {
+    if (const std::string path = find_file(name); !path.empty()) return read_bytes(path);
+    if (source_ == TemplateSource::job_directory) return std::nullopt;
+    if (const fs::path outside = fs::path(suite_template_dir()) / name; fs::exists(outside))
+      return read_bytes(outside);
+    if (const auto entry = catalogue_.find(name); entry != catalogue_.end())
+      return std::string(entry->second);
+    return std::nullopt;
+  }
+
+ private:
+  TemplateSource source_;
+  std::map<std::string_view, std::string_view> catalogue_;
+};
+
+// One page-data file read as the viewer reads it. Each line kind has its own step.
+class PageDataReader {
+ public:
+  PageDataReader(const TemplateFinder& finder, PageDataCounts& counts)
+      : finder_(finder), counts_(counts) {}
+
+  void line(const std::string& text) {
+    if (is_placement(text))
+      placement(text);
+    else if (is_field(text))
+      field(text);
+  }
+
+ private:
+  static bool is_placement(const std::string& text) {
+    return text.size() > 2 && text[0] == '$' &&
+           std::string_view("01HF").find(text[1]) != std::string_view::npos;
+  }
+  static bool is_field(const std::string& text) {
+    return text.size() >= 4 && std::isdigit(static_cast<unsigned char>(text[0])) &&
+           std::isdigit(static_cast<unsigned char>(text[1])) && text.compare(2, 2, "  ") == 0;
+  }
+
+  // "$0  NAME.PFM    FIG.PZK", "$0" + blanks + "FIG.PZK", "$H  NAME.PFM": every name must exist;
+  // a template becomes the one that field lines fill.
+  void placement(const std::string& text) {
+    const std::vector<std::string> names = words(text.substr(2));
+    for (const std::string& name : names) {
+      const std::optional<std::string> found = finder_.find(name);
+      EXPECT_TRUE(found.has_value()) << name << " is nowhere";
+      if (name.ends_with(".PFM") && name == names[0]) {
+        current_ = name;
+        current_text_ = found.value_or("");
+        ++counts_.placements;
+      }
+    }
+  }
+
+  void field(const std::string& text) {
+    ASSERT_FALSE(current_.empty()) << "a field before any template";
+    const std::string nn = text.substr(0, 2);
+    if (!known_extra(current_, nn)) {
+      EXPECT_NE(current_text_.find("$" + nn), std::string::npos) << current_ << " lacks $" << nn;
+    }
+    ++counts_.fields;
+  }
+
+  const TemplateFinder& finder_;
+  PageDataCounts& counts_;
+  std::string current_;       // the template that field lines fill
+  std::string current_text_;  // its text (only "$NN" is looked for, a byte scan in CP932)
+};
+
+}  // namespace
+
+std::string suite_template_dir() {
+  return bin_dir() + "/../templates";
+}
+
+PageDataCounts check_page_data(TemplateSource source) {
+  const TemplateFinder finder(source);
+  PageDataCounts counts;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    std::string extension = entry.path().extension();
+    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (extension != ".PDT") continue;
+    ++counts.pages;
+    const std::string pdt = entry.path().filename();
+    PageDataReader reader(finder, counts);
+    const std::vector<std::string> lines = lines_of(read_job_file(pdt));
+    // Lines 1 and 2 are the title and the run line.
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+      SCOPED_TRACE(pdt + " line " + std::to_string(i + 1) + ": " + lines[i]);
+      reader.line(lines[i]);
+    }
+  }
+  return counts;
+}
