@@ -43,15 +43,14 @@ void pages_balance_position(TextWriter& out, const EmbedmentResult& result, int 
 void pages_acting_pressure(TextWriter& out, const LayeredPressure& active,
                            const LayeredPressure& passive);
 void pages_virtual_bottom(TextWriter& out, const p_ksktm& bottom, const NeireSikHeader& header);
-void pages_layer_moments(TextWriter& out, const LayeredPressure& p, const p_ksktm& bottom,
-                         int pass, int item_class);
+void pages_layer_moments(TextWriter& out, const LayeredPressure& p, const p_ksktm& bottom, int pass,
+                         int item_class);
 void pages_all_force_moments(TextWriter& out, const LayeredPressure& p,
                              const OtherForceList& forces, int pass);
 void pages_support_reaction(TextWriter& out, const LayeredPressure& beam, double bottom_level,
                             double support_level, int item_class);
 void pages_zero_shear_plain(TextWriter& out, const LayeredPressure& loads,
-                            const ZeroShearPoint& zero_shear, double support_level,
-                            int item_class);
+                            const ZeroShearPoint& zero_shear, double support_level, int item_class);
 void pages_zero_shear_forces(TextWriter& out, const LayeredPressure& loads,
                              const ZeroShearPoint& zero_shear, double support_level,
                              int item_class);

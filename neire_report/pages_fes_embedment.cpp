@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "case_file.h"
+#include "fre_nei.h"
 #include "page_conventions.h"
 #include "page_data.h"
 #include "pages_fes.h"
@@ -63,6 +64,7 @@ void write_fes_embedment(const NeireReport& state, int case_index, double requir
     pages_moment_platform_plain(out, passive, 2, 1.0);
   }
   pages_balance_position(out, result, case_index);
+  draw_fre_nei();
   out.close();
 }
 
@@ -90,8 +92,9 @@ void pages_moment_platform_plain(TextWriter& out, const LayeredPressure& p, int 
     field_number(out, 17, 12, 3, total);
   }
   placement_line(out, kSamePage, "FRE_TMO3.PFM");
-  field_line(out, 99, side == 1 ? " M$Sa$Z : 棚底面位置まわりのモーメント(kN・m/m)"
-                                : " M$Sp$Z : 棚底面位置まわりのモーメント(kN・m/m)");
+  field_line(out, 99,
+             side == 1 ? " M$Sa$Z : 棚底面位置まわりのモーメント(kN・m/m)"
+                       : " M$Sp$Z : 棚底面位置まわりのモーメント(kN・m/m)");
   repeat_header_clear(out);
 }
 

@@ -147,8 +147,9 @@ void pages_layer_moments(TextWriter& out, const LayeredPressure& p, const p_kskt
   const int n = p.layer_count;
   keep_lines(out, pass == 1 ? (e.ksktm_flag == 1 ? 2 * n + 10 : 2 * n + 9) : 2 * n + 8);
   placement_line(out, kSamePage, "FRE_NMO1.PFM");
-  field_line(out, 99, pass == 1 ? "3) 棚底面位置に関するモーメントの算出"
-                                : item(item_class, 6) + "分布荷重によるモーメントの算出");
+  field_line(out, 99,
+             pass == 1 ? "3) 棚底面位置に関するモーメントの算出"
+                       : item(item_class, 6) + "分布荷重によるモーメントの算出");
   placement_line(out, kSamePage, "FRE_NMHD.PFM");
   repeat_header(out, "FRE_NMHD.PFM");
   int k = 1;
@@ -279,9 +280,8 @@ void pages_zero_shear_forces(TextWriter& out, const LayeredPressure& g, const Ze
   placement_line(out, kSamePage, "FRE_GS0H.PFM");
   repeat_header(out, "FRE_GS0H.PFM");
   const int n = g.layer_count;
-  const bool from_0 =
-      n > 0 && (layer(g, 0).layer_value_2 != 0.0 ||
-                std::fabs(layer(g, 0).bottom.level - support_level) < 0.0001);
+  const bool from_0 = n > 0 && (layer(g, 0).layer_value_2 != 0.0 ||
+                                std::fabs(layer(g, 0).bottom.level - support_level) < 0.0001);
   double sum = 0.0;
   double reaction = 0.0;
   bool exact = false;
