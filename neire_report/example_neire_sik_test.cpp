@@ -11,6 +11,7 @@
 #include "neire_records.h"
 #include "neire_sik.h"
 #include "sik_readers.h"
+#include "yaita_fdm.h"
 
 namespace {
 
@@ -141,6 +142,13 @@ TEST_F(ExampleNeireSik, HeaderLevelsAreThoseOfTheDesignSheet) {
   EXPECT_EQ(sik.stress.section_kind, 0);
   EXPECT_EQ(sik.stress.residual_mode, 0);
   EXPECT_GE(sik.stress.corrosion_switch, 0);
+  // The front sheet pile is a section of YAITA.FDM, whose chart lines the slopes follow.
+  const YaitaRow row = read_yaita_row(sik.stress.section_id);
+  EXPECT_EQ(row.section_name, sik.stress.section_name);
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_NEAR(sik.stress.slopes[k], sik.stress.z_before * (0.02 + 0.01 * static_cast<double>(k)),
+                0.0005);
+  }
 }
 
 TEST_F(ExampleNeireSik, EveryTriangleAndTotal) {
