@@ -6,6 +6,7 @@
 
 #include "frame.h"
 #include "levels.h"
+#include "polygon.h"
 #include "readers.h"
 #include "rounding.h"
 
@@ -183,17 +184,6 @@ void read_points(TextReader& in, GoganCal& cal) {
     if (p.level == s.platform_bottom_level) s.rear_corner_x = std::max(s.rear_corner_x, p.x);
     cal.zhy.push_back(p);
   }
-}
-
-// Twice the signed area of the outline (level upward): negative when clockwise.
-double twice_signed_area(const std::vector<ZhyPoint>& zhy, const std::vector<int>& vertices) {
-  double sum = 0.0;
-  for (std::size_t k = 0; k < vertices.size(); ++k) {
-    const ZhyPoint& a = zhy[static_cast<std::size_t>(vertices[k])];
-    const ZhyPoint& b = zhy[static_cast<std::size_t>(vertices[(k + 1) % vertices.size()])];
-    sum += a.x * b.level - b.x * a.level;
-  }
-  return sum;
 }
 
 void read_blocks(TextReader& in, GoganCal& cal) {
