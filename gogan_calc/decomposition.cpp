@@ -404,11 +404,62 @@ double polygon_area(const std::vector<ZhyPoint>& points, const VertexList& polyg
   return polygon.size() < 3 ? 0.0 : std::fabs(twice_signed_area(points, polygon)) / 2.0;
 }
 
-// A step is taken only when its elements have positive measures and, with the polygon it leaves,
-// cover exactly the polygon it started from, the rest being smaller and clockwise.
+std::vector<ZhyPoint> corners(const std::vector<ZhyPoint>& points, const VertexList& list) {
+  std::vector<ZhyPoint> c;
+  for (int v : list) c.push_back(point_at(points, v));
+  return c;
+}
+
+bool on_segment(const ZhyPoint& q, const ZhyPoint& a, const ZhyPoint& b) {
+  const double l = std::hypot(b.x - a.x, b.level - a.level);
+  return std::fabs(orientation(a, b, q)) <= 1e-9 * (1.0 + l) && q.x >= std::min(a.x, b.x) - 1e-9 &&
+         q.x <= std::max(a.x, b.x) + 1e-9 && q.level >= std::min(a.level, b.level) - 1e-9 &&
+         q.level <= std::max(a.level, b.level) + 1e-9;
+}
+
+bool inside_or_on(const std::vector<ZhyPoint>& c, const ZhyPoint& q) {
+  bool in = false;
+  for (std::size_t k = 0, j = c.size() - 1; k < c.size(); j = k++) {
+    if (on_segment(q, c[j], c[k])) return true;
+    if ((c[k].level > q.level) != (c[j].level > q.level) &&
+        q.x < (c[j].x - c[k].x) * (q.level - c[k].level) / (c[j].level - c[k].level) + c[k].x) {
+      in = !in;
+    }
+  }
+  return in;
+}
+
+// The element lies within the polygon: its corners inside or on it, no polygon corner strictly
+// inside the element, no edges crossing.
+bool within(const std::vector<ZhyPoint>& polygon, const std::vector<ZhyPoint>& element) {
+  for (const ZhyPoint& q : element) {
+    if (!inside_or_on(polygon, q)) return false;
+  }
+  for (const ZhyPoint& q : polygon) {
+    bool strictly = true;
+    for (std::size_t k = 0; k < element.size(); ++k) {
+      if (orientation(element[k], element[(k + 1) % element.size()], q) > -1e-9) strictly = false;
+    }
+    if (strictly) return false;  // the element runs clockwise: inside is to the right
+  }
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    for (std::size_t k = 0; k < element.size(); ++k) {
+      if (segments_cross(polygon[i], polygon[(i + 1) % polygon.size()], element[k],
+                         element[(k + 1) % element.size()])) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// A step is taken only when its elements have positive measures, lie within the polygon and,
+// with the polygon they leave, cover it exactly; the rest must be a smaller, simple, clockwise
+// polygon.
 bool step_tiles(const std::vector<ZhyPoint>& points, const VertexList& current,
                 const PeelResult& step) {
   if (step.elements.empty()) return false;
+  const std::vector<ZhyPoint> outline = corners(points, current);
   const double before = polygon_area(points, current);
   double covered = polygon_area(points, step.next);
   for (const Element& e : step.elements) {
@@ -417,9 +468,15 @@ bool step_tiles(const std::vector<ZhyPoint>& points, const VertexList& current,
     const double area = element_area(points, e);
     const double factor = e.shape == 1 ? 0.5 : 1.0;
     if (std::fabs(m.b * m.h * factor - area) > 1e-6 * (1.0 + area)) return false;
+    VertexList element(e.v.begin(), e.v.begin() + (e.shape == 1 ? 3 : 4));
+    if (twice_signed_area(points, element) > 0.0) std::reverse(element.begin(), element.end());
+    if (!within(outline, corners(points, element))) return false;
     covered += area;
   }
-  if (step.next.size() >= 3 && twice_signed_area(points, step.next) > 0.0) return false;
+  if (step.next.size() >= 3 &&
+      (twice_signed_area(points, step.next) > 0.0 || !is_simple(points, step.next))) {
+    return false;
+  }
   return std::fabs(covered - before) <= 1e-6 * (1.0 + before) &&
          polygon_area(points, step.next) < before;
 }

@@ -213,6 +213,10 @@ void read_blocks(TextReader& in, GoganCal& cal) {
       bad_input(in,
                 label + " \"" + b.name + "\" の外周の面積が 0 です(頂点の順序を確かめてください)");
     }
+    if (!is_simple(cal.zhy, b.vertices)) {
+      bad_input(in,
+                label + " \"" + b.name + "\" の外周が交差しています(頂点の順序を確かめてください)");
+    }
     if (area2 > 0.0) std::reverse(b.vertices.begin() + 1, b.vertices.end());
     cal.blocks.push_back(std::move(b));
   }

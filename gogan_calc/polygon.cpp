@@ -125,3 +125,30 @@ double twice_signed_area(const std::vector<ZhyPoint>& points, const VertexList& 
   }
   return sum;
 }
+
+double orientation(const ZhyPoint& o, const ZhyPoint& a, const ZhyPoint& b) {
+  return (a.x - o.x) * (b.level - o.level) - (a.level - o.level) * (b.x - o.x);
+}
+
+bool segments_cross(const ZhyPoint& p1, const ZhyPoint& p2, const ZhyPoint& q1,
+                    const ZhyPoint& q2) {
+  constexpr double eps = 1e-9;
+  const double d1 = orientation(q1, q2, p1), d2 = orientation(q1, q2, p2);
+  const double d3 = orientation(p1, p2, q1), d4 = orientation(p1, p2, q2);
+  return ((d1 > eps && d2 < -eps) || (d1 < -eps && d2 > eps)) &&
+         ((d3 > eps && d4 < -eps) || (d3 < -eps && d4 > eps));
+}
+
+bool is_simple(const std::vector<ZhyPoint>& points, const VertexList& polygon) {
+  const std::size_t n = polygon.size();
+  const auto at = [&](std::size_t k) -> const ZhyPoint& {
+    return point_at(points, polygon[k % n]);
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;
+      if (segments_cross(at(i), at(i + 1), at(j), at(j + 1))) return false;
+    }
+  }
+  return true;
+}

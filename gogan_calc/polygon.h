@@ -42,3 +42,10 @@ std::pair<double, double> relative_position(double x0, double y0, double theta, 
 
 // Twice the signed area (negative when clockwise).
 double twice_signed_area(const std::vector<ZhyPoint>& points, const VertexList& polygon);
+
+// (a - o) x (b - o): positive when b lies to the left of the direction from o to a.
+double orientation(const ZhyPoint& o, const ZhyPoint& a, const ZhyPoint& b);
+// The two segments cross at a point inside both.
+bool segments_cross(const ZhyPoint& p1, const ZhyPoint& p2, const ZhyPoint& q1, const ZhyPoint& q2);
+// No two edges of the outline cross.
+bool is_simple(const std::vector<ZhyPoint>& points, const VertexList& polygon);
