@@ -212,3 +212,19 @@ TEST(ElementGeometry, MirroredOrderEndsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The right side leans out below the top edge: the band under it can be cut at the level of C
+// when the left side stays clear down to it (1), or when the outline comes back under B (2).
+TEST(SideClear, OverhangsOfTheTable) {
+  const std::vector<ZhyPoint> to_level = {{0, 1}, {0, 3}, {2, 3}, {4, 0}, {1, 0}};
+  EXPECT_EQ(side_clear(to_level, {0, 1, 2, 3, 4}, 0, 2, 0, true), 1);
+  const std::vector<ZhyPoint> below = {{0, 3}, {0, 4}, {2, 4}, {4, 1}, {4, 0}, {1, 0}};
+  EXPECT_EQ(side_clear(below, {0, 1, 2, 3, 4, 5}, 0, 2, 0, true), 2);
+  // The left side reaches out beyond B's x above the level of C.
+  const std::vector<ZhyPoint> blocked = {{0, 1}, {3, 2}, {1, 3}, {2, 4}, {2.5, 4}, {4, 0}, {0, 0}};
+  EXPECT_EQ(side_clear(blocked, {0, 1, 2, 3, 4, 5, 6}, 2, 4, 0, true), 0);
+}
+
+}  // namespace
