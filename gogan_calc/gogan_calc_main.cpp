@@ -3,12 +3,12 @@
 #include "clipping.h"
 #include "frame.h"
 #include "gogan_calc.h"
+#include "gogan_state.h"
 #include "jijyu_table.h"
 #include "levels.h"
 #include "readers.h"
 #include "run_info.h"
 #include "stamp_run_time.h"
-#include "state.h"
 #include "textfile.h"
 
 std::string check_point_name(const GoganCal& cal, std::size_t i) {

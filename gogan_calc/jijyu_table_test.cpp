@@ -7,11 +7,11 @@
 #include <cmath>
 #include <filesystem>
 
+#include "gogan_state.h"
 #include "gogan_test_cal.h"
 #include "job_dir.h"
 #include "levels.h"
 #include "rounding.h"
-#include "state.h"
 
 namespace {
 
