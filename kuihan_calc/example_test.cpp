@@ -148,4 +148,57 @@ TEST(ExampleKuihanCal, RunsWithProtrusionsOfBothKiCases) {
   EXPECT_EQ(read_bytes("CHWRITE"), "");
 }
 
+// Every element of both ki cases and both sections lies in one layer and one section, the
+// elements end at the tip, and each β is (kh·D/4EI)^¼ of its element.
+TEST(ExampleKuihanCal, ElementModelsOfBothKiCases) {
+  TempJobDir dir;
+  copy_example_job();
+  write_kajyuu_long();
+  write_job_file("JYO_TOSS.DAT", toss(57.0));
+  write_job_file("JIS_TOSS.DAT", toss(48.0));
+  KuihanState state;
+  TextWriter chwrite;
+  start_of_run(state, chwrite);
+  method_stage(state);
+  for (int w = 0; w < 2; ++w) {
+    const KiCaseModel& model = state.models[w];
+    ASSERT_EQ(model.group.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE("ki " + std::to_string(w) + " pile " + std::to_string(i + 1));
+      const elm& pile = model.group[i];
+      const PileRow& row = state.corroded.piles[i];
+      const double c = std::cos(row.batter * M_PI / 180.0);
+      const SoilColumn& column = state.soil[i].column;
+      double along = 0.0;
+      for (int k = 0; k < pile.count(); ++k) {
+        const Element& e = pile.elements[k];
+        const double top = along * c;
+        along += e.l;
+        const double bottom = along * c;
+        if (k < pile.first_embedded || (k == 0 && pile.protrusion > 0.0)) {
+          EXPECT_DOUBLE_EQ(e.beta, 0.0);
+          continue;
+        }
+        // One layer: no layer top strictly inside the element.
+        for (int l = 1; l < column.count(); ++l) {
+          EXPECT_FALSE(top + 1e-6 < column.top(l) && column.top(l) < bottom - 1e-6)
+              << "element " << k << " crosses the top of layer " << l;
+        }
+        // One section: the connection lies at an element end, and the element below it is lower.
+        const double connection = row.lu * c;
+        EXPECT_FALSE(top + 1e-6 < connection && connection < bottom - 1e-6) << "element " << k;
+        EXPECT_DOUBLE_EQ(e.i, bottom <= connection + 1e-6 ? row.i : row.i2) << "element " << k;
+        EXPECT_NEAR(e.beta, std::pow(e.kh * e.d / (4.0 * e.e * e.i), 0.25), 0.5e-6);
+        EXPECT_GT(e.beta, 0.0);
+      }
+      EXPECT_NEAR(along, row.length, 1e-9);
+      EXPECT_NEAR(pile.protrusion, state.protrusion[w][i], 0.0);
+      ASSERT_EQ(model.k_nei.size(), 3u);
+      EXPECT_GT(model.k_nei[i].embed, 0.0);
+      EXPECT_GT(model.t_nei[i].embed, 0.0);
+      EXPECT_LT(model.t_nei[i].embed, model.k_nei[i].embed);  // Σβl 1.5 before 3.0
+    }
+  }
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include <cmath>
 #include <memory>
 
+#include "embedment.h"
 #include "input.h"
 #include "kuihan_calc.h"
+#include "pile_model.h"
 #include "protrusion.h"
 #include "run_info.h"
 #include "stamp_run_time.h"
@@ -15,13 +17,58 @@ void start_of_run(KuihanState& state, TextWriter& chwrite) {
   read_kajyuu_dat(state);
 }
 
+namespace {
+
+// Displacement methods, steps 1 to 4 of a ki case: the average β, embedment and joint position
+// of the uncorroded piles, then the corroded piles of the group (semi-infinite piles with their
+// own average β).
+void displacement_models(KuihanState& state, int w) {
+  const KiCase& ki = state.ki_cases[w];
+  const SoilRules rules = soil_rules(state.cal);
+  KiCaseModel& model = state.models[w];
+  std::vector<elm> uncorroded = build_pile_elements(state.table, state.protrusion[w], state.soil,
+                                                    ki.direction, w, rules, state.support_index);
+  for (std::size_t i = 0; i < uncorroded.size(); ++i) {
+    average_beta(uncorroded[i], static_cast<int>(i) + 1);
+    model.k_nei.push_back(embed_length(uncorroded[i], state.modes.embed_target));
+    model.t_nei.push_back(state.modes.joint_target > 0.0
+                              ? embed_length(uncorroded[i], state.modes.joint_target)
+                              : kjn_neire{});
+  }
+  model.group = build_pile_elements(state.corroded, state.protrusion[w], state.soil, ki.direction,
+                                    w, rules, state.support_index);
+  if (state.cal.pile_method == 3) {
+    for (std::size_t i = 0; i < model.group.size(); ++i) {
+      average_beta(model.group[i], static_cast<int>(i) + 1);
+    }
+  }
+}
+
+void standard_models(KuihanState& state, int w) {
+  const KiCase& ki = state.ki_cases[w];
+  const SoilRules rules = soil_rules(state.cal);
+  KiCaseModel& model = state.models[w];
+  model.std_corroded = build_pile_elements(state.corroded, state.protrusion[w], state.soil,
+                                           ki.direction, w, rules, state.support_index);
+  model.std_uncorroded = build_pile_elements(state.table, state.protrusion[w], state.soil,
+                                             ki.direction, w, rules, state.support_index);
+}
+
+}  // namespace
+
 void method_stage(KuihanState& state) {
-  const std::size_t ki_count = state.ki_cases.size();
+  const int ki_count = static_cast<int>(state.ki_cases.size());
   state.protrusion.assign(ki_count, {});
   state.collapse.assign(ki_count, {});
-  for (std::size_t w = 0; w < ki_count; ++w) {
+  state.models.assign(ki_count, {});
+  for (int w = 0; w < ki_count; ++w) {
     read_toss(state.table, state.corroded, state.protrusion[w], state.ki_cases[w].seismic,
               state.cal.offset, state.cal.protrusion_rule, state.collapse[w]);
+    if (state.cal.pile_method == 2) {
+      standard_models(state, w);
+    } else {
+      displacement_models(state, w);
+    }
   }
 }
 

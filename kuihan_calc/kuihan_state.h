@@ -202,6 +202,58 @@ struct CollapseAnglePrint {
   int protrusion_rule = 0;
 };
 
+// One element of a pile (m, kN/m², kN/m³, m⁻¹).
+struct Element {
+  double e = 0.0;
+  double d = 0.0;
+  double i = 0.0;
+  double l = 0.0;  // along the pile
+  double kh = 0.0;
+  double beta = 0.0;
+  double top = 0.0;  // depth of its top
+};
+
+// `elm`: the element model of one pile.
+struct elm {
+  int tip_condition = 0;
+  int first_embedded = 0;   // index of the first element below the protrusion
+  double protrusion = 0.0;  // along the pile
+  double total_length = 0.0;
+  double area = 0.0;  // upper section
+  double diameter = 0.0;
+  std::vector<Element> elements;
+  double average_beta = 0.0;
+  double beta_depth = 0.0;  // depth of the 1/β point
+  int count() const { return static_cast<int>(elements.size()); }
+};
+
+// One row of an embedment record: an element from the first embedded one down.
+struct EmbedRow {
+  double top = 0.0;
+  double used = 0.0;  // the length of the element used
+  double kh = 0.0;
+  double i = 0.0;
+  double beta = 0.0;
+  double cumulative = 0.0;  // Σβl at the end of the row
+};
+
+// `kjn_neire`: the embedment (or joint-position) record of one pile.
+struct kjn_neire {
+  std::vector<EmbedRow> rows;
+  double protrusion = 0.0;
+  double embed = 0.0;  // Lₑ, the sum of the used lengths (0 when the target is not reached)
+  double total = 0.0;  // h + Lₑ
+};
+
+// The element models and embedment records of one ki case.
+struct KiCaseModel {
+  std::vector<elm> group;         // the `PileGroup`'s piles: the corroded section
+  std::vector<kjn_neire> k_nei;   // embedment, per pile
+  std::vector<kjn_neire> t_nei;   // joint position, per pile (only with a joint target above 0)
+  std::vector<elm> std_corroded;  // design-standard method
+  std::vector<elm> std_uncorroded;
+};
+
 struct KuihanState {
   RunInfo run_info;
   KuihanCal cal;
@@ -215,4 +267,5 @@ struct KuihanState {
   std::vector<std::vector<double>> protrusion;  // per ki case, per pile
   std::vector<CollapseAnglePrint> collapse;     // per ki case
   std::vector<int> support_index;               // per pile: the bearing layer of its element model
+  std::vector<KiCaseModel> models;              // per ki case
 };
