@@ -6,25 +6,6 @@
 
 #include "beam.h"
 
-struct DistPoint {
-  double z = 0.0;  // from the head along the pile
-  double y = 0.0;
-  double theta = 0.0;
-  double m = 0.0;
-  double s = 0.0;
-};
-
-// A distribution record: the regular points (every metre, at h and at L), then four entries:
-// the largest moment, the first zero displacement, the zero slope and the point at Lu; an entry
-// that does not exist has z = 1000 and zeros.
-struct Distribution {
-  std::vector<DistPoint> points;
-  int n = 0;  // regular points
-  const DistPoint& max_moment() const { return points[n]; }
-};
-
-constexpr double kAbsentPoint = 1000.0;
-
 // What a distribution gives its caller.
 struct DesignMoment {
   double m = 0.0;

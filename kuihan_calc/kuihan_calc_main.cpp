@@ -2,12 +2,15 @@
 #include <memory>
 
 #include "embedment.h"
+#include "group.h"
 #include "input.h"
 #include "kuihan_calc.h"
 #include "pile_model.h"
 #include "protrusion.h"
 #include "run_info.h"
+#include "springs.h"
 #include "stamp_run_time.h"
+#include "std_method.h"
 
 void start_of_run(KuihanState& state, TextWriter& chwrite) {
   read_cal_data_inf(state.run_info);
@@ -37,11 +40,11 @@ void displacement_models(KuihanState& state, int w) {
   }
   model.group = build_pile_elements(state.corroded, state.protrusion[w], state.soil, ki.direction,
                                     w, rules, state.support_index);
-  if (state.cal.pile_method == 3) {
-    for (std::size_t i = 0; i < model.group.size(); ++i) {
-      average_beta(model.group[i], static_cast<int>(i) + 1);
-    }
+  // The stress check takes β of the group's (corroded) piles with either method.
+  for (std::size_t i = 0; i < model.group.size(); ++i) {
+    average_beta(model.group[i], static_cast<int>(i) + 1);
   }
+  group_springs(model, state.corroded, state.cal);
 }
 
 void standard_models(KuihanState& state, int w) {
@@ -70,6 +73,18 @@ void method_stage(KuihanState& state) {
       displacement_models(state, w);
     }
   }
+  const int loads = static_cast<int>(state.load_cases.size());
+  state.results.assign(loads, {});
+  if (state.cal.pile_method == 2) {
+    group_centre(state, true);
+    for (int r = 0; r < loads; ++r) std_method_case(state, r);
+    return;
+  }
+  group_centre(state, state.modes.centroid_mode == 1);
+  for (int w = 0; w < ki_count; ++w) {
+    state.models[w].flexibility = group_stiffness(state.models[w], state.corroded);
+  }
+  for (int r = 0; r < loads; ++r) kei_kuihan(state, r);
 }
 
 int kuihan_calc_main() {

@@ -245,6 +245,81 @@ struct kjn_neire {
   double total = 0.0;  // h + Lₑ
 };
 
+struct DistPoint {
+  double z = 0.0;  // from the head along the pile
+  double y = 0.0;
+  double theta = 0.0;
+  double m = 0.0;
+  double s = 0.0;
+};
+
+// A distribution record: the regular points (every metre, at h and at L), then four entries:
+// the largest moment, the first zero displacement, the zero slope and the point at Lu; an entry
+// that does not exist has z = 1000 and zeros.
+struct Distribution {
+  std::vector<DistPoint> points;
+  int n = 0;  // regular points
+  const DistPoint& max_moment() const { return points[n]; }
+};
+
+constexpr double kAbsentPoint = 1000.0;
+
+// The head forces of one pile in one load case and, for a full load case, its distributions.
+struct PileResult {
+  double n = 0.0;   // axial force
+  double hp = 0.0;  // transverse force
+  double mp = 0.0;  // head moment
+  double half_depth = 0.0;
+  double m_fixed = 0.0;  // design moments of the head-fixed and head-pinned distributions
+  double m_pinned = 0.0;
+  double m_design = 0.0;  // for the section check, and its distance from the head
+  double z_design = 0.0;
+  double m_joint = 0.0;  // at the upper-section end Lu (runs with a connected pile)
+  Distribution fixed;
+  Distribution pinned;
+};
+
+// `kjn_vi`: vertical reactions of one load case (design-standard method).
+struct VerticalPile {
+  double per_row = 1.0;
+  double x = 0.0;
+  double x2 = 0.0;
+  double moment_term = 0.0;
+  double share = 0.0;
+  double v = 0.0;
+};
+struct kjn_vi {
+  double v = 0.0;
+  double e_g = 0.0;
+  double sum_x2 = 0.0;
+  std::vector<VerticalPile> piles;
+};
+
+// `kjn_hi`: horizontal reactions and moments of one load case (design-standard method).
+struct HorizontalPile {
+  double per_row = 1.0;
+  double beta = 0.0;
+  double h = 0.0;
+  double k = 0.0;
+  double h_force = 0.0;
+  double m = 0.0;
+  double z_m = 0.0;  // the largest soil moment and its distance from the ground
+  double m_m = 0.0;
+};
+struct kjn_hi {
+  double h = 0.0;
+  double sum_k = 0.0;
+  std::vector<HorizontalPile> piles;
+  double delta = 0.0;
+};
+
+// The results of one load case.
+struct CaseResult {
+  std::vector<PileResult> piles;  // displacement methods
+  kjn_vi vi;                      // design-standard method
+  kjn_hi hi;
+};
+
 // The element models and embedment records of one ki case.
 struct KiCaseModel {
   std::vector<elm> group;         // the `PileGroup`'s piles: the corroded section
@@ -252,6 +327,9 @@ struct KiCaseModel {
   std::vector<kjn_neire> t_nei;   // joint position, per pile (only with a joint target above 0)
   std::vector<elm> std_corroded;  // design-standard method
   std::vector<elm> std_uncorroded;
+  std::vector<std::array<double, 4>> springs;    // K3, K4, K1, K2 per pile
+  std::vector<double> kv;                        // axial springs
+  std::vector<std::vector<double>> flexibility;  // the inverse of the group stiffness (3×3)
 };
 
 struct KuihanState {
@@ -268,4 +346,5 @@ struct KuihanState {
   std::vector<CollapseAnglePrint> collapse;     // per ki case
   std::vector<int> support_index;               // per pile: the bearing layer of its element model
   std::vector<KiCaseModel> models;              // per ki case
+  std::vector<CaseResult> results;              // per load case
 };
