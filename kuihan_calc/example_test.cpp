@@ -7,6 +7,7 @@
 
 #include "job_dir.h"
 #include "kuihan_calc.h"
+#include "stress.h"
 #include "textfile.h"
 
 namespace {
@@ -198,6 +199,37 @@ TEST(ExampleKuihanCal, ElementModelsOfBothKiCases) {
       EXPECT_GT(model.t_nei[i].embed, 0.0);
       EXPECT_LT(model.t_nei[i].embed, model.k_nei[i].embed);  // Σβl 1.5 before 3.0
     }
+  }
+}
+
+// The pile-head forces of each ki case's total load case balance the KAJYUU.DAT totals, and
+// every pile's stress check has its numbers.
+TEST(ExampleKuihanCal, HeadForcesBalanceTheTotals) {
+  TempJobDir dir;
+  copy_example_job();
+  write_kajyuu_long();
+  write_job_file("JYO_TOSS.DAT", toss(57.0));
+  write_job_file("JIS_TOSS.DAT", toss(48.0));
+  KuihanState state;
+  TextWriter chwrite;
+  start_of_run(state, chwrite);
+  method_stage(state);
+  stress_stage(state);
+  for (int w = 0; w < 2; ++w) {
+    const LoadCase& lc = state.load_cases[w];
+    double fx = 0.0, fy = 0.0;
+    for (int i = 0; i < 3; ++i) {
+      const PileResult& p = state.results[w].piles[i];
+      const double t = state.corroded.piles[i].batter * M_PI / 180.0;
+      fx += p.n * std::sin(t) + p.hp * std::cos(t);
+      fy += p.n * std::cos(t) - p.hp * std::sin(t);
+      EXPECT_GT(p.fixed.n, 20);  // full load cases carry their distributions
+      const StressEntry& s = state.kui_strs[w][i];
+      EXPECT_GT(s.ratio, 0.0);
+      EXPECT_LT(s.ratio, 1.0) << "ki " << w << " pile " << i + 1;
+    }
+    EXPECT_NEAR(fx, lc.h, 0.01) << w;
+    EXPECT_NEAR(fy, lc.v, 0.01) << w;
   }
 }
 

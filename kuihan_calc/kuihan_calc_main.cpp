@@ -11,6 +11,7 @@
 #include "springs.h"
 #include "stamp_run_time.h"
 #include "std_method.h"
+#include "stress.h"
 
 void start_of_run(KuihanState& state, TextWriter& chwrite) {
   read_cal_data_inf(state.run_info);
@@ -92,6 +93,7 @@ int kuihan_calc_main() {
   TextWriter chwrite;
   start_of_run(*state, chwrite);
   method_stage(*state);
+  stress_stage(*state);
   chwrite.close();
   write_cal_data_inf(state->run_info);
   return 0;

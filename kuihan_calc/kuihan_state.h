@@ -320,6 +320,30 @@ struct CaseResult {
   kjn_hi hi;
 };
 
+// One entry (pile) of a stress record `kui_strs` / `kui_strs_r` (kN, kN·m, m, kN/m²).
+struct StressEntry {
+  int pile = 0;
+  double n = 0.0;  // compression positive
+  double m = 0.0;  // absolute
+  double beta = 0.0;
+  double l = 0.0;  // buckling length
+  double r = 0.0;
+  double lambda = 0.0;
+  double sigma_ta = 0.0;
+  double sigma_ca = 0.0;
+  double a = 0.0;
+  double z = 0.0;
+  double sigma_c = 0.0;
+  double sigma_b = 0.0;
+  double ratio = 0.0;
+  double sigma_t = 0.0;
+  double sigma_cb = 0.0;
+  std::array<double, 9> table{};  // λ1, σ0, λ1, λ2, σ0, λ1, λ2, A', B'
+  double slope = 0.0;
+  int joint_flag = 0;
+  double efficiency = 100.0;
+};
+
 // The element models and embedment records of one ki case.
 struct KiCaseModel {
   std::vector<elm> group;         // the `PileGroup`'s piles: the corroded section
@@ -347,4 +371,6 @@ struct KuihanState {
   std::vector<int> support_index;               // per pile: the bearing layer of its element model
   std::vector<KiCaseModel> models;              // per ki case
   std::vector<CaseResult> results;              // per load case
+  std::vector<std::vector<StressEntry>> kui_strs;    // per ki case
+  std::vector<std::vector<StressEntry>> kui_strs_r;  // per ki case, runs with a connected pile
 };
