@@ -29,8 +29,8 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   const RunResult r = run_job();
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
-  // The page-data files of the earth-pressure reports and the design conditions, with content.
-  EXPECT_EQ(counts.pages, 5);
+  // The page-data files of the earth-pressure reports, the design conditions and the check list.
+  EXPECT_EQ(counts.pages, 6);
   EXPECT_GT(counts.placements, 20);
   EXPECT_GT(counts.fields, 100);
 }
