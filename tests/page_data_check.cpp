@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 // them, and the page data keeps the lines as the report writes them.
 struct KnownExtraField {
   std::string_view template_name;
-  std::string_view field;
+  std::string_view field;  // one field number, or several separated by blanks
   std::string_view reason;
 };
 const KnownExtraField kKnownExtraFields[] = {
@@ -30,11 +30,35 @@ const KnownExtraField kKnownExtraFields[] = {
      "the passive seismic table repeats k after its caption template, which holds only $99"},
     {"NIKEN1.PFM", "98",
      "the tie-length pages write k after the normal-case caption template, which holds only $99"},
+    {"TKEKKA12.PFM", "02 12 40",
+     "the final tie table writes the tie lengths also into the relieving platform's tables"},
+    {"TKEKKA13.PFM", "02 40",
+     "the final tie table writes the tie lengths also into the relieving platform's tables"},
+    {"TKEKKA22.PFM", "02 12 40",
+     "the final tie table writes the tie lengths also into the relieving platform's tables"},
+    {"TKEKKA23.PFM", "02 40",
+     "the final tie table writes the tie lengths also into the relieving platform's tables"},
+    {"YKEKKA10.PFM", "99 01 11 21 31",
+     "the anchor sheet pile's final table writes its name, limits and two-field verdict into the "
+     "sheet-pile result tables"},
+    {"YKEKKA11.PFM", "99 01 21",
+     "the anchor sheet pile's final table writes its name, limits and two-field verdict into the "
+     "sheet-pile result tables"},
+    {"YKEKKA20.PFM", "99 01 11 21 31",
+     "the anchor sheet pile's final table writes its name, limits and two-field verdict into the "
+     "sheet-pile result tables"},
+    {"YKEKKA21.PFM", "99 01 21",
+     "the anchor sheet pile's final table writes its name, limits and two-field verdict into the "
+     "sheet-pile result tables"},
 };
 
 bool known_extra(const std::string& template_name, const std::string& field) {
-  for (const KnownExtraField& k : kKnownExtraFields)
-    if (k.template_name == template_name && k.field == field) return true;
+  for (const KnownExtraField& k : kKnownExtraFields) {
+    if (k.template_name != template_name) continue;
+    for (std::size_t at = 0; at < k.field.size(); at += 3) {
+      if (k.field.substr(at, 2) == field) return true;
+    }
+  }
   return false;
 }
 
