@@ -36,8 +36,8 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
   // The page-data files of the reports in the job so far: earth pressure 4, tie member and wale 2,
-  // embedment 5, design conditions 1.
-  EXPECT_EQ(counts.pages, 4 + 2 + 5 + 1);
+  // embedment 5, design conditions 1, check list 1.
+  EXPECT_EQ(counts.pages, 4 + 2 + 5 + 1 + 1);
   EXPECT_GT(counts.placements, 20);
   EXPECT_GT(counts.fields, 100);
 }
