@@ -83,6 +83,37 @@ TEST(KekkaReportRun, AnchorSheetPileStructure) {
             trials.end());
 }
 
+// The example job in job order, with a hand-written KUIHAN.KEK standing in for the pile
+// calculation's: the trial tables of hikae_calc's HIKAE.TRL and the job's NEIRE.TRL.
+TEST(KekkaReportRun, ExampleJob) {
+  TempJobDir dir;
+  copy_example_job();
+  const RunResult job = run_command(source_dir() + "/scripts/run_job", {"."});
+  ASSERT_EQ(job.exit_code, 0) << job.err;
+  write_job_file("KUIHAN.KEK", kPipeAllowable);
+  const RunResult r = run_built("kekka_report");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  for (const char* name : {"WBRM0000.PDT", "WBRM0001.PDT"}) {
+    expect_keep_counts_cover_their_tables(page_lines(name));
+  }
+  EXPECT_GT(check_page_data(TemplateSource::job_directory).pages, 2);
+  const auto results = page_lines("WBRM0000.PDT");
+  for (const char* line : {"99  前面矢板 : SP-VL", "00   σ =    119.4", "02     5.002",
+                           "40     6.000", "$0  TKEKKA12.PFM"}) {
+    EXPECT_NE(std::find(results.begin(), results.end(), line), results.end()) << line;
+  }
+  // One table for every row that hikae_calc tried, and the three sections of NEIRE.TRL.
+  const auto trials = page_lines("WBRM0001.PDT");
+  const auto trial_file = page_lines("HIKAE.TRL");
+  const auto rows = [&trial_file](const char* key) {
+    return std::count_if(trial_file.begin(), trial_file.end(),
+                         [key](const std::string& l) { return l.rfind(key, 0) == 0; });
+  };
+  EXPECT_GT(rows("T_ELM,"), 0);
+  EXPECT_EQ(std::count(trials.begin(), trials.end(), "$0  TTRIAL10.PFM"), rows("T_ELM,"));
+  EXPECT_EQ(std::count(trials.begin(), trials.end(), "$0  ZTRIAL10.PFM"), 3 + rows("HROKS,"));
+}
+
 TEST(KekkaReportRun, MissingCheckResultsKeepTheMemberResults) {
   TempJobDir dir;
   write_job(kNeireTrlPlatform, kHikaeTrlRod);
