@@ -36,15 +36,15 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   const RunResult r = run_job();
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
-  // The page-data files of the reports in the job so far: earth pressure 4, embedment 5, design
-  // conditions 1.
-  EXPECT_EQ(counts.pages, 4 + 5 + 1);
+  // The page-data files of the reports in the job so far: earth pressure 4, tie member and wale 2,
+  // embedment 5, design conditions 1.
+  EXPECT_EQ(counts.pages, 4 + 2 + 5 + 1);
   EXPECT_GT(counts.placements, 20);
   EXPECT_GT(counts.fields, 100);
 }
 
-// Every outside template reaches the job, except where the job holds its own copy under any case
-// of the name: that copy stays byte for byte.
+// Every outside template and fixed table reaches the job, except where the job holds its own copy
+// under any case of the name: that copy stays byte for byte.
 TEST(ExampleJob, RunnerDeliversTemplatesAndKeepsTheJobsOwn) {
   TempJobDir dir;
   write_bytes("hke_titl.pfm", "HKE_TITL.PFM\r\n1\r\nour own\r\n");
@@ -59,6 +59,7 @@ TEST(ExampleJob, RunnerDeliversTemplatesAndKeepsTheJobsOwn) {
     EXPECT_EQ(read_bytes(name), read_bytes(entry.path())) << name;
   }
   EXPECT_GT(delivered, 0);
+  EXPECT_EQ(read_bytes("YAITA.FDM"), read_bytes(source_dir() + "/examples/harbour/YAITA.FDM"));
 }
 
 // The values of DOATSU.CAL by item: items 1-40 and 45-57 by number; the layer groups of both
