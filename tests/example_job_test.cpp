@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 
+#include "allocate.h"
 #include "gogan_cal.h"
 #include "hikae_cal.h"
 #include "job_dir.h"
@@ -20,6 +21,7 @@
 #include "neire_records.h"
 #include "page_data_check.h"
 #include "textfile.h"
+#include "trial_files.h"
 
 namespace {
 
@@ -160,6 +162,12 @@ FileValues neire_dat_values() {
   return f;
 }
 
+FileValues neire_trl_values() {
+  auto rec = allocate_cleared<TrialRecord>(kTrialRecordText);
+  read_neire_trl(*rec);
+  return {"NEIRE.TRL", {{"case_count", rec->TRLSW}}, {}, {}, false};
+}
+
 FileValues gogan_cal_values() {
   TextReader in;
   EXPECT_TRUE(in.open("GOGAN.CAL"));
@@ -208,7 +216,7 @@ TEST(ExampleJob, InputsAgreeWithTheSharedValues) {
   TempJobDir dir;
   copy_example_job();
   const FileValues files[] = {doatsu_cal_values(), hikae_cal_values(), neire_dat_values(),
-                              gogan_cal_values()};
+                              gogan_cal_values(), neire_trl_values()};
   std::map<std::string, double> sheet;
   std::vector<std::vector<double>> land, sea;
   std::ifstream readme(source_dir() + "/examples/harbour/README.md");
