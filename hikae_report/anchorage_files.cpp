@@ -5,7 +5,10 @@
 #include "allocate.h"
 #include "doatsu_sik.h"
 #include "hikae_sik_readers.h"
+#include "lateral_constant_chart.h"
 #include "page_data.h"
+#include "pages_anchorage.h"
+#include "pages_chang.h"
 #include "sik_readers.h"
 
 namespace {
@@ -51,12 +54,31 @@ void koken_file(TextReader& in, const HikaeReport& state) {
   out.close();
 }
 
+// The head groups of both methods, the corroded-section chart and the lateral-constant chart.
+void head_groups(TextWriter& out, const AnchorageView& b, const HikaeSikHeader& h,
+                 LateralChart chart) {
+  page_anchor_conditions(out, b);
+  pages_anchor_section(out, b, h.item_5);
+  const int item = pages_effective_width(out, b);
+  corroded_section_figure(out, b);
+  page_lateral_constant(out, b.at(2, 4), item, h.anchorage_method, h.item_50);
+  draw_lateral_constant_chart(chart, h.item_50, b.at(2, 4));
+}
+
 void chang_file(TextReader& in, const HikaeReport& state) {
+  const HikaeSikHeader& h = state.header;
   const auto chang = allocate_cleared<ChangResult>(kChangText);
   read_sik_chang(in, *chang);
   TextWriter out;
   open_page_file(out, "WBRM3030.PDT", "控え工(チャンの方式)の検討", RunLine::right_aligned, state);
   anchorage_head(out, "控え工（チャンの方式）の検討");
+  const AnchorageView b{*chang, false};
+  head_groups(out, b, h, LateralChart::chang);
+  const int form = detailed(h) ? 2 : 1;
+  pages_chang_stiffness(out, b);
+  pages_chang_moment(out, b, form, h.case_count);
+  page_chang_length(out, b);
+  pages_chang_displacement(out, b, form, h.case_count);
   out.close();
 }
 

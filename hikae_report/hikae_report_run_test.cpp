@@ -23,6 +23,8 @@ struct Job {
   RunResult run() const {
     write_cal_data_inf_file("TEST");
     write_job_file("HIKAE.SIK", hikae_sik_text(header, tie_rod, tie_member, wale) + appended);
+    // The anchorage pages draw from the fixed table that ships with the system.
+    write_bytes("YAITA.FDM", read_bytes(source_dir() + "/examples/harbour/YAITA.FDM"));
     return run_built("hikae_report");
   }
 };
