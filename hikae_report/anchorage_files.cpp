@@ -9,6 +9,7 @@
 #include "page_data.h"
 #include "pages_anchorage.h"
 #include "pages_chang.h"
+#include "pages_tie_length.h"
 #include "sik_readers.h"
 
 namespace {
@@ -95,6 +96,7 @@ void tie_length_file(TextReader& in, int case_flag, const HikaeReport& state) {
   open_page_file(out, case_flag == 0 ? "WBRM3040.PDT" : "WBRM3050.PDT",
                  std::string(label) + "タイ材長さの検討", RunLine::right_aligned, state);
   if (case_flag == 0) placement_line(out, kNewPage, "TAILEN.PFM");
+  tie_length_case_pages(out, case_flag, *active, *passive, *tie_length, state.header);
   out.close();
 }
 
@@ -103,6 +105,7 @@ void decision_file(TextReader& in, const HikaeReport& state) {
   read_sik_tie_length_result(in, decision);
   TextWriter out;
   open_page_file(out, "WBRM3060.PDT", "タイ材長さの決定", RunLine::right_aligned, state);
+  tie_length_decision_page(out, decision, state.header.case_count);
   out.close();
 }
 
