@@ -124,3 +124,12 @@ int pages_passive_soil_table(TextWriter& out, int case_flag, const EarthPressure
   repeat_header_clear(out);
   return 0;
 }
+
+void level_load_fields(TextWriter& out, const EarthPressureRow& row) {
+  field_number(out, 0, 6, 2, rv(row, 1, 4));
+  field_number(out, 1, 6, 2, rv(row, 1, 5));
+  field_number(out, 2, 8, 3, rv(row, 3, 1));
+  field_number(out, 3, 8, 3, rv(row, 3, 2));
+  field_number(out, 4, 8, 3, rv(row, 2, 2));
+  field_number(out, 5, 8, 3, rv(row, 2, 3));
+}

@@ -40,3 +40,6 @@ inline int printed_rows(const EarthPressureSide& side) {
 int pages_soil_table(TextWriter& out, int case_flag, const BandLevels& band,
                      const EarthPressureSide& side, int no_mark);
 int pages_passive_soil_table(TextWriter& out, int case_flag, const EarthPressureSide& side);
+
+// Fields 00 to 05 of a row's table line: its top and bottom levels, Σγh and surcharge w at both.
+void level_load_fields(TextWriter& out, const EarthPressureRow& row);

@@ -29,12 +29,7 @@ void collapse_angles(TextWriter& out, const EarthPressureSide& side, int c, bool
   for (int m = first_shown_row(side); m < static_cast<int>(side.rows.size()); ++m) {
     const EarthPressureRow& row = row_at(side, m);
     placement_line(out, kSamePage, seismic ? "JS_ZITA2.PFM" : "JO_ZITA2.PFM");
-    field_number(out, 0, 6, 2, rv(row, 1, 4));
-    field_number(out, 1, 6, 2, rv(row, 1, 5));
-    field_number(out, 2, 8, 3, rv(row, 3, 1));
-    field_number(out, 3, 8, 3, rv(row, 3, 2));
-    field_number(out, 4, 8, 3, rv(row, 2, 2));
-    field_number(out, 5, 8, 3, rv(row, 2, 3));
+    level_load_fields(out, row);
     const double mean = round_dec((rv(row, 6, 7) + rv(row, 6, 8)) * 0.5, 1);
     if (!seismic) {
       field_number(out, 6, 6, 1, mean);
