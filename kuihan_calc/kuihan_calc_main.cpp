@@ -8,6 +8,7 @@
 #include "pile_model.h"
 #include "protrusion.h"
 #include "run_info.h"
+#include "sik_sections.h"
 #include "springs.h"
 #include "stamp_run_time.h"
 #include "std_method.h"
@@ -94,6 +95,7 @@ int kuihan_calc_main() {
   start_of_run(*state, chwrite);
   method_stage(*state);
   stress_stage(*state);
+  write_kuihan_sik(*state);
   chwrite.close();
   write_cal_data_inf(state->run_info);
   return 0;
