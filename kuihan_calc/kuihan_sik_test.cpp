@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "job_dir.h"
+#include "kuihan_calc.h"
 #include "pile_model.h"
+#include "sik_sections.h"
 #include "test_kuihan_cal.h"
 
 namespace {
@@ -113,6 +115,46 @@ TEST(KuihanSik, SingleSemiInfinitePileByChang) {
   const std::size_t embedment = find_line(lines, "$ 根入れ長") + 1;
   EXPECT_EQ(lines[embedment], "1");
   EXPECT_NEAR(numbers(lines[embedment + 1])[2], std::round(3.001 / beta * 1000.0) / 1000.0, 1e-9);
+}
+
+TEST(KuihanSik, MethodsTwoAndThreeAndTheCentroid) {
+  for (const char* method : {"1", "2"}) {
+    TempJobDir dir;
+    TestKuihanCal cal = small_kuihan_cal();
+    cal.at("9") = std::string(method) + " 0 1 2 0.0 0.0 0 100.0 1";
+    cal.at("8") = "2 0 1 0.1 25 0 24.0";  // corroded blocks too
+    write_pile_job(cal, "USR");
+    const RunResult r = run_built("kuihan_calc");
+    ASSERT_EQ(r.exit_code, 0) << method << r.err;
+    const std::vector<std::string> lines = sik_lines();
+    find_line(lines, "$ 杭の断面性能[腐食後](鋼管・任意)");
+    if (std::string(method) == "1") {
+      find_line(lines, "$kjn_vi.h  設計基準の鉛直杭反力の印刷");
+      find_line(lines, "$ 変位量");
+    } else {
+      find_line(lines, "$  変形法による杭反力(無限長杭)");
+    }
+    // The sum of the shifted positions over the pile count is the centre offset.
+    const std::size_t constants = find_line(lines, "$ 杭の諸定数");
+    const std::vector<double> sums = numbers(lines[constants + 3]);
+    EXPECT_NEAR(sums[0] / 2.0, sums[1], 0.0005) << method;
+    EXPECT_NEAR(sums[1], 3.0, 1e-9) << method;  // piles at 1.5 and 4.5
+  }
+}
+
+TEST(KuihanSik, PileTypeTwoHasNoSectionBlocks) {
+  TempJobDir dir;
+  write_pile_job(small_kuihan_cal());
+  KuihanState state;
+  TextWriter chwrite;
+  start_of_run(state, chwrite);
+  method_stage(state);
+  state.cal.pile_type = 2;
+  TextWriter out;
+  out.create_or_fatal("KUIHAN.SIK");
+  write_sik(out, state);
+  out.close();
+  for (const std::string& line : sik_lines()) EXPECT_EQ(line.find("断面性能"), std::string::npos);
 }
 
 }  // namespace

@@ -257,11 +257,9 @@ void write_case(TextWriter& out, const KuihanState& state, int c) {
   write_embedment(out, true, embedment(state, model.t_nei));
 }
 
-}  // namespace
-
-void write_sik(TextWriter& out, const KuihanState& state) {
+// The pipe-section blocks: uncorroded, corroded (with corrosion), the connected sections.
+void write_section_blocks(TextWriter& out, const KuihanState& state) {
   const KuihanCal& cal = state.cal;
-  write_counts(out, {cal.case_count, state.table.count(), cal.connected_pile});
   write_section_properties(out, SectionKind::uncorroded, section_rows(state, state.table, false));
   const bool corroded = cal.corrosion >= 0.00001;
   if (corroded) {
@@ -276,6 +274,15 @@ void write_sik(TextWriter& out, const KuihanState& state) {
                                section_rows(state, state.corroded, true));
     }
   }
+}
+
+}  // namespace
+
+void write_sik(TextWriter& out, const KuihanState& state) {
+  const KuihanCal& cal = state.cal;
+  write_counts(out, {cal.case_count, state.table.count(), cal.connected_pile});
+  // The H-pile layout of pile type 2 has none (the input refuses that type).
+  if (cal.pile_type != 2) write_section_blocks(out, state);
   for (int c = 0; c < cal.case_count; ++c) {
     write_collapse_angles(out, state.ki_cases[c].seismic != 0, collapse_record(state, c));
   }
