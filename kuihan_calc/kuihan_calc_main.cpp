@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bearing.h"
 #include "embedment.h"
 #include "group.h"
 #include "input.h"
@@ -95,6 +96,7 @@ int kuihan_calc_main() {
   start_of_run(*state, chwrite);
   method_stage(*state);
   stress_stage(*state);
+  bearing_stage(*state);
   write_kuihan_sik(*state);
   chwrite.close();
   write_cal_data_inf(state->run_info);
