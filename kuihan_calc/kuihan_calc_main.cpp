@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bearing.h"
 #include "embedment.h"
 #include "group.h"
 #include "input.h"
@@ -8,6 +9,7 @@
 #include "pile_model.h"
 #include "protrusion.h"
 #include "run_info.h"
+#include "sik_sections.h"
 #include "springs.h"
 #include "stamp_run_time.h"
 #include "std_method.h"
@@ -94,6 +96,8 @@ int kuihan_calc_main() {
   start_of_run(*state, chwrite);
   method_stage(*state);
   stress_stage(*state);
+  bearing_stage(*state);
+  write_kuihan_sik(*state);
   chwrite.close();
   write_cal_data_inf(state->run_info);
   return 0;

@@ -1,0 +1,163 @@
+// KUIHAN.SIK, the report data of the pile calculation: its records as the file holds them
+// (levels, cm, cm², cm⁴ where the file has them) and one writer per section. kuihan_calc writes
+// the file through these; kuihan_report reads it into the same records.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "textfile.h"
+
+// `gaibu`: the header.
+struct gaibu {
+  int rounding_rule = 0;
+  double reference_level = 0.0;
+  double c_ref_depth = 0.0;
+  int standard_switch = 0;
+  int joint_method = 0;
+  double row_end = 0.0;  // footing edge coordinate
+  double offset = 0.0;
+  std::array<double, 2> item7{};  // KUIHAN.CAL item 7 tokens 1 and 2
+  int service_life = 0;
+  double corrosion_rate = 0.0;
+  double corrosion = 0.0;  // mm
+  int pile_method = 0;
+  double e_mantissa = 0.0;
+  double e_exponent = 0.0;
+  int item9 = 0;  // KUIHAN.CAL item 9 token 2
+  int driving_method = 0;
+  double slope_deg = 0.0;
+  int nkbr_sri = 0;
+  int friction_rule = 0;
+  int tip_condition = 0;
+  int pile_type = 0;
+  int corrosion_mark = 0;  // 1 corroded blocks follow, 2 none
+  std::string type_name;
+  double sigma_ck = 0.0;
+};
+
+struct SikCounts {
+  int cases = 0;
+  int piles = 0;
+  int connected = 0;
+};
+
+// One pile of a section-property block (the connected-pile blocks hold the connection level in
+// `d_or_level` and the lower section's values).
+struct SectionRow {
+  int mark = 0;
+  double d_or_level = 0.0;
+  double t_mm = 0.0;
+  double a_cm2 = 0.0;
+  double i_cm4 = 0.0;
+  double z_cm3 = 0.0;
+  int grade = 0;
+};
+
+enum class SectionKind { uncorroded, corroded, connected_uncorroded, connected_corroded };
+
+// The collapse line of one case: rows deepest first (levels and angles), points (x, level).
+struct SikCollapse {
+  std::vector<std::array<double, 5>> rows;
+  int protrusion_rule = 0;
+  std::vector<std::array<double, 2>> points;
+};
+
+struct PileConstant {
+  double length = 0.0;
+  std::array<double, 2> protrusion{};  // cases 1 and 2
+  double position = 0.0;
+  double batter = 0.0;
+  double from_reference = 0.0;  // centre offset minus the arm
+};
+struct SikPileConstants {
+  std::vector<PileConstant> piles;
+  double sum = 0.0;  // of the shifted positions
+  double centre = 0.0;
+};
+
+struct SikBlock {
+  std::vector<int> vertices;  // 0-based
+  double label_x = 0.0;
+  double label_y = 0.0;
+};
+struct SikSuperstructure {
+  std::vector<std::array<double, 2>> points;
+  std::vector<SikBlock> blocks;
+  std::vector<int> extra;  // 0-based outline points of the check points; the last is the origin
+};
+
+// `ka_case`: the eccentricity of a case's total load.
+struct SikEccentricity {
+  std::vector<double> positions;
+  std::array<double, 8> values{};  // centre, MR, MD, V, H, e, d, V·d
+};
+
+struct ElementRow {
+  double l = 0.0;
+  double kh = 0.0;
+  double beta = 0.0;
+};
+
+// One row of an average-β block: level of top and bottom, length, kh, I (cm⁴), β.
+using AverageBetaRow = std::array<double, 6>;
+struct SikAverageBeta {
+  std::vector<AverageBetaRow> rows;
+  double d_mm = 0.0;
+  double beta = 0.0;
+};
+
+struct SikReactions {
+  std::array<double, 6> group{};  // H, V, M, δx (cm), δy (cm), rotation
+  std::vector<std::array<double, 8>> piles;
+};
+
+// One pile's block of moments every metre.
+struct SikMomentTable {
+  int pile = 0;                             // 1-based
+  std::vector<std::array<double, 6>> rows;  // z, y fixed (cm), M, S fixed, y pinned (m), M
+  std::array<double, 4> maximum{};          // z, M fixed; z, M pinned
+  std::array<double, 5> points{};           // head θ, head y (cm), zero-y z, zero-θ z, half z
+  std::array<double, 3> design{};           // fixed, pinned, design moment
+};
+
+// One pile's embedment (or joint-position) block.
+struct SikEmbedment {
+  std::vector<std::array<double, 7>> rows;  // level top, level bottom, length, kh, I, β, Σβl
+  std::array<double, 7> closing{};          // D mm, length, h, reference level, h + L twice, level
+};
+
+struct SikVertical {
+  double v = 0.0;
+  double e_g = 0.0;
+  double sum_x2 = 0.0;
+  std::vector<std::array<double, 6>> piles;
+};
+struct SikHorizontal {
+  double h = 0.0;
+  double sum_k = 0.0;
+  std::vector<std::array<double, 9>> piles;
+  std::array<double, 3> displacement{};
+};
+
+void write_kuihan_sik_header(TextWriter& out, const gaibu& g);
+void write_counts(TextWriter& out, const SikCounts& c);
+void write_section_properties(TextWriter& out, SectionKind kind,
+                              const std::vector<SectionRow>& rows);
+void write_collapse_angles(TextWriter& out, bool seismic, const SikCollapse& c);
+void write_pile_constants(TextWriter& out, const SikPileConstants& c);
+void write_superstructure(TextWriter& out, const SikSuperstructure& s);
+void write_eccentricity(TextWriter& out, const SikEccentricity& e);
+void write_finite_pile_label(TextWriter& out);
+void write_semi_infinite_pile_label(TextWriter& out);
+void write_pile_elements(TextWriter& out, int pile_index, const std::vector<ElementRow>& rows);
+void write_average_beta(TextWriter& out, const SikAverageBeta& a);
+void write_spring_constants(TextWriter& out, const std::vector<std::array<double, 5>>& springs);
+void write_pile_reactions(TextWriter& out, const SikReactions& r);
+void write_moment_tables_label(TextWriter& out);
+void write_moment_table(TextWriter& out, const SikMomentTable& t);
+// `joint` false: the embedment blocks ("$ 根入れ長"), true: the joint positions.
+void write_embedment(TextWriter& out, bool joint, const std::vector<SikEmbedment>& piles);
+void sik_kjn_vi(TextWriter& out, const SikVertical& v);
+void sik_kjn_hi(TextWriter& out, const SikHorizontal& h);
