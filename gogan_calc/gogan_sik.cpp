@@ -27,18 +27,6 @@ void read_reals(TextReader& in, R& r, Reals<R> fields, const std::string& item) 
   for (double R::*f : fields) r.*f = token_double(line, in, item);
 }
 
-// A count that sizes what follows: never negative.
-int read_count(std::string& line, TextReader& in, const std::string& item) {
-  const int n = token_int(line, in, item);
-  if (n < 0) bad_input(in, item + " が負です");
-  return n;
-}
-
-int read_count_line(TextReader& in, const std::string& item) {
-  std::string line = require_line(in, item);
-  return read_count(line, in, item);
-}
-
 // Names are written as they stand on their own line; the format holds 19 bytes.
 constexpr std::size_t kNameBytes = 19;
 
@@ -295,14 +283,14 @@ void read_gogan_sik_header(TextReader& in, GoganSikHeader& h) {
   for (double& x : h.check_x) x = token_double(line, in, item);
   line = require_line(in, item);
   for (double& l : h.check_level) l = token_double(line, in, item);
-  h.intermediate_count = read_count(line, in, item + " 検討点数");
+  h.intermediate_count = token_count(line, in, item + " 検討点数");
 }
 
 void read_superstructure(TextReader& in, Superstructure& s) {
   const std::string item = "上部工構成";
   std::string line = require_line(in, item);
-  const int points = read_count(line, in, item + " 座標数");
-  const int blocks = read_count(line, in, item + " ブロック数");
+  const int points = token_count(line, in, item + " 座標数");
+  const int blocks = token_count(line, in, item + " ブロック数");
   s.zhy.clear();
   for (int i = 0; i < points; ++i) {
     ZhyPoint p;
@@ -312,7 +300,7 @@ void read_superstructure(TextReader& in, Superstructure& s) {
   s.blocks.clear();
   for (int b = 0; b < blocks; ++b) {
     Brknaw block;
-    const int vertices = read_count_line(in, item + " ブロックの頂点数");
+    const int vertices = read_count_item(in, item + " ブロックの頂点数");
     line = require_line(in, item + " ブロックの頂点");
     for (int v = 0; v < vertices; ++v) {
       const int point = token_int(line, in, item + " ブロックの頂点");
@@ -329,7 +317,7 @@ void read_superstructure(TextReader& in, Superstructure& s) {
 void read_gai_xy(TextReader& in, GaiXy& gai, const std::string& where) {
   const std::string item = where + " 外力";
   for (auto& forces : gai.forces) {
-    const int n = read_count_line(in, item + "の数");
+    const int n = read_count_item(in, item + "の数");
     forces.clear();
     for (int i = 0; i < n; ++i) {
       GaiForce f;
@@ -347,7 +335,7 @@ void read_gai_xy(TextReader& in, GaiXy& gai, const std::string& where) {
 void read_jijyu(TextReader& in, Jijyu& t, const std::string& where) {
   const std::string item = where + " 自重・浮力";
   std::string line = require_line(in, item);
-  const int n = read_count(line, in, item + " 要素数");
+  const int n = token_count(line, in, item + " 要素数");
   t.k = token_double(line, in, item);
   t.built = n > 0 || t.k != 0.0;  // an empty table and "0  0.0" mean the same to the report
   t.elements.clear();
@@ -365,7 +353,7 @@ void read_jijyu(TextReader& in, Jijyu& t, const std::string& where) {
 
 void read_zan_sui_t(TextReader& in, ZanSuiT& z, const std::string& where) {
   const std::string item = where + " 残留水圧";
-  const int n = read_count_line(in, item + " の数");
+  const int n = read_count_item(in, item + " の数");
   z.points.assign(n > 0 ? static_cast<std::size_t>(n) + 1 : 0, {});
   z.parts.assign(static_cast<std::size_t>(n), {});
   if (n == 0) return;
@@ -387,14 +375,14 @@ void read_dosui(TextReader& in, Dosui& d, const std::string& where) {
 void read_doatsu(TextReader& in, Doatsu& d, const std::string& where) {
   const std::string item = where + " 土圧";
   std::string line = require_line(in, item);
-  const int n = read_count(line, in, item + " 層数");
+  const int n = token_count(line, in, item + " 層数");
   d.start_row = token_int(line, in, item);
   if (d.start_row < 0 || (n > 0 && d.start_row >= n) || (n == 0 && d.start_row != 0)) {
     bad_input(in, item + " の開始行が層の外です");
   }
   d.delta = token_double(line, in, item);
   d.beta = token_double(line, in, item);
-  d.split_count = read_count(line, in, item + " 分割数");
+  d.split_count = token_count(line, in, item + " 分割数");
   d.rows.assign(static_cast<std::size_t>(n), {});
   for (DoatsuRow& r : d.rows) {
     line = require_line(in, item);
@@ -420,7 +408,7 @@ void read_doatsu(TextReader& in, Doatsu& d, const std::string& where) {
 
 void read_doahvm(TextReader& in, Doahvm& d, const std::string& where) {
   const std::string item = where + " 土圧の合力";
-  const int n = read_count_line(in, item + " 行数");
+  const int n = read_count_item(in, item + " 行数");
   d.rows.assign(static_cast<std::size_t>(n), {});
   for (DoahvmRow& r : d.rows) {
     read_reals(in, r, kHvmA, item);
@@ -431,7 +419,7 @@ void read_doahvm(TextReader& in, Doahvm& d, const std::string& where) {
 
 void read_syrkn_gki(TextReader& in, SyrknGki& t, const std::string& where) {
   const std::string item = where + " 作用力の合計";
-  const int n = read_count_line(in, item + " 行数");
+  const int n = read_count_item(in, item + " 行数");
   t.rows.assign(static_cast<std::size_t>(n), {});
   for (SyrknRow& r : t.rows) {
     std::string line = require_line(in, item);
@@ -459,7 +447,7 @@ void read_kui_mov_vh(TextReader& in, KuiMovVh& k, const std::string& where) {
 
 void read_bnkt_zhy(TextReader& in, BnktZhy& lines, const std::string& where) {
   const std::string item = where + " 分割線";
-  const int n = read_count_line(in, item + " の数");
+  const int n = read_count_item(in, item + " の数");
   lines.assign(static_cast<std::size_t>(n), {});
   for (BnktLine& l : lines) read_reals(in, l, kBnkt, item);
 }
