@@ -21,6 +21,37 @@ TEST(HikaeTemplates, DeliveredAsWritten) {
 TEST(HikaeTemplates, HoldTheFieldsThePagesFill) {
   expect_fields_held({
       {"HKE_TITL.PFM", {99}},
+      // Tie length
+      {"TAILEN.PFM", {}},
+      {"TAILNJKN.PFM", {99, 0, 1, 2, 3}},
+      {"ZITA_TT1.PFM", {99}, "ZITA_TT1.PZK"},
+      {"ZITA_TT2.PFM", {99}, "ZITA_TT2.PZK"},
+      {"ZITA_TT3.PFM", {99}, "ZITA_TT3.PZK"},
+      {"ZITA_TT4.PFM", {99}, "ZITA_TT4.PZK"},
+      {"JO_ZITA1.PFM", {}},
+      {"JO_ZITAH.PFM", {}},
+      {"JO_ZITAF.PFM", {}},
+      {"JO_ZITA2.PFM", {0, 1, 2, 3, 4, 5, 6}},
+      {"JO_ZITA3.PFM", {}},
+      {"JS_ZITA1.PFM", {}},
+      {"JS_ZITAH.PFM", {}},
+      {"JS_ZITAF.PFM", {}},
+      {"JS_ZITA2.PFM", {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+      {"JS_ZITA3.PFM", {}},
+      {"TLEN_TT.PFM", {99}},
+      {"TLEN1.PFM", {99}},
+      {"TLEN2.PFM", {0, 3, 1, 2, 4}},
+      {"TLEN3.PFM", {0}},
+      {"TIZICAL.PFM", {0, 1, 2}},
+      {"SHINDO4.PFM", {}},
+      {"SHINDO5.PFM", {}},
+      {"SHINDO6.PFM", {98}},
+      {"NIKEN3.PFM", {}},
+      {"NIKEN_FT.PFM", {}},
+      {"HYOJN3.PFM", {}},
+      {"HYOJN_FT.PFM", {}},
+      {"TAI_LEN1.PFM", {0, 1, 2, 3, 4}},
+      {"TAI_LEN2.PFM", {3, 4}},
   });
 }
 

@@ -72,11 +72,12 @@ struct PileSoil {
 
 // One pile of a `PileTable` (lengths in m, angles in degrees).
 struct PileRow {
-  double x = 0.0;       // position: running sum of the spacings, later the arm
-  double length = 0.0;  // along the axis
-  double d = 0.0;       // outer diameter
-  double t = 0.0;       // wall thickness, upper section
-  double t2 = 0.0;      // wall thickness, lower section
+  double x = 0.0;        // position: running sum of the spacings, later the arm
+  double input_x = 0.0;  // the running sum as read, never shifted: the bearing layer's reference
+  double length = 0.0;   // along the axis
+  double d = 0.0;        // outer diameter
+  double t = 0.0;        // wall thickness, upper section
+  double t2 = 0.0;       // wall thickness, lower section
   int grade = 0;
   int grade2 = 0;
   double batter = 0.0;  // held with the opposite sign of the input
@@ -132,7 +133,7 @@ struct KuihanCal {
   double offset = 0.0;  // collapse-line offset and bearing-layer slope base
   double water_depth = 0.0;
   double c_ref_depth = 0.0;
-  int sik_integer = 0;  // item 8 token 1
+  int case_count = 0;  // cases of the result files: 1 normal, 2 normal and seismic
   int standard_switch = 0;
   int joint_method = 0;  // 1 allowable-stress design, else limit-state design
   double corrosion_rate = 0.0;
@@ -213,4 +214,5 @@ struct KuihanState {
   std::vector<LoadCase> load_cases;
   std::vector<std::vector<double>> protrusion;  // per ki case, per pile
   std::vector<CollapseAnglePrint> collapse;     // per ki case
+  std::vector<int> support_index;               // per pile: the bearing layer of its element model
 };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <tuple>
 
 #include "job_dir.h"
 
@@ -88,6 +90,21 @@ TEST(NeireReportRun, DeflectionCurveMomentPages) {
   const Lines seismic = pdt_lines("WBRM2004.PDT");
   EXPECT_EQ(count(seismic, "$0  TYM_MO2.PFM"), 11u);
   EXPECT_EQ(fields_after(seismic, "$0  TYM_MO4.PFM")[0], "00   300.000");  // 10·5·6
+  // The diagrams, each alone on a new page after the table, every line inside the frame.
+  for (const auto& [pdt, pzk, mmax] : {std::tuple{"WBRM1004.PDT", "ZM_ZMT00.PZK", "250.000"},
+                                       std::tuple{"WBRM2004.PDT", "ZM_ZMT01.PZK", "300.000"}}) {
+    EXPECT_EQ(pdt_lines(pdt).back(), std::string("$1                  ") + pzk);
+    const Lines figure = pdt_lines(pzk);
+    EXPECT_EQ(figure[1], "46  64");
+    EXPECT_EQ(figure.back(), std::string("Mmax=   ") + mmax + "(kN･m)");
+    for (const std::string& line : figure) {
+      if (line[0] != 'L') continue;
+      int x1, y1, x2, y2;
+      ASSERT_EQ(std::sscanf(line.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2), 4);
+      for (int x : {x1, x2}) EXPECT_TRUE(x >= 100 && x <= 4000) << line;
+      for (int y : {y1, y2}) EXPECT_TRUE(y >= 300 && y <= 6200) << line;
+    }
+  }
 }
 
 TEST(NeireReportRun, OneCaseWritesNoSeismicFiles) {

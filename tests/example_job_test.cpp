@@ -1,7 +1,8 @@
 // The example job run by scripts/run_job: every template and figure that a page-data file names is
 // in the job directory afterwards (the catalogue written by checklist, the outside templates
 // delivered by the runner), and every field that the page data fills exists in the template placed
-// last. The runner never overwrites a template that the job holds.
+// last. The runner never overwrites a template that the job holds. Every input file of the example
+// agrees with the design sheet of its README.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <sstream>
 
+#include "gogan_cal.h"
 #include "hikae_cal.h"
 #include "job_dir.h"
 #include "levels.h"
@@ -33,14 +35,15 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   const RunResult r = run_job();
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
-  // The page-data files of the earth-pressure and tie-member reports, with content.
-  EXPECT_EQ(counts.pages, 4);
+  // The page-data files of the reports in the job so far: earth pressure 4, tie member and wale 2,
+  // embedment 5, design conditions 1.
+  EXPECT_EQ(counts.pages, 4 + 2 + 5 + 1);
   EXPECT_GT(counts.placements, 20);
   EXPECT_GT(counts.fields, 100);
 }
 
-// Every outside template reaches the job, except where the job holds its own copy under any case
-// of the name: that copy stays byte for byte.
+// Every outside template and fixed table reaches the job, except where the job holds its own copy
+// under any case of the name: that copy stays byte for byte.
 TEST(ExampleJob, RunnerDeliversTemplatesAndKeepsTheJobsOwn) {
   TempJobDir dir;
   write_bytes("hke_titl.pfm", "HKE_TITL.PFM\r\n1\r\nour own\r\n");
@@ -55,6 +58,7 @@ TEST(ExampleJob, RunnerDeliversTemplatesAndKeepsTheJobsOwn) {
     EXPECT_EQ(read_bytes(name), read_bytes(entry.path())) << name;
   }
   EXPECT_GT(delivered, 0);
+  EXPECT_EQ(read_bytes("YAITA.FDM"), read_bytes(source_dir() + "/examples/harbour/YAITA.FDM"));
 }
 
 // The values of DOATSU.CAL by item: items 1-40 and 45-57 by number; the layer groups of both
@@ -105,7 +109,7 @@ FileValues doatsu_cal_values() {
       {"slab_bottom_level", 21}, {"platform_a", 22},        {"platform_b", 23},
       {"sea_bottom_level", 24},  {"calc_bottom_level", 26}, {"gamma_water", 29},
       {"surcharge_normal", 31},  {"surcharge_seismic", 32}, {"kh", 34},
-      {"delta_deg", 45},         {"rounding_rule", 2}};
+      {"delta_deg", 45},         {"rounding_rule", 2},      {"c_ref_level", 25}};
   FileValues f{"DOATSU.CAL", {}, {}, {}, true};
   for (const auto& [name, item] : item_of) f.named[name] = cal.item.at(item);
   for (const auto* side : {&cal.land, &cal.sea}) {
@@ -156,6 +160,38 @@ FileValues neire_dat_values() {
   return f;
 }
 
+FileValues gogan_cal_values() {
+  TextReader in;
+  EXPECT_TRUE(in.open("GOGAN.CAL"));
+  GoganCal cal;
+  read_gogan_cal(in, cal);
+  const GoganSettings& s = cal.settings;
+  const auto level = [&s](double depth) { return depth_to_level(s.reference_level, depth); };
+  double top = -1e38;
+  for (const ZhyPoint& p : cal.zhy) top = std::max(top, p.level);
+  FileValues f{"GOGAN.CAL", {}, {}, {}, false};
+  // The wall friction angle is the platform calculation's own 15 degrees.
+  f.named = {{"case_count", s.case_count},
+             {"front_water_level", level(s.lwl_depth)},
+             {"residual_water_level", level(s.rwl_depth)},
+             {"ground_level", s.reference_level},
+             {"super_top_level", top},
+             {"slab_bottom_level", s.platform_bottom_level},
+             {"platform_a", s.rear_corner_x},
+             {"sea_bottom_level", s.sea_bottom_level},
+             {"c_ref_level", level(s.z_ref_depth)},
+             {"calc_bottom_level", level(cal.soil.rows.back().bottom)},
+             {"gamma_water", s.gamma_water},
+             {"surcharge_normal", s.surcharge[0]},
+             {"surcharge_seismic", s.surcharge[1]},
+             {"kh", s.kh},
+             {"delta_deg", 15.0}};
+  for (const LayerRow& r : cal.soil.rows) {
+    f.land.push_back({level(r.top), r.gamma_t, r.gamma_sub, r.gamma_sat, r.phi, r.c0, r.c1});
+  }
+  return f;
+}
+
 std::vector<std::string> table_cells(const std::string& line) {
   std::vector<std::string> cells;
   std::istringstream row(line);
@@ -171,7 +207,8 @@ std::vector<std::string> table_cells(const std::string& line) {
 TEST(ExampleJob, InputsAgreeWithTheSharedValues) {
   TempJobDir dir;
   copy_example_job();
-  const FileValues files[] = {doatsu_cal_values(), hikae_cal_values(), neire_dat_values()};
+  const FileValues files[] = {doatsu_cal_values(), hikae_cal_values(), neire_dat_values(),
+                              gogan_cal_values()};
   std::map<std::string, double> sheet;
   std::vector<std::vector<double>> land, sea;
   std::ifstream readme(source_dir() + "/examples/harbour/README.md");

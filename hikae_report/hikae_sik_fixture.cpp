@@ -1,0 +1,92 @@
+#include "hikae_sik_fixture.h"
+
+#include "sik_fixture.h"
+#include "textfile.h"
+
+HikaeSikHeader fixture_header() {
+  HikaeSikHeader h;
+  h.rounding_rule = 0;
+  h.structure_type = 1;
+  h.case_count = 2;
+  h.item_5 = 1;
+  h.tie_kind = 1;
+  h.tie_rod_material = 1;
+  h.item_15 = 1;
+  h.item_7 = 1;
+  h.anchorage_method = 1;
+  h.item_55 = 0.0;
+  h.item_50 = 0.0;
+  h.item_22_level = 1.5;
+  h.tie_angle = 0.0;
+  h.tie_length_angles = {56.9, 30.0, 37.8, 25.0};
+  h.item_11_level = 0.67;
+  h.item_14 = 0.15;
+  h.item_16 = 0.0;
+  return h;
+}
+
+TieRodResult fixture_tie_rod() {
+  return {50,    0.03,  3.0,    80.5,  120.25, 2.0,    0.0,    161.0,  240.5,
+          100.0, 150.0, 48.313, 48.21, 50.0,   1590.4, 101.23, 151.218};
+}
+
+TieMemberResult fixture_tie_member() {
+  return {80.5, 120.25, 2.0, 0.0, 161.0, 240.5, {0.0, 3.8, 2.5}, 300.0, 450.0, "F130TH"};
+}
+
+WaleResult fixture_wale() {
+  return {50,    2.0,   0.03,  3.0,  161.0, 240.5, 32.2,  48.1,   32.2,   140.0,
+          210.0, 140.0, 200.0, 80.0, 7.5,   11.0,  195.0, 160.27, 100.45, 150.04};
+}
+
+std::string hikae_sik_header_text(const HikaeSikHeader& h) {
+  return format("%d %d %d %d %d %d %d %d\n", h.rounding_rule, h.structure_type, h.case_count,
+                h.item_5, h.tie_kind, h.tie_rod_material, h.item_15, h.item_7) +
+         format("%d %lf %lf\n", h.anchorage_method, h.item_55, h.item_50) +
+         format("%f %f\n", h.item_22_level, h.tie_angle) +
+         format("%f %f %f %f\n", h.tie_length_angles[0], h.tie_length_angles[1],
+                h.tie_length_angles[2], h.tie_length_angles[3]) +
+         format("%f %f %f\n", h.item_11_level, h.item_14, h.item_16);
+}
+
+std::string tie_rod_text(const TieRodResult& r) {
+  return "$ タイロッド許容応力データ\n" +
+         format("%d %f %f %f %f %f\n", r.years, r.rate, r.corrosion, r.R1, r.R2, r.spacing) +
+         format("%f %f %f %f %f\n", r.angle, r.T1, r.T2, r.sa1, r.sa2) +
+         format("%f %f %f %f %f %f\n", r.d_req1, r.d_req2, r.D, r.A, r.sigma1, r.sigma2);
+}
+
+std::string tie_member_text(const TieMemberResult& r) {
+  return "$ タイロッド以外許容応力データ\n" +
+         format("%f %f %f %f %f %f\n", r.R1, r.R2, r.spacing, r.angle, r.T1, r.T2) +
+         format("%f  %f  %f  %f  %f  %s\n", r.fixed_values[0], r.fixed_values[1], r.fixed_values[2],
+                r.Ta1, r.Ta2, r.member_name);
+}
+
+std::string wale_text(const WaleResult& w) {
+  return "$ 腹起こし許容応力データ\n" +
+         format("%d %f %f %f %f %f\n", w.years, w.spacing, w.rate, w.corrosion, w.T1, w.T2) +
+         format("%f %f %f %f %f %f\n", w.M1, w.M2, w.M_gov, w.sa1, w.sa2, w.sa_gov) +
+         format("%f %f %f %f %f %f %f %f\n", w.H, w.B, w.t1, w.t2, w.Z, w.Z_eff, w.sigma1,
+                w.sigma2);
+}
+
+std::string hikae_sik_text(const HikaeSikHeader& h, const TieRodResult& tie_rod,
+                           const TieMemberResult& tie_member, const WaleResult& wale) {
+  return hikae_sik_header_text(h) +
+         (h.tie_kind == 1 ? tie_rod_text(tie_rod) : tie_member_text(tie_member)) + wale_text(wale);
+}
+
+std::string appended_blocks_text(int case_count, int rows) {
+  std::string text = "$ 控え工(チャンの方式)\n0 7 0 0\n1.0 2.0 3.0 4.0\n0.03 50 1.0 2.0 3.0 4.0\n";
+  text += "SP-IIIw\n";
+  text += "2270.0 1.5 2.5 3.5 1870.0 1.5 2.5 3.5\n";
+  for (int m = 6; m <= 12; ++m) text += format("%d.1 %d.2 %d.3 %d.4 %d.5\n", m, m, m, m, m);
+  for (int c = 0; c < case_count; ++c) {
+    text += sik_side("主働側", two_row_side());
+    text += sik_side("受働側", two_row_side());
+    text += format("$ タイ材長さ\n%d 0 %d\n1.0 2.0 3.0 4.0 5.0\n", rows, rows / 2);
+    for (int r = 0; r < rows; ++r) text += format("%d.0 %d.5 30.0 40.0\n", r, r);
+  }
+  return text + "$ タイ材長さの決定\n10.5 11.5 12.5 13.5\n";
+}
