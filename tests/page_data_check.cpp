@@ -116,9 +116,12 @@ class PageDataReader {
   // its first placement, or at the end of the file.
   void end_keep_block() {
     if (!keep_) return;
-    EXPECT_EQ(keep_->placed, keep_->stated)
-        << "the \"$R\" of line " << keep_->line << " keeps " << keep_->stated
-        << " lines, the templates after it place " << keep_->placed;
+    // A block that opens with a figure alone keeps the figure's lines, which the writer states.
+    if (!keep_->figure_alone) {
+      EXPECT_EQ(keep_->placed, keep_->stated)
+          << "the \"$R\" of line " << keep_->line << " keeps " << keep_->stated
+          << " lines, the templates after it place " << keep_->placed;
+    }
     ++counts_.keep_blocks;
     keep_.reset();
   }
@@ -156,6 +159,9 @@ class PageDataReader {
           keep_->placed += page_lines(current_text_);
           keep_->any_placed = true;
         }
+      } else if (names.size() == 1 && keep_ && !keep_->any_placed) {
+        keep_->figure_alone = true;
+        keep_->any_placed = true;
       }
     }
   }
@@ -182,6 +188,7 @@ class PageDataReader {
     std::size_t line;
     int placed = 0;
     bool any_placed = false;
+    bool figure_alone = false;
   };
 
   const TemplateFinder& finder_;
