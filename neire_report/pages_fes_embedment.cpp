@@ -2,6 +2,7 @@
 
 #include "case_file.h"
 #include "fre_nei.h"
+#include "load_diagrams.h"
 #include "page_conventions.h"
 #include "page_data.h"
 #include "pages_fes.h"
@@ -66,6 +67,7 @@ void write_fes_embedment(const NeireReport& state, int case_index, double requir
   }
   pages_balance_position(out, result, case_index);
   draw_fre_nei();
+  draw_fre_nmz(out, case_index, active, passive, state.header);
   out.close();
 }
 

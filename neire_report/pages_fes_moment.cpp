@@ -3,6 +3,7 @@
 
 #include "case_file.h"
 #include "frame.h"
+#include "load_diagrams.h"
 #include "moment_diagram.h"
 #include "page_conventions.h"
 #include "page_data.h"
@@ -60,6 +61,7 @@ void write_fes_moment(const NeireReport& state, int case_index, const FesMomentB
   pages_layer_moments(out, b.beam, b.bottom, 1, item_class, 0);
   if (!b.forces.forces.empty()) pages_all_force_moments(out, b.beam, b.forces, 1, 0);
   pages_support_reaction(out, b.beam, b.bottom.bottom_level, h.support_level, item_class);
+  draw_fre_hnr(out, case_index, b.active, b.passive, b.beam, h);
   if (!b.forces.forces.empty()) {
     pages_zero_shear_forces(out, b.shear_loads, b.zero_shear, h.support_level, item_class);
   } else {
@@ -72,6 +74,7 @@ void write_fes_moment(const NeireReport& state, int case_index, const FesMomentB
   if (max_forces) pages_all_force_moments(out, b.max_loads, b.max_forces, 2, max_moment_lines);
   pages_max_moment(out, b.max_loads, h.support_level, item_class,
                    case_block(case_index, "ブロックI(最大曲げモーメントの荷重)"));
+  draw_fre_mo(out, case_index, b.active, b.passive, b.max_loads, h);
   write_moment_diagram(out, case_index, b.moments,
                        moment_level_list(b.forces, h.platform_bottom_level), b.shear_loads,
                        state.reference_level, case_block(case_index, "ブロックK(曲げモーメント)"));
