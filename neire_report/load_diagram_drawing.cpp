@@ -106,11 +106,13 @@ void load_fig_level_labels(page_figure& fig, int a0, int b0, const LayeredPressu
   std::vector<double> levels;
   std::size_t i = 0, j = 0;
   while (i < la.size() || j < lb.size()) {
-    if (j >= lb.size() || (i < la.size() && la[i] > lb[j])) {
+    // Levels within 0.001 of each other are one, whichever side's lies a hair higher.
+    const bool same = i < la.size() && j < lb.size() && std::fabs(la[i] - lb[j]) < 0.001;
+    if (!same && (j >= lb.size() || (i < la.size() && la[i] > lb[j]))) {
       levels.push_back(la[i++]);
       continue;
     }
-    if (i < la.size() && std::fabs(la[i] - lb[j]) < 0.001) ++i;
+    if (same) ++i;
     levels.push_back(lb[j++]);
   }
   for (std::size_t k = 0; k + 1 < levels.size(); ++k) {

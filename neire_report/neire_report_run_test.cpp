@@ -245,6 +245,18 @@ TEST(NeireReportRun, ExampleFreeEarthSupportPages) {
     EXPECT_EQ(pdt_lines(diagram).back(), k.mmax);
   }
   EXPECT_EQ(read_bytes("FRE_NEI.PZK").substr(0, 13), "FRE_NEI.PZK  ");
+  // The load diagrams, each alone on a new page where the pages name it, inside the page.
+  for (const auto& [pdt, pzk] :
+       {std::pair{"WBRM1003.PDT", "FRE_NMZ0.PZK"}, std::pair{"WBRM1004.PDT", "FRE_HNR0.PZK"},
+        std::pair{"WBRM1004.PDT", "FRE_MO0.PZK"}, std::pair{"WBRM2004.PDT", "FRE_MO1.PZK"}}) {
+    EXPECT_EQ(count(pdt_lines(pdt), std::string("$1                  ") + pzk), 1u) << pzk;
+    for (const std::string& line : pdt_lines(pzk)) {
+      int x1, y1, x2, y2;
+      if (std::sscanf(line.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2) != 4) continue;
+      for (int x : {x1, x2}) EXPECT_TRUE(x >= 0 && x <= 3900) << pzk << ": " << line;
+      for (int y : {y1, y2}) EXPECT_TRUE(y >= 0 && y <= 5900) << pzk << ": " << line;
+    }
+  }
 
   // The determination from block L: l = -7.500 - (-12.502), l' likewise, the toe -13.500,
   // F = Mp/Ma = 7279.787/4854.175 and 7389.114/6157.805, σ = Mmax/Z = 338.414/2942.
