@@ -153,17 +153,19 @@ TEST(ExampleJob, CalFileAgreesWithTheDesignSheet) {
   EXPECT_EQ(static_cast<std::size_t>(sea), cal.sea_layers.size());
 
   int values = 0;
-  for (const auto& row : table_under(
-           readme, "### Values CAL_FILE.DAT shares with GOGAN.CAL, HIKAE.CAL and KUIHAN.CAL")) {
+  for (const auto& row : table_under(readme, "### Values CAL_FILE.DAT shares with")) {
     SCOPED_TRACE(row[0]);
     const Place p = place_of(row[2]);
     EXPECT_DOUBLE_EQ(record_at(p).real(p.field), std::stod(row[1]));
     ++values;
   }
   EXPECT_GT(values, 60);
-  // Both pipe piles are the same pile.
-  EXPECT_EQ(cal.pipe_piles[0].fields[1], cal.pipe_piles[1].fields[1]);
-  EXPECT_EQ(cal.pipe_joints[0].fields, cal.pipe_joints[1].fields);
+  // Every pile has the same head joint and bearing data; the sheet names them once.
+  for (std::size_t i = 1; i < cal.pipe_piles.size(); ++i) {
+    EXPECT_EQ(cal.pipe_joints[i].fields, cal.pipe_joints[0].fields);
+    EXPECT_EQ(cal.pipe_reinforcement[i].fields, cal.pipe_reinforcement[0].fields);
+    EXPECT_EQ(cal.pipe_bearing[i].r45.fields, cal.pipe_bearing[0].r45.fields);
+  }
 }
 
 }  // namespace

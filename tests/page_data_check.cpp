@@ -113,14 +113,16 @@ class PageDataReader {
   }
 
   // The block of the last "$R" ends where the next one begins, at a heading or a new page after
-  // its first placement, or at the end of the file.
+  // its first placement, or at the end of the file. Its count is the lines up to and including
+  // the closing BLANK00.PFM, or, where a writer counts the notes after that too, the whole block.
   void end_keep_block() {
     if (!keep_) return;
     // A block that opens with a figure alone keeps the figure's lines, which the writer states.
     if (!keep_->figure_alone) {
-      EXPECT_EQ(keep_->placed, keep_->stated)
+      EXPECT_TRUE(keep_->stated == keep_->placed || keep_->stated == keep_->through_blank)
           << "the \"$R\" of line " << keep_->line << " keeps " << keep_->stated
-          << " lines, the templates after it place " << keep_->placed;
+          << " lines, the templates after it place " << keep_->through_blank
+          << " up to the closing blank line and " << keep_->placed << " in all";
     }
     ++counts_.keep_blocks;
     keep_.reset();
@@ -158,6 +160,9 @@ class PageDataReader {
         if (keep_ && text[1] != 'H') {
           keep_->placed += page_lines(current_text_);
           keep_->any_placed = true;
+          if (name == "BLANK00.PFM" && keep_->through_blank < 0) {
+            keep_->through_blank = keep_->placed;
+          }
         }
       } else if (names.size() == 1 && keep_ && !keep_->any_placed) {
         keep_->figure_alone = true;
@@ -187,6 +192,7 @@ class PageDataReader {
     int stated;
     std::size_t line;
     int placed = 0;
+    int through_blank = -1;  // the lines up to the first BLANK00.PFM, once placed
     bool any_placed = false;
     bool figure_alone = false;
   };
