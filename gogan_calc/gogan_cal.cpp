@@ -291,6 +291,16 @@ void check_levels(const GoganCal& cal) {
         "(ERROR)-GOGAN.CAL: R.W.L. が土層の下端より低い位置にあります. 土層を R.W.L. "
         "より下まで入力してください.");
   }
+  // The seismic clay formula P1 divides by sin ζ and sin 2ζ.
+  const bool clay =
+      std::any_of(layers.begin(), layers.end(), [](const LayerRow& r) { return r.soil_kind != 1; });
+  if (clay && (s.seismic_clay_rule == 1 || s.seismic_clay_rule == 2) &&
+      !(s.clay_angle_fallback > 0.0 && s.clay_angle_fallback < 90.0)) {
+    fatal(
+        format("(ERROR)-GOGAN.CAL: 8行目の地震時粘性土崩壊角 %.1f が 0 度と 90 度の間にありません. "
+               "粘性土の地震時土圧に使う崩壊角を入力してください.",
+               s.clay_angle_fallback));
+  }
   for (std::size_t i = 0; i < cal.check_points.size(); ++i) {
     const bool whole = i + 1 == cal.check_points.size();
     const double depth =
