@@ -93,10 +93,10 @@ std::string boundary_name(const std::string& where, std::size_t layer, int b) {
   return where + format("の土層%zuの%s", layer + 1, b == 0 ? "上端" : "下端");
 }
 
-// k', θ and w_b of boundary b of layer i by the method of GOGAN.CAL (seismic case), with the
-// rules at R.W.L. and below the sea bottom + 10 m.
-SeismicValues active_seismic(const GoganSettings& s, const LayerTable& table, std::size_t i, int b,
-                             double sum_gh) {
+}  // namespace
+
+SeismicValues boundary_seismic(const GoganSettings& s, const LayerTable& table, std::size_t i,
+                               int b, double sum_gh, int side) {
   const LayerRow& layer = table.rows[i];
   const double depth = b == 0 ? layer.top : layer.bottom;
   const bool sandy = layer.soil_kind == 1;
@@ -108,17 +108,14 @@ SeismicValues active_seismic(const GoganSettings& s, const LayerTable& table, st
       v.theta = seismic_angle(v.kd);
       break;
     case 1:
-      v = niken_coef(s, 0, table.rows.front().top, sum_gh, table.surcharge, layer.gamma_sat, depth);
+      v = niken_coef(s, side, table.rows.front().top, sum_gh, table.surcharge, layer.gamma_sat,
+                     depth);
       break;
     case 2:
       v = gamma_ratio_coef(s, layer);
       break;
-    case 3:
-      v = arai_yokoi_coef(s, layer, table.surcharge);
-      break;
     default:
-      v.kd = s.kh;
-      v.theta = seismic_angle(v.kd);
+      v = arai_yokoi_coef(s, layer, table.surcharge);
   }
   const int m = s.seismic_method;
   const bool rule_applies = sandy ? (m == 0 || m == 2 || m == 3) : (m == 0 || m == 2);
@@ -126,12 +123,14 @@ SeismicValues active_seismic(const GoganSettings& s, const LayerTable& table, st
     v.kd = s.kh;
     v.theta = seismic_angle(s.kh);
   }
-  if (!sandy && depth >= s.clay_bound_depth) {
+  if (!sandy && side == 0 && depth >= s.clay_bound_depth) {
     v.kd = 0.0;
     v.theta = 0.0;
   }
   return v;
 }
+
+namespace {
 
 double checked(double v, const char* what, const std::string& where) {
   if (std::fabs(v) < 1e-12) {
@@ -143,26 +142,33 @@ double checked(double v, const char* what, const std::string& where) {
 
 // The intensity of boundary b of layer i, from its σ (already recorded).
 void boundary_intensity(const GoganSettings& s, LayerTable& table, std::size_t i, int b,
-                        double sum_gh, const std::string& where) {
+                        double sum_gh, int side, const std::string& where) {
   const LayerRow& layer = table.rows[i];
   Boundary& at = table.rows[i].at[static_cast<std::size_t>(b)];
   const bool seismic = table.case_index == 1;
   const double depth = b == 0 ? layer.top : layer.bottom;
-  if (seismic) {
-    const SeismicValues v = active_seismic(s, table, i, b, sum_gh);
+  if (seismic && (layer.soil_kind == 1 || side == 0)) {
+    const SeismicValues v = boundary_seismic(s, table, i, b, sum_gh, side);
     at.kd = v.kd;
     at.theta = v.theta;
     at.wb = v.wb;
   }
   if (layer.soil_kind == 1) {
-    const CoulombResult c =
-        calc_doatsu_coef(1, layer.phi, layer.psi, table.beta, table.delta, at.theta, where);
-    at.kcos = round_dec(std::cos((table.delta + layer.psi) * kDegree) * c.k, 4);
+    // The passive side has no wall angle.
+    const double psi = side == 0 ? layer.psi : 0.0;
+    const CoulombResult c = calc_doatsu_coef(side == 0 ? 1 : 2, layer.phi, psi, table.beta,
+                                             table.delta, at.theta, where);
+    at.kcos = round_dec(std::cos((table.delta + psi) * kDegree) * c.k, 4);
     at.p = r3(at.sigma * at.kcos);
     at.zeta = r1(c.zeta);
     return;
   }
   at.c = r3(linear_property(layer.c0, layer.c1, depth, s.z_ref_depth));
+  if (side == 1) {
+    at.zeta = 45.0;
+    at.p = r3(at.sigma + 2.0 * at.c);
+    return;
+  }
   constexpr double kOff = -99999.9;
   if (seismic) {
     const int t6 = s.seismic_clay_rule;
@@ -202,7 +208,8 @@ void boundary_intensity(const GoganSettings& s, LayerTable& table, std::size_t i
 
 }  // namespace
 
-void calc_layer_doatsu(const GoganSettings& s, LayerTable& table, const std::string& where) {
+void calc_layer_doatsu(const GoganSettings& s, LayerTable& table, const std::string& where,
+                       int side) {
   std::vector<LayerRow>& rows = table.rows;
   const double d_r = s.rwl_depth;
   std::size_t start = rows.size();
@@ -212,7 +219,8 @@ void calc_layer_doatsu(const GoganSettings& s, LayerTable& table, const std::str
       break;
     }
   }
-  if (d_r < 0.0) start = 0;
+  // R.W.L. above the table's first layer (the reference level, or the platform bottom).
+  if (!rows.empty() && d_r < rows.front().top) start = 0;
   double s1 = 0.0;
   for (std::size_t k = 0; k < start && k < rows.size(); ++k)
     s1 += r3(rows[k].h * rows[k].gamma_used);
@@ -233,9 +241,9 @@ void calc_layer_doatsu(const GoganSettings& s, LayerTable& table, const std::str
         sum_gh += r3(layer.h * layer.gamma_used);
       }
       layer.at[static_cast<std::size_t>(b)].sigma = sigma;
-      boundary_intensity(s, table, i, b, sum_gh, boundary_name(where, i, b));
+      boundary_intensity(s, table, i, b, sum_gh, side, boundary_name(where, i, b));
     }
-    if (layer.soil_kind != 1) {
+    if (layer.soil_kind != 1 && side == 0) {
       const bool band = layer.bottom > sea_bottom_depth && layer.bottom <= s.clay_bound_depth;
       const bool below = layer.bottom > s.clay_bound_depth;
       if (((band && s.clay_rule_a == 1) || (below && s.clay_rule_b == 1)) &&
@@ -298,7 +306,7 @@ LayerTable calc_face_doatsu(const GoganCal& cal, int j, std::size_t i) {
   const std::string where =
       (i + 1 == cal.check_points.size() ? std::string("棚全体") : format("検討点%zu", i + 1)) +
       (j == 0 ? "(常時)" : "(地震時)");
-  calc_layer_doatsu(s, table, where);
+  calc_layer_doatsu(s, table, where, 0);
   const std::vector<double> depths = zero_pressure_depths(table);
   for (double depth : depths) table = split_soil_table(0, table, depth);
   table.zero_split_count = static_cast<int>(depths.size());

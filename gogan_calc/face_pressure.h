@@ -7,6 +7,7 @@
 
 #include "gogan_cal.h"
 #include "gogan_sik.h"
+#include "seismic_coefficients.h"
 
 // `source` divided at `depth` (snapped to a layer bottom within 0.00001): the layer holding it
 // strictly inside becomes two, the intensity at `depth` interpolated. Mode 1 also sets the unit
@@ -17,9 +18,15 @@ LayerTable split_soil_table(int mode, const LayerTable& source, double depth, in
 // ψ and the face x of the layers along the face of check point `cp`.
 void face_wall_angles(const GoganCal& cal, const CheckPoint& cp, LayerTable& table);
 
-// Seismic coefficients, coefficients and intensities of an active table. `where` names the
-// check point and case in messages.
-void calc_layer_doatsu(const GoganSettings& s, LayerTable& table, const std::string& where);
+// k', θ and w_b of boundary b of layer i by the method of GOGAN.CAL (seismic case), with the
+// rules at R.W.L. and, on the active side (0), below the sea bottom + 10 m.
+SeismicValues boundary_seismic(const GoganSettings& s, const LayerTable& table, std::size_t i,
+                               int b, double sum_gh, int side);
+
+// Seismic coefficients, coefficients and intensities of an active (side 0) or passive (side 1)
+// table. `where` names the check point and case in messages.
+void calc_layer_doatsu(const GoganSettings& s, LayerTable& table, const std::string& where,
+                       int side);
 
 // The depths where a cohesive layer's intensity turns positive (flags set on the layers).
 std::vector<double> zero_pressure_depths(LayerTable& table);

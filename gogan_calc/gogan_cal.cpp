@@ -130,6 +130,7 @@ void read_header(TextReader& in, GoganSettings& s) {
   {
     LineTokens line(in, "8行目");
     s.seismic_method = line.integer_or_zero("見かけの震度の算出方法");
+    refuse_range(in, line.label("見かけの震度の算出方法"), s.seismic_method, 0, 3);
     s.kd_given = line.real_or_zero("見かけの震度");
     s.kd_rounding = line.integer_or_zero("見かけの震度の丸め");
     s.niken_no_overburden = line.integer_or_zero("二建式の上載土なしの扱い");
