@@ -137,6 +137,53 @@ TEST(DoatsuCalcRun, SandJobVirtualSeaBottomAndResultants) {
   for (const char* gone : {"KAJYU0.TMP", "ETC0.TMP"}) EXPECT_FALSE(exists(gone)) << gone;
 }
 
+// Without a relieving platform the soil bears on the wall from the ground surface (+3.0) down:
+// the lists handed on start there, not at the 999.99 of the embankment entry above it.
+TEST(DoatsuCalcRun, WithoutRelievingPlatformTheHandedOnBlocksStartAtTheGround) {
+  struct Case {
+    const char* structure_type;
+    const char* calc_mode;
+  } const cases[] = {{"0", "6"}, {"0", "5"}, {"2", "6"}, {"2", "5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.structure_type) + " " + c.calc_mode);
+    TempJobDir dir;
+    TestCal cal = sand_job();
+    cal.items[1] = c.structure_type;
+    cal.items[3] = c.calc_mode;
+    cal.items[4] = "3";
+    cal.forces[1] = {{"Bollard", 20.0, 2.0}};
+    const RunResult r = run_job(cal);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const auto tnzita = lines_of(read_job_file("TNZITA.DAT"));
+    ASSERT_GE(tnzita.size(), 2u);
+    EXPECT_EQ(numbers(tnzita[1]).at(0), 3.0);
+    const auto gairyok = lines_of(read_job_file("GAIRYOK.DAT"));
+    const auto sik = lines_of(read_job_file("DOATSU.SIK"));
+    for (const char* banner : {kNormal, kSeismic}) {
+      const std::size_t from = find_line(gairyok, banner);
+      std::vector<std::string> labels = {"$ フリーアースサポート法根入れ計算用[主働側]"};
+      if (c.calc_mode == std::string("6")) {
+        labels.push_back("$ 地盤反力計算用[主働側]");
+        labels.push_back("$ 地盤反力計算用曲げモーメントデータ");
+      } else {
+        EXPECT_EQ(gairyok.at(find_line(gairyok, "$ たわみ曲線法荷重強度データ", from) + 2),
+                  "999.9 3.000000 0.0 0.0");
+      }
+      for (const std::string& label : labels) {
+        SCOPED_TRACE(utf8(label));
+        const auto rows = block(gairyok, label, from);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.front().at(0), 3.0);
+      }
+    }
+    for (const char* label : {"$ 荷重データ[常  時][主働側]", "$ 荷重データ[地震時][主働側]"}) {
+      const auto rows = block(sik, label);
+      ASSERT_FALSE(rows.empty()) << utf8(label);
+      EXPECT_EQ(rows.front().at(0), 3.0) << utf8(label);
+    }
+  }
+}
+
 double round3(double v) {
   return std::round(v * 1000.0) / 1000.0;
 }

@@ -174,7 +174,12 @@ void read_items_5_to_10(TextReader& in, KuihanCal& cal) {
   cal.c_ref_depth = level_to_depth(cal.reference_level, i7.real("粘着力基準位置"));
 
   ItemLine i8(in, item_label(8, "照査方法"));
-  cal.sik_integer = i8.integer("値1");
+  cal.case_count = i8.integer("ケース数");
+  // The result files lay out the normal case, or both.
+  if (cal.case_count != 1 && cal.case_count != 2) {
+    bad_input(in, item_label(8, "ケース数") + " " + std::to_string(cal.case_count) +
+                      " は扱えません(1:常時 または 2:常時と地震時)");
+  }
   cal.standard_switch = i8.integer("基準の扱い");
   cal.joint_method = i8.integer("杭頭結合部の照査方法");
   cal.corrosion_rate = i8.real("腐食速度");

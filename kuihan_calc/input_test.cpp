@@ -35,7 +35,7 @@ KuihanState read_ok(const TestKuihanCal& cal, const std::string& mode_word = "ST
 TEST(ReadKuihanCal, ItemsAndDerivedValues) {
   TempJobDir dir;
   TestKuihanCal cal = small_kuihan_cal();
-  cal.at("8") = "0 0 1 0.1 25 0 0.0";  // corrosion 0.1 mm/year for 25 years: 2.5 mm
+  cal.at("8") = "2 0 1 0.1 25 0 24.0";  // corrosion 0.1 mm/year for 25 years: 2.5 mm
   cal.at("13.2") = "3.0 20.0 800.0 14.0 12.0 1 2 -10.0 8.0 0.1 0.1 0.01 0.1 0.01 1 1";
   const KuihanState state = read_ok(cal);
   const KuihanCal& c = state.cal;
@@ -116,7 +116,7 @@ TEST(ReadKuihanCal, UsrModeAndDrivingMethodTwo) {
 TEST(ReadKajyuuDat, FullCaseByJointMethod) {
   TempJobDir dir;
   TestKuihanCal cal = small_kuihan_cal();
-  cal.at("8") = "0 0 2 0.0 50 0 0.0";
+  cal.at("8") = "2 0 2 0.0 50 0 24.0";
   cal.add_limit_state_block();
   write_pile_job(cal);
   std::string kajyuu = "$\n2\n$\n0  0\n1  0\n$\n22\n$\n";
@@ -131,7 +131,7 @@ TEST(ReadKajyuuDat, FullCaseByJointMethod) {
   EXPECT_DOUBLE_EQ(state.limit_state.structure_factor[0], 1.0);
 
   // With allowable-stress joints every line is a full load case.
-  cal.at("8") = "0 0 1 0.0 50 0 0.0";
+  cal.at("8") = "2 0 1 0.0 50 0 24.0";
   for (int k = 1; k <= 10; ++k) cal.erase("13.lsd" + std::to_string(k));
   write_job_file("KUIHAN.CAL", cal.text());
   KuihanState allowable;
@@ -161,6 +161,8 @@ TEST(ReadKuihanCal, RefusalsNameTheirFault) {
        "0 から 20 の範囲にありません"},
       {"negative outline count", [](TestKuihanCal& c) { c.at("2") = "-1"; }, "",
        "の範囲にありません"},
+      {"three cases", [](TestKuihanCal& c) { c.at("8") = "3 0 1 0.0 50 0 24.0"; }, "",
+       "ケース数) 3 は扱えません"},
       {"driving method 5", [](TestKuihanCal& c) { c.at("9") = "3 0 5 2 0.0 0.0 0 100.0 1"; }, "",
        "(ERROR)-該当する杭の打ち込み方法SWが検索できません."},
       {"driving method 4", [](TestKuihanCal& c) { c.at("9") = "3 0 4 2 0.0 0.0 0 100.0 1"; }, "",
@@ -203,7 +205,7 @@ TEST(ReadKuihanCal, RefusalsNameTheirFault) {
          c.at("13.1") = "1.5 20.0 800.0 14.0 12.0 1 1 0.0 13.0 0.1 0.1 0.01 0.1 0.01 1 1";
        },
        "", "(ERROR)-杭の連結位置が支持層に届いています."},
-      {"wall corroded away", [](TestKuihanCal& c) { c.at("8") = "0 0 1 1.0 50 0 0.0"; }, "",
+      {"wall corroded away", [](TestKuihanCal& c) { c.at("8") = "2 0 1 1.0 50 0 24.0"; }, "",
        "断面が残りません"},
       {"nkbr_sri 7",
        [](TestKuihanCal& c) {
@@ -222,7 +224,7 @@ TEST(ReadKuihanCal, RefusalsNameTheirFault) {
        "(ERROR)-対応する ' がありません."},
       {"limit-state joints with the short KAJYUU.DAT",
        [](TestKuihanCal& c) {
-         c.at("8") = "0 0 2 0.0 50 0 0.0";
+         c.at("8") = "2 0 2 0.0 50 0 24.0";
          c.add_limit_state_block();
        },
        "", "GOGAN.CAL 2行目の3番目"},

@@ -33,6 +33,7 @@ void fill_pile_tables(KuihanCal& cal, const std::vector<PileInput>& inputs, Pile
     x += in.spacing;
     PileRow row;
     row.x = x;
+    row.input_x = x;
     row.length = in.length;
     row.grade = in.grade;
     row.grade2 = in.grade2;

@@ -21,9 +21,9 @@ bool distance_to_bearing_line(const PileRow& pile, double depth, double slope_de
   if (std::fabs(std::sin(line - axis)) < 1e-9) return false;
   double z = 0.0;
   double x = 0.0;
-  line_intersection(0.0, pile.x, axis, depth, 0.0, line, z, x);
+  line_intersection(0.0, pile.input_x, axis, depth, 0.0, line, z, x);
   // Signed along the axis: a layer that reaches above the head at this pile gives s < 0.
-  s = z * std::cos(axis) + (x - pile.x) * std::sin(axis);
+  s = z * std::cos(axis) + (x - pile.input_x) * std::sin(axis);
   return true;
 }
 

@@ -14,6 +14,7 @@ const double kDeg = M_PI / 180.0;
 PileRow pile(double x, double batter, double length, double lu = 0.0, int two_section = 0) {
   PileRow p;
   p.x = x;
+  p.input_x = x;
   p.batter = batter;
   p.length = length;
   p.lu = lu;

@@ -1,6 +1,7 @@
 #include "pages_dc.h"
 
 #include "case_file.h"
+#include "moment_diagram.h"
 #include "page_conventions.h"
 #include "page_data.h"
 
@@ -63,10 +64,13 @@ void pages_dc_embedment(TextWriter& out, int case_index, const DeflectionEmbedme
 }
 
 void write_dc_moment(const NeireReport& state, int case_index, const MomentTable& moments,
-                     const OtherForceList& /*forces*/, const LayeredPressure& /*loads*/) {
+                     const OtherForceList& forces, const LayeredPressure& loads) {
   TextWriter out;
   open_case_file(out, CaseFile::moment, case_index, "各深度の曲げモーメント", state.run_info);
   pages_dc_moment(out, moments);
+  write_moment_diagram(out, case_index, moments,
+                       moment_level_list(forces, state.header.platform_bottom_level), loads,
+                       state.reference_level, case_block(case_index, "曲げモーメント"));
   out.close();
 }
 

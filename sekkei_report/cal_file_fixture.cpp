@@ -224,3 +224,16 @@ std::string lines(int count, const std::function<std::string(int)>& line) {
 void write_cal_file(const std::string& annotated) {
   write_job_file("CAL_FILE.DAT", strip_annotations(annotated));
 }
+
+std::vector<std::string> written_lines(
+    const std::string& annotated, const std::function<void(TextWriter&, const CalFile&)>& write) {
+  TempJobDir dir;
+  write_cal_file(annotated);
+  CalFile cal;
+  read_cal_file(cal);
+  TextWriter out;
+  out.create_or_fatal("PAGE.TMP");
+  write(out, cal);
+  out.close();
+  return lines_of(read_job_file("PAGE.TMP"));
+}

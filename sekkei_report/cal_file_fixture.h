@@ -4,6 +4,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "cal_file.h"
+#include "textfile.h"
 
 // Two cases, two pipe piles, two layers per side, five points (id 7 standing fourth), three
 // blocks and two check points, tie-rod rows 3 and 5, all rows of タイブル, wale row 2.
@@ -23,3 +27,8 @@ std::string with_records(const std::string& annotated, const std::string& first_
 std::string lines(int count, const std::function<std::string(int)>& line);
 // Writes the stripped text as CAL_FILE.DAT (CR LF) into the current directory.
 void write_cal_file(const std::string& annotated = kCalFileFixture);
+
+// The lines that `write` puts into a file for the fixture varied by `annotated`, read in a fresh
+// temporary job directory.
+std::vector<std::string> written_lines(
+    const std::string& annotated, const std::function<void(TextWriter&, const CalFile&)>& write);

@@ -5,18 +5,23 @@
 // agrees with the design sheet of its README.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
-#include <set>
+#include <memory>
 #include <sstream>
 
+#include "allocate.h"
 #include "gogan_cal.h"
+#include "hikae_cal.h"
 #include "job_dir.h"
 #include "levels.h"
+#include "neire_records.h"
 #include "page_data_check.h"
 #include "textfile.h"
+#include "trial_files.h"
 
 namespace {
 
@@ -32,14 +37,15 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   const RunResult r = run_job();
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
-  // The page-data files of the earth-pressure and tie-member reports, with content.
-  EXPECT_EQ(counts.pages, 4);
+  // The page-data files of the reports in the job so far: earth pressure 4, tie member and wale 2,
+  // embedment 5, design conditions 1, check list 1.
+  EXPECT_EQ(counts.pages, 4 + 2 + 5 + 1 + 1);
   EXPECT_GT(counts.placements, 20);
   EXPECT_GT(counts.fields, 100);
 }
 
-// Every outside template reaches the job, except where the job holds its own copy under any case
-// of the name: that copy stays byte for byte.
+// Every outside template and fixed table reaches the job, except where the job holds its own copy
+// under any case of the name: that copy stays byte for byte.
 TEST(ExampleJob, RunnerDeliversTemplatesAndKeepsTheJobsOwn) {
   TempJobDir dir;
   write_bytes("hke_titl.pfm", "HKE_TITL.PFM\r\n1\r\nour own\r\n");
@@ -54,65 +60,22 @@ TEST(ExampleJob, RunnerDeliversTemplatesAndKeepsTheJobsOwn) {
     EXPECT_EQ(read_bytes(name), read_bytes(entry.path())) << name;
   }
   EXPECT_GT(delivered, 0);
-}
-
-// The design sheet of the example's README: the shared values by name and the soil layers of
-// both sides, each as top, γt, γ', γsat, φ, c0, c grad.
-struct DesignSheet {
-  std::map<std::string, double> values;
-  std::vector<std::vector<double>> land, sea;
-};
-
-DesignSheet read_design_sheet() {
-  std::ifstream readme(source_dir() + "/examples/harbour/README.md");
-  DesignSheet sheet;
-  for (std::string line; std::getline(readme, line);) {
-    std::vector<std::string> cells;
-    std::istringstream row(line);
-    for (std::string cell; std::getline(row, cell, '|');) {
-      cell.erase(0, cell.find_first_not_of(' '));
-      cell.erase(cell.find_last_not_of(' ') + 1);
-      cells.push_back(cell);
-    }
-    if (cells.size() < 3) continue;
-    if (cells[1].size() > 2 && cells[1].front() == '`') {
-      sheet.values[cells[1].substr(1, cells[1].size() - 2)] = std::atof(cells[2].c_str());
-    } else if ((cells[1] == "land" || cells[1] == "sea") && cells.size() >= 10) {
-      std::vector<double> layer;
-      for (int k : {2, 4, 5, 6, 7, 8, 9}) layer.push_back(std::atof(cells[k].c_str()));
-      (cells[1] == "land" ? sheet.land : sheet.sea).push_back(layer);
-    }
-  }
-  return sheet;
-}
-
-// Every value of the sheet is either carried by the file (and equal) or named as not carried,
-// so that a value added to the sheet is placed for every file.
-void expect_file_agrees(const DesignSheet& sheet,
-                        const std::map<std::string, std::function<double()>>& carried,
-                        const std::set<std::string>& not_carried) {
-  ASSERT_FALSE(sheet.values.empty());
-  for (const auto& [name, value] : sheet.values) {
-    if (not_carried.count(name)) continue;
-    ASSERT_TRUE(carried.count(name)) << name;
-    EXPECT_NEAR(carried.at(name)(), value, 1e-9) << name;
-  }
-  for (const auto& [name, get] : carried) EXPECT_TRUE(sheet.values.count(name)) << name;
+  EXPECT_EQ(read_bytes("YAITA.FDM"), read_bytes(source_dir() + "/examples/harbour/YAITA.FDM"));
 }
 
 // The values of DOATSU.CAL by item: items 1-40 and 45-57 by number; the layer groups of both
 // sides as rows of their first eight values.
-struct DoatsuCalValues {
+struct CalValues {
   std::map<int, double> item;
   std::vector<std::vector<double>> land, sea;
 };
 
-DoatsuCalValues read_doatsu_cal_values(const std::string& text) {
+CalValues read_cal(const std::string& text) {
   std::vector<std::string> v;
   for (const std::string& line : lines_of(text)) {
     if (!line.empty() && line[0] != '$') v.push_back(line);
   }
-  DoatsuCalValues cal;
+  CalValues cal;
   std::size_t at = 0;
   auto next = [&]() { return std::atof(v.at(at++).c_str()); };
   for (int n = 1; n <= 40; ++n) cal.item[n] = next();
@@ -130,85 +93,189 @@ DoatsuCalValues read_doatsu_cal_values(const std::string& text) {
   return cal;
 }
 
-TEST(ExampleJob, DoatsuCalAgreesWithTheSharedValues) {
-  const DesignSheet sheet = read_design_sheet();
-  const DoatsuCalValues cal =
-      read_doatsu_cal_values(read_job_file(source_dir() + "/examples/harbour/DOATSU.CAL"));
-  const std::map<std::string, int> item_of = {{"case_switch", 4},
-                                              {"front_water_level", 16},
-                                              {"residual_water_level", 17},
-                                              {"ground_level", 18},
-                                              {"super_top_level", 19},
-                                              {"tie_level", 20},
-                                              {"slab_bottom_level", 21},
-                                              {"platform_a", 22},
-                                              {"platform_b", 23},
-                                              {"sea_bottom_level", 24},
-                                              {"c_ref_level", 25},
-                                              {"calc_bottom_level", 26},
-                                              {"gamma_water", 29},
-                                              {"surcharge_normal", 31},
-                                              {"surcharge_seismic", 32},
-                                              {"kh", 34},
-                                              {"delta_deg", 45}};
-  std::map<std::string, std::function<double()>> carried;
-  for (const auto& [name, item] : item_of)
-    carried[name] = [&cal, item] { return cal.item.at(item); };
-  expect_file_agrees(sheet, carried, {});
-  // top, γt, γ', γsat, φ, c0, c grad; the layer group has the soil kind in between.
-  for (const auto& [want, got] :
-       {std::pair{&sheet.land, &cal.land}, std::pair{&sheet.sea, &cal.sea}}) {
-    ASSERT_EQ(want->size(), got->size());
-    for (std::size_t k = 0; k < got->size(); ++k) {
-      const std::vector<double>& g = (*got)[k];
-      EXPECT_EQ((std::vector<double>{g[0], g[1], g[2], g[3], g[5], g[6], g[7]}), (*want)[k]) << k;
+// What one input file says of the design sheet's names, and of the landside layers (top, γt,
+// γ', γsat, φ, c0, c grad).
+struct FileValues {
+  std::string file;
+  std::map<std::string, double> named;
+  std::vector<std::vector<double>> land;
+  std::vector<std::vector<double>> sea;
+  bool has_sea = false;
+};
+
+FileValues doatsu_cal_values() {
+  const CalValues cal = read_cal(read_job_file("DOATSU.CAL"));
+  const std::map<std::string, int> item_of = {
+      {"case_switch", 4},        {"front_water_level", 16}, {"residual_water_level", 17},
+      {"ground_level", 18},      {"super_top_level", 19},   {"tie_level", 20},
+      {"slab_bottom_level", 21}, {"platform_a", 22},        {"platform_b", 23},
+      {"sea_bottom_level", 24},  {"calc_bottom_level", 26}, {"gamma_water", 29},
+      {"surcharge_normal", 31},  {"surcharge_seismic", 32}, {"kh", 34},
+      {"delta_deg", 45},         {"rounding_rule", 2},      {"c_ref_level", 25}};
+  FileValues f{"DOATSU.CAL", {}, {}, {}, true};
+  for (const auto& [name, item] : item_of) f.named[name] = cal.item.at(item);
+  for (const auto* side : {&cal.land, &cal.sea}) {
+    for (const std::vector<double>& l : *side) {
+      (side == &cal.land ? f.land : f.sea).push_back({l[0], l[1], l[2], l[3], l[5], l[6], l[7]});
     }
   }
+  return f;
 }
 
-TEST(ExampleJob, GoganCalAgreesWithTheSharedValues) {
-  const DesignSheet sheet = read_design_sheet();
-  TempJobDir dir;
-  fs::copy(source_dir() + "/examples/harbour/GOGAN.CAL", "GOGAN.CAL");
+FileValues hikae_cal_values() {
+  HikaeCal cal;
+  auto soil = std::make_unique<ActiveSoilBlock>();
+  read_hikae_cal(cal, *soil);
+  const double ref = cal.reference_level;
+  FileValues f{"HIKAE.CAL", {}, {}, {}, false};
+  f.named = {{"case_count", cal.case_count},
+             {"rounding_rule", cal.rounding_rule},
+             {"slab_bottom_level", depth_to_level(ref, cal.item_35)},
+             {"tie_level", depth_to_level(ref, cal.item_22)},
+             {"residual_water_level", depth_to_level(ref, cal.item_11)},
+             {"kh", cal.item_14},
+             {"surcharge_normal", soil->item_88},
+             {"surcharge_seismic", soil->item_89},
+             {"delta_deg", soil->layers[0].items_84_87[3]}};
+  for (int i = 0; i < soil->layer_count; ++i) {
+    const SoilBlockLayer& l = soil->layers[static_cast<std::size_t>(i)];
+    f.land.push_back({depth_to_level(ref, l.top_depth), l.items_80_82[0], l.items_80_82[1],
+                      l.items_80_82[2], l.items_84_87[0], l.items_84_87[1], l.items_84_87[2]});
+  }
+  f.named["calc_bottom_level"] = depth_to_level(
+      ref, soil->layers[static_cast<std::size_t>(soil->layer_count - 1)].bottom_depth);
+  return f;
+}
+
+FileValues neire_dat_values() {
   TextReader in;
-  ASSERT_TRUE(in.open("GOGAN.CAL"));
+  EXPECT_TRUE(in.open("NEIRE.DAT"));
+  LayeredPressure p[2];
+  p_ksktm b[2];
+  for (LayeredPressure& c : p) read_layered_pressure(in, c, "NEIRE.DAT");
+  for (p_ksktm& c : b) read_p_ksktm(in, c, "NEIRE.DAT");
+  FileValues f{"NEIRE.DAT", {}, {}, {}, false};
+  f.named = {{"slab_bottom_level", p[0].head_value_4},
+             {"virtual_sea_bottom_normal", b[0].bottom_level},
+             {"virtual_sea_bottom_seismic", b[1].bottom_level}};
+  EXPECT_DOUBLE_EQ(p[1].head_value_4, p[0].head_value_4);
+  return f;
+}
+
+FileValues neire_trl_values() {
+  auto rec = allocate_cleared<TrialRecord>(kTrialRecordText);
+  read_neire_trl(*rec);
+  return {"NEIRE.TRL", {{"case_count", rec->TRLSW}}, {}, {}, false};
+}
+
+FileValues gogan_cal_values() {
+  TextReader in;
+  EXPECT_TRUE(in.open("GOGAN.CAL"));
   GoganCal cal;
   read_gogan_cal(in, cal);
   const GoganSettings& s = cal.settings;
   const auto level = [&s](double depth) { return depth_to_level(s.reference_level, depth); };
-  const std::map<std::string, std::function<double()>> carried = {
-      {"case_switch", [&] { return s.case_count == 2 ? 3.0 : 1.0; }},
-      {"front_water_level", [&] { return level(s.lwl_depth); }},
-      {"residual_water_level", [&] { return level(s.rwl_depth); }},
-      {"ground_level", [&] { return s.reference_level; }},
-      {"super_top_level",
-       [&] {
-         double top = -1e38;
-         for (const ZhyPoint& p : cal.zhy) top = std::max(top, p.level);
-         return top;
-       }},
-      {"slab_bottom_level", [&] { return s.platform_bottom_level; }},
-      {"platform_a", [&] { return s.rear_corner_x; }},
-      {"sea_bottom_level", [&] { return s.sea_bottom_level; }},
-      {"c_ref_level", [&] { return level(s.z_ref_depth); }},
-      {"calc_bottom_level", [&] { return level(cal.soil.rows.back().bottom); }},
-      {"gamma_water", [&] { return s.gamma_water; }},
-      {"surcharge_normal", [&] { return s.surcharge[0]; }},
-      {"surcharge_seismic", [&] { return s.surcharge[1]; }},
-      {"kh", [&] { return s.kh; }}};
-  // The wall friction angle is the program's own 15 degrees; the tie and the sheet pile are not
-  // part of the platform.
-  expect_file_agrees(sheet, carried, {"delta_deg", "tie_level", "platform_b"});
-  // The landside layers, with the unit weights in GOGAN.CAL's order.
-  ASSERT_EQ(cal.soil.rows.size(), sheet.land.size());
-  for (std::size_t k = 0; k < sheet.land.size(); ++k) {
-    const LayerRow& r = cal.soil.rows[k];
-    EXPECT_EQ(
-        (std::vector<double>{level(r.top), r.gamma_t, r.gamma_sub, r.gamma_sat, r.phi, r.c0, r.c1}),
-        sheet.land[k])
-        << k;
+  double top = -1e38;
+  for (const ZhyPoint& p : cal.zhy) top = std::max(top, p.level);
+  FileValues f{"GOGAN.CAL", {}, {}, {}, false};
+  // The wall friction angle is the platform calculation's own 15 degrees.
+  f.named = {{"case_count", s.case_count},
+             {"front_water_level", level(s.lwl_depth)},
+             {"residual_water_level", level(s.rwl_depth)},
+             {"ground_level", s.reference_level},
+             {"super_top_level", top},
+             {"slab_bottom_level", s.platform_bottom_level},
+             {"platform_a", s.rear_corner_x},
+             {"sea_bottom_level", s.sea_bottom_level},
+             {"c_ref_level", level(s.z_ref_depth)},
+             {"calc_bottom_level", level(cal.soil.rows.back().bottom)},
+             {"gamma_water", s.gamma_water},
+             {"surcharge_normal", s.surcharge[0]},
+             {"surcharge_seismic", s.surcharge[1]},
+             {"kh", s.kh},
+             {"delta_deg", 15.0}};
+  for (const LayerRow& r : cal.soil.rows) {
+    f.land.push_back({level(r.top), r.gamma_t, r.gamma_sub, r.gamma_sat, r.phi, r.c0, r.c1});
   }
-  EXPECT_EQ(sheet.values.at("delta_deg"), 15.0);
+  return f;
+}
+
+std::vector<std::string> table_cells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::istringstream row(line);
+  for (std::string cell; std::getline(row, cell, '|');) {
+    cell.erase(0, cell.find_first_not_of(' '));
+    cell.erase(cell.find_last_not_of(' ') + 1);
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+// Every input of the example carries the values of the README's design sheet.
+TEST(ExampleJob, InputsAgreeWithTheSharedValues) {
+  TempJobDir dir;
+  copy_example_job();
+  const FileValues files[] = {doatsu_cal_values(), hikae_cal_values(), neire_dat_values(),
+                              gogan_cal_values(), neire_trl_values()};
+  std::map<std::string, double> sheet;
+  std::vector<std::vector<double>> land, sea;
+  std::ifstream readme(source_dir() + "/examples/harbour/README.md");
+  for (std::string line; std::getline(readme, line);) {
+    const std::vector<std::string> cells = table_cells(line);
+    if (cells.size() < 3) continue;
+    if (cells[1].size() > 2 && cells[1].front() == '`' && cells[1].back() == '`') {
+      sheet[cells[1].substr(1, cells[1].size() - 2)] = std::atof(cells[2].c_str());
+    } else if ((cells[1] == "land" || cells[1] == "sea") && cells.size() >= 10) {
+      std::vector<double> row;  // top, γt, γ', γsat, φ, c0, c grad (the soil name is cell 3)
+      for (std::size_t k : {2, 4, 5, 6, 7, 8, 9}) row.push_back(std::atof(cells[k].c_str()));
+      (cells[1] == "land" ? land : sea).push_back(row);
+    }
+  }
+  std::map<std::string, int> used;
+  for (const FileValues& f : files) {
+    SCOPED_TRACE(f.file);
+    for (const auto& [name, value] : f.named) {
+      ASSERT_TRUE(sheet.count(name)) << name << " is not on the design sheet";
+      EXPECT_NEAR(value, sheet.at(name), 1e-9) << name;
+      ++used[name];
+    }
+    if (!f.land.empty()) {
+      EXPECT_EQ(f.land, land);
+    }
+    if (f.has_sea) {
+      EXPECT_EQ(f.sea, sea);
+    }
+  }
+  for (const auto& [name, value] : sheet) EXPECT_TRUE(used.count(name)) << name << " in no file";
+}
+
+// The failure-plane trace of hikae_calc starts at HIKAE.CAL's reference level (item 35), which
+// must be the first level of each TNZITA.DAT block, and at each case's virtual sea bottom, which
+// must lie inside the block's rows.
+TEST(ExampleJob, TraceStartsInsideTheCollapseRows) {
+  TempJobDir dir;
+  copy_example_job();
+  ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
+  HikaeCal cal;
+  auto soil = std::make_unique<ActiveSoilBlock>();
+  read_hikae_cal(cal, *soil);
+  const FileValues neire = neire_dat_values();
+  const double bottoms[2] = {neire.named.at("virtual_sea_bottom_normal"),
+                             neire.named.at("virtual_sea_bottom_seismic")};
+  const std::vector<std::string> lines = lines_of(read_job_file("TNZITA.DAT"));
+  std::size_t at = 0;
+  for (int c = 0; c < 2; ++c) {
+    ASSERT_LT(at, lines.size());
+    const int n = std::atoi(lines[at++].c_str());
+    ASSERT_GT(n, 0);
+    const double first = std::atof(lines[at].c_str());
+    EXPECT_DOUBLE_EQ(first, depth_to_level(cal.reference_level, cal.item_35)) << c;
+    at += static_cast<std::size_t>(n);
+    double last_top = 0.0, last_bottom = 0.0;
+    std::sscanf(lines[at - 1].c_str(), "%lf %lf", &last_top, &last_bottom);
+    EXPECT_LT(bottoms[c], first) << c;
+    EXPECT_GE(bottoms[c], last_bottom) << c;
+  }
 }
 
 }  // namespace
