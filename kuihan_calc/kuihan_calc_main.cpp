@@ -5,6 +5,7 @@
 #include "embedment.h"
 #include "group.h"
 #include "input.h"
+#include "joints.h"
 #include "kuihan_calc.h"
 #include "pile_model.h"
 #include "protrusion.h"
@@ -97,6 +98,7 @@ int kuihan_calc_main() {
   method_stage(*state);
   stress_stage(*state);
   bearing_stage(*state);
+  joint_stage(*state);
   write_kuihan_sik(*state);
   chwrite.close();
   write_cal_data_inf(state->run_info);
