@@ -52,12 +52,7 @@ int platform_note_lines(const DoatsuSikHeader& h, const EarthPressureSide& side)
 }
 
 void fields_00_to_07(TextWriter& out, const EarthPressureRow& row) {
-  field_number(out, 0, 6, 2, rv(row, 1, 4));
-  field_number(out, 1, 6, 2, rv(row, 1, 5));
-  field_number(out, 2, 8, 3, rv(row, 3, 1));
-  field_number(out, 3, 8, 3, rv(row, 3, 2));
-  field_number(out, 4, 8, 3, rv(row, 2, 2));
-  field_number(out, 5, 8, 3, rv(row, 2, 3));
+  level_load_fields(out, row);
   field_number(out, 6, 6, 1, rv(row, 6, 7));
   field_number(out, 7, 6, 1, rv(row, 6, 8));
 }

@@ -6,6 +6,7 @@
 
 #include "frame.h"
 #include "levels.h"
+#include "polygon.h"
 #include "readers.h"
 #include "rounding.h"
 
@@ -185,17 +186,6 @@ void read_points(TextReader& in, GoganCal& cal) {
   }
 }
 
-// Twice the signed area of the outline (level upward): negative when clockwise.
-double twice_signed_area(const std::vector<ZhyPoint>& zhy, const std::vector<int>& vertices) {
-  double sum = 0.0;
-  for (std::size_t k = 0; k < vertices.size(); ++k) {
-    const ZhyPoint& a = zhy[static_cast<std::size_t>(vertices[k])];
-    const ZhyPoint& b = zhy[static_cast<std::size_t>(vertices[(k + 1) % vertices.size()])];
-    sum += a.x * b.level - b.x * a.level;
-  }
-  return sum;
-}
-
 void read_blocks(TextReader& in, GoganCal& cal) {
   const int n = read_int_item(in, "ブロック数");
   if (n < 1) fatal(format("(ERROR)-計算するブロックの個数が０以下です.  n = %d", n));
@@ -222,6 +212,10 @@ void read_blocks(TextReader& in, GoganCal& cal) {
     if (std::fabs(area2) < 2e-6) {
       bad_input(in,
                 label + " \"" + b.name + "\" の外周の面積が 0 です(頂点の順序を確かめてください)");
+    }
+    if (!is_simple(cal.zhy, b.vertices)) {
+      bad_input(in,
+                label + " \"" + b.name + "\" の外周が交差しています(頂点の順序を確かめてください)");
     }
     if (area2 > 0.0) std::reverse(b.vertices.begin() + 1, b.vertices.end());
     cal.blocks.push_back(std::move(b));

@@ -224,6 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
                    t.blocks[0] = {"胸壁 24.0 13.9 24.0 0.75 2.25 3", "1 2 5"};
                  },
                  "ブロック1 \"胸壁\" の外周の面積が 0 です"},
+        BadInput{"a block outline that crosses itself",
+                 [](TestGoganCal& t) {
+                   t.blocks[1] = {"棚版 24.0 13.9 24.0 3.00 1.00 5", "8 4 7 6 3"};
+                 },
+                 "ブロック2 \"棚版\" の外周が交差しています"},
         BadInput{"no check point", [](TestGoganCal& t) { t.counts["check_points"] = "0"; },
                  "検討点の数 0 が 1 から 20 の範囲にありません"},
         BadInput{"21 check points", [](TestGoganCal& t) { t.counts["check_points"] = "21"; },

@@ -1,13 +1,36 @@
 #include <cmath>
 
+#include "clipping.h"
 #include "frame.h"
 #include "gogan_calc.h"
+#include "gogan_state.h"
+#include "jijyu_table.h"
 #include "levels.h"
 #include "readers.h"
 #include "run_info.h"
 #include "stamp_run_time.h"
-#include "state.h"
 #include "textfile.h"
+
+std::string check_point_name(const GoganCal& cal, std::size_t i) {
+  return i + 1 == cal.check_points.size() ? "棚全体" : format("検討点%zu", i + 1);
+}
+
+void build_block_tables(GoganState& state, std::size_t i) {
+  GoganCal& cal = state.cal;
+  const GoganSettings& s = cal.settings;
+  const CheckPoint& cp = cal.check_points[i];
+  const std::string where = check_point_name(cal, i);
+  BlockTables& t = state.block_tables[i];
+  std::vector<BlockPart> parts =
+      clip_block_above(cal.zhy, cal.blocks, cp, s.reference_level, s.rwl_depth);
+  if (!parts.empty()) make_jijyu_table(cal.zhy, cp, s.kh, parts, t.c_jijyu, 1, t.j_bnkt, where);
+  parts = clip_block_below(cal.zhy, cal.blocks, cp, s.reference_level, s.rwl_depth, 0);
+  if (!parts.empty()) make_jijyu_table(cal.zhy, cp, s.kh, parts, t.s_jijyu, 1, t.s_bnkt, where);
+  parts = clip_block_below(cal.zhy, cal.blocks, cp, s.reference_level, s.rwl_depth, 1);
+  if (!parts.empty()) {
+    make_jijyu_table(cal.zhy, cp, s.kh, parts, t.f_jijyu, 1, t.f_j_bnkt, where);
+  }
+}
 
 double check_point_depth(const GoganCal& cal, std::size_t i) {
   const std::size_t point = static_cast<std::size_t>(cal.check_points[i].point);
@@ -51,8 +74,13 @@ void read_tie_reactions(GoganState& state) {
   in.close();
 }
 
+void intermediate_check_point(GoganState& state, std::size_t i) {
+  build_block_tables(state, i);
+}
+
 void whole_platform(GoganState& state) {
   check_whole_platform_level(state.cal);
+  build_block_tables(state, state.cal.check_points.size() - 1);
   read_tie_reactions(state);
 }
 
@@ -61,6 +89,10 @@ void whole_platform(GoganState& state) {
 int gogan_calc_main() {
   GoganState state;
   start_of_run(state);
+  state.block_tables.resize(state.cal.check_points.size());
+  for (std::size_t i = 0; i + 1 < state.cal.check_points.size(); ++i) {
+    intermediate_check_point(state, i);
+  }
   whole_platform(state);
   write_cal_data_inf(state.run_info);
   return 0;

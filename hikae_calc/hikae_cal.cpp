@@ -1,5 +1,6 @@
 #include "hikae_cal.h"
 
+#include <cmath>
 #include <variant>
 
 #include "frame.h"
@@ -179,6 +180,11 @@ void read_hikae_cal(HikaeCal& cal, ActiveSoilBlock& soil_block) {
   if (cal.case_count != 1 && cal.case_count != 2) {
     bad_input(in, item_label(4, "計算ケース") + " " + std::to_string(cal.case_count) +
                       " は扱えません(1:常時 または 2:常時と地震時)");
+  }
+  // T = l·R / cos α: a vertical tie carries no horizontal reaction.
+  if (std::fabs(cal.tie_angle) >= 90.0) {
+    bad_input(in, item_label(24, "タイ材の傾斜角") +
+                      format(" %g は -90 度と 90 度の間にありません", cal.tie_angle));
   }
   cal.tie_row_count = read_chosen_rows(in, 29, "タイ材の選択数",
                                        "(ERROR)-タイ材が選択されていません.", cal.tie_rows);

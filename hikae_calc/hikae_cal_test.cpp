@@ -121,6 +121,9 @@ TEST(ReadHikaeCal, BadInputEndsTheRunNamingTheItem) {
       {[](TestHikaeCal& t) { t.items[25] = "x"; }, "", "項目25(タイ材の種類) が数値ではありません"},
       {[](TestHikaeCal& t) { t.items[23] = "2e7"; }, "",
        "項目23(タイ材の間隔) 20000000 が大きすぎます"},
+      {[](TestHikaeCal& t) { t.items[24] = "90.0"; }, "",
+       "項目24(タイ材の傾斜角) 90 は -90 度と 90 度の間にありません"},
+      {[](TestHikaeCal& t) { t.items[4] = "3"; }, "", "項目4(計算ケース) 3 は扱えません"},
       {[](TestHikaeCal& t) {
          t.items[29] = "101";
          t.tie_rows.assign(101, 1);

@@ -1,9 +1,10 @@
 #include "allocate.h"
+#include "failure_plane.h"
 #include "frame.h"
 #include "hikae_cal.h"
 #include "hikae_calc.h"
+#include "hikae_calc_state.h"
 #include "hikae_sik_writer.h"
-#include "hikae_state.h"
 #include "neire_records.h"
 #include "readers.h"
 #include "rounding.h"
@@ -31,11 +32,10 @@ void create_result_files(HikaeState& state) {
 // The layered pressures of the cases, then per case its virtual sea bottom or moment table.
 void read_embedment_results(HikaeState& state, TextReader& neire) {
   const HikaeCal& cal = state.cal;
-  const int cases = cal.case_count == 2 ? 2 : 1;
-  for (int c = 0; c < cases; ++c) {
+  for (int c = 0; c < cal.case_count; ++c) {
     read_layered_pressure(neire, state.pressure[c], std::string(kCaseNames[c]) + "の層別荷重");
   }
-  for (int c = 0; c < cases; ++c) {
+  for (int c = 0; c < cal.case_count; ++c) {
     if (cal.embedment_method == 1) {
       state.fes_bottom[c] =
           allocate_cleared<p_ksktm>("(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法仮想海底面用の領域が確保できません.");
@@ -48,11 +48,11 @@ void read_embedment_results(HikaeState& state, TextReader& neire) {
   }
 }
 
-const char* const kTieMemberMemoryText[3] = {
-    "(ERROR)-タイブル検討用の領域が確保できません.",
-    "(ERROR)-タイケーブル検討用の領域が確保できません.",
-    "(ERROR)-タイロープ検討用の領域が確保できません.",
-};
+const char* tie_member_memory_text(int tie_kind) {
+  if (tie_kind == 2) return "(ERROR)-タイブル検討用の領域が確保できません.";
+  if (tie_kind == 3) return "(ERROR)-タイケーブル検討用の領域が確保できません.";
+  return "(ERROR)-タイロープ検討用の領域が確保できません.";
+}
 
 void size_tie_member(HikaeState& state) {
   const HikaeCal& cal = state.cal;
@@ -65,9 +65,7 @@ void size_tie_member(HikaeState& state) {
     write_sik_tie_rod(state.sik_file, *rod, "$ タイロッド許容応力データ");
     return;
   }
-  auto member = allocate_cleared<TieMemberResult>(kTieMemberMemoryText[cal.tie_kind == 2   ? 0
-                                                                       : cal.tie_kind == 3 ? 1
-                                                                                           : 2]);
+  auto member = allocate_cleared<TieMemberResult>(tie_member_memory_text(cal.tie_kind));
   member->R1 = R1;
   member->R2 = R2;
   check_tie_member(cal, state.trial_file, *member);
@@ -83,6 +81,40 @@ void size_wale(HikaeState& state) {
   write_sik_wale(state.sik_file, *wale, "$ 腹起こし許容応力データ");
 }
 
+// Where the failure plane starts: the fixed level of HIKAE.CAL, the virtual sea bottom of the
+// free earth support method, or the first zero of the bending moment.
+double start_depth(const HikaeState& state, int c) {
+  const HikaeCal& cal = state.cal;
+  if (cal.start_depth_switch == 1) return cal.fixed_start_level;
+  if (cal.embedment_method == 1) return state.fes_bottom[c]->bottom_level;
+  const MomentTable& t = state.moments[c];
+  return t.rows[static_cast<std::size_t>(t.zero_row)].level;
+}
+
+// The relieving platform's failure planes for the pile calculation, and the tie reactions for
+// the platform calculation.
+void trace_for_platform(const HikaeState& state) {
+  const HikaeCal& cal = state.cal;
+  std::array<CollapseLayerTable, 2> tables;
+  TextReader tnzita;
+  tnzita.open_or_fatal("TNZITA.DAT",
+                       "(ERROR)-崩壊角データファイル(TNZITA.DAT)がオープンできません.");
+  for (int c = 0; c < cal.case_count; ++c) {
+    tables[c].first_row = 0;
+    tables[c].case_label = kCaseNames[c];
+    read_collapse_block(tnzita, cal.reference_level, tables[c]);
+  }
+  tnzita.close();
+  const char* const files[2] = {"JYO_TOSS.DAT", "JIS_TOSS.DAT"};
+  for (int c = 0; c < cal.case_count; ++c)
+    trace_failure_plane(tables[c], start_depth(state, c), files[c]);
+  TextWriter yit_han;
+  yit_han.create_or_fatal("YIT_HAN.DAT",
+                          "(ERROR)-矢板反力用ファイル(YIT_HAN.DAT)がオープンできません.");
+  yit_han.printf("%f\n%f\n", state.pressure[0].tie_reaction, state.pressure[1].tie_reaction);
+  yit_han.close();
+}
+
 }  // namespace
 
 int hikae_calc_main() {
@@ -95,6 +127,7 @@ int hikae_calc_main() {
   neire.close();
   size_tie_member(state);
   size_wale(state);
+  if (state.cal.structure_type == 1) trace_for_platform(state);
   state.sik_file.close();
   state.trial_file.close();
   write_cal_data_inf(state.run_info);

@@ -11,9 +11,9 @@
 constexpr int kMaxTableRows = 100;
 constexpr std::size_t kRowTextBytes = 32;
 
+// The rows of a member table that the check may try.
 struct MemberTable {
   int row_count;
-  std::array<std::array<char, kRowTextBytes + 1>, kMaxTableRows> row_text;
   std::array<int, kMaxTableRows> chosen;
 };
 

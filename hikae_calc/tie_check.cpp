@@ -45,7 +45,6 @@ std::array<double, kMaxTableRows> read_diameters(const HikaeCal& cal, MemberTabl
   for (int r = 0; r < table.row_count; ++r) {
     const std::string row = row_label(r);
     std::string text = row_token(require_line(in, row), 2, kRowTextBytes, in, row);
-    std::strcpy(table.row_text[static_cast<std::size_t>(r)].data(), text.c_str());
     if (table.chosen[static_cast<std::size_t>(r)]) {
       diameters[static_cast<std::size_t>(r)] =
           bounded_real(token_double(text, in, row + "の径"), in, row + "の径");
@@ -176,8 +175,7 @@ void check_tie_member(const HikaeCal& cal, TextWriter& trial_file, TieMemberResu
   table->row_count = read_table_count(in, kMaxTableRows);
   for (int k = 0; k < table->row_count; ++k) {
     const std::string row = row_label(k);
-    const std::string name = row_token(require_line(in, row), 1, kMemberNameBytes, in, row);
-    std::strcpy(table->row_text[static_cast<std::size_t>(k)].data(), name.c_str());
+    row_token(require_line(in, row), 1, kMemberNameBytes, in, row);
   }
   in.close();
   set_chosen_flags(*table, cal.tie_row_count, cal.tie_rows);

@@ -5,7 +5,11 @@
 #include "allocate.h"
 #include "doatsu_sik.h"
 #include "hikae_sik_readers.h"
+#include "lateral_constant_chart.h"
 #include "page_data.h"
+#include "pages_anchorage.h"
+#include "pages_chang.h"
+#include "pages_tie_length.h"
 #include "sik_readers.h"
 
 namespace {
@@ -51,12 +55,31 @@ void koken_file(TextReader& in, const HikaeReport& state) {
   out.close();
 }
 
+// The head groups of both methods, the corroded-section chart and the lateral-constant chart.
+void head_groups(TextWriter& out, const AnchorageView& b, const HikaeSikHeader& h,
+                 LateralChart chart) {
+  page_anchor_conditions(out, b);
+  pages_anchor_section(out, b, h.item_5);
+  const int item = pages_effective_width(out, b);
+  corroded_section_figure(out, b);
+  page_lateral_constant(out, b.at(2, 4), item, h.anchorage_method, h.item_50);
+  draw_lateral_constant_chart(chart, h.item_50, b.at(2, 4));
+}
+
 void chang_file(TextReader& in, const HikaeReport& state) {
+  const HikaeSikHeader& h = state.header;
   const auto chang = allocate_cleared<ChangResult>(kChangText);
   read_sik_chang(in, *chang);
   TextWriter out;
   open_page_file(out, "WBRM3030.PDT", "控え工(チャンの方式)の検討", RunLine::right_aligned, state);
   anchorage_head(out, "控え工（チャンの方式）の検討");
+  const AnchorageView b{*chang, false};
+  head_groups(out, b, h, LateralChart::chang);
+  const int form = detailed(h) ? 2 : 1;
+  pages_chang_stiffness(out, b);
+  pages_chang_moment(out, b, form, h.case_count);
+  page_chang_length(out, b);
+  pages_chang_displacement(out, b, form, h.case_count);
   out.close();
 }
 
@@ -73,6 +96,7 @@ void tie_length_file(TextReader& in, int case_flag, const HikaeReport& state) {
   open_page_file(out, case_flag == 0 ? "WBRM3040.PDT" : "WBRM3050.PDT",
                  std::string(label) + "タイ材長さの検討", RunLine::right_aligned, state);
   if (case_flag == 0) placement_line(out, kNewPage, "TAILEN.PFM");
+  tie_length_case_pages(out, case_flag, *active, *passive, *tie_length, state.header);
   out.close();
 }
 
@@ -81,6 +105,7 @@ void decision_file(TextReader& in, const HikaeReport& state) {
   read_sik_tie_length_result(in, decision);
   TextWriter out;
   open_page_file(out, "WBRM3060.PDT", "タイ材長さの決定", RunLine::right_aligned, state);
+  tie_length_decision_page(out, decision, state.header.case_count);
   out.close();
 }
 

@@ -23,6 +23,8 @@ struct Job {
   RunResult run() const {
     write_cal_data_inf_file("TEST");
     write_job_file("HIKAE.SIK", hikae_sik_text(header, tie_rod, tie_member, wale) + appended);
+    // The anchorage pages draw from the fixed table that ships with the system.
+    write_bytes("YAITA.FDM", read_bytes(source_dir() + "/examples/harbour/YAITA.FDM"));
     return run_built("hikae_report");
   }
 };
@@ -158,6 +160,7 @@ TEST(HikaeReportRun, StructureTypeTwoWritesTheHeadsAndLeavesTheChapterCounter) {
   job.header.structure_type = 2;
   job.header.anchorage_method = 3;
   job.header.case_count = 1;
+  job.header.item_50 = 10.0;  // N; the block's k is 2.0
   job.appended = appended_blocks_text(1);
   write_job_file("PRT_NO.DAT", "7\n");
   const RunResult r = job.run();
@@ -181,6 +184,34 @@ TEST(HikaeReportRun, StructureTypeTwoWritesTheHeadsAndLeavesTheChapterCounter) {
         << h.file;
   }
   EXPECT_EQ(check_page_data(TemplateSource::job_and_suite).pages, 5);
+  // Chang's method, form 1: the figures drawn at their places.
+  const std::vector<std::string> anchorage = page("WBRM3030.PDT");
+  for (const char* line :
+       {"$0                  FHKE.PZK", "$0  KHKSKC.PFM      KHKSKC.PZK",
+        "$1  CYAN1.PFM       CYAN1.PZK", "$0  CYANMO1.PFM", "$0  CYANLEN.PFM", "$0  CYANY01.PFM"})
+    EXPECT_TRUE(has(anchorage, line)) << line;
+  EXPECT_NE(read_job_file("KHKSKC.PZK").find("K 1750 1073   60   60    0 2\n(10.0,2.00)\n"),
+            std::string::npos);
+  EXPECT_TRUE(read_job_file("FHKE.PZK").starts_with("FHKE.PZK    腐食後控え矢板の断面表\n"));
+}
+
+// Chang's method with the tie above the ground (H2.2 from 0.0001 on) and two cases.
+TEST(HikaeReportRun, ChangFormTwo) {
+  TempJobDir dir;
+  Job job;
+  job.header.structure_type = 2;
+  job.header.anchorage_method = 0;
+  job.header.item_55 = 1.5;
+  job.header.item_50 = 10.0;
+  job.appended = appended_blocks_text(2);
+  const RunResult r = job.run();
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::vector<std::string> anchorage = page("WBRM3030.PDT");
+  for (const char* line : {"$0  CYANMO3.PFM     CYANMO3.PZK", "$0  CYANMO42.PFM    CYANMO4.PZK",
+                           "$0  CYANY042.PFM", "$R  48", "$R  30"})
+    EXPECT_TRUE(has(anchorage, line)) << line;
+  EXPECT_TRUE(exists("WBRM3050.PDT"));
+  EXPECT_EQ(check_page_data(TemplateSource::job_and_suite).pages, 6);
 }
 
 // A type-2 HIKAE.SIK cut anywhere after the wale block, or straight from hikae_calc without the

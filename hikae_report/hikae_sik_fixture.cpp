@@ -77,11 +77,25 @@ std::string hikae_sik_text(const HikaeSikHeader& h, const TieRodResult& tie_rod,
          (h.tie_kind == 1 ? tie_rod_text(tie_rod) : tie_member_text(tie_member)) + wale_text(wale);
 }
 
+std::string chang_block_text(const std::string& line1) {
+  // An anchor sheet pile SP-III (section 102) in ground of N = 10 with k = 2.0 (about 0.2 N);
+  // tf, m and kgf/cm² as the outside calculation writes them.
+  return "$ 控え工(チャンの方式)\n" + line1 + "\n" +
+         "1.500 0.000 1.500 2.000\n"             // tie level, ground, h, k
+         "0.030 50 1.500 0.000 12.000 18.000\n"  // rate, years, t, -, T normal, T seismic
+         "SP-III\n"
+         "1340 536 16800 6720 1206 482 15120 6048\n"  // Z, Z_B, I, I_B before; after
+         "0.90 0.350 0.360 11.000 16.500\n"           // ratio, beta before/after, M per case
+         "2282 3423 1800 2700 10.0\n"                 // sigma, allowable per case, reduction
+         "26.8 40.2 53.6 67.0 80.4\n"                 // alpha slopes of the chart
+         "0.0 2.778 2.240 8.333 8.500\n"              // -, 1/beta, l_m, 3/beta, adopted
+         "2.000 -8.500 10.500 1.200 1.800\n"          // top, toe, length, y per case
+         "0.0 0.0 76.4 2.1 6\n"                       // -, -, A, E mantissa, exponent
+         "0.400 0.400 0.400 0.400 0.000\n";           // widths before/after, per case, M crack
+}
+
 std::string appended_blocks_text(int case_count, int rows) {
-  std::string text = "$ 控え工(チャンの方式)\n0 7 0 0\n1.0 2.0 3.0 4.0\n0.03 50 1.0 2.0 3.0 4.0\n";
-  text += "SP-IIIw\n";
-  text += "2270.0 1.5 2.5 3.5 1870.0 1.5 2.5 3.5\n";
-  for (int m = 6; m <= 12; ++m) text += format("%d.1 %d.2 %d.3 %d.4 %d.5\n", m, m, m, m, m);
+  std::string text = chang_block_text("0 102 0 0");
   for (int c = 0; c < case_count; ++c) {
     text += sik_side("主働側", two_row_side());
     text += sik_side("受働側", two_row_side());

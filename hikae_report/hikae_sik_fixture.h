@@ -22,6 +22,8 @@ std::string wale_text(const WaleResult& w);
 std::string hikae_sik_text(const HikaeSikHeader& h, const TieRodResult& tie_rod,
                            const TieMemberResult& tie_member, const WaleResult& wale);
 
+// A `ChangResult` block with its line 1 (C1.1 to C1.4) as given.
+std::string chang_block_text(const std::string& line1);
 // The appended blocks of structure type 2: an anchorage block by Chang's method, for each case two
 // sides and a tie-length block of `rows` rows, and the decision.
 std::string appended_blocks_text(int case_count, int rows = 2);

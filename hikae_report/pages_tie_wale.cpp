@@ -1,16 +1,9 @@
 #include "pages_tie_wale.h"
 
 #include "page_data.h"
+#include "verdict_fields.h"
 
 namespace {
-
-// The sign field: three blanks after the field number, the sign, one blank ("05   ≦ ").
-void verdict_fields(TextWriter& out, int sign_field, int word_field, double value,
-                    double allowable) {
-  const Verdict v = check_verdict(value <= allowable, Bound::upper);
-  field_line(out, sign_field, " " + v.sign + " ");
-  field_line(out, word_field, v.verdict);
-}
 
 const char* material_name(int tie_rod_material) {
   static const char* const kNames[] = {"SS400",       "SS490",       "高張力鋼490",

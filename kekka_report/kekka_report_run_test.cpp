@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "job_dir.h"
-#include "keep_counts_testing.h"
 #include "kek_fixtures.h"
 #include "page_data_check.h"
 
@@ -33,10 +32,11 @@ std::vector<std::string> page_lines(const char* name) {
   return lines_of(read_job_file(name));
 }
 
-void expect_pages_hold(int pages) {
-  const PageDataCounts counts = check_page_data(TemplateSource::job_and_suite);
+// Templates, fields and "$R" counts of every page-data file of the job.
+void expect_pages_hold(int pages, TemplateSource source = TemplateSource::job_and_suite) {
+  const PageDataCounts counts = check_page_data(source);
   EXPECT_EQ(counts.pages, pages);
-  expect_keep_counts_cover_their_tables(page_lines("WBRM0001.PDT"));
+  EXPECT_GT(counts.keep_blocks, 0);
 }
 
 TEST(KekkaReportRun, RelievingPlatformWithPiles) {
@@ -47,7 +47,6 @@ TEST(KekkaReportRun, RelievingPlatformWithPiles) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   expect_pages_hold(2);
   const auto results = page_lines("WBRM0000.PDT");
-  expect_keep_counts_cover_their_tables(results);
   EXPECT_EQ(results[0], "計算結果");
   EXPECT_NE(std::find(results.begin(), results.end(), "99  前面矢板 : SP-IV"), results.end());
   EXPECT_NE(std::find(results.begin(), results.end(), "$0  TKEKKA12.PFM"), results.end());
@@ -81,6 +80,36 @@ TEST(KekkaReportRun, AnchorSheetPileStructure) {
   const auto trials = page_lines("WBRM0001.PDT");
   EXPECT_NE(std::find(trials.begin(), trials.end(), "$M1 控え矢板計算トライアル結果表"),
             trials.end());
+}
+
+// The example job in job order, with a hand-written KUIHAN.KEK standing in for the pile
+// calculation's: the trial tables of hikae_calc's HIKAE.TRL and the job's NEIRE.TRL.
+TEST(KekkaReportRun, ExampleJob) {
+  TempJobDir dir;
+  copy_example_job();
+  const RunResult job = run_command(source_dir() + "/scripts/run_job", {"."});
+  ASSERT_EQ(job.exit_code, 0) << job.err;
+  write_job_file("KUIHAN.KEK", kPipeAllowable);
+  const RunResult r = run_built("kekka_report");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
+  EXPECT_GT(counts.pages, 2);
+  EXPECT_GT(counts.keep_blocks, 20);
+  const auto results = page_lines("WBRM0000.PDT");
+  for (const char* line : {"99  前面矢板 : SP-VL", "00   σ =    119.4", "02     5.002",
+                           "40     6.000", "$0  TKEKKA12.PFM"}) {
+    EXPECT_NE(std::find(results.begin(), results.end(), line), results.end()) << line;
+  }
+  // One table for every row that hikae_calc tried, and the three sections of NEIRE.TRL.
+  const auto trials = page_lines("WBRM0001.PDT");
+  const auto trial_file = page_lines("HIKAE.TRL");
+  const auto rows = [&trial_file](const char* key) {
+    return std::count_if(trial_file.begin(), trial_file.end(),
+                         [key](const std::string& l) { return l.rfind(key, 0) == 0; });
+  };
+  EXPECT_GT(rows("T_ELM,"), 0);
+  EXPECT_EQ(std::count(trials.begin(), trials.end(), "$0  TTRIAL10.PFM"), rows("T_ELM,"));
+  EXPECT_EQ(std::count(trials.begin(), trials.end(), "$0  ZTRIAL10.PFM"), 3 + rows("HROKS,"));
 }
 
 TEST(KekkaReportRun, MissingCheckResultsKeepTheMemberResults) {

@@ -7,8 +7,9 @@
 
 #include "frame.h"
 #include "job_dir.h"
-#include "keep_counts_testing.h"
 #include "kek_fixtures.h"
+#include "page_data.h"
+#include "page_data_check.h"
 
 namespace {
 
@@ -18,9 +19,12 @@ Lines pile_pages(const std::string& kek, int case_count, double embed_target = 3
   write_job_file("KUIHAN.KEK", kek);
   TextWriter out;
   out.create_or_fatal("PAGES.PDT");
+  title_line(out, "計算結果");
+  run_line(out, RunInfo{});
   write_pile_pages(out, read_kuihan_kek("missing"), case_count, embed_target);
   out.close();
-  return lines_of(read_job_file("PAGES.PDT"));
+  const Lines lines = lines_of(read_job_file("PAGES.PDT"));
+  return Lines(lines.begin() + 2, lines.end());
 }
 
 Lines block(const Lines& lines, const std::string& from, std::size_t count, int skip = 0) {
@@ -164,12 +168,16 @@ TEST(PilePages, NoFlaggedPileWritesNoFrictionSection) {
   EXPECT_EQ(count(lines, "99    負の周面摩擦力"), 0u);
 }
 
-TEST(PilePages, KeepCountsCoverTheirTables) {
+// Every template named exists, every field filled is in its template, and every "$R n" keeps
+// the rows of the templates it is followed by and the closing blank (KKEKKA11: 1 + 1 + 8 + 1).
+TEST(PilePages, PageDataHoldsItsTemplatesFieldsAndKeepCounts) {
   TempJobDir dir;
-  expect_keep_counts_cover_their_tables(pile_pages(kPipeAllowable, 2));
-  expect_keep_counts_cover_their_tables(pile_pages(kPipeAllowable, 1));
-  expect_keep_counts_cover_their_tables(pile_pages(kHLimitState, 2));
-  expect_keep_counts_cover_their_tables(pile_pages(kHLimitState, 1));
+  for (const char* kek : {kPipeAllowable, kHLimitState}) {
+    for (int cases : {1, 2}) {
+      pile_pages(kek, cases);
+      EXPECT_GT(check_page_data(TemplateSource::job_and_suite).keep_blocks, 5);
+    }
+  }
 }
 
 struct KekRefusal {

@@ -20,7 +20,7 @@ constexpr std::size_t kLineTexts = 128;
 // One line of a trial file, read into a fresh record so that a short line inherits nothing.
 class TrialLine {
  public:
-  TrialLine(TextReader& in) : in_(in), record_(kLineNumbers, kLineTexts) {}
+  explicit TrialLine(TextReader& in) : in_(in), record_(kLineNumbers, kLineTexts) {}
 
   bool is(const char* key) const {
     const std::string& k = record_.num_fields[0];

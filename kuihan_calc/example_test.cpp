@@ -7,6 +7,7 @@
 
 #include "job_dir.h"
 #include "kuihan_calc.h"
+#include "stress.h"
 #include "textfile.h"
 
 namespace {
@@ -146,6 +147,90 @@ TEST(ExampleKuihanCal, RunsWithProtrusionsOfBothKiCases) {
   const RunResult r = run_built("kuihan_calc");
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(read_bytes("CHWRITE"), "");
+}
+
+// Every element of both ki cases and both sections lies in one layer and one section, the
+// elements end at the tip, and each β is (kh·D/4EI)^¼ of its element.
+TEST(ExampleKuihanCal, ElementModelsOfBothKiCases) {
+  TempJobDir dir;
+  copy_example_job();
+  write_kajyuu_long();
+  write_job_file("JYO_TOSS.DAT", toss(57.0));
+  write_job_file("JIS_TOSS.DAT", toss(48.0));
+  KuihanState state;
+  TextWriter chwrite;
+  start_of_run(state, chwrite);
+  method_stage(state);
+  for (int w = 0; w < 2; ++w) {
+    const KiCaseModel& model = state.models[w];
+    ASSERT_EQ(model.group.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE("ki " + std::to_string(w) + " pile " + std::to_string(i + 1));
+      const elm& pile = model.group[i];
+      const PileRow& row = state.corroded.piles[i];
+      const double c = std::cos(row.batter * M_PI / 180.0);
+      const SoilColumn& column = state.soil[i].column;
+      double along = 0.0;
+      for (int k = 0; k < pile.count(); ++k) {
+        const Element& e = pile.elements[k];
+        const double top = along * c;
+        along += e.l;
+        const double bottom = along * c;
+        if (k < pile.first_embedded || (k == 0 && pile.protrusion > 0.0)) {
+          EXPECT_DOUBLE_EQ(e.beta, 0.0);
+          continue;
+        }
+        // One layer: no layer top strictly inside the element.
+        for (int l = 1; l < column.count(); ++l) {
+          EXPECT_FALSE(top + 1e-6 < column.top(l) && column.top(l) < bottom - 1e-6)
+              << "element " << k << " crosses the top of layer " << l;
+        }
+        // One section: the connection lies at an element end, and the element below it is lower.
+        const double connection = row.lu * c;
+        EXPECT_FALSE(top + 1e-6 < connection && connection < bottom - 1e-6) << "element " << k;
+        EXPECT_DOUBLE_EQ(e.i, bottom <= connection + 1e-6 ? row.i : row.i2) << "element " << k;
+        EXPECT_NEAR(e.beta, std::pow(e.kh * e.d / (4.0 * e.e * e.i), 0.25), 0.5e-6);
+        EXPECT_GT(e.beta, 0.0);
+      }
+      EXPECT_NEAR(along, row.length, 1e-9);
+      EXPECT_NEAR(pile.protrusion, state.protrusion[w][i], 0.0);
+      ASSERT_EQ(model.k_nei.size(), 3u);
+      EXPECT_GT(model.k_nei[i].embed, 0.0);
+      EXPECT_GT(model.t_nei[i].embed, 0.0);
+      EXPECT_LT(model.t_nei[i].embed, model.k_nei[i].embed);  // Σβl 1.5 before 3.0
+    }
+  }
+}
+
+// The pile-head forces of each ki case's total load case balance the KAJYUU.DAT totals, and
+// every pile's stress check has its numbers.
+TEST(ExampleKuihanCal, HeadForcesBalanceTheTotals) {
+  TempJobDir dir;
+  copy_example_job();
+  write_kajyuu_long();
+  write_job_file("JYO_TOSS.DAT", toss(57.0));
+  write_job_file("JIS_TOSS.DAT", toss(48.0));
+  KuihanState state;
+  TextWriter chwrite;
+  start_of_run(state, chwrite);
+  method_stage(state);
+  stress_stage(state);
+  for (int w = 0; w < 2; ++w) {
+    const LoadCase& lc = state.load_cases[w];
+    double fx = 0.0, fy = 0.0;
+    for (int i = 0; i < 3; ++i) {
+      const PileResult& p = state.results[w].piles[i];
+      const double t = state.corroded.piles[i].batter * M_PI / 180.0;
+      fx += p.n * std::sin(t) + p.hp * std::cos(t);
+      fy += p.n * std::cos(t) - p.hp * std::sin(t);
+      EXPECT_GT(p.fixed.n, 20);  // full load cases carry their distributions
+      const StressEntry& s = state.kui_strs[w][i];
+      EXPECT_GT(s.ratio, 0.0);
+      EXPECT_LT(s.ratio, 1.0) << "ki " << w << " pile " << i + 1;
+    }
+    EXPECT_NEAR(fx, lc.h, 0.01) << w;
+    EXPECT_NEAR(fy, lc.v, 0.01) << w;
+  }
 }
 
 }  // namespace

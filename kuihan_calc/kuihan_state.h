@@ -202,6 +202,160 @@ struct CollapseAnglePrint {
   int protrusion_rule = 0;
 };
 
+// One element of a pile (m, kN/m², kN/m³, m⁻¹).
+struct Element {
+  double e = 0.0;
+  double d = 0.0;
+  double i = 0.0;
+  double l = 0.0;  // along the pile
+  double kh = 0.0;
+  double beta = 0.0;
+  double top = 0.0;  // depth of its top
+};
+
+// `elm`: the element model of one pile.
+struct elm {
+  int tip_condition = 0;
+  int first_embedded = 0;   // index of the first element below the protrusion
+  double protrusion = 0.0;  // along the pile
+  double total_length = 0.0;
+  double area = 0.0;  // upper section
+  double diameter = 0.0;
+  std::vector<Element> elements;
+  double average_beta = 0.0;
+  double beta_depth = 0.0;  // depth of the 1/β point
+  int count() const { return static_cast<int>(elements.size()); }
+};
+
+// One row of an embedment record: an element from the first embedded one down.
+struct EmbedRow {
+  double top = 0.0;
+  double used = 0.0;  // the length of the element used
+  double kh = 0.0;
+  double i = 0.0;
+  double beta = 0.0;
+  double cumulative = 0.0;  // Σβl at the end of the row
+};
+
+// `kjn_neire`: the embedment (or joint-position) record of one pile.
+struct kjn_neire {
+  std::vector<EmbedRow> rows;
+  double protrusion = 0.0;
+  double embed = 0.0;  // Lₑ, the sum of the used lengths (0 when the target is not reached)
+  double total = 0.0;  // h + Lₑ
+};
+
+struct DistPoint {
+  double z = 0.0;  // from the head along the pile
+  double y = 0.0;
+  double theta = 0.0;
+  double m = 0.0;
+  double s = 0.0;
+};
+
+// A distribution record: the regular points (every metre, at h and at L), then four entries:
+// the largest moment, the first zero displacement, the zero slope and the point at Lu; an entry
+// that does not exist has z = 1000 and zeros.
+struct Distribution {
+  std::vector<DistPoint> points;
+  int n = 0;  // regular points
+  const DistPoint& max_moment() const { return points[n]; }
+};
+
+constexpr double kAbsentPoint = 1000.0;
+
+// The head forces of one pile in one load case and, for a full load case, its distributions.
+struct PileResult {
+  double n = 0.0;   // axial force
+  double hp = 0.0;  // transverse force
+  double mp = 0.0;  // head moment
+  double half_depth = 0.0;
+  double m_fixed = 0.0;  // design moments of the head-fixed and head-pinned distributions
+  double m_pinned = 0.0;
+  double m_design = 0.0;  // for the section check, and its distance from the head
+  double z_design = 0.0;
+  double m_joint = 0.0;  // at the upper-section end Lu (runs with a connected pile)
+  Distribution fixed;
+  Distribution pinned;
+};
+
+// `kjn_vi`: vertical reactions of one load case (design-standard method).
+struct VerticalPile {
+  double per_row = 1.0;
+  double x = 0.0;
+  double x2 = 0.0;
+  double moment_term = 0.0;
+  double share = 0.0;
+  double v = 0.0;
+};
+struct kjn_vi {
+  double v = 0.0;
+  double e_g = 0.0;
+  double sum_x2 = 0.0;
+  std::vector<VerticalPile> piles;
+};
+
+// `kjn_hi`: horizontal reactions and moments of one load case (design-standard method).
+struct HorizontalPile {
+  double per_row = 1.0;
+  double beta = 0.0;
+  double h = 0.0;
+  double k = 0.0;
+  double h_force = 0.0;
+  double m = 0.0;
+  double z_m = 0.0;  // the largest soil moment and its distance from the ground
+  double m_m = 0.0;
+};
+struct kjn_hi {
+  double h = 0.0;
+  double sum_k = 0.0;
+  std::vector<HorizontalPile> piles;
+  double delta = 0.0;
+};
+
+// The results of one load case.
+struct CaseResult {
+  std::vector<PileResult> piles;  // displacement methods
+  kjn_vi vi;                      // design-standard method
+  kjn_hi hi;
+};
+
+// One entry (pile) of a stress record `kui_strs` / `kui_strs_r` (kN, kN·m, m, kN/m²).
+struct StressEntry {
+  int pile = 0;
+  double n = 0.0;  // compression positive
+  double m = 0.0;  // absolute
+  double beta = 0.0;
+  double l = 0.0;  // buckling length
+  double r = 0.0;
+  double lambda = 0.0;
+  double sigma_ta = 0.0;
+  double sigma_ca = 0.0;
+  double a = 0.0;
+  double z = 0.0;
+  double sigma_c = 0.0;
+  double sigma_b = 0.0;
+  double ratio = 0.0;
+  double sigma_t = 0.0;
+  double sigma_cb = 0.0;
+  std::array<double, 9> table{};  // λ1, σ0, λ1, λ2, σ0, λ1, λ2, A', B'
+  double slope = 0.0;
+  int joint_flag = 0;
+  double efficiency = 100.0;
+};
+
+// The element models and embedment records of one ki case.
+struct KiCaseModel {
+  std::vector<elm> group;         // the `PileGroup`'s piles: the corroded section
+  std::vector<kjn_neire> k_nei;   // embedment, per pile
+  std::vector<kjn_neire> t_nei;   // joint position, per pile (only with a joint target above 0)
+  std::vector<elm> std_corroded;  // design-standard method
+  std::vector<elm> std_uncorroded;
+  std::vector<std::array<double, 4>> springs;    // K3, K4, K1, K2 per pile
+  std::vector<double> kv;                        // axial springs
+  std::vector<std::vector<double>> flexibility;  // the inverse of the group stiffness (3×3)
+};
+
 struct KuihanState {
   RunInfo run_info;
   KuihanCal cal;
@@ -215,4 +369,8 @@ struct KuihanState {
   std::vector<std::vector<double>> protrusion;  // per ki case, per pile
   std::vector<CollapseAnglePrint> collapse;     // per ki case
   std::vector<int> support_index;               // per pile: the bearing layer of its element model
+  std::vector<KiCaseModel> models;              // per ki case
+  std::vector<CaseResult> results;              // per load case
+  std::vector<std::vector<StressEntry>> kui_strs;    // per ki case
+  std::vector<std::vector<StressEntry>> kui_strs_r;  // per ki case, runs with a connected pile
 };

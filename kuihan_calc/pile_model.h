@@ -7,31 +7,6 @@
 
 #include "kuihan_state.h"
 
-// One element of a pile (m, kN/m², kN/m³, m⁻¹).
-struct Element {
-  double e = 0.0;
-  double d = 0.0;
-  double i = 0.0;
-  double l = 0.0;  // along the pile
-  double kh = 0.0;
-  double beta = 0.0;
-  double top = 0.0;  // depth of its top
-};
-
-// `elm`: the element model of one pile.
-struct elm {
-  int tip_condition = 0;
-  int first_embedded = 0;   // index of the first element below the protrusion
-  double protrusion = 0.0;  // along the pile
-  double total_length = 0.0;
-  double area = 0.0;  // upper section
-  double diameter = 0.0;
-  std::vector<Element> elements;
-  double average_beta = 0.0;
-  double beta_depth = 0.0;  // depth of the 1/β point
-  int count() const { return static_cast<int>(elements.size()); }
-};
-
 // What the element builder takes from KUIHAN.CAL.
 struct SoilRules {
   double e = 0.0;  // kN/m²

@@ -11,6 +11,7 @@
 #include "neire_records.h"
 #include "neire_sik.h"
 #include "sik_readers.h"
+#include "yaita_fdm.h"
 
 namespace {
 
@@ -141,6 +142,13 @@ TEST_F(ExampleNeireSik, HeaderLevelsAreThoseOfTheDesignSheet) {
   EXPECT_EQ(sik.stress.section_kind, 0);
   EXPECT_EQ(sik.stress.residual_mode, 0);
   EXPECT_GE(sik.stress.corrosion_switch, 0);
+  // The front sheet pile is a section of YAITA.FDM, whose chart lines the slopes follow.
+  const YaitaRow row = read_yaita_row(sik.stress.section_id);
+  EXPECT_EQ(row.section_name, sik.stress.section_name);
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_NEAR(sik.stress.slopes[k], sik.stress.z_before * (0.02 + 0.01 * static_cast<double>(k)),
+                0.0005);
+  }
 }
 
 TEST_F(ExampleNeireSik, EveryTriangleAndTotal) {
@@ -219,9 +227,11 @@ TEST_F(ExampleNeireSik, ZeroShearPointAndMaximumMomentByStatics) {
     ASSERT_GE(z.rows.size(), 2u);
     const double upper = z.rows[z.rows.size() - 2][0];
     EXPECT_NEAR(z.zero_shear_level, upper - z.x, 0.0005);
-    // Q = c0 + c1·X + c2·X² vanishes at X; c0 is the shear at the interval's top.
+    // Q = c0·X² + c1·X + c2 (as the page prints it) vanishes at X; c2 is the shear at the
+    // interval's top, Q0.
     const auto& t = z.shear_terms;
-    EXPECT_NEAR(t[4] + t[5] * z.x + t[6] * z.x * z.x, 0.0, 0.01);
+    EXPECT_NEAR(t[4] * z.x * z.x + t[5] * z.x + t[6], 0.0, 0.01);
+    EXPECT_DOUBLE_EQ(t[6], t[0]);
     EXPECT_NEAR(z.intensity, t[2] + t[3] * z.x, 0.0005);
     // The shear at DL by statics from block G and the forces of D.
     double load = 0.0;

@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "job_dir.h"
+#include "page_data_check.h"
+#include "textfile.h"
 
 namespace {
 
@@ -183,4 +185,62 @@ TEST(NeireReportRun, ShortPrtNoOrNeireSikEndsTheRun) {
     EXPECT_NE(r.err.find("NEIRE.SIK"), std::string::npos);
     EXPECT_NE(r.err.find(utf8("[地震時]")), std::string::npos) << r.err;
   }
+}
+
+TEST(NeireReportRun, DeflectionCurveJobNamesOnlyTemplatesAndFieldsThatExist) {
+  TempJobDir dir;
+  copy_dc_job();
+  ASSERT_EQ(run_built("neire_report").exit_code, 0);
+  const PageDataCounts counts = check_page_data(TemplateSource::job_and_suite);
+  EXPECT_EQ(counts.pages, 5);
+  EXPECT_GT(counts.fields, 100);
+}
+
+// The example job (free earth support, both cases): the numbers of the README's worked
+// calculation on the pages, every figure placed where the pages name it.
+TEST(NeireReportRun, ExampleFreeEarthSupportPages) {
+  TempJobDir dir;
+  copy_example_job();
+  write_job_file("PRT_NO.TMP", "4\n5\n");
+  const RunResult r = run_built("neire_report");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const struct {
+    const char* embedment;
+    const char* moment;
+    const char* factor;
+    const char* fma;
+    const char* depth;
+    const char* rd;
+    const char* ap;
+    const char* mmax;
+  } cases[] = {
+      {"WBRM1003.PDT", "WBRM1004.PDT", " 1.5", "   28802.184", "-12.502", " 168.250", " 108.751",
+       "Mmax=   338.414(kN･m)"},
+      {"WBRM2003.PDT", "WBRM2004.PDT", " 1.2", "   37049.059", "-13.074", " 238.895", " 184.936",
+       "Mmax=   647.520(kN･m)"},
+  };
+  for (int c = 0; c < 2; ++c) {
+    const auto& k = cases[c];
+    const Lines e = pdt_lines(k.embedment);
+    EXPECT_EQ(fields_after(e, "$1  FRE_NEI.PFM"), (Lines{std::string("98  ") + k.factor}));
+    // Class 1 (the bollard pull acts above the platform bottom): the summary table, whose last
+    // row's field 07 is F·Ma.
+    const std::size_t rows = count(e, "$0  FRE_TMT2.PFM");
+    ASSERT_GT(rows, 0u);
+    const Lines last = fields_after(e, "$0  FRE_TMT2.PFM", rows - 1);
+    EXPECT_NE(std::find(last.begin(), last.end(), std::string("07  ") + k.fma), last.end());
+    EXPECT_NE(std::find(e.begin(), e.end(), "$0  FRE_NE1.PFM     FRE_NEI.PZK"), e.end());
+    const Lines ne5 = fields_after(e, "$0  FRE_NE5.PFM");
+    EXPECT_NE(std::find(ne5.begin(), ne5.end(), std::string("16  ") + k.depth), ne5.end());
+    const Lines m = pdt_lines(k.moment);
+    // The virtual sea bottom inside a layer: KASOU2.
+    EXPECT_EQ(count(m, "$0  KASOU2.PFM"), 1u);
+    const Lines shnr = fields_after(m, "$0  FRE_SHNR.PFM");
+    EXPECT_EQ(shnr[5], std::string("04  ") + k.rd);
+    EXPECT_EQ(shnr[7], std::string("06  ") + k.ap);
+    const std::string diagram = format("ZM_ZMT%02d.PZK", c);
+    EXPECT_EQ(m.back(), "$1                  " + diagram);
+    EXPECT_EQ(pdt_lines(diagram).back(), k.mmax);
+  }
+  EXPECT_EQ(read_bytes("FRE_NEI.PZK").substr(0, 13), "FRE_NEI.PZK  ");
 }

@@ -5,6 +5,7 @@
 // agrees with the design sheet of its README.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <sstream>
 
+#include "allocate.h"
 #include "gogan_cal.h"
 #include "hikae_cal.h"
 #include "job_dir.h"
@@ -19,6 +21,7 @@
 #include "neire_records.h"
 #include "page_data_check.h"
 #include "textfile.h"
+#include "trial_files.h"
 
 namespace {
 
@@ -159,6 +162,12 @@ FileValues neire_dat_values() {
   return f;
 }
 
+FileValues neire_trl_values() {
+  auto rec = allocate_cleared<TrialRecord>(kTrialRecordText);
+  read_neire_trl(*rec);
+  return {"NEIRE.TRL", {{"case_count", rec->TRLSW}}, {}, {}, false};
+}
+
 FileValues gogan_cal_values() {
   TextReader in;
   EXPECT_TRUE(in.open("GOGAN.CAL"));
@@ -207,7 +216,7 @@ TEST(ExampleJob, InputsAgreeWithTheSharedValues) {
   TempJobDir dir;
   copy_example_job();
   const FileValues files[] = {doatsu_cal_values(), hikae_cal_values(), neire_dat_values(),
-                              gogan_cal_values()};
+                              gogan_cal_values(), neire_trl_values()};
   std::map<std::string, double> sheet;
   std::vector<std::vector<double>> land, sea;
   std::ifstream readme(source_dir() + "/examples/harbour/README.md");
@@ -238,6 +247,35 @@ TEST(ExampleJob, InputsAgreeWithTheSharedValues) {
     }
   }
   for (const auto& [name, value] : sheet) EXPECT_TRUE(used.count(name)) << name << " in no file";
+}
+
+// The failure-plane trace of hikae_calc starts at HIKAE.CAL's reference level (item 35), which
+// must be the first level of each TNZITA.DAT block, and at each case's virtual sea bottom, which
+// must lie inside the block's rows.
+TEST(ExampleJob, TraceStartsInsideTheCollapseRows) {
+  TempJobDir dir;
+  copy_example_job();
+  ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
+  HikaeCal cal;
+  auto soil = std::make_unique<ActiveSoilBlock>();
+  read_hikae_cal(cal, *soil);
+  const FileValues neire = neire_dat_values();
+  const double bottoms[2] = {neire.named.at("virtual_sea_bottom_normal"),
+                             neire.named.at("virtual_sea_bottom_seismic")};
+  const std::vector<std::string> lines = lines_of(read_job_file("TNZITA.DAT"));
+  std::size_t at = 0;
+  for (int c = 0; c < 2; ++c) {
+    ASSERT_LT(at, lines.size());
+    const int n = std::atoi(lines[at++].c_str());
+    ASSERT_GT(n, 0);
+    const double first = std::atof(lines[at].c_str());
+    EXPECT_DOUBLE_EQ(first, depth_to_level(cal.reference_level, cal.item_35)) << c;
+    at += static_cast<std::size_t>(n);
+    double last_top = 0.0, last_bottom = 0.0;
+    std::sscanf(lines[at - 1].c_str(), "%lf %lf", &last_top, &last_bottom);
+    EXPECT_LT(bottoms[c], first) << c;
+    EXPECT_GE(bottoms[c], last_bottom) << c;
+  }
 }
 
 }  // namespace
