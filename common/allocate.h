@@ -18,8 +18,8 @@ std::unique_ptr<T> allocate_cleared(const char* failure_text) {
   return area;
 }
 
-// A working record that holds tables growing with the data, value-initialised; a failed
-// allocation ends the run with the record's own text.
+// A record built by its constructor (its tables empty); `failure_text` ends the run when there is
+// no memory for it.
 template <class T>
 std::unique_ptr<T> allocate_record(const char* failure_text) {
   try {

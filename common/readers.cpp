@@ -188,14 +188,21 @@ double checked_number(const std::string& token, const TextReader& in_file,
 
 }  // namespace
 
-std::string token_text(std::string& line) {
+std::string token_text(std::string& line, const char* unmatched_text) {
   std::string token;
-  next_token(line, token);
+  next_token(line, token, unmatched_text);
   return token;
 }
 
-double token_double(std::string& line, TextReader& in_file, const std::string& item) {
-  return checked_number(token_text(line), in_file, item);
+double token_double(std::string& line, TextReader& in_file, const std::string& item,
+                    const char* unmatched_text) {
+  return checked_number(token_text(line, unmatched_text), in_file, item);
+}
+
+double token_double_or_zero(std::string& line, TextReader& in_file, const std::string& item,
+                            const char* unmatched_text) {
+  const std::string token = token_text(line, unmatched_text);
+  return token.empty() ? 0.0 : checked_number(token, in_file, item);
 }
 
 namespace {
@@ -216,13 +223,27 @@ const std::string& csv_slot(const CsvRecord& record, std::size_t k, const TextRe
 
 }  // namespace
 
-int token_int(std::string& line, TextReader& in_file, const std::string& item) {
-  return checked_int(token_text(line), in_file, item);
+int token_int(std::string& line, TextReader& in_file, const std::string& item,
+              const char* unmatched_text) {
+  return checked_int(token_text(line, unmatched_text), in_file, item);
+}
+
+int token_int_or_zero(std::string& line, TextReader& in_file, const std::string& item,
+                      const char* unmatched_text) {
+  const std::string token = token_text(line, unmatched_text);
+  return token.empty() ? 0 : checked_int(token, in_file, item);
 }
 
 double bounded_real(double v, const TextReader& in_file, const std::string& item) {
   if (std::fabs(v) > kLargestValue) {
     bad_input(in_file, item + format(" %.10g が大きすぎます(絶対値 %.0f まで)", v, kLargestValue));
+  }
+  return v;
+}
+
+int int_in_range(int v, int low, int high, const TextReader& in_file, const std::string& item) {
+  if (v < low || v > high) {
+    bad_input(in_file, item + format(" %d が %d から %d の範囲にありません", v, low, high));
   }
   return v;
 }

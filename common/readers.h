@@ -44,10 +44,19 @@ void zero_fill_console(void* area, long nbytes);
 
 // Checked reading of token files: the file must hold the item, and a value used as a number
 // must hold one. Each failure is fatal and names the file and the item.
+// `unmatched_text` is the program's own wording of an unclosed quote (next_token).
 std::string require_line(TextReader& in_file, const std::string& item);
-double token_double(std::string& line, TextReader& in_file, const std::string& item);
-int token_int(std::string& line, TextReader& in_file, const std::string& item);
-std::string token_text(std::string& line);
+double token_double(std::string& line, TextReader& in_file, const std::string& item,
+                    const char* unmatched_text = kUnmatchedQuote);
+int token_int(std::string& line, TextReader& in_file, const std::string& item,
+              const char* unmatched_text = kUnmatchedQuote);
+std::string token_text(std::string& line, const char* unmatched_text = kUnmatchedQuote);
+// For the layouts that let a writer leave trailing values off a line: a token absent at the end
+// of the line reads 0; a present token that holds no number is still fatal.
+double token_double_or_zero(std::string& line, TextReader& in_file, const std::string& item,
+                            const char* unmatched_text = kUnmatchedQuote);
+int token_int_or_zero(std::string& line, TextReader& in_file, const std::string& item,
+                      const char* unmatched_text = kUnmatchedQuote);
 // One value alone on its line (the rest of the line is a label).
 double read_double_item(TextReader& in_file, const std::string& item);
 int read_int_item(TextReader& in_file, const std::string& item);
@@ -59,6 +68,9 @@ int read_int_item(TextReader& in_file, const std::string& item);
 constexpr double kLargestValue = 1e6;
 // `v` itself, or the end of the run naming the file, its line and `item` when |v| > kLargestValue.
 double bounded_real(double v, const TextReader& in_file, const std::string& item);
+// `v` itself, or the end of the run naming the file, its line, `item` and `v` when `v` lies
+// outside low..high: a code, count or angle beyond what the file may carry.
+int int_in_range(int v, int low, int high, const TextReader& in_file, const std::string& item);
 
 // Numeric field k of a record just read: an empty slot (the line did not reach it) or a text that
 // holds no number ends the run naming the file, its line and `item`.

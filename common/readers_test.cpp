@@ -240,6 +240,37 @@ TEST(CheckedItems, MissingLineAndNonNumberNameFileAndItem) {
   }
 }
 
+// Short header lines: an absent trailing value reads 0, a present one must be a number, and
+// the program's own unclosed-quote text reaches the checked readers.
+TEST(CheckedItems, TrailingTokensMayBeLeftOff) {
+  TempJobDir dir;
+  write_job_file("X.CAL", "");
+  TextReader in;
+  ASSERT_TRUE(in.open("X.CAL"));
+  std::string line = "3 2.5\n";
+  EXPECT_EQ(token_int_or_zero(line, in, "a"), 3);
+  EXPECT_DOUBLE_EQ(token_double_or_zero(line, in, "b"), 2.5);
+  EXPECT_DOUBLE_EQ(token_double_or_zero(line, in, "c"), 0.0);
+  EXPECT_EQ(token_int_or_zero(line, in, "d"), 0);
+  line = "7 x\n";
+  EXPECT_EQ(token_int_or_zero(line, in, "a"), 7);
+  EXPECT_THROW(token_double_or_zero(line, in, "b"), FatalError);
+  line = "'open 1\n";
+  try {
+    token_double_or_zero(line, in, "a", kUnmatchedQuoteKuihan);
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message, kUnmatchedQuoteKuihan);
+  }
+  line = "'open 1\n";
+  try {
+    token_int(line, in, "a", kUnmatchedQuoteKuihan);
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message, kUnmatchedQuoteKuihan);
+  }
+}
+
 }  // namespace
 
 // A record that does not reach field k, or a field without a number, names file and line.

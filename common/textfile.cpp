@@ -1,29 +1,97 @@
 #include "textfile.h"
 
 #include <dirent.h>
-#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdarg>
+#include <unordered_map>
 #include <vector>
 
 #include "frame.h"
 
-std::string find_file(const std::string& name) {
-  DIR* dir = opendir(".");
-  if (!dir) return "";
-  std::string found;
-  while (const dirent* entry = readdir(dir)) {
-    if (strcasecmp(entry->d_name, name.c_str()) != 0) continue;
-    if (!found.empty()) {
-      std::string other = entry->d_name;
-      closedir(dir);
-      fatal("(ERROR)-ファイル名が大文字と小文字の違いだけで重なっています: " + found + " と " +
-            other + ".");
-    }
-    found = entry->d_name;
+namespace {
+
+// The entries of the current directory by upper-case name. A job directory holds hundreds of
+// files, and listing it for every open made a run's cost grow with files times opens: it is
+// listed at the first lookup and then kept true by this program's own creations and removals.
+// What another program writes is seen after forget_file_names() (called when this program has
+// run another one), or when an open for reading misses.
+class DirectoryIndex {
+ public:
+  const std::vector<std::string>& matches(const std::string& name, bool relist_on_miss) {
+    if (!current() || (relist_on_miss && !entries_.contains(upper(name)))) rebuild();
+    const auto it = entries_.find(upper(name));
+    return it == entries_.end() ? none_ : it->second;
   }
-  closedir(dir);
-  return found;
+  void add(const std::string& entry) {
+    std::vector<std::string>& list = entries_[upper(entry)];
+    if (std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
+  }
+  void erase(const std::string& entry) {
+    const auto it = entries_.find(upper(entry));
+    if (it == entries_.end()) return;
+    std::erase(it->second, entry);
+    if (it->second.empty()) entries_.erase(it);
+  }
+  void forget() { listed_ = false; }
+
+ private:
+  static std::string upper(const std::string& name) {
+    std::string key = name;
+    for (char& c : key) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return key;
+  }
+  // The current directory, by path and identity: tests change directories, and a removed
+  // directory's inode may come back as another one.
+  struct Place {
+    std::string path;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool operator==(const Place&) const = default;
+  };
+  static Place current_place() {
+    Place place;
+    char path[4096];
+    struct stat st {};
+    if (!getcwd(path, sizeof path) || stat(".", &st) != 0) return place;
+    return {path, st.st_dev, st.st_ino};
+  }
+  bool current() { return listed_ && current_place() == place_; }
+  void rebuild() {
+    entries_.clear();
+    place_ = current_place();
+    listed_ = !place_.path.empty();
+    DIR* dir = opendir(".");
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir)) add(entry->d_name);
+    closedir(dir);
+  }
+
+  std::unordered_map<std::string, std::vector<std::string>> entries_;
+  const std::vector<std::string> none_;
+  bool listed_ = false;
+  Place place_;
+};
+
+DirectoryIndex directory_index;
+
+std::string find_entry(const std::string& name, bool relist_on_miss) {
+  const std::vector<std::string>& found = directory_index.matches(name, relist_on_miss);
+  if (found.size() > 1) {
+    fatal("(ERROR)-ファイル名が大文字と小文字の違いだけで重なっています: " + found[0] + " と " +
+          found[1] + ".");
+  }
+  return found.empty() ? "" : found[0];
+}
+
+}  // namespace
+
+std::string find_file(const std::string& name) {
+  return find_entry(name, false);
 }
 
 bool file_exists(const std::string& name) {
@@ -32,7 +100,11 @@ bool file_exists(const std::string& name) {
 
 void remove_file(const std::string& name) {
   const std::string found = find_file(name);
-  if (!found.empty()) std::remove(found.c_str());
+  if (!found.empty() && std::remove(found.c_str()) == 0) directory_index.erase(found);
+}
+
+void forget_file_names() {
+  directory_index.forget();
 }
 
 TextReader::~TextReader() {
@@ -44,7 +116,7 @@ bool TextReader::open(const std::string& name) {
   name_ = name;
   line_number_ = 0;
   at_end_ = false;
-  const std::string found = find_file(name);
+  const std::string found = find_entry(name, true);
   if (found.empty()) return false;
   file_ = std::fopen(found.c_str(), "rb");
   return file_ != nullptr;
@@ -99,8 +171,11 @@ bool TextWriter::create(const std::string& name) {
   failed_ = false;
   // The file lives under the name as given: another entry differing only in case is replaced.
   const std::string found = find_file(name);
-  if (!found.empty() && found != name) std::remove(found.c_str());
+  if (!found.empty() && found != name && std::remove(found.c_str()) == 0) {
+    directory_index.erase(found);
+  }
   file_ = std::fopen(name.c_str(), "wb");
+  if (file_) directory_index.add(name);
   return file_ != nullptr;
 }
 

@@ -46,6 +46,7 @@ TEST(TextFiles, TwoNamesDifferingInCaseAreAnError) {
   write_bytes("tibl.dat", "1\n");
   EXPECT_EQ(find_file("TIBL.DAT"), "tibl.dat");
   write_bytes("TIBL.DAT", "2\n");
+  forget_file_names();  // as the next program of the job meets the directory
   try {
     find_file("Tibl.Dat");
     FAIL();
@@ -93,6 +94,42 @@ TEST(TextFiles, WriteFailuresAreFatal) {
   } catch (const FatalError& e) {
     EXPECT_NE(e.message.find("OUT.DAT"), std::string::npos);
   }
+}
+
+// The names are read from the directory once and then kept by the program's own changes; a
+// file that appears behind its back is still found when opened, and anything after
+// forget_file_names().
+TEST(TextFiles, NamesAreReadOnceAndKeptTrue) {
+  TempJobDir dir;
+  EXPECT_EQ(find_file("A.DAT"), "");
+  TextWriter out;
+  out.create_or_fatal("NEW.DAT");
+  out.write("x\n");
+  out.close();
+  TextReader in;
+  ASSERT_TRUE(in.open("new.Dat"));
+  in.close();
+  remove_file("New.dat");
+  EXPECT_FALSE(exists("NEW.DAT"));
+  EXPECT_FALSE(file_exists("NEW.DAT"));
+  write_bytes("outside.dat", "y\n");
+  EXPECT_TRUE(in.open("OUTSIDE.DAT"));
+  in.close();
+  ASSERT_EQ(std::rename("outside.dat", "Moved.dat"), 0);
+  forget_file_names();
+  EXPECT_FALSE(file_exists("OUTSIDE.DAT"));
+  EXPECT_EQ(find_file("MOVED.DAT"), "Moved.dat");
+}
+
+// Another job directory is another index, even where the old one is gone.
+TEST(TextFiles, ChangingDirectoryStartsAFreshIndex) {
+  {
+    TempJobDir first;
+    write_bytes("ONLY.DAT", "1\n");
+    EXPECT_TRUE(file_exists("ONLY.DAT"));
+  }
+  TempJobDir second;
+  EXPECT_FALSE(file_exists("ONLY.DAT"));
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ void run_picksec() {
   while (waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) fatal("(ERROR)-仮想海底面の選択プログラムの終了を確認できません.");
   }
+  forget_file_names();
   if (!WIFEXITED(status)) {
     fatal(format("(ERROR)-仮想海底面の選択プログラムが異常終了しました(シグナル %d).",
                  WTERMSIG(status)));

@@ -1,7 +1,6 @@
 // Whole runs of doatsu_report: the diagram of each case, its area and its page.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "job_dir.h"
@@ -88,9 +87,7 @@ TEST(DoatsuReportRun, EachCaseDrawsItsDiagramOnItsOwnPage) {
 // The bundled example job, from its earth-pressure input.
 TEST(DoatsuReportRun, ExampleJobDrawsBothDiagrams) {
   TempJobDir dir;
-  for (const auto& e : std::filesystem::directory_iterator(source_dir() + "/examples/harbour")) {
-    if (e.path().extension() != ".md") std::filesystem::copy(e.path(), dir.path());
-  }
+  copy_example_job();
   for (const char* program : {"doatsu_calc", "doatsu_report"}) {
     const RunResult run = run_built(program);
     ASSERT_EQ(run.exit_code, 0) << program << run.err;

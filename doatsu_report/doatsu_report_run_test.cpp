@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <sstream>
 
@@ -144,9 +143,7 @@ TEST(DoatsuReportRun, MissingOrDamagedResultFileEndsTheRun) {
 // The bundled example through doatsu_calc and doatsu_report, as the suite's first command runs it.
 TEST(DoatsuReportRun, ExampleJobAfterTheCalculation) {
   TempJobDir dir;
-  for (const auto& e : std::filesystem::directory_iterator(source_dir() + "/examples/harbour")) {
-    if (e.path().extension() != ".md") std::filesystem::copy(e.path(), dir.path());
-  }
+  copy_example_job();
   ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
   const RunResult run = run_built("doatsu_report");
   ASSERT_EQ(run.exit_code, 0) << run.err;

@@ -106,6 +106,15 @@ void field_dash(TextWriter& out, int nn, int count) {
   field_line(out, nn, dash_value(count));
 }
 
+void field_number_or_dash(TextWriter& out, int nn, bool dash, int dashes, int width, int places,
+                          double value) {
+  if (dash) {
+    field_dash(out, nn, dashes);
+  } else {
+    field_number(out, nn, width, places, value);
+  }
+}
+
 Verdict check_verdict(bool pass, Bound bound) {
   if (bound == Bound::upper) return pass ? Verdict{"≦", "OK"} : Verdict{"＞", "OUT"};
   return pass ? Verdict{"≧", "OK"} : Verdict{"＜", "OUT"};

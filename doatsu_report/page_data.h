@@ -44,6 +44,9 @@ void field_number(TextWriter& out, int nn, int width, int places, double value);
 // A run of `count` "─": the value of a field that does not apply.
 std::string dash_value(int count);
 void field_dash(TextWriter& out, int nn, int count);
+// The dash run of `dashes` when `dash`, else the number.
+void field_number_or_dash(TextWriter& out, int nn, bool dash, int dashes, int width, int places,
+                          double value);
 
 // A check's relation sign and verdict: "≦"/"OK" or "＞"/"OUT" for an upper bound,
 // "≧"/"OK" or "＜"/"OUT" for a lower bound. Each writer pads them to its own widths.

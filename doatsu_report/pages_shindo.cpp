@@ -44,15 +44,6 @@ bool bottom_in_band(const ShindoWork& w, int j) {
          bottom < l;
 }
 
-void number_or_dash(TextWriter& out, int nn, bool dash, int dashes, int width, int places,
-                    double value) {
-  if (dash) {
-    field_dash(out, nn, dashes);
-  } else {
-    field_number(out, nn, width, places, value);
-  }
-}
-
 // The caption line of a table: the design coefficient, and for 荒井・横井 the Σγh_i of `sum_j`
 // ("────" when that layer does not exist).
 std::string caption_line(const ShindoWork& w, bool with_sum, int sum_j) {
@@ -84,8 +75,8 @@ void arai_yokoi_columns(TextWriter& out, const ShindoWork& w, int j) {
   field_number(out, 3, 8, 3, w.gamma_sat[at(j)]);
   field_number(out, 4, 8, 3, w.gamma[at(j)]);
   const bool dry = j < w.water_row;
-  number_or_dash(out, 5, dry, 4, 8, 3, w.sum_sat[at(j)]);
-  number_or_dash(out, 6, dry, 4, 8, 3, w.sum_sub[at(j)]);
+  field_number_or_dash(out, 5, dry, 4, 8, 3, w.sum_sat[at(j)]);
+  field_number_or_dash(out, 6, dry, 4, 8, 3, w.sum_sub[at(j)]);
 }
 
 // Fields 00-05 of the 二建 table.
@@ -102,11 +93,13 @@ void active_kd_theta(TextWriter& out, const ShindoWork& w, int j, int kd_top_nn,
   const std::size_t i = at(j);
   const bool dry = j < w.water_row;
   const bool in_air_top = j == w.water_row && w.water_level_rule == 2;
-  number_or_dash(out, kd_top_nn, dry || in_air_top || top_in_band(w, j), 3, 6, 2, w.kd[i].top);
-  number_or_dash(out, theta_top_nn, !dry && top_in_band(w, j), 3, 6, 1, degrees(w.theta[i].top));
-  number_or_dash(out, kd_bottom_nn, dry || bottom_in_band(w, j), 3, 6, 2, w.kd[i].bottom);
-  number_or_dash(out, theta_bottom_nn, !dry && bottom_in_band(w, j), 3, 6, 1,
-                 degrees(w.theta[i].bottom));
+  field_number_or_dash(out, kd_top_nn, dry || in_air_top || top_in_band(w, j), 3, 6, 2,
+                       w.kd[i].top);
+  field_number_or_dash(out, theta_top_nn, !dry && top_in_band(w, j), 3, 6, 1,
+                       degrees(w.theta[i].top));
+  field_number_or_dash(out, kd_bottom_nn, dry || bottom_in_band(w, j), 3, 6, 2, w.kd[i].bottom);
+  field_number_or_dash(out, theta_bottom_nn, !dry && bottom_in_band(w, j), 3, 6, 1,
+                       degrees(w.theta[i].bottom));
 }
 
 // The submerged-depth term and k' of the 二建 table (fields 08-11); `band` dashes the k' of
@@ -122,8 +115,8 @@ void niken_water(TextWriter& out, const ShindoWork& w, int j, bool band) {
   }
   field_number(out, 8, 8, 3, w.gamma_water * w.hw[i].top);
   field_number(out, 9, 8, 3, w.gamma_water * w.hw[i].bottom);
-  number_or_dash(out, 10, band && top_in_band(w, j), 3, 6, 2, w.kd[i].top);
-  number_or_dash(out, 11, band && bottom_in_band(w, j), 3, 6, 2, w.kd[i].bottom);
+  field_number_or_dash(out, 10, band && top_in_band(w, j), 3, 6, 2, w.kd[i].top);
+  field_number_or_dash(out, 11, band && bottom_in_band(w, j), 3, 6, 2, w.kd[i].bottom);
 }
 
 void theta_pair(TextWriter& out, const ShindoWork& w, int j, int top_nn) {
@@ -209,8 +202,13 @@ int pages_shindo_active(TextWriter& out, const DoatsuSikHeader& h, const ShindoW
                         double level) {
   const int d = note_layer(h, w, level);
   const int r = printed_layers(w);
-  int keep = w.shindo_method == 3 ? 3 * r + 8 : 3 * r + 7;
-  if (d >= 0) keep += h.residual_water_level >= h.slab_bottom_level ? 11 : 9;
+  // The caption (3 lines), the header (3), three lines per layer, the closing template (2 lines
+  // ARAYOKO3, else 1) and the note on the platform's load: ARAYOKO4 (11) or ARAYOKO5 (9) after
+  // the Arai-Yokoi table, SND_MSG (5) after the Niken one, none after the others.
+  int keep = 3 * r + (w.shindo_method == 3 ? 8 : 7);
+  if (d >= 0 && w.shindo_method == 3)
+    keep += h.residual_water_level >= h.slab_bottom_level ? 11 : 9;
+  if (d >= 0 && w.shindo_method == 2) keep += 5;
   keep_lines(out, keep);
   if (w.shindo_method == 3) {
     table_head(out, "ARAYOKO1.PFM", "1) 主働側", "ARAYOKOH.PFM",
@@ -233,9 +231,10 @@ int pages_shindo_active(TextWriter& out, const DoatsuSikHeader& h, const ShindoW
       field_number(out, 7, 8, 3, w.w[at(j)].bottom);
       niken_water(out, w, j, true);
       const bool dry = j < w.water_row;
-      number_or_dash(out, 12, !dry && top_in_band(w, j), 3, 6, 1, degrees(w.theta[at(j)].top));
-      number_or_dash(out, 13, !dry && bottom_in_band(w, j), 3, 6, 1,
-                     degrees(w.theta[at(j)].bottom));
+      field_number_or_dash(out, 12, !dry && top_in_band(w, j), 3, 6, 1,
+                           degrees(w.theta[at(j)].top));
+      field_number_or_dash(out, 13, !dry && bottom_in_band(w, j), 3, 6, 1,
+                           degrees(w.theta[at(j)].bottom));
     }
     placement_line(out, kSamePage, kBlank);
     repeat_header_clear(out);
@@ -259,7 +258,7 @@ int pages_shindo_active(TextWriter& out, const DoatsuSikHeader& h, const ShindoW
 }
 
 int pages_shindo_passive(TextWriter& out, const ShindoWork& w) {
-  keep_lines(out, 3 * printed_layers(w) + 8);
+  keep_lines(out, 3 * printed_layers(w) + (w.shindo_method == 3 ? 8 : 7));
   if (w.shindo_method == 3) {
     table_head(out, "ARAYOKO1.PFM", "2) 受働側", "ARAYOKOH.PFM",
                caption_line(w, true, w.count - 1));
@@ -282,8 +281,8 @@ int pages_shindo_passive(TextWriter& out, const ShindoWork& w) {
       placement_line(out, kSamePage, "ARAYOKO2.PFM");
       arai_yokoi_columns(out, w, j);
       field_dash(out, 7, 4);
-      number_or_dash(out, 8, in_air_top, 3, 6, 2, w.kd[i].top);
-      number_or_dash(out, 9, dry, 3, 6, 2, w.kd[i].bottom);
+      field_number_or_dash(out, 8, in_air_top, 3, 6, 2, w.kd[i].top);
+      field_number_or_dash(out, 9, dry, 3, 6, 2, w.kd[i].bottom);
       theta_pair(out, w, j, 10);
     } else if (w.shindo_method == 2) {
       placement_line(out, kSamePage, "NIKEN2.PFM");
@@ -296,8 +295,8 @@ int pages_shindo_passive(TextWriter& out, const ShindoWork& w) {
       placement_line(out, kSamePage, "HYOJN2.PFM");
       level_columns(out, w, j);
       field_number(out, 3, 8, 3, w.gamma_sat[i]);
-      number_or_dash(out, 4, in_air_top, 3, 6, 2, w.kd[i].top);
-      number_or_dash(out, 5, dry, 3, 6, 2, w.kd[i].bottom);
+      field_number_or_dash(out, 4, in_air_top, 3, 6, 2, w.kd[i].top);
+      field_number_or_dash(out, 5, dry, 3, 6, 2, w.kd[i].bottom);
       theta_pair(out, w, j, 6);
     }
   }
@@ -310,11 +309,11 @@ int pages_interpolation(TextWriter& out, int count, const ShindoWork& w) {
   const char* header = nullptr;
   const char* row_template = nullptr;
   if (w.band_option == 3) {
-    keep_lines(out, count + 4);
+    keep_lines(out, count + 3);  // a 2-row header, one row per layer, the closing blank line
     header = "HOKAN01.PFM";
     row_template = "HOKAN02.PFM";
   } else if (w.band_option == 4) {
-    keep_lines(out, count + 5);
+    keep_lines(out, count + 4);  // a 3-row header, one row per layer, the closing blank line
     header = w.shindo_method == 3   ? "HOKAN11.PFM"
              : w.shindo_method == 2 ? "HOKAN21.PFM"
                                     : "HOKAN31.PFM";
@@ -334,9 +333,10 @@ int pages_interpolation(TextWriter& out, int count, const ShindoWork& w) {
     field_line(out, 0, fixed(6, 2, w.level_top[i]) + "～" + fixed(6, 2, w.level_bottom[i]));
     if (w.band_option == 3) {
       field_number(out, 2, 8, 2, w.kd_sea_bottom[i].top);
-      number_or_dash(out, 3, w.level_top[i] > l && l > w.level_bottom[i], 4, 10, 2, w.kd[i].top);
-      number_or_dash(out, 4, std::fabs(w.level_bottom[i] - (l - 10.0)) < 0.001, 4, 10, 2,
-                     w.kd[i].bottom);
+      field_number_or_dash(out, 3, w.level_top[i] > l && l > w.level_bottom[i], 4, 10, 2,
+                           w.kd[i].top);
+      field_number_or_dash(out, 4, std::fabs(w.level_bottom[i] - (l - 10.0)) < 0.001, 4, 10, 2,
+                           w.kd[i].bottom);
     } else if (w.shindo_method == 3) {
       field_number(out, 2, 6, 2, w.h_uniform[i]);
       field_number(out, 3, 8, 3, w.sum_sat_uniform[i]);

@@ -106,12 +106,22 @@ std::string sik_loads(const std::string& label, int rows) {
   return text;
 }
 
-std::string sik_etc(const std::string& label, const std::vector<std::string>& names) {
-  std::string text = "$ " + label + "\n" + format("%zu\n", names.size());
-  for (const std::string& name : names)
-    text += "1.500000 2.000000 12.500000 25.000000\n" + name + "\n";
-  if (!names.empty()) text += format("%f %f\n", 25.0 * names.size(), 12.5 * names.size());
+std::string sik_other_forces(const std::string& label, const OtherForceList& list) {
+  std::string text = "$ " + label + "\n" + format("%zu\n", list.forces.size());
+  for (const OtherForce& f : list.forces) {
+    text += format("%f %f %f %f\n", f.force_level, f.force_arm, f.force_value, f.force_moment) +
+            f.name + "\n";
+  }
+  if (!list.forces.empty()) text += format("%f %f\n", list.sum_moment, list.sum_value);
   return text;
+}
+
+std::string sik_etc(const std::string& label, const std::vector<std::string>& names) {
+  OtherForceList list;
+  for (const std::string& name : names) list.forces.push_back({1.5, 2.0, 12.5, 25.0, name});
+  list.sum_moment = 25.0 * static_cast<double>(names.size());
+  list.sum_value = 12.5 * static_cast<double>(names.size());
+  return sik_other_forces(label, list);
 }
 
 std::string whole_sik(int case_count, int forces, int hydro_points) {

@@ -20,5 +20,6 @@ std::string sik_shindo(int side, int shindo_method);
 std::string sik_dosui(int points);
 std::string sik_loads(const std::string& label, int rows);
 std::string sik_etc(const std::string& label, const std::vector<std::string>& names);
+std::string sik_other_forces(const std::string& label, const OtherForceList& list);
 // A whole DOATSU.SIK of one or two cases.
 std::string whole_sik(int case_count, int forces, int hydro_points);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "readers.h"
+#include "rounding.h"
 
 namespace {
 
@@ -267,6 +268,7 @@ void read_gogan_sik_header(TextReader& in, GoganSikHeader& h) {
   const std::string item = "ヘッダー";
   std::string line = require_line(in, item);
   h.rounding_rule = token_int(line, in, item);
+  rounding_rule = h.rounding_rule;
   h.case_count = token_int(line, in, item);
   if (h.case_count != 1 && h.case_count != 2) bad_input(in, "ケース数が 1 でも 2 でもありません");
   h.seismic_method = token_int(line, in, item);
@@ -405,6 +407,15 @@ void read_doatsu(TextReader& in, Doatsu& d, const std::string& where) {
     r.split = token_int(line, in, item);
     r.positive_level = token_double(line, in, item);
   }
+  // The halves of a split layer follow each other, one pair per split the head counts.
+  int halves = 0;
+  for (std::size_t i = 0; i < d.rows.size(); ++i) {
+    if (d.rows[i].split != 1) continue;
+    ++halves;
+    if (halves % 2 == 0 && d.rows[i - 1].split != 1)
+      bad_input(in, item + " の分割層が対になっていません");
+  }
+  if (halves != 2 * d.split_count) bad_input(in, item + " の分割層の数が見出しと合いません");
 }
 
 void read_doahvm(TextReader& in, Doahvm& d, const std::string& where) {
@@ -479,4 +490,14 @@ void read_check_point(TextReader& in, GoganCheckPoint& p, int case_count, bool w
   }
   read_bnkt_zhy(in, p.block_lines, where + " 関連ブロック");
   read_bnkt_zhy(in, p.buoyancy_lines, where + " 浮力部分");
+}
+
+void read_gogan_sik_body(TextReader& in, GoganSik& sik) {
+  read_superstructure(in, sik.superstructure);
+  const int n = sik.header.intermediate_count;
+  sik.points.assign(static_cast<std::size_t>(n) + 1, {});
+  for (int i = 0; i <= n; ++i) {
+    read_check_point(in, sik.points[static_cast<std::size_t>(i)], sik.header.case_count, i == n,
+                     i == n ? std::string("棚全体") : format("検討点%d", i + 1));
+  }
 }

@@ -317,6 +317,8 @@ void read_syrkn_gki(TextReader& in, SyrknGki& table, const std::string& where);
 void read_katu_tn(TextReader& in, KatuTn& factors, const std::string& where);
 void read_kui_mov_vh(TextReader& in, KuiMovVh& loads, const std::string& where);
 void read_bnkt_zhy(TextReader& in, BnktZhy& lines, const std::string& where);
-// The sections of one check point in file order (the round trip and simple readers).
+// The sections of one check point in file order.
 void read_check_point(TextReader& in, GoganCheckPoint& point, int case_count, bool whole_platform,
                       const std::string& where);
+// Everything after the header (already in `sik.header`), to the end of the whole platform.
+void read_gogan_sik_body(TextReader& in, GoganSik& sik);

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "frame.h"
+#include "textfile.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +68,12 @@ std::vector<std::string> lines_of(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+void copy_example_job() {
+  for (const auto& e : fs::directory_iterator(source_dir() + "/examples/harbour")) {
+    if (e.path().extension() != ".md") fs::copy(e.path(), e.path().filename());
+  }
 }
 
 void write_cal_data_inf_file(const std::string& title) {
@@ -127,6 +134,7 @@ RunResult run_command(const std::string& path, const std::vector<std::string>& a
   }
   int status = 0;
   waitpid(pid, &status, 0);
+  forget_file_names();  // the program may have created, renamed or removed files
   r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   int fd = open(out_name.c_str(), O_RDONLY);
   r.out = slurp(fd);

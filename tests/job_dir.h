@@ -29,6 +29,9 @@ bool exists(const std::string& name);
 // The lines of a text (as read_job_file gives it), without their "\n".
 std::vector<std::string> lines_of(const std::string& text);
 
+// Copies the example job's files (not its README) into the current directory.
+void copy_example_job();
+
 // A CAL_DATA.INF with the given title and stamp 0.
 void write_cal_data_inf_file(const std::string& title = "TEST");
 
