@@ -5,6 +5,8 @@
 #include "embedment.h"
 #include "group.h"
 #include "input.h"
+#include "joints.h"
+#include "kek_file.h"
 #include "kuihan_calc.h"
 #include "pile_model.h"
 #include "protrusion.h"
@@ -97,7 +99,9 @@ int kuihan_calc_main() {
   method_stage(*state);
   stress_stage(*state);
   bearing_stage(*state);
+  joint_stage(*state);
   write_kuihan_sik(*state);
+  write_kuihan_kek(*state);
   chwrite.close();
   write_cal_data_inf(state->run_info);
   return 0;

@@ -174,3 +174,165 @@ void sik_kjn_hi(TextWriter& out, const SikHorizontal& h) {
   const auto& d = h.displacement;
   out.printf("%f %f %f\n", d[0], d[1], d[2]);
 }
+
+namespace {
+
+template <std::size_t N>
+void write_values(TextWriter& out, const std::array<double, N>& v, const char* separator = " ") {
+  for (std::size_t k = 0; k < N; ++k) out.printf("%s%f", k == 0 ? "" : separator, v[k]);
+  out.printf("\n");
+}
+
+void write_stress_case(TextWriter& out, const SikStress& s) {
+  const auto& a = s.line1;
+  out.printf("%d %f %f %f %f %f %f %f\n", s.pile, a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+  write_values(out, s.line2);
+  write_values(out, s.line3);
+  out.printf(" ");
+  write_values(out, s.table);
+  out.printf("%d %f\n", s.joint_flag, s.efficiency);
+}
+
+const char* const kComponentLabels[10] = {
+    "$土圧(水平力)・水圧、矢板反力\n",
+    "$土圧(鉛直力)、棚重量\n",
+    "$上載荷重\n",
+    "$地震時慣性力、動水圧\n",
+    "$その他の外力(水平力)[偶発荷重]\n",
+    "$その他の外力(鉛直力)[偶発荷重]\n",
+    "$その他の外力(水平力)[変動荷重]\n",
+    "$その他の外力(鉛直力)[変動荷重]\n",
+    "$その他の外力(水平力)[永久荷重]\n",
+    "$その他の外力(鉛直力)[永久荷重]\n",
+};
+
+}  // namespace
+
+void write_stress_label(TextWriter& out) {
+  out.printf("$ 杭の応力を求める \n");
+}
+
+void write_stress_block(TextWriter& out, const SikStress& normal, const SikStress& seismic) {
+  out.printf("\n");
+  write_stress_case(out, normal);
+  write_stress_case(out, seismic);
+}
+
+void write_bearing_label(TextWriter& out) {
+  out.printf("$  支持力に対する検討\n");
+}
+
+void write_bearing_case_label(TextWriter& out, bool seismic) {
+  out.printf(seismic ? "$地震時\n" : "$常時\n");
+}
+
+void write_bearing_block(TextWriter& out, const SikBearing& b) {
+  out.printf(b.driven ? "$ 打ち込み鋼管杭 \n" : "$   中堀杭\n");
+  const auto& h = b.head;
+  out.printf("%d %d %d %d %d\n", h[0], h[1], h[2], h[3], h[4]);
+  for (const auto& s : b.segments) write_values(out, s);
+  write_values(out, b.sums, "  ");
+  for (std::size_t k = 0; k < b.tip.size(); ++k) {
+    out.printf("%s%f", k == 0 ? "" : " ", b.tip[k]);
+  }
+  out.printf("\n");
+  for (const auto& w : b.weights) write_values(out, w);
+  if (b.weights.size() == 2) out.printf("%f\n", b.w);
+  const auto& l = b.last;
+  out.printf("%f %f %f %f %f %f 0 0\n", l[0], l[1], l[2], l[3], l[4], l[5]);
+}
+
+void write_negative_friction_label(TextWriter& out) {
+  out.printf("$ 負の周辺摩擦の検討\n");
+}
+
+void write_negative_friction_block(TextWriter& out, const SikNegativeFriction& n) {
+  out.printf(n.driven ? "$ 打ち込み鋼管杭 \n" : "$   中堀杭\n");
+  const auto& h = n.head;
+  out.printf("%d %d %d %d %d %d\n", h[0], h[1], h[2], h[3], h[4], h[5]);
+  for (const auto& s : n.segments) write_values(out, s);
+  write_values(out, n.tip_segment);
+  write_values(out, n.sums, "  ");
+  write_values(out, n.geometry, n.driven ? "  " : " ");
+  for (std::size_t k = 0; k < n.tip_values.size(); ++k) {
+    out.printf("%s%f", k == 0 ? "" : " ", n.tip_values[k]);
+  }
+  out.printf("\n");
+  write_values(out, n.neg_f1);
+  write_values(out, n.neg_f2);
+  write_values(out, n.neg_f3);
+  out.printf("0.0 0.0 0.0 0.0\n");
+}
+
+void write_osnk_asd(TextWriter& out,
+                    const std::vector<std::pair<int, std::vector<SikJointAsd>>>& cases) {
+  out.printf("$osnk.h  押し抜きせん断力など\n");
+  out.printf("%d\n", static_cast<int>(cases.size()));
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    out.printf("$ケース番号  %d\n", static_cast<int>(c));
+    out.printf("%d\n", cases[c].first);
+    for (const SikJointAsd& j : cases[c].second) {
+      out.printf("%d %d\n", j.direction, j.edge_flag);
+      write_values(out, j.stresses);
+      const auto& s = j.shear;
+      const auto& f = j.forces;
+      const auto& g = j.geometry;
+      if (j.direction == 1) {
+        out.printf("%f 0.0 %f %f %f\n", s[0], s[1], s[2], s[3]);
+        out.printf("%f 0.0 %f %f\n", f[0], f[1], f[2]);
+        out.printf("%f %f %f %f 0.0\n", g[0], g[1], g[2], g[3]);
+      } else if (j.direction == 2) {
+        out.printf("0.0 %f %f %f %f\n", s[0], s[1], s[2], s[3]);
+        out.printf("0.0 %f %f %f\n", f[0], f[1], f[2]);
+        out.printf("%f %f 0.0 %f %f\n", g[0], g[1], g[3], g[2]);
+      } else {
+        out.printf("0.0 0.0 0.0 0.0 0.0\n0.0 0.0 0.0 0.0\n0.0 0.0 0.0 0.0 0.0\n");
+      }
+    }
+  }
+}
+
+void write_osnk_lsd(TextWriter& out, const SikJointLsd& j) {
+  out.printf("$osnk.h  押し抜きせん断力など\n");
+  out.printf("%d\n", static_cast<int>(j.cases.size()));
+  for (const auto& p : j.piles) {
+    out.printf("%lf %lf %lf %lf %lf %lf\n", p[0], p[1], p[2], p[3], p[4], p[5]);
+  }
+  const auto& s = j.switches;
+  out.printf("%d %d %d %d\n", s[0], s[1], s[2], s[3]);
+  const auto& g = j.member_factors;
+  out.printf("%lf %lf %lf %lf\n", g[0], g[1], g[2], g[3]);
+  out.printf("%lf\n", j.gamma_c);
+  for (std::size_t c = 0; c < j.cases.size(); ++c) {
+    const SikJointLsdCase& lc = j.cases[c];
+    out.printf("$ケース番号  %d\n", static_cast<int>(c));
+    out.printf("%lf\n", lc.gamma_i);
+    out.printf("$荷重ケース毎の荷重 V H MR MD\n");
+    for (int k = 0; k < 10; ++k) {
+      out.printf("%s", kComponentLabels[k]);
+      const auto& l = lc.loads[k];
+      out.printf("%lf %lf %lf %lf\n", l[0], l[1], l[2], l[3]);
+    }
+    for (std::size_t i = 0; i < lc.piles.size(); ++i) {
+      const SikJointLsdPile& p = lc.piles[i];
+      out.printf("$各杭頭にかかる荷重及び荷重係数  杭%d  Vi Hi Mi\n", static_cast<int>(i) + 1);
+      for (int k = 0; k < 10; ++k) {
+        out.printf("%s", kComponentLabels[k]);
+        out.printf("%lf %lf %lf\n", p.head[k][0], p.head[k][1], p.head[k][2]);
+        out.printf("%lf %lf %lf\n", p.factors[k][0], p.factors[k][1], p.factors[k][2]);
+      }
+      out.printf("%lf %lf %lf\n", p.design[0], p.design[1], p.design[2]);
+      out.printf("%d %d %d\n", p.condition[0], p.condition[1], p.condition[2]);
+      const auto& e = p.geometry;
+      out.printf("%lf %lf %lf %lf %lf\n", e[0], e[1], e[2], e[3], e[4]);
+      out.printf("%lf %lf %lf\n", p.forces[0], p.forces[1], p.forces[2]);
+      out.printf("%lf %lf %lf\n", p.betas[0], p.betas[1], p.betas[2]);
+      const auto& st = p.strengths;
+      out.printf("%lf %lf %lf %lf\n", st[0], st[1], st[2], st[3]);
+      out.printf("%lf %lf\n", p.punching[0], p.punching[1]);
+      out.printf("%lf %lf\n", p.anchorage[0], p.anchorage[1]);
+      out.printf("%lf %lf\n", p.moment[0], p.moment[1]);
+      out.printf("%lf %lf\n", p.horizontal[0], p.horizontal[1]);
+    }
+  }
+}

@@ -173,3 +173,93 @@ void write_moment_table(TextWriter& out, const SikMomentTable& t);
 void write_embedment(TextWriter& out, bool joint, const std::vector<SikEmbedment>& piles);
 void sik_kjn_vi(TextWriter& out, const SikVertical& v);
 void sik_kjn_hi(TextWriter& out, const SikHorizontal& h);
+
+// Second half: stresses, bearing capacity, negative skin friction and the joints (`osnk`).
+
+// One ki case's five lines of a pile's stress block (N/mm², cm, cm², cm³ where the file has them).
+struct SikStress {
+  int pile = 0;                    // 0-based
+  std::array<double, 7> line1{};   // N, M, l (cm), r (cm), λ, σta, σca
+  std::array<double, 4> line2{};   // A (cm²), Z (cm³), σc, σb
+  std::array<double, 5> line3{};   // ratio, σt, σta, σc + σb, σta
+  std::array<double, 10> table{};  // the allowable-stress table and the slope
+  int joint_flag = 0;
+  double efficiency = 0.0;
+};
+
+// One pile's bearing block of one case.
+struct SikBearing {
+  bool driven = true;
+  std::array<int, 5> head{};
+  std::vector<std::array<double, 5>> segments;
+  std::array<double, 2> sums{};                // ΣS, ΣC
+  std::vector<double> tip;                     // the tip line (its length by method)
+  std::vector<std::array<double, 6>> weights;  // one line, or two for a two-section pile
+  double w = 0.0;                              // W of a two-section pile
+  std::array<double, 6> last{};                // D, U, Fs, resistance, Ra, N
+};
+
+// One pile's negative-friction block and its `neg_f` lines.
+struct SikNegativeFriction {
+  bool driven = true;
+  std::array<int, 6> head{};
+  std::vector<std::array<double, 5>> segments;  // above the tip segment
+  std::array<double, 5> tip_segment{};
+  std::array<double, 2> sums{};
+  std::array<double, 4> geometry{};  // D, inner diameter, U, Ap
+  std::vector<double> tip_values;
+  std::array<double, 3> neg_f1{};  // PNF, Ru', Ra
+  std::array<double, 4> neg_f2{};  // σta/1000, 1.5·σta/1000, 1.5·σta, steel area
+  std::array<double, 2> neg_f3{};  // Ru'/1.2 − PNF, 1.5·σta·A − PNF
+};
+
+// One pile of the allowable-stress `osnk` form.
+struct SikJointAsd {
+  int direction = 0;
+  int edge_flag = 0;
+  std::array<double, 3> stresses{};  // σv, σh, σca
+  std::array<double, 4> shear{};     // τv, τh, τa, τa
+  std::array<double, 3> forces{};    // |N|, |S|, |M|
+  std::array<double, 4> geometry{};  // L_e, D, h, c
+};
+
+// The limit-state `osnk` form.
+struct SikJointLsdPile {
+  std::array<std::array<double, 3>, 10> head{};     // per component: V, H, M of the pile
+  std::array<std::array<double, 3>, 10> factors{};  // per component: factors of V, H, M
+  std::array<double, 3> design{};
+  std::array<int, 3> condition{};    // direction, edge flag, case index
+  std::array<double, 5> geometry{};  // h, c, L_e, D, pw
+  std::array<double, 3> forces{};
+  std::array<double, 3> betas{};
+  std::array<double, 4> strengths{};   // um, up, f'cd, fpcd
+  std::array<double, 2> punching{};    // Vpcd, ratio
+  std::array<double, 2> anchorage{};   // fbod, required length
+  std::array<double, 2> moment{};      // f'cd (kN/m²), required length
+  std::array<double, 2> horizontal{};  // τh, capacity
+};
+struct SikJointLsdCase {
+  double gamma_i = 0.0;
+  std::array<std::array<double, 4>, 10> loads{};  // V, H, MR, MD per component
+  std::vector<SikJointLsdPile> piles;
+};
+struct SikJointLsd {
+  std::vector<std::array<double, 6>> piles;  // D, L_e, h and pw pushed, h and pw pulled
+  std::array<int, 4> switches{};
+  std::array<double, 4> member_factors{};
+  double gamma_c = 0.0;
+  std::vector<SikJointLsdCase> cases;
+};
+
+void write_stress_label(TextWriter& out);
+// The empty line and both ki cases of one pile.
+void write_stress_block(TextWriter& out, const SikStress& normal, const SikStress& seismic);
+void write_bearing_label(TextWriter& out);
+void write_bearing_case_label(TextWriter& out, bool seismic);
+void write_bearing_block(TextWriter& out, const SikBearing& b);
+void write_negative_friction_label(TextWriter& out);
+void write_negative_friction_block(TextWriter& out, const SikNegativeFriction& n);
+// `osnk`: per case its 0-based index, the case index of its first record and its piles.
+void write_osnk_asd(TextWriter& out,
+                    const std::vector<std::pair<int, std::vector<SikJointAsd>>>& cases);
+void write_osnk_lsd(TextWriter& out, const SikJointLsd& j);

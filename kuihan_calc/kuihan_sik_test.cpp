@@ -5,10 +5,13 @@
 #include <cmath>
 #include <sstream>
 
+#include "bearing.h"
 #include "job_dir.h"
+#include "joints.h"
 #include "kuihan_calc.h"
 #include "pile_model.h"
 #include "sik_sections.h"
+#include "stress.h"
 #include "test_kuihan_cal.h"
 
 namespace {
@@ -59,6 +62,14 @@ TEST(KuihanSik, SectionsInOrder) {
                           "$最大モーメントと１ｍおきのＭ，Ｓ ", "$ 根入れ長", "$ 継ぎ手位置"}) {
       expected.push_back(l);
     }
+  }
+  // The second half: stresses, bearing per case, negative friction of the normal case, joints.
+  for (const char* l :
+       {"$ 杭の応力を求める ", "$  支持力に対する検討", "$常時", "$ 打ち込み鋼管杭 ",
+        "$ 打ち込み鋼管杭 ", "$地震時", "$ 打ち込み鋼管杭 ", "$ 打ち込み鋼管杭 ",
+        "$ 負の周辺摩擦の検討", "$ 打ち込み鋼管杭 ", "$ 打ち込み鋼管杭 ",
+        "$osnk.h  押し抜きせん断力など", "$ケース番号  0", "$ケース番号  1"}) {
+    expected.push_back(l);
   }
   EXPECT_EQ(labels, expected);
   const std::vector<std::string> lines = sik_lines();
@@ -149,6 +160,9 @@ TEST(KuihanSik, PileTypeTwoHasNoSectionBlocks) {
   TextWriter chwrite;
   start_of_run(state, chwrite);
   method_stage(state);
+  stress_stage(state);
+  bearing_stage(state);
+  joint_stage(state);
   state.cal.pile_type = 2;
   TextWriter out;
   out.create_or_fatal("KUIHAN.SIK");

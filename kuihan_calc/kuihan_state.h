@@ -405,6 +405,45 @@ struct Bearing {
   double layer_friction = 0.0;  // bearing-layer friction sum (inner excavation)
 };
 
+// `kui_tou`: the pile-head joint check of one ki case and pile (N/mm² in the allowable-stress
+// form, kN/m² for the limit-state strengths).
+struct kui_tou {
+  int ki = 0;
+  int direction = 0;  // 1 push-in, 2 pull-out
+  int edge_flag = 0;
+  double le = 0.0;
+  double h = 0.0;
+  double c = 0.0;  // edge distance
+  double t = 0.0;
+  double d = 0.0;
+  double sigma_ca = 0.0;
+  double tau_a = 0.0;  // or the horizontal punching capacity (limit-state form)
+  double n = 0.0;
+  double sigma_v = 0.0;
+  double tau_v = 0.0;  // or the punching ratio (limit-state form)
+  double sigma_h = 0.0;
+  double tau_h = 0.0;
+  double m = 0.0;
+  double s = 0.0;
+  double case_factor = 0.0;
+  double beta_d = 0.0;
+  double beta_p = 0.0;
+  double beta_r = 0.0;
+  double f_cd = 0.0;
+  double f_pcd = 0.0;
+  double um = 0.0;
+  double up = 0.0;
+  double v_pcd = 0.0;
+  double pw = 0.0;
+  double f_bod = 0.0;
+  double anchorage = 0.0;
+  double f_cd_kn = 0.0;
+  double moment_length = 0.0;
+  // Limit-state form: the chosen load factors of V, H, M per component and the design forces.
+  std::array<std::array<double, 10>, 3> factors{};
+  std::array<double, 3> design{};
+};
+
 // The element models and embedment records of one ki case.
 struct KiCaseModel {
   std::vector<elm> group;         // the `PileGroup`'s piles: the corroded section
@@ -436,4 +475,5 @@ struct KuihanState {
   std::vector<std::vector<StressEntry>> kui_strs_r;  // per ki case, runs with a connected pile
   std::vector<std::vector<Bearing>> bearing;         // per ki case and pile
   std::vector<std::vector<std::array<double, 15>>> neg_f;  // per ki case and pile
+  std::vector<std::vector<kui_tou>> joints;                // per ki case and pile
 };

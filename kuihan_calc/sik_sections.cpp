@@ -276,6 +276,221 @@ void write_section_blocks(TextWriter& out, const KuihanState& state) {
   }
 }
 
+SikStress stress_record(const StressEntry& e) {
+  SikStress s;
+  s.pile = e.pile;
+  s.line1 = {
+      e.n, e.m, e.l * 100.0, e.r * 100.0, e.lambda, e.sigma_ta / 1000.0, e.sigma_ca / 1000.0};
+  s.line2 = {e.a * 1.0e4, e.z * 1.0e6, e.sigma_c / 1000.0, e.sigma_b / 1000.0};
+  s.line3 = {e.ratio, e.sigma_t / 1000.0, e.sigma_ta / 1000.0, e.sigma_cb / 1000.0,
+             e.sigma_ta / 1000.0};
+  for (int k = 0; k < 9; ++k) s.table[k] = e.table[k];
+  s.table[9] = e.slope;
+  s.joint_flag = e.joint_flag;
+  s.efficiency = e.efficiency;
+  return s;
+}
+
+// The tip line of the bearing block and the tip values of the negative-friction block of an
+// inner-excavation or embedded pile, by method.
+std::vector<double> nkbr_tip_line(const Bearing& b, const KuihanCal& cal) {
+  const double a = b.tip_values[0];
+  const double tb = b.tip_values[1];
+  if (cal.driving_method == 3) return {a, tb, b.ap};
+  switch (cal.nkbr_sri) {
+    case 1:
+      return {b.ap, b.qd, a, tb};
+    case 2:
+    case 3:
+      return {b.ap, b.qd, a};
+    case 5:
+      return {b.ap, b.qd, b.tip_parameter};
+    default:
+      return {b.ap, b.qd};
+  }
+}
+
+std::vector<double> nkbr_tip_values(const Bearing& b, const KuihanCal& cal) {
+  const double a = b.tip_values[0];
+  if (cal.driving_method == 3) return {a, b.tip_values[1]};
+  switch (cal.nkbr_sri) {
+    case 1:
+      return {b.qd, b.tip_values[1], a};
+    case 2:
+    case 3:
+      return {b.qd, a};
+    case 5:
+      return {b.qd, b.tip_parameter};
+    default:
+      return {b.tip_parameter};
+  }
+}
+
+SikBearing bearing_record(const Bearing& b, const KuihanCal& cal) {
+  SikBearing r;
+  r.driven = cal.driving_method == 1;
+  const int count = static_cast<int>(b.segments.size());
+  r.head = {b.pull_out, r.driven ? b.tip_in_clay : cal.nkbr_sri, count, b.two_section,
+            b.rule_switch};
+  const bool rule = b.rule_switch == 1;
+  for (const Segment& s : b.segments) {
+    const bool input_values = rule && s.layer_flag == 1;
+    r.segments.push_back({s.length, input_values ? s.sand_friction : s.n, s.sand_term,
+                          input_values ? s.clay_friction : s.cohesion, s.clay_term});
+  }
+  r.sums = {b.sum_s, b.sum_c};
+  if (r.driven) {
+    r.tip = {b.tip_values[0], b.tip_values[1], b.ap, b.tip_in_clay == 1 ? b.c_tip : b.n_mean,
+             b.c_tip};
+  } else {
+    r.tip = nkbr_tip_line(b, cal);
+  }
+  const double gw = b.gamma_water;
+  if (b.two_section != 1) {
+    r.weights = {{b.a, 77.0, b.length, gw, b.submerged, b.w}};
+  } else {
+    const bool above = b.lu <= b.water_depth;
+    r.weights = {{b.a, 77.0, b.lu, gw, above ? 0.0 : b.lu - b.water_depth, b.w1},
+                 {b.a2, 77.0, b.l_low, gw, above ? b.submerged : b.l_low, b.w2}};
+    r.w = b.w;
+  }
+  r.last = {b.d, b.u, b.fs, b.resistance, b.ra, b.n};
+  return r;
+}
+
+SikNegativeFriction negative_friction_record(const Bearing& b, const std::array<double, 15>& f,
+                                             int pile, const KuihanCal& cal) {
+  SikNegativeFriction r;
+  r.driven = cal.driving_method == 1;
+  const int count = static_cast<int>(b.segments.size());
+  const Segment& tip = b.segments.back();
+  const int in_clay = r.driven ? b.tip_in_clay : (tip.n < 0.0001 ? 1 : 0);
+  r.head = {pile + 1,      in_clay,   r.driven ? 0 : cal.nkbr_sri,
+            b.rule_switch, count - 1, b.negative_friction};
+  const bool rule = b.rule_switch == 1;
+  for (int m = 0; m + 1 < count; ++m) {
+    const Segment& s = b.segments[m];
+    const bool flagged = s.layer_flag == 1;
+    const double sand = !flagged ? 0.0 : rule ? s.sand_friction : s.n;
+    const double clay = !flagged   ? 0.0
+                        : rule     ? s.clay_friction
+                        : r.driven ? 2.0 * s.cohesion_input
+                                   : s.cohesion;
+    r.segments.push_back({s.length, sand, s.neg_sand_term, clay, s.neg_clay_term});
+  }
+  const double lt = tip.length;
+  if (r.driven) {
+    r.tip_segment = {lt, tip.n, 2.0 * tip.n * lt, tip.cohesion, tip.cohesion * lt};
+    r.tip_values = {b.tip_values[0], b.tip_values[1], b.n_mean, b.c_tip};
+  } else {
+    const bool embedded = cal.driving_method == 3;
+    const int rr = cal.nkbr_integer;
+    const double sand_factor = embedded || rr == 1 ? 2.0 : 1.0;
+    const double clay_factor = embedded ? 10.0 : rr == 1 ? 0.8 : 0.5;
+    r.tip_segment = {lt, tip.n, round_dec(sand_factor * tip.n * lt, 2), tip.cohesion,
+                     round_dec(clay_factor * tip.cohesion * lt, 2)};
+    r.tip_values = nkbr_tip_values(b, cal);
+  }
+  r.sums = {b.neg_sand, b.neg_clay};
+  r.geometry = {b.d, b.two_section == 1 ? b.inner2 : b.inner, b.u, b.ap};
+  r.neg_f1 = {f[2], f[1], f[0]};
+  r.neg_f2 = {f[4], f[5], f[6], f[9]};
+  r.neg_f3 = {f[3], f[14]};
+  return r;
+}
+
+SikJointAsd joint_asd_record(const kui_tou& t) {
+  return {t.direction,
+          t.edge_flag,
+          {t.sigma_v, t.sigma_h, t.sigma_ca},
+          {t.tau_v, t.tau_h, t.tau_a, t.tau_a},
+          {t.n, t.s, t.m},
+          {t.le, t.d, t.h, t.c}};
+}
+
+SikJointLsd joint_lsd_record(const KuihanState& state) {
+  const LimitStateData& lsd = state.limit_state;
+  SikJointLsd j;
+  for (const PileRow& p : state.table.piles) {
+    j.piles.push_back({p.d, p.embed_length, p.h_push, p.pw_push, p.h_pull, p.pw_pull});
+  }
+  j.switches = lsd.switches;
+  j.member_factors = lsd.member_factors;
+  j.gamma_c = lsd.material_factor;
+  const bool standard = state.cal.pile_method == 2;
+  for (int c = 0; c < state.cal.case_count; ++c) {
+    SikJointLsdCase lc;
+    lc.gamma_i = lsd.structure_factor[c == 0 ? 0 : 1];
+    for (int k = 0; k < 10; ++k) {
+      const LoadCase& l = state.load_cases[2 + 2 * k + c];
+      lc.loads[k] = {l.v, l.h, l.mr, l.md};
+    }
+    for (int i = 0; i < state.table.count(); ++i) {
+      const kui_tou& t = state.joints[c][i];
+      SikJointLsdPile p;
+      for (int k = 0; k < 10; ++k) {
+        const CaseResult& res = state.results[2 + 2 * k + c];
+        p.head[k] = standard
+                        ? std::array<double, 3>{res.vi.piles[i].v, res.hi.piles[i].h_force,
+                                                res.hi.piles[i].m}
+                        : std::array<double, 3>{res.piles[i].n, res.piles[i].hp, res.piles[i].mp};
+        p.factors[k] = {t.factors[0][k], t.factors[1][k], t.factors[2][k]};
+      }
+      p.design = t.design;
+      p.condition = {t.direction, t.edge_flag, t.ki};
+      p.geometry = {t.h, t.c, t.le, t.d, t.pw};
+      p.forces = {t.n, t.s, t.m};
+      p.betas = {t.beta_d, t.beta_p, t.beta_r};
+      p.strengths = {t.um, t.up, t.f_cd, t.f_pcd};
+      p.punching = {t.v_pcd, t.tau_v};
+      p.anchorage = {t.f_bod, t.anchorage};
+      p.moment = {t.f_cd_kn, t.moment_length};
+      p.horizontal = {t.tau_h, t.tau_a};
+      lc.piles.push_back(p);
+    }
+    j.cases.push_back(lc);
+  }
+  return j;
+}
+
+// Stresses, bearing capacity, negative skin friction and the joints.
+void write_checks(TextWriter& out, const KuihanState& state) {
+  const KuihanCal& cal = state.cal;
+  write_stress_label(out);
+  for (int i = 0; i < state.table.count(); ++i) {
+    write_stress_block(out, stress_record(state.kui_strs[0][i]),
+                       stress_record(state.kui_strs[1][i]));
+    if (cal.connected_pile == 1) {
+      write_stress_block(out, stress_record(state.kui_strs_r[0][i]),
+                         stress_record(state.kui_strs_r[1][i]));
+    }
+  }
+  write_bearing_label(out);
+  for (int c = 0; c < cal.case_count; ++c) {
+    write_bearing_case_label(out, state.ki_cases[c].seismic != 0);
+    for (const Bearing& b : state.bearing[c]) write_bearing_block(out, bearing_record(b, cal));
+  }
+  write_negative_friction_label(out);
+  for (std::size_t w = 0; w < state.ki_cases.size(); ++w) {
+    if (state.ki_cases[w].seismic == 1) continue;
+    for (int i = 0; i < state.table.count(); ++i) {
+      write_negative_friction_block(
+          out, negative_friction_record(state.bearing[w][i], state.neg_f[w][i], i, cal));
+    }
+  }
+  if (cal.joint_method == 1) {
+    std::vector<std::pair<int, std::vector<SikJointAsd>>> cases;
+    for (int c = 0; c < cal.case_count; ++c) {
+      std::vector<SikJointAsd> piles;
+      for (const kui_tou& t : state.joints[c]) piles.push_back(joint_asd_record(t));
+      cases.push_back({state.joints[c].empty() ? c : state.joints[c][0].ki, piles});
+    }
+    write_osnk_asd(out, cases);
+  } else {
+    write_osnk_lsd(out, joint_lsd_record(state));
+  }
+}
+
 }  // namespace
 
 void write_sik(TextWriter& out, const KuihanState& state) {
@@ -289,6 +504,7 @@ void write_sik(TextWriter& out, const KuihanState& state) {
   write_pile_constants(out, pile_constants(state));
   write_superstructure(out, superstructure(cal));
   for (int c = 0; c < cal.case_count; ++c) write_case(out, state, c);
+  write_checks(out, state);
 }
 
 void write_kuihan_sik(const KuihanState& state) {
