@@ -194,6 +194,27 @@ TEST(KuihanKek, RoundTripOfEveryForm) {
   }
 }
 
+TEST(KuihanKek, ReaderRefusesALineOutOfStep) {
+  TempJobDir dir;
+  const KuihanState state = computed(small_kuihan_cal());
+  TextWriter out;
+  out.create_or_fatal("KUIHAN.KEK");
+  write_kek(out, state);
+  out.close();
+  std::string text = read_job_file("KUIHAN.KEK");
+  const std::size_t at = text.find("$杭頭変位量\n");
+  text.insert(at, "1.0 2.0\n");  // a stress line repeated
+  write_job_file("KUIHAN.KEK", text);
+  TextReader in;
+  ASSERT_TRUE(in.open("KUIHAN.KEK"));
+  try {
+    read_kuihan_kek(in);
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_FALSE(e.message.empty());
+  }
+}
+
 TEST(KuihanKek, ReaderRefusesACutFile) {
   TempJobDir dir;
   write_job_file("KUIHAN.KEK", "0 1 2 1 1\n鋼管杭\n$ 杭の応力 第1杭\n$軸方向力\n1.0 2.0\n");

@@ -142,5 +142,8 @@ kuihan_kek read_kuihan_kek(TextReader& in) {
     for (int l = 0; l < 4; ++l) j.lines[l] = read_values<4>(in, pile);
     k.joints.push_back(j);
   }
+  // A line left over means the blocks above were read out of step (a repeated or foreign line).
+  std::string rest;
+  if (read_line_skip_dollar(rest, in)) bad_input(in, "最後の杭の結合部の後に余分な行があります");
   return k;
 }
