@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "cal_file_fixture.h"
 #include "catalogue.h"
 #include "job_dir.h"
 
@@ -26,7 +28,8 @@ std::string crlf(const std::string& text) {
 std::map<std::string, std::string> run_checklist() {
   TempJobDir dir;
   write_cal_data_inf_file();
-  write_job_file("CAL_FILE.DAT", "$ input\n");
+  write_cal_file();
+  copy_fixed_tables();
   const RunResult r = run_built("checklist");
   EXPECT_EQ(r.exit_code, 0) << r.err;
   return files_here();
@@ -89,11 +92,90 @@ TEST(ChecklistRun, TwoRunsWriteTheSameFiles) {
 TEST(ChecklistRun, UnwritableCatalogueFileIsFatal) {
   TempJobDir dir;
   write_cal_data_inf_file();
-  write_job_file("CAL_FILE.DAT", "$ input\n");
+  write_cal_file();
+  copy_fixed_tables();
   std::filesystem::create_directory("BLANK00.PFM");
   const RunResult r = run_built("checklist");
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.err.find("BLANK00.PFM"), std::string::npos) << r.err;
+}
+
+// The markers of PFMTEMP.TMP, in order.
+std::vector<std::string> markers() {
+  std::vector<std::string> found;
+  for (const std::string& line : lines_of(read_job_file("PFMTEMP.TMP"))) {
+    if (!line.empty() && line[0] == '@') found.push_back(line);
+  }
+  return found;
+}
+
+RunResult run_on(const std::string& annotated) {
+  write_cal_data_inf_file();
+  write_cal_file(annotated);
+  copy_fixed_tables();
+  return run_built("checklist");
+}
+
+TEST(ChecklistRun, PagesAreNumberedByPosition) {
+  TempJobDir dir;
+  // One case and no other forces: neither @-3 nor @-4.
+  const RunResult r =
+      run_on(with_record(with_records(kCalFileFixture, "R14", "R16", "0,0"), "R3", "1,1"));
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::vector<std::string> found = markers();
+  ASSERT_GE(found.size(), 3u);
+  EXPECT_EQ(found[2], "@-5");
+  EXPECT_EQ(lines_of(read_job_file("CHKLST2.PFM"))[2], "【上部工-構成座標】");
+  const std::vector<std::string> pdt = lines_of(read_job_file("CHECKLST.PDT"));
+  ASSERT_EQ(pdt.size(), found.size() + 2);
+  EXPECT_EQ(pdt[0], "入力データチェックリスト");
+  EXPECT_EQ(pdt[1], "   0   0   0   0   0   0        TEST");
+  for (std::size_t k = 0; k < found.size(); ++k) {
+    const std::string name = "CHKLST" + std::to_string(k) + ".PFM";
+    EXPECT_EQ(pdt[k + 2], "$0  " + name);
+    const std::vector<std::string> page = lines_of(read_job_file(name));
+    ASSERT_GE(page.size(), 2u) << name;
+    EXPECT_EQ(page[0], name);
+    EXPECT_EQ(page[1], std::to_string(page.size() - 2)) << name;
+  }
+  EXPECT_FALSE(exists("CHKLST" + std::to_string(found.size()) + ".PFM"));
+  EXPECT_TRUE(exists("PFMCNT.TMP"));
+}
+
+TEST(ChecklistRun, OneBlockPagePerBlock) {
+  TempJobDir dir;
+  ASSERT_EQ(run_on(kCalFileFixture).exit_code, 0);
+  std::vector<std::string> blocks;
+  for (const std::string& m : markers()) {
+    if (m.starts_with("@-7")) blocks.push_back(m);
+  }
+  EXPECT_EQ(blocks, (std::vector<std::string>{"@-7-0", "@-7-1", "@-7-2"}));
+  // No blocks and so no check point referring to one: no block page.
+  const std::string none =
+      with_records(with_records(kCalFileFixture, "R58", "R61", "0"), "R62", "R67", "0");
+  ASSERT_EQ(run_on(none).exit_code, 0);
+  for (const std::string& m : markers()) EXPECT_FALSE(m.starts_with("@-7")) << m;
+}
+
+// Input text never stands at the start of a line, so names that look like markers make no page.
+TEST(ChecklistRun, NamesLikeMarkersMakeNoPage) {
+  TempJobDir dir;
+  ASSERT_EQ(run_on(kCalFileFixture).exit_code, 0);
+  const std::vector<std::string> plain = markers();
+  std::string text = with_record(kCalFileFixture, "R2", "\"@-1\"");
+  text = with_record(text, "R15", "\"@-4\",0.0,0.0,10.0,3.00");
+  text = with_record(text, "R60", "1,0.0,0.0,24.0,14.0,24.0,\"@-7-9\"");
+  const RunResult r = run_on(text);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(markers(), plain);
+}
+
+TEST(ChecklistRun, BrokenDesignInputEndsTheRunBeforeTheCatalogue) {
+  TempJobDir dir;
+  const RunResult r = run_on(with_record(kCalFileFixture, "R54", "101"));
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find(utf8("レコード54")), std::string::npos) << r.err;
+  EXPECT_FALSE(exists("BLANK00.PFM"));
 }
 
 }  // namespace

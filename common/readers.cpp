@@ -241,6 +241,13 @@ double bounded_real(double v, const TextReader& in_file, const std::string& item
   return v;
 }
 
+int int_in_range(int v, int low, int high, const TextReader& in_file, const std::string& item) {
+  if (v < low || v > high) {
+    bad_input(in_file, item + format(" %d が %d から %d の範囲にありません", v, low, high));
+  }
+  return v;
+}
+
 double csv_double(const CsvRecord& record, std::size_t k, const TextReader& in_file,
                   const std::string& item) {
   return checked_number(csv_slot(record, k, in_file, item), in_file, item);

@@ -68,6 +68,9 @@ int read_int_item(TextReader& in_file, const std::string& item);
 constexpr double kLargestValue = 1e6;
 // `v` itself, or the end of the run naming the file, its line and `item` when |v| > kLargestValue.
 double bounded_real(double v, const TextReader& in_file, const std::string& item);
+// `v` itself, or the end of the run naming the file, its line, `item` and `v` when `v` lies
+// outside low..high: a code, count or angle beyond what the file may carry.
+int int_in_range(int v, int low, int high, const TextReader& in_file, const std::string& item);
 
 // Numeric field k of a record just read: an empty slot (the line did not reach it) or a text that
 // holds no number ends the run naming the file, its line and `item`.

@@ -1,6 +1,5 @@
 #include "run_info.h"
 
-
 #include "frame.h"
 #include "readers.h"
 #include "textfile.h"
@@ -28,10 +27,17 @@ int read_cal_data_inf(RunInfo& run_info) {
   in.open_or_fatal(kFile, "(ERROR)-計算処理情報ファイル(CAL_DATA.INF)が見つかりません.");
   run_info.title = read_text(in, "表題", 32);
   run_info.note = read_text(in, "備考", 66);
-  static const char* const kStampItems[] = {"年", "月", "日", "時", "分", "秒"};
+  // Calendar ranges; 0 for the month and the day is the stamp of a job not yet calculated.
+  struct StampItem {
+    const char* name;
+    int high;
+  };
+  static const StampItem kStampItems[] = {{"年", 99}, {"月", 12}, {"日", 31},
+                                          {"時", 23}, {"分", 59}, {"秒", 59}};
   for (int i = 0; i < 6; ++i) {
-    std::string line = read_text(in, kStampItems[i], kLineBuf - 1);
-    run_info.stamp[i] = token_int(line, in, kStampItems[i]);
+    const StampItem& item = kStampItems[i];
+    std::string line = read_text(in, item.name, kLineBuf - 1);
+    run_info.stamp[i] = int_in_range(token_int(line, in, item.name), 0, item.high, in, item.name);
   }
   return 0;
 }

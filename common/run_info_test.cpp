@@ -46,4 +46,27 @@ TEST(RunInfoFile, MissingShortOrOverlongIsFatal) {
   EXPECT_THROW(read_cal_data_inf(info), FatalError);
 }
 
+// Every page prints the stamp: each number must be one of its calendar (0 for the month and the
+// day of a job not yet calculated).
+TEST(RunInfoFile, StampsOutsideTheCalendarAreFatal) {
+  TempJobDir dir;
+  RunInfo info;
+  write_job_file("CAL_DATA.INF", "t\nn\n99\n0\n0\n23\n59\n59\n");
+  EXPECT_EQ(read_cal_data_inf(info), 0);
+  const char* const stamps[] = {"-2147483648\n1\n1\n0\n0\n0\n", "100\n1\n1\n0\n0\n0\n",
+                                "1\n13\n1\n0\n0\n0\n",          "1\n1\n32\n0\n0\n0\n",
+                                "1\n1\n1\n24\n0\n0\n",          "1\n1\n1\n0\n60\n0\n",
+                                "1\n1\n1\n0\n0\n-1\n"};
+  for (const char* stamp : stamps) {
+    write_job_file("CAL_DATA.INF", std::string("t\nn\n") + stamp);
+    try {
+      read_cal_data_inf(info);
+      ADD_FAILURE() << stamp;
+    } catch (const FatalError& e) {
+      EXPECT_NE(e.message.find("CAL_DATA.INF"), std::string::npos) << e.message;
+      EXPECT_NE(e.message.find("の範囲にありません"), std::string::npos) << e.message;
+    }
+  }
+}
+
 }  // namespace

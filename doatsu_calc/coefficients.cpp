@@ -158,7 +158,7 @@ void active_coefficients(DoatsuState& state) {
     }
     for (int end : {kTopEnd, kBottomEnd}) {
       double& angle = end == kTopEnd ? row.angle_top_rad : row.angle_bottom_rad;
-      angle = round_angle(modified_okabe_mu(row, state.current_case, end), 1);
+      angle = modified_okabe_angle(row, state.current_case, end);
       modified_okabe_intensity(row, res, state.current_case, end);
     }
   }
@@ -217,6 +217,10 @@ double modified_okabe_mu(const ActiveLayer& row, int current_case, int end) {
   const double den = b * b - a * a;
   const double mu = std::fabs(den) < 0.0001 ? kPi / 2.0 : std::atan2(std::sqrt(r) * a + b * d, den);
   return (psi + phi - mu + kPi / 2.0) / 2.0;
+}
+
+double modified_okabe_angle(const ActiveLayer& row, int current_case, int end) {
+  return round_angle(modified_okabe_mu(row, current_case, end), 1);
 }
 
 void modified_okabe_intensity(const ActiveLayer& row, ActiveResult& result, int current_case,

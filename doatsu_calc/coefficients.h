@@ -17,6 +17,8 @@ void passive_coefficients(DoatsuState& state, double normal_angle_deg, double se
 // Collapse angle ζ (radians) at one end of a row of soil with cohesion and friction, by the
 // modified Okabe formula.
 double modified_okabe_mu(const ActiveLayer& row, int current_case, int end);
+// That angle rounded to 0.1°, as the row's end angle.
+double modified_okabe_angle(const ActiveLayer& row, int current_case, int end);
 // The weight term, the cohesion term and the adopted intensity at one end of such a row,
 // from the end's collapse angle already in the row.
 void modified_okabe_intensity(const ActiveLayer& row, ActiveResult& result, int current_case,

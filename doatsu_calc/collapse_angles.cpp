@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "coefficients.h"
 #include "formulas.h"
 #include "rounding.h"
 #include "shindo.h"
@@ -53,6 +54,16 @@ double clay_end_angle(const DoatsuCal& cal, double level, double ovb, double w, 
   return round_angle(zeta, 0);
 }
 
+// A row of the modified Okabe formula: the plane at each end is the one its intensity uses
+// (a plane of 0° would be drawn flat in the failure-plane trace and stop the platform walk).
+// As in the normal case, the plane of method 3 is the given natural angle.
+void modified_okabe_angles(const DoatsuCal& cal, ActiveLayer& row) {
+  row.angle_top_rad = modified_okabe_angle(row, 1, kTopEnd);
+  row.angle_bottom_rad = modified_okabe_angle(row, 1, kBottomEnd);
+  row.angle_mean_rad = round_angle((row.angle_top_rad + row.angle_bottom_rad) / 2.0, 0);
+  row.angle_aux_rad = deg_to_rad(cal.clay_natural_angle_seismic_deg);
+}
+
 }  // namespace
 
 double round_angle(double angle_rad, int n) {
@@ -95,7 +106,10 @@ void collapse_angle_row_seismic(const DoatsuState& state, ActiveLayer& row) {
     row.angle_aux_rad = row.phi - (row.theta_top + row.theta_bottom) / 2.0;
     return;
   }
-  if (row.soil_kind != 1) return;
+  if (row.soil_kind != 1) {
+    modified_okabe_angles(cal, row);
+    return;
+  }
   const double sea_bottom = cal.sea_bottom_level;
   const double band_bottom = sea_bottom - 10.0;
   const double bottom = row.top - row.thick;

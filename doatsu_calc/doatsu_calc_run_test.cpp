@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <map>
 #include <sstream>
 
 #include "job_dir.h"
@@ -137,6 +135,53 @@ TEST(DoatsuCalcRun, SandJobVirtualSeaBottomAndResultants) {
   EXPECT_EQ(numbers(sik.at(0)).at(1), 1.0);
   EXPECT_TRUE(exists("DOATSU0.TMP"));
   for (const char* gone : {"KAJYU0.TMP", "ETC0.TMP"}) EXPECT_FALSE(exists(gone)) << gone;
+}
+
+// Without a relieving platform the soil bears on the wall from the ground surface (+3.0) down:
+// the lists handed on start there, not at the 999.99 of the embankment entry above it.
+TEST(DoatsuCalcRun, WithoutRelievingPlatformTheHandedOnBlocksStartAtTheGround) {
+  struct Case {
+    const char* structure_type;
+    const char* calc_mode;
+  } const cases[] = {{"0", "6"}, {"0", "5"}, {"2", "6"}, {"2", "5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.structure_type) + " " + c.calc_mode);
+    TempJobDir dir;
+    TestCal cal = sand_job();
+    cal.items[1] = c.structure_type;
+    cal.items[3] = c.calc_mode;
+    cal.items[4] = "3";
+    cal.forces[1] = {{"Bollard", 20.0, 2.0}};
+    const RunResult r = run_job(cal);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const auto tnzita = lines_of(read_job_file("TNZITA.DAT"));
+    ASSERT_GE(tnzita.size(), 2u);
+    EXPECT_EQ(numbers(tnzita[1]).at(0), 3.0);
+    const auto gairyok = lines_of(read_job_file("GAIRYOK.DAT"));
+    const auto sik = lines_of(read_job_file("DOATSU.SIK"));
+    for (const char* banner : {kNormal, kSeismic}) {
+      const std::size_t from = find_line(gairyok, banner);
+      std::vector<std::string> labels = {"$ フリーアースサポート法根入れ計算用[主働側]"};
+      if (c.calc_mode == std::string("6")) {
+        labels.push_back("$ 地盤反力計算用[主働側]");
+        labels.push_back("$ 地盤反力計算用曲げモーメントデータ");
+      } else {
+        EXPECT_EQ(gairyok.at(find_line(gairyok, "$ たわみ曲線法荷重強度データ", from) + 2),
+                  "999.9 3.000000 0.0 0.0");
+      }
+      for (const std::string& label : labels) {
+        SCOPED_TRACE(utf8(label));
+        const auto rows = block(gairyok, label, from);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows.front().at(0), 3.0);
+      }
+    }
+    for (const char* label : {"$ 荷重データ[常  時][主働側]", "$ 荷重データ[地震時][主働側]"}) {
+      const auto rows = block(sik, label);
+      ASSERT_FALSE(rows.empty()) << utf8(label);
+      EXPECT_EQ(rows.front().at(0), 3.0) << utf8(label);
+    }
+  }
 }
 
 double round3(double v) {
@@ -294,82 +339,6 @@ TEST(DoatsuCalcRun, ExampleJobRunsThrough) {
               std::count(bytes.begin(), bytes.end(), '\r'))
         << name;
   }
-}
-
-// The values of DOATSU.CAL by item: items 1-40 and 45-57 by number; the layer groups of both
-// sides as rows of their first eight values.
-struct CalValues {
-  std::map<int, double> item;
-  std::vector<std::vector<double>> land, sea;
-};
-
-CalValues read_cal(const std::string& text) {
-  std::vector<std::string> v;
-  for (const std::string& line : lines_of(text)) {
-    if (!line.empty() && line[0] != '$') v.push_back(line);
-  }
-  CalValues cal;
-  std::size_t at = 0;
-  auto next = [&]() { return std::atof(v.at(at++).c_str()); };
-  for (int n = 1; n <= 40; ++n) cal.item[n] = next();
-  for (auto* side : {&cal.land, &cal.sea}) {
-    const int count = static_cast<int>(next());
-    for (int k = 0; k < count; ++k) {
-      std::vector<double> layer;
-      for (int i = 0; i < 13; ++i) layer.push_back(next());
-      layer.resize(8);
-      side->push_back(layer);
-    }
-  }
-  for (int c = 0; c < 2; ++c) at += 3 * static_cast<std::size_t>(next());
-  for (int n = 45; n <= 57; ++n) cal.item[n] = next();
-  return cal;
-}
-
-TEST(ExampleJob, DoatsuCalAgreesWithTheSharedValues) {
-  const std::string dir = source_dir() + "/examples/harbour/";
-  const CalValues cal = read_cal(read_job_file(dir + "DOATSU.CAL"));
-  const std::map<std::string, int> item_of = {
-      {"case_switch", 4},        {"front_water_level", 16}, {"residual_water_level", 17},
-      {"ground_level", 18},      {"super_top_level", 19},   {"tie_level", 20},
-      {"slab_bottom_level", 21}, {"platform_a", 22},        {"platform_b", 23},
-      {"sea_bottom_level", 24},  {"calc_bottom_level", 26}, {"gamma_water", 29},
-      {"surcharge_normal", 31},  {"surcharge_seismic", 32}, {"kh", 34},
-      {"delta_deg", 45}};
-  std::ifstream readme(dir + "README.md");
-  int named = 0;
-  std::size_t land = 0, sea = 0;
-  for (std::string line; std::getline(readme, line);) {
-    std::vector<std::string> cells;
-    std::istringstream row(line);
-    for (std::string cell; std::getline(row, cell, '|');) {
-      cell.erase(0, cell.find_first_not_of(' '));
-      cell.erase(cell.find_last_not_of(' ') + 1);
-      cells.push_back(cell);
-    }
-    if (cells.size() < 3) continue;
-    if (cells[1].size() > 2 && cells[1].front() == '`') {
-      const std::string name = cells[1].substr(1, cells[1].size() - 2);
-      ASSERT_TRUE(item_of.count(name)) << name;
-      EXPECT_DOUBLE_EQ(cal.item.at(item_of.at(name)), std::atof(cells[2].c_str())) << name;
-      ++named;
-    } else if (cells[1] == "land" || cells[1] == "sea") {
-      const auto& layers = cells[1] == "land" ? cal.land : cal.sea;
-      const std::size_t k = cells[1] == "land" ? land++ : sea++;
-      ASSERT_LT(k, layers.size()) << line;
-      // top, γt, γ', γsat, φ, c0, c grad; the layer group has the soil kind in between.
-      const std::vector<double> want = {std::atof(cells[2].c_str()), std::atof(cells[4].c_str()),
-                                        std::atof(cells[5].c_str()), std::atof(cells[6].c_str()),
-                                        std::atof(cells[7].c_str()), std::atof(cells[8].c_str()),
-                                        std::atof(cells[9].c_str())};
-      const std::vector<double>& got = layers[k];
-      const std::vector<double> have = {got[0], got[1], got[2], got[3], got[5], got[6], got[7]};
-      EXPECT_EQ(have, want) << line;
-    }
-  }
-  EXPECT_EQ(named, static_cast<int>(item_of.size()));
-  EXPECT_EQ(land, cal.land.size());
-  EXPECT_EQ(sea, cal.sea.size());
 }
 
 }  // namespace

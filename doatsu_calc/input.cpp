@@ -18,27 +18,32 @@ struct IntAsReal {
   double DoatsuCal::*field;
 };
 using Target = std::variant<int DoatsuCal::*, double DoatsuCal::*, IntAsReal, Unused>;
+// An integer item may only take the codes (or the angles) that it has a meaning for. The
+// calculation mode and the ground form name only some of their codes (the others all act
+// alike), so any one-digit code passes there.
 struct Item {
   const char* name;
   Target target;
+  int low = 0;
+  int high = 0;
 };
 
 const Item kHeadItems[] = {
-    {"構造形式", &DoatsuCal::structure_type},
-    {"丸め方法", &DoatsuCal::rounding_rule},
-    {"計算モード", &DoatsuCal::calc_mode},
-    {"計算ケース", &DoatsuCal::case_switch},
-    {"地盤形状", &DoatsuCal::ground_form},
-    {"地盤形状フラグ", &DoatsuCal::ground_form_flag},
-    {"主働側水位位置の震度", &DoatsuCal::water_level_rule_active},
-    {"受働側水位位置の震度", &DoatsuCal::water_level_rule_passive},
-    {"地震時粘性土土圧の採用", &DoatsuCal::seismic_mode},
-    {"地震時粘性土崩壊角の置換", &DoatsuCal::clay_angle_fallback},
-    {"海底面下10mの扱い", &DoatsuCal::band_option},
-    {"低減なしフラグ", &DoatsuCal::no_decrease},
-    {"帯下の低減なしフラグ", &DoatsuCal::no_decrease_below},
-    {"仮想海底面の扱い", &DoatsuCal::sea_bottom_rule},
-    {"常時粘性土土圧の採用", &DoatsuCal::normal_mode},
+    {"構造形式", &DoatsuCal::structure_type, 0, 2},
+    {"丸め方法", &DoatsuCal::rounding_rule, 0, 1},
+    {"計算モード", &DoatsuCal::calc_mode, 0, 9},
+    {"計算ケース", &DoatsuCal::case_switch, 1, 3},
+    {"地盤形状", &DoatsuCal::ground_form, 0, 9},
+    {"地盤形状フラグ", &DoatsuCal::ground_form_flag, 0, 1},
+    {"主働側水位位置の震度", &DoatsuCal::water_level_rule_active, 0, 2},
+    {"受働側水位位置の震度", &DoatsuCal::water_level_rule_passive, 0, 2},
+    {"地震時粘性土土圧の採用", &DoatsuCal::seismic_mode, 0, 3},
+    {"地震時粘性土崩壊角の置換", &DoatsuCal::clay_angle_fallback, 0, 3},
+    {"海底面下10mの扱い", &DoatsuCal::band_option, 1, 4},
+    {"低減なしフラグ", &DoatsuCal::no_decrease, 0, 1},
+    {"帯下の低減なしフラグ", &DoatsuCal::no_decrease_below, 0, 1},
+    {"仮想海底面の扱い", &DoatsuCal::sea_bottom_rule, 0, 2},
+    {"常時粘性土土圧の採用", &DoatsuCal::normal_mode, 0, 2},
     {"前面水位", &DoatsuCal::front_water_level},
     {"残留水位", &DoatsuCal::residual_water_level},
     {"地表面天端", &DoatsuCal::ground_level},
@@ -56,12 +61,12 @@ const Item kHeadItems[] = {
     {"予備項目", Unused{}},
     {"常時上載荷重", &DoatsuCal::surcharge_normal},
     {"地震時上載荷重", &DoatsuCal::surcharge_seismic},
-    {"棚版の計算方法", &DoatsuCal::platform_method},
+    {"棚版の計算方法", &DoatsuCal::platform_method, 1, 3},
     {"設計震度", &DoatsuCal::kh},
-    {"見かけの震度の算出方法", &DoatsuCal::shindo_method},
+    {"見かけの震度の算出方法", &DoatsuCal::shindo_method, 0, 3},
     {"見かけの震度", &DoatsuCal::kd_input},
-    {"動水圧", &DoatsuCal::hydro_switch},
-    {"仮想海底面の指定", &DoatsuCal::vsb_given},
+    {"動水圧", &DoatsuCal::hydro_switch, 0, 1},
+    {"仮想海底面の指定", &DoatsuCal::vsb_given, 0, 1},
     {"常時仮想海底面", &DoatsuCal::vsb_level_normal},
     {"地震時仮想海底面", &DoatsuCal::vsb_level_seismic},
 };
@@ -71,15 +76,15 @@ const Item kTailItems[] = {
     {"壁背面の傾斜角", &DoatsuCal::psi_deg},
     {"常時粘性土崩壊角", &DoatsuCal::clay_angle_normal_deg},
     {"地震時粘性土崩壊角", &DoatsuCal::clay_angle_seismic_deg},
-    {"二建法の上端の扱い", &DoatsuCal::niken_top_rule},
-    {"主働側水深の基準", &DoatsuCal::hw_from_top_active},
-    {"受働側水深の基準", &DoatsuCal::hw_from_top_passive},
+    {"二建法の上端の扱い", &DoatsuCal::niken_top_rule, 0, 1},
+    {"主働側水深の基準", &DoatsuCal::hw_from_top_active, 0, 1},
+    {"受働側水深の基準", &DoatsuCal::hw_from_top_passive, 0, 1},
     {"予備項目", Unused{}},
     {"圧密平衡係数Kc", &DoatsuCal::clay_k},
-    {"見かけの震度の丸め", &DoatsuCal::kd_round_005},
+    {"見かけの震度の丸め", &DoatsuCal::kd_round_005, 0, 1},
     {"予備項目", Unused{}},
-    {"常時粘性土自然崩壊角", IntAsReal{&DoatsuCal::clay_natural_angle_normal_deg}},
-    {"地震時粘性土自然崩壊角", IntAsReal{&DoatsuCal::clay_natural_angle_seismic_deg}},
+    {"常時粘性土自然崩壊角", IntAsReal{&DoatsuCal::clay_natural_angle_normal_deg}, 0, 90},
+    {"地震時粘性土自然崩壊角", IntAsReal{&DoatsuCal::clay_natural_angle_seismic_deg}, 0, 90},
 };
 
 // Items 1 to 40 and 45 to 57 are numbered by their place in the file.
@@ -97,22 +102,17 @@ void read_item(TextReader& in, const Item& item, int number, DoatsuCal& cal) {
   const std::string label = item_label(number, item.name);
   std::string line = require_line(in, label);
   if (const auto* f = std::get_if<int DoatsuCal::*>(&item.target)) {
-    cal.*(*f) = token_int(line, in, label);
+    cal.*(*f) = int_in_range(token_int(line, in, label), item.low, item.high, in, label);
   } else if (const auto* d = std::get_if<double DoatsuCal::*>(&item.target)) {
     cal.*(*d) = bounded_real(token_double(line, in, label), in, label);
   } else if (const auto* r = std::get_if<IntAsReal>(&item.target)) {
-    cal.*(r->field) = token_int(line, in, label);
+    cal.*(r->field) = int_in_range(token_int(line, in, label), item.low, item.high, in, label);
   }
 }
 
 int read_count(TextReader& in, int number, const char* name, int low, int high) {
   const std::string label = item_label(number, name);
-  const int n = read_int_item(in, label);
-  if (n < low || n > high) {
-    bad_input(in, label + " " + std::to_string(n) + " が " + std::to_string(low) + " から " +
-                      std::to_string(high) + " の範囲にありません");
-  }
-  return n;
+  return int_in_range(read_int_item(in, label), low, high, in, label);
 }
 
 SoilLayerInput read_layer(TextReader& in, const std::string& side, int index) {
@@ -122,7 +122,8 @@ SoilLayerInput read_layer(TextReader& in, const std::string& side, int index) {
   l.gamma_wet = read_real(in, layer + "湿潤単位体積重量");
   l.gamma_sub = read_real(in, layer + "水中単位体積重量");
   l.gamma_sat = read_real(in, layer + "飽和単位体積重量");
-  l.soil_kind = read_int_item(in, layer + "土質区分");
+  // 0 sandy, 1 cohesive, 2 with cohesion and friction (the modified Okabe formula).
+  l.soil_kind = int_in_range(read_int_item(in, layer + "土質区分"), 0, 2, in, layer + "土質区分");
   l.phi_deg = read_real(in, layer + "内部摩擦角");
   l.c0 = read_real(in, layer + "粘着力");
   l.c_grad = read_real(in, layer + "粘着力の増加率");
@@ -159,6 +160,30 @@ std::vector<ExternalForceInput> read_forces(TextReader& in, int number, const ch
     forces.push_back(f);
   }
   return forces;
+}
+
+// Levels that must not lie above another one (they may lie on it): water or a sea bottom above
+// the ground would load the wall from above its top, a slab bottom above the ground carries no
+// soil, and a tie above the wall top (structure type 2) has no wall to hold.
+void check_levels_below(const DoatsuCal& cal) {
+  struct Pair {
+    int item;
+    int limit_item;
+    int only_structure_type;  // -1: every type
+  };
+  static const Pair kPairs[] = {{16, 18, -1}, {17, 18, -1}, {24, 18, -1}, {21, 18, 1}, {20, 19, 2}};
+  auto level = [&](int item) {
+    return cal.*std::get<double DoatsuCal::*>(kHeadItems[item - 1].target);
+  };
+  auto label = [](int item) { return item_label(item, kHeadItems[item - 1].name); };
+  for (const Pair& p : kPairs) {
+    if (p.only_structure_type >= 0 && cal.structure_type != p.only_structure_type) continue;
+    if (level(p.item) > level(p.limit_item)) {
+      fatal(format("(ERROR)-DOATSU.CAL: %s %.3f m が%s %.3f m より上にあります.",
+                   label(p.item).c_str(), level(p.item), label(p.limit_item).c_str(),
+                   level(p.limit_item)));
+    }
+  }
 }
 
 }  // namespace
@@ -198,6 +223,7 @@ void read_doatsu_cal(const std::string& file_name, DoatsuCal& cal) {
                "(構造形式 %d).",
                cal.platform_method, cal.structure_type));
   }
+  check_levels_below(cal);
 }
 
 void check_surcharge(DoatsuState& state) {

@@ -148,6 +148,42 @@ TEST(ReadDoatsuCal, BadInputIsRefusedNamingFileAndItem) {
          t.items[33] = "2";
        }),
        "棚版の計算方法 2 は構造形式が棚式(1)のときだけ使えます"},
+      // integer items take only the codes they have a meaning for
+      {with([](TestCal& t) { t.land[0].soil_kind = 2147483647; }),
+       "陸側の土層1の土質区分 2147483647 が 0 から 2 の範囲にありません"},
+      {with([](TestCal& t) { t.sea[0].soil_kind = -1; }),
+       "海側の土層1の土質区分 -1 が 0 から 2 の範囲にありません"},
+      {with([](TestCal& t) { t.items[56] = "-2147483648"; }),
+       "項目56(常時粘性土自然崩壊角) -2147483648 が 0 から 90 の範囲にありません"},
+      {with([](TestCal& t) { t.items[57] = "91"; }),
+       "項目57(地震時粘性土自然崩壊角) 91 が 0 から 90 の範囲にありません"},
+      {with([](TestCal& t) { t.items[1] = "3"; }),
+       "項目1(構造形式) 3 が 0 から 2 の範囲にありません"},
+      {with([](TestCal& t) { t.items[3] = "10"; }),
+       "項目3(計算モード) 10 が 0 から 9 の範囲にありません"},
+      {with([](TestCal& t) { t.items[11] = "0"; }),
+       "項目11(海底面下10mの扱い) 0 が 1 から 4 の範囲にありません"},
+      {with([](TestCal& t) { t.items[33] = "4"; }),
+       "項目33(棚版の計算方法) 4 が 1 から 3 の範囲にありません"},
+      {with([](TestCal& t) { t.items[35] = "-1"; }),
+       "項目35(見かけの震度の算出方法) -1 が 0 から 3 の範囲にありません"},
+      {with([](TestCal& t) { t.items[54] = "2"; }),
+       "項目54(見かけの震度の丸め) 2 が 0 から 1 の範囲にありません"},
+      // levels that would load the wall from above its top, named with the level they pass
+      {with([](TestCal& t) { t.items[17] = "3.5"; }),
+       "項目17(残留水位) 3.500 m が項目18(地表面天端) 3.000 m より上にあります"},
+      {with([](TestCal& t) { t.items[16] = "3.01"; }),
+       "項目16(前面水位) 3.010 m が項目18(地表面天端) 3.000 m より上にあります"},
+      {with([](TestCal& t) { t.items[24] = "4.0"; }),
+       "項目24(設計海底面) 4.000 m が項目18(地表面天端) 3.000 m より上にあります"},
+      {with([](TestCal& t) { t.items[21] = "3.2"; }),
+       "項目21(棚版底面位置) 3.200 m が項目18(地表面天端) 3.000 m より上にあります"},
+      {with([](TestCal& t) {
+         t.items[1] = "2";
+         t.items[33] = "1";
+         t.items[20] = "3.5";
+       }),
+       "項目20(タイ材位置) 3.500 m が項目19(上部工天端) 3.000 m より上にあります"},
   };
   for (const Case& c : cases) {
     TempJobDir dir;
@@ -156,6 +192,26 @@ TEST(ReadDoatsuCal, BadInputIsRefusedNamingFileAndItem) {
     EXPECT_NE(failure.find(c.expected), std::string::npos) << utf8(c.expected);
     EXPECT_NE(failure.find("DOATSU.CAL"), std::string::npos) << utf8(c.expected);
   }
+}
+
+// The ends of every range, and levels on the ground itself, are read.
+TEST(ReadDoatsuCal, LimitsOfTheRangesAndLevelsOnTheGroundAreAccepted) {
+  TempJobDir dir;
+  TestCal t = relieving_platform_cal();
+  t.items[56] = "0";
+  t.items[57] = "90";
+  t.items[11] = "4";
+  t.items[16] = t.items[17] = t.items[21] = "3.0";
+  t.land[0].soil_kind = 2;
+  read_ok(t);
+  t = relieving_platform_cal();
+  t.items[1] = "2";
+  t.items[33] = "1";
+  t.items[20] = "3.0";  // the tie at the wall top
+  t.items[24] = "3.0";  // the sea bottom on the ground
+  t.items[3] = "0";
+  t.items[11] = "1";
+  read_ok(t);
 }
 
 TEST(ReadDoatsuCal, GroupsCutShortAreRefused) {

@@ -149,7 +149,7 @@ void merge_rows(const DoatsuState& state, IntensityLists& lists) {
   const PassiveResults& pres = state.passive_results;
   const int an = state.active_count;
   const int pn = state.passive_count;
-  int a = std::max(state.idx.row_slab, 0);
+  int a = active_soil_top_row(state.idx);
   while (a < an - 1 && ar[a + 1].top >= state.cal.sea_bottom_level) {
     append_checked(lists.active_list, {ar[a].top, ares[a].p_top, ares[a].p_bottom}, "主働側");
     ++a;

@@ -204,7 +204,7 @@ void active_overburden(const DoatsuState& state, int count, ActiveRows& rows) {
   auto in_band = [&](const ActiveLayer& r) { return band_bottom < r.top && r.top <= sb; };
   // The first landside layer reaches up to 999.99 whatever the ground level: the soil, and so
   // the sum, begins at the ground surface (or lower, at the slab bottom).
-  const int start = std::max(state.idx.row_slab, state.idx.active_start);
+  const int start = active_soil_top_row(state.idx);
   double at_sea_bottom = 0.0;
   bool sea_bottom_taken = false;
   sum_overburden(count, state.idx.row_rwl, start, rows, [&](int i, ActiveLayer& r) {
@@ -240,6 +240,11 @@ void passive_overburden(const DoatsuState& state, int count, PassiveRows& rows) 
 
 double active_soil_top_level(const DoatsuCal& cal) {
   return cal.structure_type == 1 ? cal.slab_bottom_level : cal.ground_level;
+}
+
+// `row_slab` is 0 without a relieving platform, and the slab bottom never lies above the ground.
+int active_soil_top_row(const RowIndices& idx) {
+  return std::max({idx.row_slab, idx.active_start, 0});
 }
 
 void fill_shindo_active(const DoatsuState& state, ShindoWork& work, const ActiveRows& rows) {

@@ -194,6 +194,8 @@ void passive_overburden(const DoatsuState& state, int count, PassiveRows& rows);
 // Top of the landside soil whose weight the apparent seismic coefficient counts: the slab
 // bottom under a relieving platform, else the ground surface (the first row reaches 999.99).
 double active_soil_top_level(const DoatsuCal& cal);
+// The row at that level: the lists, the loads and the collapse angles handed on start there.
+int active_soil_top_row(const RowIndices& idx);
 
 // The work area's header and layers from the rows (`side` and `count` set by the caller).
 void fill_shindo_active(const DoatsuState& state, ShindoWork& work, const ActiveRows& rows);

@@ -16,14 +16,7 @@ TEST(DoatsuCalcRun, EveryPlatformMethodRunsThroughBothCases) {
     TestCal cal = relieving_platform_cal();
     cal.items[4] = "3";
     cal.items[33] = method;
-    cal.land.push_back(TestLayer{.top = -4.0,
-                                 .gamma_wet = 17.0,
-                                 .gamma_sub = 7.0,
-                                 .gamma_sat = 17.0,
-                                 .soil_kind = 1,
-                                 .phi_deg = 0.0,
-                                 .c0 = 30.0,
-                                 .c_grad = 2.0});
+    cal.land.push_back(soft_clay(-4.0));
     cal.land.push_back(TestLayer{.top = -16.0, .gamma_wet = 19.0, .phi_deg = 35.0});
     write_cal_data_inf_file("QUAY");
     write_job_file("DOATSU.CAL", cal.text());

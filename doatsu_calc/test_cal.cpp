@@ -19,6 +19,17 @@ TestCal relieving_platform_cal() {
   return cal;
 }
 
+TestLayer soft_clay(double top) {
+  return TestLayer{.top = top,
+                   .gamma_wet = 17.0,
+                   .gamma_sub = 7.0,
+                   .gamma_sat = 17.0,
+                   .soil_kind = 1,
+                   .phi_deg = 0.0,
+                   .c0 = 30.0,
+                   .c_grad = 2.0};
+}
+
 namespace {
 
 void add_item(std::string& out, const std::string& label, const std::string& value) {

@@ -18,6 +18,10 @@ struct TestLayer {
   double c_grad = 0.0;
 };
 
+// Soft clay from `top` down: γ 17 (7 submerged), c = 30 kN/m² at the reference level, growing by
+// 2 kN/m² per m below it.
+TestLayer soft_clay(double top);
+
 struct TestForce {
   std::string name_line;
   double value = 0.0;

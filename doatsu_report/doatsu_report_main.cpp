@@ -1,5 +1,4 @@
 #include <memory>
-#include <new>
 
 #include "allocate.h"
 #include "diagram.h"

@@ -115,3 +115,29 @@ void fig_world_text(page_figure& fig, double x, double y, int w, int h, const st
   const fig_ipoint p = to_page(fig.state, x, y);
   fig.text(p.x, p.y, w, h, fig_int(fig.state.rot_deg), 2, text);
 }
+
+void fig_ground_symbol(page_figure& fig, double a, double b, double angle_rad) {
+  const double c = std::cos(angle_rad);
+  const double s = std::sin(angle_rad);
+  const auto stroke = [&](double x1, double y1, double x2, double y2) {
+    const fig_point p = fig_xform(x1, y1, a, b, c, s, 1.0, a, b);
+    const fig_point q = fig_xform(x2, y2, a, b, c, s, 1.0, a, b);
+    fig.line(fig_int(p.x), fig_int(p.y), fig_int(q.x), fig_int(q.y), 0, 2);
+  };
+  for (int r = 0; r < 3; ++r) {
+    for (int k = 0; k < 3; ++k) {
+      const double x = a + 100 * r + 20 * k;
+      stroke(x, b, x - 20, b + 50);
+    }
+  }
+  const double theta = std::atan(0.4);
+  const double st = std::sin(theta);
+  const double ct = std::cos(theta);
+  for (int r = 0; r < 2; ++r) {
+    for (int k = 0; k < 3; ++k) {
+      const double run = 10.0 * k + 60.0 * st;
+      stroke(fig_int(a + 100 * r + 40 - 10.0 * k * st), fig_int(b + 10.0 * k * ct),
+             fig_int(a + 100 * r + 100 - run * st), fig_int(b + run * ct));
+    }
+  }
+}

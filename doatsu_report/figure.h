@@ -102,3 +102,7 @@ void fig_world_line(page_figure& fig, double x1, double y1, double x2, double y2
 int fig_line_world(page_figure& fig, const std::array<int, 2>& xs, const std::array<int, 2>& ys);
 // A text at a drawing point, with cell w x h, at the state's angle, pen 2.
 void fig_world_text(page_figure& fig, double x, double y, int w, int h, const std::string& text);
+
+// The ground hatching with its point (a, b) on the ground line: three groups of short strokes and
+// sloped strokes in the two gaps, all turned by `angle_rad` about (a, b).
+void fig_ground_symbol(page_figure& fig, double a, double b, double angle_rad);

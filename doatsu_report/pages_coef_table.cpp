@@ -52,12 +52,7 @@ int platform_note_lines(const DoatsuSikHeader& h, const EarthPressureSide& side)
 }
 
 void fields_00_to_07(TextWriter& out, const EarthPressureRow& row) {
-  field_number(out, 0, 6, 2, rv(row, 1, 4));
-  field_number(out, 1, 6, 2, rv(row, 1, 5));
-  field_number(out, 2, 8, 3, rv(row, 3, 1));
-  field_number(out, 3, 8, 3, rv(row, 3, 2));
-  field_number(out, 4, 8, 3, rv(row, 2, 2));
-  field_number(out, 5, 8, 3, rv(row, 2, 3));
+  level_load_fields(out, row);
   field_number(out, 6, 6, 1, rv(row, 6, 7));
   field_number(out, 7, 6, 1, rv(row, 6, 8));
 }
@@ -171,11 +166,18 @@ void notes(TextWriter& out, const DoatsuSikHeader& h, const EarthPressureSide& s
   }
 }
 
+// FU_DAT1 (2 lines) and one line per row with negative earth pressure.
+int negative_note_lines(int negative) {
+  return negative > 0 ? negative + 2 : 0;
+}
+
+// What seismic_band_pages writes: the band message (2 lines; none with band option 3) and the
+// clay-band table (a 3-row header, one or two rows per band row, the closing blank line).
 int seismic_note_lines(const DoatsuSikHeader& h, int band_rows) {
   if (band_rows == 0) return 0;
-  if (h.band_option == 1 || (h.band_option == 3 && h.no_decrease != 0)) return band_rows + 4;
-  if (h.band_option == 3) return 0;
-  return 2 * band_rows + 4;
+  if (h.band_option == 1) return 2 + band_rows + 4;
+  if (h.band_option == 3) return h.no_decrease == 1 ? band_rows + 4 : 0;
+  return 2 + 2 * band_rows + 4;
 }
 
 void seismic_band_pages(TextWriter& out, const DoatsuSikHeader& h, const EarthPressureSide& side) {
@@ -218,12 +220,9 @@ int pages_coef_table(TextWriter& out, int case_flag, const DoatsuSikHeader& h,
   const int k = negative_rows(side);
   const bool seismic = case_flag != 0;
   const int band_rows = seismic && h.band_option != 2 ? band_clay_rows(h, side) : 0;
-  if (seismic) {
-    const int a = seismic_note_lines(h, band_rows) + platform_note_lines(h, side);
-    keep_lines(out, 2 * r + (band_rows > 0 ? 5 : 3) + a + 3 + k);
-  } else {
-    keep_lines(out, 2 * r + 3 + 3 + k + platform_note_lines(h, side));
-  }
+  // The title (3 lines), the header (2), two lines per row, the closing blank line and the notes.
+  keep_lines(out, 2 * r + 6 + (seismic ? seismic_note_lines(h, band_rows) : 0) +
+                      platform_note_lines(h, side) + negative_note_lines(k));
   const char* header = seismic ? "JS_DTKHD.PFM" : "JO_DTKHD.PFM";
   placement_line(out, kSamePage, seismic ? "JS_DTK1.PFM" : "JO_DTK1.PFM");
   placement_line(out, kSamePage, header);

@@ -51,7 +51,8 @@ int pages_loads(TextWriter& out, int case_flag, int hydro_written, const LoadInt
 
 int pages_external_forces(TextWriter& out, const OtherForceList& list) {
   if (list.forces.empty()) return 1;
-  keep_lines(out, static_cast<int>(list.forces.size()) + 8);
+  // The heading, the caption (3 lines), the header (2), one line per force, the closing blank.
+  keep_lines(out, static_cast<int>(list.forces.size()) + 7);
   heading_line(out, 2, "その他外力");
   placement_line(out, kSamePage, "GAI_MTM1.PFM");
   placement_line(out, kSamePage, "GAI_MTMH.PFM");

@@ -202,8 +202,13 @@ int pages_shindo_active(TextWriter& out, const DoatsuSikHeader& h, const ShindoW
                         double level) {
   const int d = note_layer(h, w, level);
   const int r = printed_layers(w);
-  int keep = w.shindo_method == 3 ? 3 * r + 8 : 3 * r + 7;
-  if (d >= 0) keep += h.residual_water_level >= h.slab_bottom_level ? 11 : 9;
+  // The caption (3 lines), the header (3), three lines per layer, the closing template (2 lines
+  // ARAYOKO3, else 1) and the note on the platform's load: ARAYOKO4 (11) or ARAYOKO5 (9) after
+  // the Arai-Yokoi table, SND_MSG (5) after the Niken one, none after the others.
+  int keep = 3 * r + (w.shindo_method == 3 ? 8 : 7);
+  if (d >= 0 && w.shindo_method == 3)
+    keep += h.residual_water_level >= h.slab_bottom_level ? 11 : 9;
+  if (d >= 0 && w.shindo_method == 2) keep += 5;
   keep_lines(out, keep);
   if (w.shindo_method == 3) {
     table_head(out, "ARAYOKO1.PFM", "1) 主働側", "ARAYOKOH.PFM",
@@ -253,7 +258,7 @@ int pages_shindo_active(TextWriter& out, const DoatsuSikHeader& h, const ShindoW
 }
 
 int pages_shindo_passive(TextWriter& out, const ShindoWork& w) {
-  keep_lines(out, 3 * printed_layers(w) + 8);
+  keep_lines(out, 3 * printed_layers(w) + (w.shindo_method == 3 ? 8 : 7));
   if (w.shindo_method == 3) {
     table_head(out, "ARAYOKO1.PFM", "2) 受働側", "ARAYOKOH.PFM",
                caption_line(w, true, w.count - 1));
@@ -304,11 +309,11 @@ int pages_interpolation(TextWriter& out, int count, const ShindoWork& w) {
   const char* header = nullptr;
   const char* row_template = nullptr;
   if (w.band_option == 3) {
-    keep_lines(out, count + 4);
+    keep_lines(out, count + 3);  // a 2-row header, one row per layer, the closing blank line
     header = "HOKAN01.PFM";
     row_template = "HOKAN02.PFM";
   } else if (w.band_option == 4) {
-    keep_lines(out, count + 5);
+    keep_lines(out, count + 4);  // a 3-row header, one row per layer, the closing blank line
     header = w.shindo_method == 3   ? "HOKAN11.PFM"
              : w.shindo_method == 2 ? "HOKAN21.PFM"
                                     : "HOKAN31.PFM";

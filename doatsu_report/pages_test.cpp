@@ -155,8 +155,8 @@ TEST(Pages, ApparentSeismicNoteNeedsTheLevelsLayer) {
   const DoatsuSikHeader h = header();
   const ShindoWork w = niken_work();
   const std::string with_level = pages([&](TextWriter& o) { pages_shindo_active(o, h, w, 1.0); });
-  // 3r + 7, and 9 for the note since the residual water lies below the platform bottom.
-  EXPECT_EQ(with_level.substr(0, 7), "$R  22\n");
+  // 3r + 7, and the 5 lines of the note SND_MSG.
+  EXPECT_EQ(with_level.substr(0, 7), "$R  18\n");
   // The surcharge of the platform: the overburden at the layer's top less that above it.
   EXPECT_EQ(placed(with_level, "SND_MSG.PFM"), "$0  SND_MSG.PFM\n00    1.00\n01     4.000\n");
   // The layer above the water prints no water terms.
@@ -201,7 +201,7 @@ TEST(Pages, AraiYokoiTableAndTheInterpolationOfTheBand) {
       << water;
   // Two band layers: the one that straddles the sea bottom has no interpolated top, the one
   // that ends 10 m below it no interpolated bottom.
-  EXPECT_NE(text.find("$R  6\n$0  HOKAN01.PFM\n$H  HOKAN01.PFM\n"), std::string::npos);
+  EXPECT_NE(text.find("$R  5\n$0  HOKAN01.PFM\n$H  HOKAN01.PFM\n"), std::string::npos);
   EXPECT_EQ(placed(text, "HOKAN02.PFM", 0),
             "$0  HOKAN02.PFM\n00    1.00～-12.00\n02      0.25\n03  ────\n04        0.05\n");
   EXPECT_EQ(placed(text, "HOKAN02.PFM", 1),

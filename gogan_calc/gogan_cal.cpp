@@ -6,6 +6,7 @@
 
 #include "frame.h"
 #include "levels.h"
+#include "polygon.h"
 #include "readers.h"
 #include "rounding.h"
 
@@ -129,6 +130,7 @@ void read_header(TextReader& in, GoganSettings& s) {
   {
     LineTokens line(in, "8行目");
     s.seismic_method = line.integer_or_zero("見かけの震度の算出方法");
+    refuse_range(in, line.label("見かけの震度の算出方法"), s.seismic_method, 0, 3);
     s.kd_given = line.real_or_zero("見かけの震度");
     s.kd_rounding = line.integer_or_zero("見かけの震度の丸め");
     s.niken_no_overburden = line.integer_or_zero("二建式の上載土なしの扱い");
@@ -185,17 +187,6 @@ void read_points(TextReader& in, GoganCal& cal) {
   }
 }
 
-// Twice the signed area of the outline (level upward): negative when clockwise.
-double twice_signed_area(const std::vector<ZhyPoint>& zhy, const std::vector<int>& vertices) {
-  double sum = 0.0;
-  for (std::size_t k = 0; k < vertices.size(); ++k) {
-    const ZhyPoint& a = zhy[static_cast<std::size_t>(vertices[k])];
-    const ZhyPoint& b = zhy[static_cast<std::size_t>(vertices[(k + 1) % vertices.size()])];
-    sum += a.x * b.level - b.x * a.level;
-  }
-  return sum;
-}
-
 void read_blocks(TextReader& in, GoganCal& cal) {
   const int n = read_int_item(in, "ブロック数");
   if (n < 1) fatal(format("(ERROR)-計算するブロックの個数が０以下です.  n = %d", n));
@@ -222,6 +213,10 @@ void read_blocks(TextReader& in, GoganCal& cal) {
     if (std::fabs(area2) < 2e-6) {
       bad_input(in,
                 label + " \"" + b.name + "\" の外周の面積が 0 です(頂点の順序を確かめてください)");
+    }
+    if (!is_simple(cal.zhy, b.vertices)) {
+      bad_input(in,
+                label + " \"" + b.name + "\" の外周が交差しています(頂点の順序を確かめてください)");
     }
     if (area2 > 0.0) std::reverse(b.vertices.begin() + 1, b.vertices.end());
     cal.blocks.push_back(std::move(b));
@@ -296,6 +291,16 @@ void check_levels(const GoganCal& cal) {
     fatal(
         "(ERROR)-GOGAN.CAL: R.W.L. が土層の下端より低い位置にあります. 土層を R.W.L. "
         "より下まで入力してください.");
+  }
+  // The seismic clay formula P1 divides by sin ζ and sin 2ζ.
+  const bool clay =
+      std::any_of(layers.begin(), layers.end(), [](const LayerRow& r) { return r.soil_kind != 1; });
+  if (clay && (s.seismic_clay_rule == 1 || s.seismic_clay_rule == 2) &&
+      !(s.clay_angle_fallback > 0.0 && s.clay_angle_fallback < 90.0)) {
+    fatal(
+        format("(ERROR)-GOGAN.CAL: 8行目の地震時粘性土崩壊角 %.1f が 0 度と 90 度の間にありません. "
+               "粘性土の地震時土圧に使う崩壊角を入力してください.",
+               s.clay_angle_fallback));
   }
   for (std::size_t i = 0; i < cal.check_points.size(); ++i) {
     const bool whole = i + 1 == cal.check_points.size();

@@ -96,6 +96,22 @@ struct CheckPoint {
   double mu = 0.0;
 };
 
+// The values of one boundary (top or bottom) of a layer.
+struct Boundary {
+  double kd = 0.0;     // seismic coefficient k'
+  double wb = 0.0;     // water value of the 二建 formula (γw·hw, 0, or -1.0)
+  double theta = 0.0;  // composite seismic angle, degrees
+  double c = 0.0;      // cohesion
+  double kcos = 0.0;   // K·cos(δ + ψ), sandy layers
+  double sigma = 0.0;  // effective overburden including ω
+  double p1 = 0.0;     // clay intensities
+  double p2 = 0.0;
+  double p = 0.0;         // earth-pressure intensity
+  double water = 0.0;     // residual water intensity
+  double zeta = 0.0;      // collapse-plane angle, degrees
+  int default_angle = 0;  // 1: the fall-back clay angle was taken
+};
+
 // One row of a layer table (the soil as read, a face's table, the passive side).
 struct LayerRow {
   int soil_kind = 0;  // 1 sandy, other cohesive
@@ -105,19 +121,28 @@ struct LayerRow {
   double gamma_sat = 0.0;
   double gamma_t = 0.0;
   double gamma_sub = 0.0;
-  double gamma_used = 0.0;
-  double phi = 0.0;  // degrees
+  double gamma_used = 0.0;  // γt above R.W.L., γ' below
+  bool submerged = false;   // below R.W.L. (γ_used is γ')
+  double phi = 0.0;         // degrees
   double c0 = 0.0;
   double c1 = 0.0;
   double psi = 0.0;  // wall angle, degrees
   double face_x = 0.0;
+  int zero_split = 0;  // 0 none, -1 no positive intensity, 1 divided at the zero-pressure depth
+  double positive_depth = 0.0;
+  double s1 = 0.0;  // sums of the 荒井・横井 formula
+  double s2 = 0.0;
+  double s3 = 0.0;
+  std::array<Boundary, 2> at{};  // top, bottom
 };
 
 struct LayerTable {
   int case_index = 0;
-  double delta = 0.0;  // wall friction angle, degrees
-  double beta = 0.0;   // ground-surface angle, degrees
+  std::array<int, 3> indices{};  // layer indices that divisions keep in place (all 0 here)
+  double delta = 0.0;            // wall friction angle, degrees
+  double beta = 0.0;             // ground-surface angle, degrees
   double surcharge = 0.0;
+  int zero_split_count = 0;
   std::vector<LayerRow> rows;
 };
 

@@ -224,6 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
                    t.blocks[0] = {"胸壁 24.0 13.9 24.0 0.75 2.25 3", "1 2 5"};
                  },
                  "ブロック1 \"胸壁\" の外周の面積が 0 です"},
+        BadInput{"a block outline that crosses itself",
+                 [](TestGoganCal& t) {
+                   t.blocks[1] = {"棚版 24.0 13.9 24.0 3.00 1.00 5", "8 4 7 6 3"};
+                 },
+                 "ブロック2 \"棚版\" の外周が交差しています"},
         BadInput{"no check point", [](TestGoganCal& t) { t.counts["check_points"] = "0"; },
                  "検討点の数 0 が 1 から 20 の範囲にありません"},
         BadInput{"21 check points", [](TestGoganCal& t) { t.counts["check_points"] = "21"; },
@@ -257,6 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "最下層の下端高 が最下層の上端より低くありません"},
         BadInput{"an unclosed quote", [](TestGoganCal& t) { t.forces[0][0].name_line = "'牽引力"; },
                  "(ERROR)-対応する ' がありません."},
+        BadInput{"a seismic clay angle of 0 with formula P1",
+                 [](TestGoganCal& t) { t.header[7] = "2 0.00 0 0 0 0 1 45.0"; },
+                 "8行目の地震時粘性土崩壊角 0.0 が 0 度と 90 度の間にありません"},
         BadInput{"R.W.L. below L.W.L.",
                  [](TestGoganCal& t) { t.header[3] = "10.1 2.00 0.00 -0.10"; },
                  "R.W.L. が L.W.L. より低くなっています"},

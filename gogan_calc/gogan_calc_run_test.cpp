@@ -1,6 +1,8 @@
 // Whole runs of gogan_calc: the run's frame of files, exit codes and the refusals of bad input.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "clock.h"
 #include "gogan_test_cal.h"
 #include "job_dir.h"
@@ -82,6 +84,18 @@ TEST(GoganCalcRun, RefusedInputAndAWholePlatformOffTheBottom) {
     EXPECT_TRUE(ends_with_message(r, c.message)) << r.exit_code << r.err;
     EXPECT_TRUE(stamp_untouched());
   }
+}
+
+// The bundled example, with the tie reactions of its NEIRE.DAT (Ap) written here until the sizing
+// hands them on.
+TEST(GoganCalcRun, ExampleJobRunsThrough) {
+  TempJobDir dir;
+  for (const auto& e : std::filesystem::directory_iterator(source_dir() + "/examples/harbour")) {
+    if (e.path().extension() != ".md") std::filesystem::copy(e.path(), dir.path());
+  }
+  if (!exists("YIT_HAN.DAT")) write_yit_han_dat(108.751, 184.936);
+  const RunResult r = run_built("gogan_calc");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
 }
 
 }  // namespace

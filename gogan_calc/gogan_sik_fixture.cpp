@@ -63,7 +63,11 @@ GoganSik sample(int case_count) {
   h.kc = 0.5;
   h.gamma_water = 10.1;
   h.pile_method = 1;
+  h.kh = 0.15;
+  h.ground_top_level = 3.0;
+  h.hwl = 1.6;
   h.rwl = 0.6;
+  h.water_bottom_level = -8.0;
   h.check_x = {4.0, 12.0, 0.0, 0.0, 0.0};
   h.check_level = {-0.5, -1.0, 0.0, 0.0, 0.0};
   h.intermediate_count = 1;

@@ -1,5 +1,7 @@
 #include "gogan_test_cal.h"
 
+#include <cmath>
+
 #include "job_dir.h"
 #include "textfile.h"
 
@@ -95,4 +97,19 @@ std::string TestGoganCal::text() const {
 
 void write_yit_han_dat(double normal, double seismic) {
   write_job_file("YIT_HAN.DAT", format("%f\n%f\n", normal, seismic));
+}
+
+void shoelace(const std::vector<ZhyPoint>& corners, double& area, double& cx, double& cy) {
+  double a2 = 0.0, sx = 0.0, sy = 0.0;
+  for (std::size_t k = 0; k < corners.size(); ++k) {
+    const ZhyPoint& p = corners[k];
+    const ZhyPoint& q = corners[(k + 1) % corners.size()];
+    const double cross = p.x * q.level - q.x * p.level;
+    a2 += cross;
+    sx += (p.x + q.x) * cross;
+    sy += (p.level + q.level) * cross;
+  }
+  area = std::fabs(a2) / 2.0;
+  cx = a2 != 0.0 ? sx / (3.0 * a2) : 0.0;
+  cy = a2 != 0.0 ? sy / (3.0 * a2) : 0.0;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "gogan_sik.h"
+
 struct TestGoganForce {
   std::string name_line;
   std::string values;  // V x H level kind
@@ -50,3 +52,6 @@ TestGoganCal relieving_platform_gogan_cal();
 TestGoganCal whole_platform_only_gogan_cal();
 // YIT_HAN.DAT with the two tie reactions (kN/m).
 void write_yit_han_dat(double normal, double seismic);
+
+// Area (positive) and centroid of a polygon by the shoelace formula, for checking weights.
+void shoelace(const std::vector<ZhyPoint>& corners, double& area, double& cx, double& cy);

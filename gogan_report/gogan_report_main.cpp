@@ -1,5 +1,6 @@
 #include <string>
 
+#include "blk_z_figure.h"
 #include "frame.h"
 #include "gogan_report.h"
 #include "page_data.h"
@@ -9,6 +10,7 @@
 #include "pages_stability.h"
 #include "pages_weights.h"
 #include "prt_no.h"
+#include "soktz_figure.h"
 #include "t_progsw.h"
 
 namespace {
@@ -112,7 +114,8 @@ void case_file(const GoganReport& g, const GoganCheckPoint& p, int i, int c) {
   }
   pages_buoyancy(out, p.buoyancy);
   pages_external_forces(out, p.gai.forces[static_cast<std::size_t>(c)], whole);
-  // The summary figure of the case comes here.
+  write_soktz_figure(g.run_info,
+                     {h, g.sik.superstructure, p, i, c, whole ? k.balance.bottom_level : level});
   const bool moment_lines = whole && g.mode_word_flag && h.pile_method != 2;
   pages_acting_forces(out, k.acting, moment_lines);
   if (whole) {
@@ -132,7 +135,7 @@ int gogan_report_main() {
   for (int i = 0; i <= n; ++i) {
     const GoganCheckPoint& p = g.sik.points[static_cast<std::size_t>(i)];
     for (int c = 0; c < g.sik.header.case_count; ++c) case_file(g, p, i, c);
-    // The block-division figure of the check point comes here.
+    write_blk_z_figure(g.run_info, g.sik.header, g.sik.superstructure, p, i);
   }
   write_prt_no(g.chapter_counter);
   return 0;

@@ -5,6 +5,7 @@
 
 #include "gogan_sik_fixture.h"
 #include "job_dir.h"
+#include "page_data_check.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ TEST(GoganReportRun, OneFilePerCheckPointAndCase) {
       EXPECT_EQ(lines_of(read_job_file("GOGN2201.PDT"))[0], "[地震時]安定計算( -1.000m)");
     }
     EXPECT_EQ(read_bytes("PRT_NO.DAT"), counter);
+    // Per check point a file per case, a summary per case and the block division.
+    EXPECT_EQ(check_page_data(TemplateSource::job_and_suite).pages, 2 * (2 * cases + 1));
   }
 }
 

@@ -197,8 +197,10 @@ TEST(GoganPages, ExternalForcesTakePartAboveThePoint) {
   for (bool whole : {false, true}) {
     const auto lines =
         page_lines([&](TextWriter& out) { pages_external_forces(out, forces, whole); });
-    // PG_EGAI 1 + horizontal (head 2 + forces with H + blank 1) + vertical (the same).
-    EXPECT_EQ(lines[1], whole ? "$R  10" : "$R  9");
+    // PG_EGAI 1, then each table its own: head 2 + forces + blank 1.
+    EXPECT_EQ(lines[1], "$R  1");
+    EXPECT_TRUE(has(lines, "$R   4"));
+    EXPECT_TRUE(has(lines, whole ? "$R   5" : "$R   4"));
     EXPECT_EQ(fields_after(lines, "PG_EGAI1.PFM", 0)[0], "00  B                   ");  // H only B
     EXPECT_EQ(has(lines, "00  A                   "), whole);
   }

@@ -123,8 +123,8 @@ void pages_external_forces(TextWriter& out, const std::vector<GaiForce>& forces,
     placement_line(out, kSamePage, "PG_EGAIN.PFM");
     return;
   }
-  const auto table_lines = [](int n) { return n > 0 ? kHeadRows + n + kOneRow : 0; };
-  keep_lines(out, kOneRow + table_lines(nh) + table_lines(nv));
+  // The tables keep their own lines together: this block ends at the first table's "$R".
+  keep_lines(out, kOneRow);
   placement_line(out, kSamePage, "PG_EGAI.PFM");
   if (nh > 0) {
     force_table(out, forces, whole, nh, "PG_HGAI.PFM", [](const GaiForce& f) {

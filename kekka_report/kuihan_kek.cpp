@@ -107,6 +107,12 @@ PileResults read_kuihan_kek(const char* missing) {
   read_bearing(in, r);
   read_friction(in, r);
   read_joints(in, r);
+  // Data beyond the last block means the blocks hold more piles than the header counts: every
+  // value read would belong to another pile or check.
+  std::string rest;
+  if (read_line_skip_dollar(rest, in)) {
+    bad_input(in, "杭の本数 (" + std::to_string(r.pile_count) + ") より多い杭のデータがあります");
+  }
   in.close();
   return r;
 }

@@ -7,6 +7,7 @@
 #include "allocate.h"
 #include "job_dir.h"
 #include "page_data.h"
+#include "page_data_check.h"
 #include "result_pages.h"
 #include "trial_pages.h"
 
@@ -49,6 +50,8 @@ Lines pages(const TrialRecord& rec, Write write) {
   out.create_or_fatal("PAGES.PDT");
   write(out, rec, run_info);
   out.close();
+  // Templates, fields and "$R" counts hold for every form of the tables.
+  check_page_data(TemplateSource::job_and_suite);
   return lines_of(read_job_file("PAGES.PDT"));
 }
 

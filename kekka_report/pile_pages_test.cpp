@@ -5,76 +5,26 @@
 
 #include <algorithm>
 
-#include "catalogue.h"
 #include "frame.h"
 #include "job_dir.h"
+#include "kek_fixtures.h"
+#include "page_data.h"
+#include "page_data_check.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// Pipe piles, allowable-stress joints, two cases, displacement method; two piles. Pile 1 is
-// compressed in both cases; pile 2 is pulled in the seismic case and carries negative friction.
-const char kPipeAllowable[] =
-    "0 1 2 1 1\n"
-    "鋼管杭\n"
-    "$ 杭の応力 第1杭\n$軸方向力\n512.300000 620.000000\n"
-    "$軸方向圧縮\n0.456000 1.0 1.000000 1.0\n"
-    "$軸方向引っ張り\n0.000000 140.000000 0.000000 210.000000\n"
-    "$地表面変位・根入れ長[参考値]\n1.234000 2.345000 -18.500000 -19.200000\n"
-    "$ 杭の応力 第2杭\n$軸方向力\n100.000000 -35.000000\n"
-    "$軸方向圧縮\n0.200000 1.0 0.000000 1.0\n"
-    "$軸方向引っ張り\n0.000000 140.000000 225.400000 210.000000\n"
-    "$地表面変位・根入れ長[参考値]\n1.100000 2.200000 -18.000000 -18.700000\n"
-    "$杭頭変位量\n1.500000 2.800000\n"
-    "$ 支持力に対する検討 第1杭\n$ 軸力SW\n0 0 0\n"
-    "$押し込み力\n612.300000 1500.000000 720.000000 2250.000000\n"
-    "$引き抜き力\n0.000000 0.000000 0.000000 0.000000\n"
-    "$ 支持力に対する検討 第2杭\n$ 軸力SW\n0 1 1\n"
-    "$押し込み力\n200.000000 1500.000000 0.000000 2250.000000\n"
-    "$引き抜き力\n0.000000 400.000000 35.000000 30.000000\n"
-    "$ 負の周辺摩擦\n1500.000000 1600.000000\n1500.000000 1400.000000\n"
-    "1500.000000 1600.000000\n1500.000000 1400.000000\n"
-    "$ 杭とフーチングの結合部の検討 第1杭\n$ 計算条件\n1 1 1 0\n"
-    "$ 垂直支圧応力度\n3.210000 5.400000 4.000000 8.100000\n"
-    "$ 押抜き・引抜きせん断応力度\n0.450000 0.800000 0.600000 1.200000\n"
-    "$ 水平支圧応力度\n2.000000 5.400000 3.000000 8.100000\n"
-    "$ 水平方向押抜きせん断応力度\n0.300000 0.800000 0.500000 1.200000\n"
-    "$ 杭とフーチングの結合部の検討 第2杭\n$ 計算条件\n1 0 2 1\n"
-    "$ 垂直支圧応力度\n1.000000 5.400000 0.000000 8.100000\n"
-    "$ 押抜き・引抜きせん断応力度\n0.100000 0.800000 1.300000 1.200000\n"
-    "$ 水平支圧応力度\n2.000000 5.400000 3.000000 8.100000\n"
-    "$ 水平方向押抜きせん断応力度\n0.300000 0.800000 0.500000 1.200000\n";
-
-// H-section piles, limit-state joints with checks 1, 0, 1, 0, one case, design-standard method.
-const char kHLimitState[] =
-    "1 2 2 2 2\n"
-    "Ｈ形鋼杭\n"
-    "$ 杭の応力 第1杭\n$軸方向力\n0.000000 0.000000\n$軸方向圧縮\n0.000000 1.0 0.000000 1.0\n"
-    "$軸方向引っ張り\n12.000000 140.000000 0.000000 0.000000\n"
-    "$地表面変位・根入れ長[参考値]\n-999.9 -999.9 -17.500000 -17.500000\n"
-    "$ 杭の応力 第2杭\n$軸方向力\n300.000000 0.000000\n$軸方向圧縮\n0.300000 1.0 0.000000 1.0\n"
-    "$軸方向引っ張り\n0.000000 140.000000 0.000000 0.000000\n"
-    "$地表面変位・根入れ長[参考値]\n-999.9 -999.9 -17.000000 -17.000000\n"
-    "$杭頭変位量\n0.900000 0.000000\n"
-    "$ 支持力に対する検討 第1杭\n$ 軸力SW\n1 0 0\n$押し込み力\n0 0 0 0\n$引き抜き力\n5 300 0 0\n"
-    "$ 支持力に対する検討 第2杭\n$ 軸力SW\n0 0 0\n$押し込み力\n310 900 0 0\n$引き抜き力\n0 0 0 0\n"
-    "$ 負の周辺摩擦\n0 0\n0 0\n0 0\n0 0\n"
-    "1 0 1 0\n"
-    "$ 杭とフーチングの結合部の検討 第1杭\n$ 計算条件\n2 1 0 0\n"
-    "$ 押抜き・引抜きせん断\n0.420000 1.0 0 0\n$ 押し込み力・引き抜き力\n0.500000 0.800000 0 0\n"
-    "$ 曲げモーメント\n0.650000 0.600000 0 0\n$ 水平方向押抜きせん断\n10.0 200.0 0 0\n"
-    "$ 杭とフーチングの結合部の検討 第2杭\n$ 計算条件\n1 0 0 0\n"
-    "$ 押抜き・引抜きせん断\n0.500000 1.0 0 0\n$ 押し込み力・引き抜き力\n0.500000 0.800000 0 0\n"
-    "$ 曲げモーメント\n0.550000 0.600000 0 0\n$ 水平方向押抜きせん断\n10.0 200.0 0 0\n";
-
 Lines pile_pages(const std::string& kek, int case_count, double embed_target = 3.0) {
   write_job_file("KUIHAN.KEK", kek);
   TextWriter out;
   out.create_or_fatal("PAGES.PDT");
+  title_line(out, "計算結果");
+  run_line(out, RunInfo{});
   write_pile_pages(out, read_kuihan_kek("missing"), case_count, embed_target);
   out.close();
-  return lines_of(read_job_file("PAGES.PDT"));
+  const Lines lines = lines_of(read_job_file("PAGES.PDT"));
+  return Lines(lines.begin() + 2, lines.end());
 }
 
 Lines block(const Lines& lines, const std::string& from, std::size_t count, int skip = 0) {
@@ -218,44 +168,16 @@ TEST(PilePages, NoFlaggedPileWritesNoFrictionSection) {
   EXPECT_EQ(count(lines, "99    負の周面摩擦力"), 0u);
 }
 
-// Every "$R n" keeps exactly the lines of the templates it is followed by, up to the blank
-// line that closes the table: heading, blank and table rows, and the closing blank.
-void expect_keep_counts_cover_their_tables(const Lines& lines) {
-  auto height = [](const std::string& name) {
-    for (const TemplateEntry& e : catalogue_entries()) {
-      if (e.name != name) continue;
-      const std::string text(e.text);
-      const std::size_t start = text.find('\n') + 1;
-      return std::atoi(text.c_str() + start);  // N of a text template, R of a table
-    }
-    ADD_FAILURE() << name << " is not in the catalogue";
-    return 0;
-  };
-  int blocks = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind("$R  ", 0) != 0) continue;
-    ++blocks;
-    const int n = std::atoi(lines[i].c_str() + 4);
-    int placed = 0;
-    bool table = false;
-    for (std::size_t j = i + 1; j < lines.size(); ++j) {
-      if (lines[j].rfind("$0  ", 0) != 0) continue;
-      const std::string name = lines[j].substr(4);
-      placed += height(name);
-      if (name == "BLANK00.PFM" && table) break;
-      if (name != "BLANK00.PFM" && name != "KEKKA.PFM") table = true;
-    }
-    EXPECT_EQ(placed, n) << "line " << i + 1;
-  }
-  EXPECT_GT(blocks, 0);
-}
-
-TEST(PilePages, KeepCountsCoverTheirTables) {
+// Every template named exists, every field filled is in its template, and every "$R n" keeps
+// the rows of the templates it is followed by and the closing blank (KKEKKA11: 1 + 1 + 8 + 1).
+TEST(PilePages, PageDataHoldsItsTemplatesFieldsAndKeepCounts) {
   TempJobDir dir;
-  expect_keep_counts_cover_their_tables(pile_pages(kPipeAllowable, 2));
-  expect_keep_counts_cover_their_tables(pile_pages(kPipeAllowable, 1));
-  expect_keep_counts_cover_their_tables(pile_pages(kHLimitState, 2));
-  expect_keep_counts_cover_their_tables(pile_pages(kHLimitState, 1));
+  for (const char* kek : {kPipeAllowable, kHLimitState}) {
+    for (int cases : {1, 2}) {
+      pile_pages(kek, cases);
+      EXPECT_GT(check_page_data(TemplateSource::job_and_suite).keep_blocks, 5);
+    }
+  }
 }
 
 struct KekRefusal {
@@ -302,6 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "KUIHAN.KEK の 1 行目: 杭の本数が負です"},
         KekRefusal{"MorePilesThanBlocks", with(kPipeAllowable, "0 1 2 1 1", "0 1 3 1 1"),
                    "KUIHAN.KEK の 25 行目: 杭の応力 第3杭 軸方向圧縮"},
+        KekRefusal{"DataAfterTheLastBlock",
+                   std::string(kPipeAllowable) + "0.300000 0.800000 0.500000 1.200000\n",
+                   "KUIHAN.KEK の 64 行目: 杭の本数 (2) より多い杭のデータがあります"},
         KekRefusal{"LongPileTypeName",
                    with(kPipeAllowable, "鋼管杭\n", "鋼管杭鋼管杭鋼管杭鋼管杭鋼管杭\n"),
                    "KUIHAN.KEK の 2 行目: 杭種名が 27 バイトを超えています"},

@@ -20,7 +20,7 @@ constexpr std::size_t kLineTexts = 128;
 // One line of a trial file, read into a fresh record so that a short line inherits nothing.
 class TrialLine {
  public:
-  TrialLine(TextReader& in) : in_(in), record_(kLineNumbers, kLineTexts) {}
+  explicit TrialLine(TextReader& in) : in_(in), record_(kLineNumbers, kLineTexts) {}
 
   bool is(const char* key) const {
     const std::string& k = record_.num_fields[0];
@@ -63,62 +63,74 @@ void copy_name(char (&slot)[kTrialNameBytes + 1], const std::string& text) {
   slot[n] = '\0';
 }
 
+// One member as its trial file lists it: the slots it fills, its check keys of the normal and the
+// seismic case and the number of values they carry.
+struct MemberLines {
+  MemberTrials& trials;
+  const char* name;
+  const char* normal_key;
+  const char* seismic_key;
+  int value_count;
+  bool normal_stored = false;  // the current trial has its normal-case line
+};
+
 // The slot that a section or check line of the member's current trial fills.
-TrialSlot& current_slot(MemberTrials& member, const char* member_name, const TrialLine& line) {
-  if (member.trial_count >= kTrialSlots) {
-    line.refuse(std::string(member_name) + "のトライアルが " + std::to_string(kTrialSlots) +
+TrialSlot& current_slot(MemberLines& member, const TrialLine& line) {
+  if (member.trials.trial_count >= kTrialSlots) {
+    line.refuse(std::string(member.name) + "のトライアルが " + std::to_string(kTrialSlots) +
                 " ケースを超えています");
   }
-  return member.slots[member.trial_count];
+  return member.trials.slots[member.trials.trial_count];
 }
 
-void store_section(MemberTrials& member, const char* member_name, const TrialLine& line,
-                   bool with_kind) {
-  TrialSlot& slot = current_slot(member, member_name, line);
+void store_section(MemberLines& member, const TrialLine& line, bool with_kind) {
+  TrialSlot& slot = current_slot(member, line);
   std::size_t k = 1;
   if (with_kind) slot.section_kind = line.integer(k++);
   slot.section_value = line.number(k);
   copy_name(slot.name, line.text());
 }
 
+[[noreturn]] void refuse_case_count(const TrialLine& line, const char* what) {
+  line.refuse(line.key() + what + ": トライアルファイルのケース数が一致しません");
+}
+
 // A check line of case c: values 1 to `value_count` of the current trial. The normal case ends a
-// trial only when the job has one case, the seismic case always.
-void store_check(MemberTrials& member, const char* member_name, const TrialLine& line, int c,
-                 int value_count, int trlsw) {
+// trial only when the job has one case, the seismic case always. A line of a case count other
+// than the job's would turn trials into empty slots or lose them: refused.
+void store_check(MemberLines& member, const TrialLine& line, int c, int trlsw) {
   if (c == 1 && trlsw == 1) {
-    line.refuse(line.key() +
-                " は地震時の行ですが NEIRE.TRL の TRLSW は 1 (常時のみ) です: トライアル"
-                "ファイルのケース数が一致しません");
+    refuse_case_count(line, " は地震時の行ですが NEIRE.TRL の TRLSW は 1 (常時のみ) です");
   }
-  TrialSlot& slot = current_slot(member, member_name, line);
+  if (c == 0 && trlsw == 2 && member.normal_stored) {
+    refuse_case_count(line, " の前のトライアルに地震時の行がありません");
+  }
+  TrialSlot& slot = current_slot(member, line);
   double* const values[] = {slot.value1, slot.value2, slot.value3, slot.allowable4,
                             slot.allowable5};
-  for (int k = 0; k < value_count; ++k) values[k][c] = line.number(static_cast<std::size_t>(k) + 1);
-  if (c == 1 || trlsw == 1) ++member.trial_count;
+  for (int k = 0; k < member.value_count; ++k) {
+    values[k][c] = line.number(static_cast<std::size_t>(k) + 1);
+  }
+  member.normal_stored = c == 0 && trlsw != 1;
+  if (c == 1 || trlsw == 1) ++member.trials.trial_count;
+}
+
+bool store_if_check(MemberLines& member, const TrialLine& line, int trlsw) {
+  const int c = line.is(member.normal_key) ? 0 : line.is(member.seismic_key) ? 1 : -1;
+  if (c < 0) return false;
+  store_check(member, line, c, trlsw);
+  return true;
 }
 
 void store_three(double (&values)[3], const TrialLine& line) {
   for (std::size_t k = 0; k < 3; ++k) values[k] = line.number(k + 1);
 }
 
-// A member's check keys: its case-1 and case-2 key, and the number of values they carry.
-bool member_check(MemberTrials& member, const char* member_name, const TrialLine& line,
-                  const char* key1, const char* key2, int value_count, int trlsw) {
-  const int c = line.is(key1) ? 0 : line.is(key2) ? 1 : -1;
-  if (c < 0) return false;
-  store_check(member, member_name, line, c, value_count, trlsw);
-  return true;
-}
-
-constexpr char kFront[] = "前面矢板";
-constexpr char kTie[] = "タイ材";
-constexpr char kWale[] = "腹起こし";
-constexpr char kAnchor[] = "控え矢板";
-
 }  // namespace
 
 void read_neire_trl(TrialRecord& rec) {
-  read_trial_file("NEIRE.TRL", kNeireTrlMissing, [&rec](const TrialLine& line) {
+  MemberLines front{rec.front_trials, "前面矢板", "ZSGM1", "ZSGM2", 3};
+  read_trial_file("NEIRE.TRL", kNeireTrlMissing, [&rec, &front](const TrialLine& line) {
     if (line.is("TNYSW")) {
       rec.TNYSW = line.integer(1);
     } else if (line.is("TRLSW")) {
@@ -126,11 +138,11 @@ void read_neire_trl(TrialRecord& rec) {
       // The case loops of the pages index two cases.
       if (rec.TRLSW < 0 || rec.TRLSW > 2) line.refuse("TRLSW (ケース数) は 1 か 2 です");
     } else if (line.is("ZDNMN")) {
-      store_section(rec.front_trials, kFront, line, true);
+      store_section(front, line, true);
     } else if (line.is("ZNEIR")) {
       store_three(rec.zneir, line);
     } else {
-      member_check(rec.front_trials, kFront, line, "ZSGM1", "ZSGM2", 3, rec.TRLSW);
+      store_if_check(front, line, rec.TRLSW);
     }
   });
 }
@@ -139,13 +151,16 @@ void read_hikae_trl(TrialRecord& rec) {
   rec.tie_trials.trial_count = 0;
   rec.wale_trials.trial_count = 0;
   rec.anchor_trials.trial_count = 0;
-  read_trial_file("HIKAE.TRL", kHikaeTrlMissing, [&rec](const TrialLine& line) {
+  MemberLines tie{rec.tie_trials, "タイ材", "T_TA1", "T_TA2", 5};
+  MemberLines wale{rec.wale_trials, "腹起こし", "RSGM1", "RSGM2", 3};
+  MemberLines anchor{rec.anchor_trials, "控え矢板", "HSGM1", "HSGM2", 3};
+  read_trial_file("HIKAE.TRL", kHikaeTrlMissing, [&](const TrialLine& line) {
     if (line.is("TIZAI")) {
       rec.tie_type = line.integer(1);
       rec.tie_material = line.integer(2);
       copy_name(rec.tie_title, line.text());
     } else if (line.is("T_ELM")) {
-      TrialSlot& slot = current_slot(rec.tie_trials, kTie, line);
+      TrialSlot& slot = current_slot(tie, line);
       // Only a tie rod has numbers here; the other ties are named.
       if (rec.tie_type == 1) {
         slot.section_value = line.number(1);
@@ -153,16 +168,15 @@ void read_hikae_trl(TrialRecord& rec) {
       }
       copy_name(slot.name, line.text());
     } else if (line.is("HROKS")) {
-      store_section(rec.wale_trials, kWale, line, false);
+      store_section(wale, line, false);
     } else if (line.is("HDNMN")) {
-      store_section(rec.anchor_trials, kAnchor, line, true);
+      store_section(anchor, line, true);
     } else if (line.is("T_LEN")) {
       store_three(rec.t_len, line);
     } else if (line.is("HNEIR")) {
       store_three(rec.hneir, line);
-    } else if (!member_check(rec.tie_trials, kTie, line, "T_TA1", "T_TA2", 5, rec.TRLSW) &&
-               !member_check(rec.wale_trials, kWale, line, "RSGM1", "RSGM2", 3, rec.TRLSW)) {
-      member_check(rec.anchor_trials, kAnchor, line, "HSGM1", "HSGM2", 3, rec.TRLSW);
+    } else if (!store_if_check(tie, line, rec.TRLSW) && !store_if_check(wale, line, rec.TRLSW)) {
+      store_if_check(anchor, line, rec.TRLSW);
     }
   });
 }

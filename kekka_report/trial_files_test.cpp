@@ -144,6 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A one-case NEIRE.TRL with a two-case HIKAE.TRL would count every tie trial twice.
         Refusal{"CaseCountsDiffer", trials(1), kRodTwoCases,
                 "HIKAE.TRL の 4 行目: T_TA2 は地震時の行ですが"},
+        // A one-case HIKAE.TRL after a two-case NEIRE.TRL would count no tie trial at all.
+        Refusal{"SeismicLineMissingBeforeTheNextTrial", kTwoFrontTrials,
+                "TIZAI,1,1,\"SS400\"\nT_ELM,36,732.62\nT_TA1,80.000,109,94,94,0\n"
+                "T_ELM,38,855.30\nT_TA1,80.000,94,94,94,0\n",
+                "HIKAE.TRL の 5 行目: T_TA1 の前のトライアルに地震時の行がありません"},
         Refusal{"ShortTieLine", trials(1),
                 "TIZAI,1,1,\"SS400\"\nT_ELM,36,732.62\nT_TA1,80,109,94,94\n",
                 "HIKAE.TRL の 3 行目: T_TA1 の項目 5 がありません"},

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <tuple>
 
 #include "job_dir.h"
+#include "page_data_check.h"
+#include "textfile.h"
 
 namespace {
 
@@ -16,6 +20,8 @@ void copy_dc_job(bool one_case = false) {
     const bool sik = std::string(name) == "NEIRE.SIK";
     write_bytes(name, read_bytes(job + (sik && one_case ? "one_case/" : "") + name));
   }
+  // The fixed table of the corroded-section chart comes with the system, as in the example.
+  write_bytes("YAITA.FDM", read_bytes(source_dir() + "/examples/harbour/YAITA.FDM"));
 }
 
 std::vector<std::string> pdt_lines(const std::string& name) {
@@ -88,6 +94,21 @@ TEST(NeireReportRun, DeflectionCurveMomentPages) {
   const Lines seismic = pdt_lines("WBRM2004.PDT");
   EXPECT_EQ(count(seismic, "$0  TYM_MO2.PFM"), 11u);
   EXPECT_EQ(fields_after(seismic, "$0  TYM_MO4.PFM")[0], "00   300.000");  // 10·5·6
+  // The diagrams, each alone on a new page after the table, every line inside the frame.
+  for (const auto& [pdt, pzk, mmax] : {std::tuple{"WBRM1004.PDT", "ZM_ZMT00.PZK", "250.000"},
+                                       std::tuple{"WBRM2004.PDT", "ZM_ZMT01.PZK", "300.000"}}) {
+    EXPECT_EQ(pdt_lines(pdt).back(), std::string("$1                  ") + pzk);
+    const Lines figure = pdt_lines(pzk);
+    EXPECT_EQ(figure[1], "46  64");
+    EXPECT_EQ(figure.back(), std::string("Mmax=   ") + mmax + "(kN･m)");
+    for (const std::string& line : figure) {
+      if (line[0] != 'L') continue;
+      int x1, y1, x2, y2;
+      ASSERT_EQ(std::sscanf(line.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2), 4);
+      for (int x : {x1, x2}) EXPECT_TRUE(x >= 100 && x <= 4000) << line;
+      for (int y : {y1, y2}) EXPECT_TRUE(y >= 300 && y <= 6200) << line;
+    }
+  }
 }
 
 TEST(NeireReportRun, OneCaseWritesNoSeismicFiles) {
@@ -166,4 +187,89 @@ TEST(NeireReportRun, ShortPrtNoOrNeireSikEndsTheRun) {
     EXPECT_NE(r.err.find("NEIRE.SIK"), std::string::npos);
     EXPECT_NE(r.err.find(utf8("[地震時]")), std::string::npos) << r.err;
   }
+}
+
+TEST(NeireReportRun, DeflectionCurveJobNamesOnlyTemplatesAndFieldsThatExist) {
+  TempJobDir dir;
+  copy_dc_job();
+  ASSERT_EQ(run_built("neire_report").exit_code, 0);
+  const PageDataCounts counts = check_page_data(TemplateSource::job_and_suite);
+  EXPECT_EQ(counts.pages, 5);
+  EXPECT_GT(counts.fields, 100);
+}
+
+// The example job (free earth support, both cases): the numbers of the README's worked
+// calculation on the pages, every figure placed where the pages name it.
+TEST(NeireReportRun, ExampleFreeEarthSupportPages) {
+  TempJobDir dir;
+  copy_example_job();
+  write_job_file("PRT_NO.TMP", "4\n5\n");
+  const RunResult r = run_built("neire_report");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const struct {
+    const char* embedment;
+    const char* moment;
+    const char* factor;
+    const char* fma;
+    const char* depth;
+    const char* rd;
+    const char* ap;
+    const char* mmax;
+  } cases[] = {
+      {"WBRM1003.PDT", "WBRM1004.PDT", " 1.5", "   28802.184", "-12.502", " 168.250", " 108.751",
+       "Mmax=   338.414(kN･m)"},
+      {"WBRM2003.PDT", "WBRM2004.PDT", " 1.2", "   37049.059", "-13.074", " 238.895", " 184.936",
+       "Mmax=   647.520(kN･m)"},
+  };
+  for (int c = 0; c < 2; ++c) {
+    const auto& k = cases[c];
+    const Lines e = pdt_lines(k.embedment);
+    EXPECT_EQ(fields_after(e, "$1  FRE_NEI.PFM"), (Lines{std::string("98  ") + k.factor}));
+    // Class 1 (the bollard pull acts above the platform bottom): the summary table, whose last
+    // row's field 07 is F·Ma.
+    const std::size_t rows = count(e, "$0  FRE_TMT2.PFM");
+    ASSERT_GT(rows, 0u);
+    const Lines last = fields_after(e, "$0  FRE_TMT2.PFM", rows - 1);
+    EXPECT_NE(std::find(last.begin(), last.end(), std::string("07  ") + k.fma), last.end());
+    EXPECT_NE(std::find(e.begin(), e.end(), "$0  FRE_NE1.PFM     FRE_NEI.PZK"), e.end());
+    const Lines ne5 = fields_after(e, "$0  FRE_NE5.PFM");
+    EXPECT_NE(std::find(ne5.begin(), ne5.end(), std::string("16  ") + k.depth), ne5.end());
+    const Lines m = pdt_lines(k.moment);
+    // The virtual sea bottom inside a layer: KASOU2.
+    EXPECT_EQ(count(m, "$0  KASOU2.PFM"), 1u);
+    const Lines shnr = fields_after(m, "$0  FRE_SHNR.PFM");
+    EXPECT_EQ(shnr[5], std::string("04  ") + k.rd);
+    EXPECT_EQ(shnr[7], std::string("06  ") + k.ap);
+    const std::string diagram = format("ZM_ZMT%02d.PZK", c);
+    EXPECT_EQ(m.back(), "$1                  " + diagram);
+    EXPECT_EQ(pdt_lines(diagram).back(), k.mmax);
+  }
+  EXPECT_EQ(read_bytes("FRE_NEI.PZK").substr(0, 13), "FRE_NEI.PZK  ");
+  // The load diagrams, each alone on a new page where the pages name it, inside the page.
+  for (const auto& [pdt, pzk] :
+       {std::pair{"WBRM1003.PDT", "FRE_NMZ0.PZK"}, std::pair{"WBRM1004.PDT", "FRE_HNR0.PZK"},
+        std::pair{"WBRM1004.PDT", "FRE_MO0.PZK"}, std::pair{"WBRM2004.PDT", "FRE_MO1.PZK"}}) {
+    EXPECT_EQ(count(pdt_lines(pdt), std::string("$1                  ") + pzk), 1u) << pzk;
+    for (const std::string& line : pdt_lines(pzk)) {
+      int x1, y1, x2, y2;
+      if (std::sscanf(line.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2) != 4) continue;
+      for (int x : {x1, x2}) EXPECT_TRUE(x >= 0 && x <= 3900) << pzk << ": " << line;
+      for (int y : {y1, y2}) EXPECT_TRUE(y >= 0 && y <= 5900) << pzk << ": " << line;
+    }
+  }
+
+  // The determination from block L: l = -7.500 - (-12.502), l' likewise, the toe -13.500,
+  // F = Mp/Ma = 7279.787/4854.175 and 7389.114/6157.805, σ = Mmax/Z = 338.414/2942.
+  const Lines d = pdt_lines("WBRM3000.PDT");
+  const Lines nef1 = fields_after(d, "$0  YIT_NEF1.PFM");
+  EXPECT_NE(std::find(nef1.begin(), nef1.end(), "02    5.002"), nef1.end());
+  EXPECT_NE(std::find(nef1.begin(), nef1.end(), "06    5.574"), nef1.end());
+  EXPECT_EQ(fields_after(d, "$0  YIT_NEI4.PFM")[2], "02  -13.500");
+  EXPECT_EQ(fields_after(d, "$0  Y_FRE_F3.PFM", 0)[2], format("03  %6.2f", 7279.787 / 4854.175));
+  EXPECT_EQ(fields_after(d, "$0  Y_FRE_F3.PFM", 1)[2], format("03  %6.2f", 7389.114 / 6157.805));
+  EXPECT_EQ(fields_after(d, "$0  Y_ORYK2.PFM")[3], format("02  %7.1f", 338.414 * 1000 / 2942));
+  EXPECT_EQ(fields_after(d, "$0  Y_ORYK2.PFM")[4], "03   180.0");
+  EXPECT_EQ(fields_after(d, "$0  Y_ORYK3.PFM")[3], format("02  %7.1f", 647.520 * 1000 / 2942));
+  EXPECT_EQ(count(d, "$0                  FYAITA.PZK"), 1u);
+  EXPECT_NE(read_job_file("FYAITA.PZK").find("\n(1.5,2942)\n"), std::string::npos);
 }

@@ -29,6 +29,10 @@ void relation_field(TextWriter& out, int nn, double first, double second) {
   field_line(out, nn, first < second ? " ＜ " : " ＞ ");
 }
 
+std::string half_load(double intensity, double thickness) {
+  return "1/2x" + fixed(8, 3, intensity) + "x" + fixed(7, 3, thickness);
+}
+
 const char* case_name(int case_index) {
   return case_index == 0 ? "常  時" : "地震時";
 }

@@ -17,6 +17,8 @@ void subtracted_term(TextWriter& out, int sign_field, int value_field, int width
                      double value);
 // " ＜ " when `first` is less than `second`, else " ＞ ".
 void relation_field(TextWriter& out, int nn, double first, double second);
+// "1/2x%8.3lfx%7.3lf": the resultant of a triangle of intensity p over a thickness h.
+std::string half_load(double intensity, double thickness);
 // "常  時" for case 0, "地震時" for case 1.
 const char* case_name(int case_index);
 

@@ -1,8 +1,10 @@
 #include "pages_dc.h"
 
 #include "case_file.h"
+#include "moment_diagram.h"
 #include "page_conventions.h"
 #include "page_data.h"
+#include "template_lines.h"
 
 namespace {
 
@@ -43,7 +45,8 @@ void pages_dc_embedment(TextWriter& out, int case_index, const DeflectionEmbedme
     row_fields(out, e.rows[static_cast<std::size_t>(r)]);
   }
   repeat_header_clear(out);
-  keep_lines(out, 10);
+  keep_lines(out, template_lines("TYM_NEI4.PFM") + template_lines("TYM_NEI9.PFM") +
+                      template_lines("TYM_NEI5.PFM"));
   // The interval in which the deflection angle goes through zero: the last two trials.
   placement_line(out, kSamePage, "TYM_NEI4.PFM");
   toe_field(out, 99, e, n - 2);
@@ -57,16 +60,19 @@ void pages_dc_embedment(TextWriter& out, int case_index, const DeflectionEmbedme
   field_number(out, 2, 7, 3, e.embed_length);
   field_line(out, 4, case_name(case_index));
   field_number(out, 5, 7, 3, e.origin_level - e.embed_length);
-  keep_lines(out, 2);
+  keep_lines(out, template_lines("TYM_NEI6.PFM"));
   placement_line(out, kSamePage, "TYM_NEI6.PFM");
   field_number(out, 0, 8, 3, e.rows[static_cast<std::size_t>(n)][2]);
 }
 
 void write_dc_moment(const NeireReport& state, int case_index, const MomentTable& moments,
-                     const OtherForceList& /*forces*/, const LayeredPressure& /*loads*/) {
+                     const OtherForceList& forces, const LayeredPressure& loads) {
   TextWriter out;
   open_case_file(out, CaseFile::moment, case_index, "各深度の曲げモーメント", state.run_info);
   pages_dc_moment(out, moments);
+  write_moment_diagram(out, case_index, moments,
+                       moment_level_list(forces, state.header.platform_bottom_level), loads,
+                       state.reference_level, case_block(case_index, "曲げモーメント"));
   out.close();
 }
 
@@ -84,7 +90,7 @@ void pages_dc_moment(TextWriter& out, const MomentTable& moments) {
     field_number(out, 2, 10, 3, row.shear);
   }
   repeat_header_clear(out);
-  keep_lines(out, 6);
+  keep_lines(out, template_lines("TYM_MO4.PFM"));
   const MomentRow& max = moments.rows[static_cast<std::size_t>(moments.max_row)];
   placement_line(out, kSamePage, "TYM_MO4.PFM");
   field_number(out, 0, 8, 3, max.moment);

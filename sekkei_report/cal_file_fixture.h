@@ -4,6 +4,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "cal_file.h"
+#include "textfile.h"
 
 // Two cases, two pipe piles, two layers per side, five points (id 7 standing fourth), three
 // blocks and two check points, tie-rod rows 3 and 5, all rows of タイブル, wale row 2.
@@ -21,5 +25,17 @@ std::string with_records(const std::string& annotated, const std::string& first_
                          const std::string& last_tag, const std::string& content);
 // `count` lines, line i (from 0) made by `line(i)`.
 std::string lines(int count, const std::function<std::string(int)>& line);
+// Copies the example job's fixed tables (sheet-pile sections, member tables) into the current
+// directory: the fixture's chosen sections and rows are in them.
+void copy_fixed_tables();
 // Writes the stripped text as CAL_FILE.DAT (CR LF) into the current directory.
 void write_cal_file(const std::string& annotated = kCalFileFixture);
+
+// The lines that `write` puts into a file for the fixture varied by `annotated`, read in a fresh
+// temporary job directory.
+std::vector<std::string> written_lines(
+    const std::string& annotated, const std::function<void(TextWriter&, const CalFile&)>& write);
+
+// Whether `lines` hold `line` whole, or a line holding `text`.
+bool has(const std::vector<std::string>& lines, const std::string& line);
+bool has_text(const std::vector<std::string>& lines, const std::string& text);

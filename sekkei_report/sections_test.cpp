@@ -13,23 +13,11 @@ using Writer = int (*)(TextWriter&, const CalFile&);
 
 // The page's lines, its marker first, for the fixture varied by `annotated`.
 std::vector<std::string> page(Writer writer, const std::string& annotated = kCalFileFixture) {
-  TempJobDir dir;
-  write_cal_file(annotated);
-  CalFile cal;
-  read_cal_file(cal);
-  TextWriter out;
-  out.create_or_fatal("PAGE.TMP");
-  writer(out, cal);
-  out.close();
-  return lines_of(read_job_file("PAGE.TMP"));
+  return written_lines(annotated, writer);
 }
 
 std::string one_case(const std::string& annotated) {
   return with_record(annotated, "R3", "1,1");
-}
-
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 TEST(Sections, ConditionPages) {

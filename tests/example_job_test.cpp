@@ -1,14 +1,27 @@
 // The example job run by scripts/run_job: every template and figure that a page-data file names is
 // in the job directory afterwards (the catalogue written by checklist, the outside templates
 // delivered by the runner), and every field that the page data fills exists in the template placed
-// last. The runner never overwrites a template that the job holds.
+// last. The runner never overwrites a template that the job holds. Every input file of the example
+// agrees with the design sheet of its README.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
 
+#include "allocate.h"
+#include "gogan_cal.h"
+#include "hikae_cal.h"
 #include "job_dir.h"
+#include "levels.h"
+#include "neire_records.h"
 #include "page_data_check.h"
 #include "textfile.h"
+#include "trial_files.h"
 
 namespace {
 
@@ -24,14 +37,15 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   const RunResult r = run_job();
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
-  // The page-data files of the earth-pressure and tie-member reports, with content.
-  EXPECT_EQ(counts.pages, 4);
+  // The page-data files of the reports in the job so far: earth pressure 4, tie member and wale 2,
+  // embedment 5, design conditions 1, check list 1.
+  EXPECT_EQ(counts.pages, 4 + 2 + 5 + 1 + 1);
   EXPECT_GT(counts.placements, 20);
   EXPECT_GT(counts.fields, 100);
 }
 
-// Every outside template reaches the job, except where the job holds its own copy under any case
-// of the name: that copy stays byte for byte.
+// Every outside template and fixed table reaches the job, except where the job holds its own copy
+// under any case of the name: that copy stays byte for byte.
 TEST(ExampleJob, RunnerDeliversTemplatesAndKeepsTheJobsOwn) {
   TempJobDir dir;
   write_bytes("hke_titl.pfm", "HKE_TITL.PFM\r\n1\r\nour own\r\n");
@@ -46,6 +60,222 @@ TEST(ExampleJob, RunnerDeliversTemplatesAndKeepsTheJobsOwn) {
     EXPECT_EQ(read_bytes(name), read_bytes(entry.path())) << name;
   }
   EXPECT_GT(delivered, 0);
+  EXPECT_EQ(read_bytes("YAITA.FDM"), read_bytes(source_dir() + "/examples/harbour/YAITA.FDM"));
+}
+
+// The values of DOATSU.CAL by item: items 1-40 and 45-57 by number; the layer groups of both
+// sides as rows of their first eight values.
+struct CalValues {
+  std::map<int, double> item;
+  std::vector<std::vector<double>> land, sea;
+};
+
+CalValues read_cal(const std::string& text) {
+  std::vector<std::string> v;
+  for (const std::string& line : lines_of(text)) {
+    if (!line.empty() && line[0] != '$') v.push_back(line);
+  }
+  CalValues cal;
+  std::size_t at = 0;
+  auto next = [&]() { return std::atof(v.at(at++).c_str()); };
+  for (int n = 1; n <= 40; ++n) cal.item[n] = next();
+  for (auto* side : {&cal.land, &cal.sea}) {
+    const int count = static_cast<int>(next());
+    for (int k = 0; k < count; ++k) {
+      std::vector<double> layer;
+      for (int i = 0; i < 13; ++i) layer.push_back(next());
+      layer.resize(8);
+      side->push_back(layer);
+    }
+  }
+  for (int c = 0; c < 2; ++c) at += 3 * static_cast<std::size_t>(next());
+  for (int n = 45; n <= 57; ++n) cal.item[n] = next();
+  return cal;
+}
+
+// What one input file says of the design sheet's names, and of the landside layers (top, γt,
+// γ', γsat, φ, c0, c grad).
+struct FileValues {
+  std::string file;
+  std::map<std::string, double> named;
+  std::vector<std::vector<double>> land;
+  std::vector<std::vector<double>> sea;
+  bool has_sea = false;
+};
+
+FileValues doatsu_cal_values() {
+  const CalValues cal = read_cal(read_job_file("DOATSU.CAL"));
+  const std::map<std::string, int> item_of = {
+      {"case_switch", 4},        {"front_water_level", 16}, {"residual_water_level", 17},
+      {"ground_level", 18},      {"super_top_level", 19},   {"tie_level", 20},
+      {"slab_bottom_level", 21}, {"platform_a", 22},        {"platform_b", 23},
+      {"sea_bottom_level", 24},  {"calc_bottom_level", 26}, {"gamma_water", 29},
+      {"surcharge_normal", 31},  {"surcharge_seismic", 32}, {"kh", 34},
+      {"delta_deg", 45},         {"rounding_rule", 2},      {"c_ref_level", 25}};
+  FileValues f{"DOATSU.CAL", {}, {}, {}, true};
+  for (const auto& [name, item] : item_of) f.named[name] = cal.item.at(item);
+  for (const auto* side : {&cal.land, &cal.sea}) {
+    for (const std::vector<double>& l : *side) {
+      (side == &cal.land ? f.land : f.sea).push_back({l[0], l[1], l[2], l[3], l[5], l[6], l[7]});
+    }
+  }
+  return f;
+}
+
+FileValues hikae_cal_values() {
+  HikaeCal cal;
+  auto soil = std::make_unique<ActiveSoilBlock>();
+  read_hikae_cal(cal, *soil);
+  const double ref = cal.reference_level;
+  FileValues f{"HIKAE.CAL", {}, {}, {}, false};
+  f.named = {{"case_count", cal.case_count},
+             {"rounding_rule", cal.rounding_rule},
+             {"slab_bottom_level", depth_to_level(ref, cal.item_35)},
+             {"tie_level", depth_to_level(ref, cal.item_22)},
+             {"residual_water_level", depth_to_level(ref, cal.item_11)},
+             {"kh", cal.item_14},
+             {"surcharge_normal", soil->item_88},
+             {"surcharge_seismic", soil->item_89},
+             {"delta_deg", soil->layers[0].items_84_87[3]}};
+  for (int i = 0; i < soil->layer_count; ++i) {
+    const SoilBlockLayer& l = soil->layers[static_cast<std::size_t>(i)];
+    f.land.push_back({depth_to_level(ref, l.top_depth), l.items_80_82[0], l.items_80_82[1],
+                      l.items_80_82[2], l.items_84_87[0], l.items_84_87[1], l.items_84_87[2]});
+  }
+  f.named["calc_bottom_level"] = depth_to_level(
+      ref, soil->layers[static_cast<std::size_t>(soil->layer_count - 1)].bottom_depth);
+  return f;
+}
+
+FileValues neire_dat_values() {
+  TextReader in;
+  EXPECT_TRUE(in.open("NEIRE.DAT"));
+  LayeredPressure p[2];
+  p_ksktm b[2];
+  for (LayeredPressure& c : p) read_layered_pressure(in, c, "NEIRE.DAT");
+  for (p_ksktm& c : b) read_p_ksktm(in, c, "NEIRE.DAT");
+  FileValues f{"NEIRE.DAT", {}, {}, {}, false};
+  f.named = {{"slab_bottom_level", p[0].head_value_4},
+             {"virtual_sea_bottom_normal", b[0].bottom_level},
+             {"virtual_sea_bottom_seismic", b[1].bottom_level}};
+  EXPECT_DOUBLE_EQ(p[1].head_value_4, p[0].head_value_4);
+  return f;
+}
+
+FileValues neire_trl_values() {
+  auto rec = allocate_cleared<TrialRecord>(kTrialRecordText);
+  read_neire_trl(*rec);
+  return {"NEIRE.TRL", {{"case_count", rec->TRLSW}}, {}, {}, false};
+}
+
+FileValues gogan_cal_values() {
+  TextReader in;
+  EXPECT_TRUE(in.open("GOGAN.CAL"));
+  GoganCal cal;
+  read_gogan_cal(in, cal);
+  const GoganSettings& s = cal.settings;
+  const auto level = [&s](double depth) { return depth_to_level(s.reference_level, depth); };
+  double top = -1e38;
+  for (const ZhyPoint& p : cal.zhy) top = std::max(top, p.level);
+  FileValues f{"GOGAN.CAL", {}, {}, {}, false};
+  // The wall friction angle is the platform calculation's own 15 degrees.
+  f.named = {{"case_count", s.case_count},
+             {"front_water_level", level(s.lwl_depth)},
+             {"residual_water_level", level(s.rwl_depth)},
+             {"ground_level", s.reference_level},
+             {"super_top_level", top},
+             {"slab_bottom_level", s.platform_bottom_level},
+             {"platform_a", s.rear_corner_x},
+             {"sea_bottom_level", s.sea_bottom_level},
+             {"c_ref_level", level(s.z_ref_depth)},
+             {"calc_bottom_level", level(cal.soil.rows.back().bottom)},
+             {"gamma_water", s.gamma_water},
+             {"surcharge_normal", s.surcharge[0]},
+             {"surcharge_seismic", s.surcharge[1]},
+             {"kh", s.kh},
+             {"delta_deg", 15.0}};
+  for (const LayerRow& r : cal.soil.rows) {
+    f.land.push_back({level(r.top), r.gamma_t, r.gamma_sub, r.gamma_sat, r.phi, r.c0, r.c1});
+  }
+  return f;
+}
+
+std::vector<std::string> table_cells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::istringstream row(line);
+  for (std::string cell; std::getline(row, cell, '|');) {
+    cell.erase(0, cell.find_first_not_of(' '));
+    cell.erase(cell.find_last_not_of(' ') + 1);
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+// Every input of the example carries the values of the README's design sheet.
+TEST(ExampleJob, InputsAgreeWithTheSharedValues) {
+  TempJobDir dir;
+  copy_example_job();
+  const FileValues files[] = {doatsu_cal_values(), hikae_cal_values(), neire_dat_values(),
+                              gogan_cal_values(), neire_trl_values()};
+  std::map<std::string, double> sheet;
+  std::vector<std::vector<double>> land, sea;
+  std::ifstream readme(source_dir() + "/examples/harbour/README.md");
+  for (std::string line; std::getline(readme, line);) {
+    const std::vector<std::string> cells = table_cells(line);
+    if (cells.size() < 3) continue;
+    if (cells[1].size() > 2 && cells[1].front() == '`' && cells[1].back() == '`') {
+      sheet[cells[1].substr(1, cells[1].size() - 2)] = std::atof(cells[2].c_str());
+    } else if ((cells[1] == "land" || cells[1] == "sea") && cells.size() >= 10) {
+      std::vector<double> row;  // top, γt, γ', γsat, φ, c0, c grad (the soil name is cell 3)
+      for (std::size_t k : {2, 4, 5, 6, 7, 8, 9}) row.push_back(std::atof(cells[k].c_str()));
+      (cells[1] == "land" ? land : sea).push_back(row);
+    }
+  }
+  std::map<std::string, int> used;
+  for (const FileValues& f : files) {
+    SCOPED_TRACE(f.file);
+    for (const auto& [name, value] : f.named) {
+      ASSERT_TRUE(sheet.count(name)) << name << " is not on the design sheet";
+      EXPECT_NEAR(value, sheet.at(name), 1e-9) << name;
+      ++used[name];
+    }
+    if (!f.land.empty()) {
+      EXPECT_EQ(f.land, land);
+    }
+    if (f.has_sea) {
+      EXPECT_EQ(f.sea, sea);
+    }
+  }
+  for (const auto& [name, value] : sheet) EXPECT_TRUE(used.count(name)) << name << " in no file";
+}
+
+// The failure-plane trace of hikae_calc starts at HIKAE.CAL's reference level (item 35), which
+// must be the first level of each TNZITA.DAT block, and at each case's virtual sea bottom, which
+// must lie inside the block's rows.
+TEST(ExampleJob, TraceStartsInsideTheCollapseRows) {
+  TempJobDir dir;
+  copy_example_job();
+  ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
+  HikaeCal cal;
+  auto soil = std::make_unique<ActiveSoilBlock>();
+  read_hikae_cal(cal, *soil);
+  const FileValues neire = neire_dat_values();
+  const double bottoms[2] = {neire.named.at("virtual_sea_bottom_normal"),
+                             neire.named.at("virtual_sea_bottom_seismic")};
+  const std::vector<std::string> lines = lines_of(read_job_file("TNZITA.DAT"));
+  std::size_t at = 0;
+  for (int c = 0; c < 2; ++c) {
+    ASSERT_LT(at, lines.size());
+    const int n = std::atoi(lines[at++].c_str());
+    ASSERT_GT(n, 0);
+    const double first = std::atof(lines[at].c_str());
+    EXPECT_DOUBLE_EQ(first, depth_to_level(cal.reference_level, cal.item_35)) << c;
+    at += static_cast<std::size_t>(n);
+    double last_top = 0.0, last_bottom = 0.0;
+    std::sscanf(lines[at - 1].c_str(), "%lf %lf", &last_top, &last_bottom);
+    EXPECT_LT(bottoms[c], first) << c;
+    EXPECT_GE(bottoms[c], last_bottom) << c;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "frame.h"
+#include "textfile.h"
 
 namespace fs = std::filesystem;
 
@@ -133,6 +134,7 @@ RunResult run_command(const std::string& path, const std::vector<std::string>& a
   }
   int status = 0;
   waitpid(pid, &status, 0);
+  forget_file_names();  // the program may have created, renamed or removed files
   r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   int fd = open(out_name.c_str(), O_RDONLY);
   r.out = slurp(fd);

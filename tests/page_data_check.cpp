@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 // them, and the page data keeps the lines as the report writes them.
 struct KnownExtraField {
   std::string_view template_name;
-  std::string_view field;
+  std::string_view field;  // one field number, or several separated by blanks
   std::string_view reason;
 };
 const KnownExtraField kKnownExtraFields[] = {
@@ -30,11 +31,35 @@ const KnownExtraField kKnownExtraFields[] = {
      "the passive seismic table repeats k after its caption template, which holds only $99"},
     {"NIKEN1.PFM", "98",
      "the tie-length pages write k after the normal-case caption template, which holds only $99"},
+    {"TKEKKA12.PFM", "02 12 40",
+     "the final tie table writes the tie lengths also into the relieving platform's tables"},
+    {"TKEKKA13.PFM", "02 40",
+     "the final tie table writes the tie lengths also into the relieving platform's tables"},
+    {"TKEKKA22.PFM", "02 12 40",
+     "the final tie table writes the tie lengths also into the relieving platform's tables"},
+    {"TKEKKA23.PFM", "02 40",
+     "the final tie table writes the tie lengths also into the relieving platform's tables"},
+    {"YKEKKA10.PFM", "99 01 11 21 31",
+     "the anchor sheet pile's final table writes its name, limits and two-field verdict into the "
+     "sheet-pile result tables"},
+    {"YKEKKA11.PFM", "99 01 21",
+     "the anchor sheet pile's final table writes its name, limits and two-field verdict into the "
+     "sheet-pile result tables"},
+    {"YKEKKA20.PFM", "99 01 11 21 31",
+     "the anchor sheet pile's final table writes its name, limits and two-field verdict into the "
+     "sheet-pile result tables"},
+    {"YKEKKA21.PFM", "99 01 21",
+     "the anchor sheet pile's final table writes its name, limits and two-field verdict into the "
+     "sheet-pile result tables"},
 };
 
 bool known_extra(const std::string& template_name, const std::string& field) {
-  for (const KnownExtraField& k : kKnownExtraFields)
-    if (k.template_name == template_name && k.field == field) return true;
+  for (const KnownExtraField& k : kKnownExtraFields) {
+    if (k.template_name != template_name) continue;
+    for (std::size_t at = 0; at < k.field.size(); at += 3) {
+      if (k.field.substr(at, 2) == field) return true;
+    }
+  }
   return false;
 }
 
@@ -74,11 +99,33 @@ class PageDataReader {
   PageDataReader(const TemplateFinder& finder, PageDataCounts& counts)
       : finder_(finder), counts_(counts) {}
 
-  void line(const std::string& text) {
-    if (is_placement(text))
+  void line(const std::string& text, std::size_t number) {
+    if (text.starts_with("$R")) {
+      end_keep_block();
+      keep_ = KeepBlock{std::atoi(text.c_str() + 2), number};
+    } else if (text.starts_with("$M")) {
+      heading();
+    } else if (is_placement(text)) {
       placement(text);
-    else if (is_field(text))
+    } else if (is_field(text)) {
       field(text);
+    }
+  }
+
+  // The block of the last "$R" ends where the next one begins, at a heading or a new page after
+  // its first placement, or at the end of the file. Its count is the lines up to and including
+  // the closing BLANK00.PFM, or, where a writer counts the notes after that too, the whole block.
+  void end_keep_block() {
+    if (!keep_) return;
+    // A block that opens with a figure alone keeps the figure's lines, which the writer states.
+    if (!keep_->figure_alone) {
+      EXPECT_TRUE(keep_->stated == keep_->placed || keep_->stated == keep_->through_blank)
+          << "the \"$R\" of line " << keep_->line << " keeps " << keep_->stated
+          << " lines, the templates after it place " << keep_->through_blank
+          << " up to the closing blank line and " << keep_->placed << " in all";
+    }
+    ++counts_.keep_blocks;
+    keep_.reset();
   }
 
  private:
@@ -91,9 +138,16 @@ class PageDataReader {
            std::isdigit(static_cast<unsigned char>(text[1])) && text.compare(2, 2, "  ") == 0;
   }
 
+  // A heading inside a keep block is one of its lines.
+  void heading() {
+    if (keep_ && keep_->any_placed) end_keep_block();
+    if (keep_) ++keep_->placed;
+  }
+
   // "$0  NAME.PFM    FIG.PZK", "$0" + blanks + "FIG.PZK", "$H  NAME.PFM": every name must exist;
   // a template becomes the one that field lines fill.
   void placement(const std::string& text) {
+    if (text[1] == '1' && keep_ && keep_->any_placed) end_keep_block();
     const std::vector<std::string> names = words(text.substr(2));
     for (const std::string& name : names) {
       const std::optional<std::string> found = finder_.find(name);
@@ -102,6 +156,17 @@ class PageDataReader {
         current_ = name;
         current_text_ = found.value_or("");
         ++counts_.placements;
+        // A repeat header is counted where it is first placed.
+        if (keep_ && text[1] != 'H') {
+          keep_->placed += page_lines(current_text_);
+          keep_->any_placed = true;
+          if (name == "BLANK00.PFM" && keep_->through_blank < 0) {
+            keep_->through_blank = keep_->placed;
+          }
+        }
+      } else if (names.size() == 1 && keep_ && !keep_->any_placed) {
+        keep_->figure_alone = true;
+        keep_->any_placed = true;
       }
     }
   }
@@ -115,8 +180,26 @@ class PageDataReader {
     ++counts_.fields;
   }
 
+  // The page lines of a template: a text template's line count or a table template's row count,
+  // both on its second line.
+  static int page_lines(const std::string& template_text) {
+    const std::size_t first_end = template_text.find('\n');
+    if (first_end == std::string::npos) return 0;
+    return std::atoi(template_text.c_str() + first_end + 1);
+  }
+
+  struct KeepBlock {
+    int stated;
+    std::size_t line;
+    int placed = 0;
+    int through_blank = -1;  // the lines up to the first BLANK00.PFM, once placed
+    bool any_placed = false;
+    bool figure_alone = false;
+  };
+
   const TemplateFinder& finder_;
   PageDataCounts& counts_;
+  std::optional<KeepBlock> keep_;
   std::string current_;       // the template that field lines fill
   std::string current_text_;  // its text (only "$NN" is looked for, a byte scan in CP932)
 };
@@ -141,8 +224,10 @@ PageDataCounts check_page_data(TemplateSource source) {
     // Lines 1 and 2 are the title and the run line.
     for (std::size_t i = 2; i < lines.size(); ++i) {
       SCOPED_TRACE(pdt + " line " + std::to_string(i + 1) + ": " + lines[i]);
-      reader.line(lines[i]);
+      reader.line(lines[i], i + 1);
     }
+    SCOPED_TRACE(pdt + " at its end");
+    reader.end_keep_block();
   }
   return counts;
 }

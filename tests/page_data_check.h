@@ -1,6 +1,7 @@
 // The cross-reference of page data and templates: every template and figure that a page-data file
-// names exists, and every field that it fills exists in the template placed last. One checker
-// for the example and every test job.
+// names exists, every field that it fills exists in the template placed last, and every "$R n"
+// keeps as many lines as the templates of its block place. One checker for the example and every
+// test job.
 #pragma once
 
 #include <string>
@@ -15,9 +16,10 @@ enum class TemplateSource {
 };
 
 struct PageDataCounts {
-  int pages = 0;       // page-data files read
-  int placements = 0;  // templates placed
-  int fields = 0;      // field lines
+  int pages = 0;        // page-data files read
+  int placements = 0;   // templates placed
+  int fields = 0;       // field lines
+  int keep_blocks = 0;  // "$R" blocks counted
 };
 
 // Checks every *.PDT of the current directory with test expectations that name file, line and

@@ -21,7 +21,7 @@ const FirstMissing kPrograms[] = {
     {"neire_report", kRunInfoMissing},  {"gogan_calc", kRunInfoMissing},
     {"gogan_report", kModeFileMissing}, {"kuihan_calc", kRunInfoMissing},
     {"kuihan_report", kRunInfoMissing}, {"sekkei_report", kModeFileMissing},
-    {"kekka_report", kRunInfoMissing},  {"checklist", kRunInfoMissing}};
+    {"kekka_report", kModeFileMissing},  {"checklist", kRunInfoMissing}};
 
 class EveryProgram : public ::testing::TestWithParam<FirstMissing> {};
 

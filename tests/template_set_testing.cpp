@@ -22,7 +22,9 @@ void expect_fields_held(const std::vector<FilledTemplate>& placed) {
   TempJobDir dir;
   std::string pdt = "TEST\n  26  12  17   4  30   0        TEST\n";
   for (const FilledTemplate& t : placed) {
-    pdt += "$0  " + t.name + "\n";
+    std::string placement = "$0  " + t.name;
+    if (!t.figure.empty()) placement += std::string(20 - placement.size(), ' ') + t.figure;
+    pdt += placement + "\n";
     for (int field : t.fields) {
       char line[16];
       std::snprintf(line, sizeof line, "%02d  1\n", field);

@@ -15,6 +15,7 @@ void expect_delivered(std::span<const TemplateEntry> set);
 struct FilledTemplate {
   std::string name;
   std::vector<int> fields;
+  std::string figure = "";  // laid over the template
 };
 // Writes one page-data file that places each template and fills its fields, and runs the
 // cross-reference over it: a template missing or a field missing fails.

@@ -159,8 +159,10 @@ std::vector<std::string> check_set(std::span<const TemplateEntry> set) {
       faults.push_back(name + ": " + fault);
     if (!names.insert(entry.name).second) faults.push_back(name + ": twice in the set");
     if (catalogue_names.contains(entry.name)) faults.push_back(name + ": also in the catalogue");
+    // CYANMO4.PZK lies over CYANMO41.PFM and CYANMO42.PFM: the stem may lead a longer one.
     if (entry.name.ends_with(".PZK") &&
-        (i == 0 || set[i - 1].name != name.substr(0, name.size() - 4) + ".PFM"))
+        (i == 0 || !set[i - 1].name.ends_with(".PFM") ||
+         !set[i - 1].name.starts_with(name.substr(0, name.size() - 4))))
       faults.push_back(name + ": not right after its template");
   }
   return faults;

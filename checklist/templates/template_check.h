@@ -16,7 +16,7 @@ std::string check_entry(const TemplateEntry& entry);
 
 // Every fault of a set of templates from outside the catalogue, one "NAME: what" each: the
 // entry's own faults, a name twice or shared with the catalogue, an overlay that does not follow
-// the template of its stem.
+// a template whose name begins with the overlay's stem.
 std::vector<std::string> check_set(std::span<const TemplateEntry> set);
 
 // The lines of a text, without their "\n".

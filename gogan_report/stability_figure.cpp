@@ -1,0 +1,129 @@
+#include "stability_figure.h"
+
+#include "figure_labels.h"
+
+namespace {
+
+constexpr int kCell = 60;
+constexpr int kLetterCell = 70;
+constexpr int kArrowCell = 50;
+// Figure units per kN/m of an external force.
+constexpr double kForceScale = 10.0;
+
+int byte_length(const std::string& text) {
+  return static_cast<int>(text.size());
+}
+
+void arrow_text(page_figure& fig, double x, double y, const std::string& text) {
+  fig_world_text(fig, x, y, kArrowCell, kArrowCell, text);
+}
+
+}  // namespace
+
+void set_page_rotation(figure_state& state, int degrees) {
+  set_rotation(state, degrees);
+  state.page_x0 = 0.0;
+  state.page_y0 = degrees == 90 ? 5900.0 : 0.0;
+}
+
+void fig_water_symbol(page_figure& fig, double x, double y) {
+  fig_world_line(fig, x, y, x - 25, y - 50, 0);
+  fig_world_line(fig, x - 25, y - 50, x + 25, y - 50, 0);
+  fig_world_line(fig, x + 25, y - 50, x, y, 0);
+  fig_world_line(fig, x - 75, y + 10, x + 75, y + 10, 0);
+  fig_world_line(fig, x - 50, y + 20, x + 50, y + 20, 0);
+  fig_world_line(fig, x - 25, y + 30, x + 25, y + 30, 0);
+}
+
+void fig_water_level_mark(page_figure& fig, const LevelMark& m, const char* label) {
+  fig_world_line(fig, m.outer.x, m.outer.y, m.inner.x, m.inner.y, 0);
+  const double x = m.inner.x + 2 * kCell;
+  fig_water_symbol(fig, x, m.inner.y);
+  fig_world_text(fig, x + 1.5 * kCell, m.inner.y - 0.25 * kCell, kCell, kCell,
+                 format("%s %+1.3lf", label, m.level));
+}
+
+void fig_check_point_label(page_figure& fig, const StabilityLayout& layout) {
+  const LevelMark& m = layout.check;
+  const std::string text = format(" 検討点 %+1.3lf      ", m.level);
+  fig_label_pair(fig, text, text, m.outer.x, m.outer.y, layout.left_x, m.outer.y, byte_length(text),
+                 1);
+}
+
+void fig_block_outline(page_figure& fig, const StabilityLayout& layout) {
+  for (const auto& outline : layout.outlines) {
+    for (std::size_t v = 0; v < outline.size(); ++v) {
+      const fig_point& a = outline[v];
+      const fig_point& b = outline[(v + 1) % outline.size()];
+      fig_world_line(fig, a.x, a.y, b.x, b.y, 0);
+    }
+  }
+}
+
+void fig_block_letters(page_figure& fig, const StabilityLayout& layout) {
+  for (std::size_t i = 0; i < layout.block_labels.size(); ++i) {
+    const fig_point& p = layout.block_labels[i];
+    fig_world_text(fig, p.x - 17.5, p.y + 35, kLetterCell, kLetterCell,
+                   std::string(1, static_cast<char>('A' + i % 26)));
+  }
+}
+
+void fig_division_lines(page_figure& fig, const StabilityLayout& layout) {
+  for (const auto& line : layout.division_lines) {
+    fig_world_line(fig, line[0].x, line[0].y, line[1].x, line[1].y, 2);
+  }
+}
+
+void fig_element_numbers(page_figure& fig, const StabilityLayout& layout) {
+  for (std::size_t i = 0; i < layout.element_points.size(); ++i) {
+    const std::string number = std::to_string(i + 1);
+    const fig_point& p = layout.element_points[i];
+    fig_world_text(fig, p.x - byte_length(number) * kCell / 4.0, p.y + 30, kCell, kCell, number);
+  }
+}
+
+void fig_centred_text(page_figure& fig, double x, double y, int size, const std::string& text) {
+  fig_world_text(fig, x - size * byte_length(text) / 4.0, y, size, size, text);
+}
+
+void fig_heavy_line(page_figure& fig, double x1, double y1, double x2, double y2) {
+  const fig_ipoint a = to_page(fig.state, x1, y1);
+  const fig_ipoint b = to_page(fig.state, x2, y2);
+  fig.line(a.x, a.y, b.x, b.y, 0, 5);
+}
+
+bool force_takes_part(const GaiForce& force, bool whole) {
+  return whole || force.arm_y >= 0.00001;
+}
+
+void fig_force_arrows(page_figure& fig, const std::vector<GaiForce>& forces,
+                      const std::vector<fig_point>& at, bool whole) {
+  for (std::size_t k = 0; k < forces.size() && k < at.size(); ++k) {
+    const GaiForce& f = forces[k];
+    if (!force_takes_part(f, whole)) continue;
+    const double x = at[k].x;
+    const double y = at[k].y;
+    const int name_len = byte_length(f.name);
+    if (f.v != 0.0) {
+      const double tip = y + kForceScale * f.v;
+      const fig_ipoint a = to_page(fig.state, x, y);
+      const fig_ipoint b = to_page(fig.state, x, tip);
+      fig.arrow(a.x, a.y, b.x, b.y, 30, 20, 1);
+      const std::string value = format("%1.3lf kN/m", f.v);
+      const double name_y = f.v >= 0.0 ? tip + 50 : tip - 75;
+      const double value_y = f.v >= 0.0 ? tip + 100 : tip - 25;
+      arrow_text(fig, x - name_len * kArrowCell / 4.0, name_y, f.name);
+      arrow_text(fig, x - byte_length(value) * kArrowCell / 4.0, value_y, value);
+    }
+    if (f.h != 0.0) {
+      const fig_ipoint a = to_page(fig.state, x, y);
+      const fig_ipoint b = to_page(fig.state, x - kForceScale * f.h, y);
+      fig.arrow(a.x, a.y, b.x, b.y, 30, 20, 1);
+      const std::string value = format("%1.3lf kN/m", f.h);
+      // Texts end 25 units before the point of action for a push, begin at it for a pull.
+      const auto start = [&](int len) { return f.h >= 0.0 ? x - 25 - len * kArrowCell / 2.0 : x; };
+      arrow_text(fig, start(name_len), y - 75, f.name);
+      arrow_text(fig, start(byte_length(value)), y - 25, value);
+    }
+  }
+}

@@ -1,0 +1,10 @@
+// The lateral-resistance-constant chart KHKSKC.PZK: the ground's constant k against its N value
+// on log-log axes, with the reference lines of the method and the design point.
+#pragma once
+
+enum class LateralChart { chang, koken_s, koken_c };
+
+// Writes KHKSKC.PZK for `n_value` (H2.3) and the constant `k` (C2.4 or K2.4). The design point
+// is drawn only when N lies on the x axis and k is positive (a k of 0 or less has no place on
+// a logarithmic axis).
+void draw_lateral_constant_chart(LateralChart variant, double n_value, double k);

@@ -1,0 +1,33 @@
+// The sheet-pile corrosion table YAITA.FDM: per section the scales of the corroded-section chart
+// and the ends of its five α lines.
+#pragma once
+
+#include <array>
+#include <string>
+
+// One row of YAITA.FDM without its name (the chart's scale record).
+struct YaitaScale {
+  int row_id;
+  int z_min;  // modulus axis, cm³/m
+  int z_max;
+  int z_step;  // value step between labelled grid lines
+  int z_div;   // grid intervals per labelled step
+  int t_min;   // corrosion-thickness axis, mm
+  int t_max;
+  int t_step;
+  int t_div;
+  std::array<double, 5> t_end;  // where the lines of α = 0, 0.25, 0.5, 0.75, 1.0 end
+};
+
+struct YaitaRow {
+  YaitaScale scale;
+  std::string section_name;  // at most 47 bytes
+};
+
+extern const char
+    kYaitaMissing[];  // "(ERROR)-鋼矢板の腐食の表ﾃﾞｰﾀﾌｧｲﾙ(YAITA.FDM)がｵｰﾌﾟﾝできません."
+
+// The row of `section_id`. A missing file, a row that is not there, and a row whose scales
+// cannot be drawn (a step or division of 0 or less, an empty range, more grid lines than a chart
+// holds) end the run naming YAITA.FDM and the id.
+YaitaRow read_yaita_row(int section_id);

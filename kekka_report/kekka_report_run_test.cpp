@@ -1,0 +1,147 @@
+// Whole runs of kekka_report in a temporary job directory.
+#include <gtest/gtest.h>
+
+#include "job_dir.h"
+#include "kek_fixtures.h"
+#include "page_data_check.h"
+
+namespace {
+
+const char kMode[] = "$ mode\nSTD\n$ embedment target\n3.0\n$ joint target\n1.5\n";
+
+const char kNeireTrlPlatform[] =
+    "# trials of the front sheet pile\nTNYSW,1\nTRLSW,2\n"
+    "ZDNMN,1,1340.0,\"SP-III\"\nZSGM1,250.0,186.6,180.0\nZSGM2,300.0,223.9,270.0\n"
+    "ZDNMN,1,2270.0,\"SP-IV\"\nZSGM1,250.0,110.1,180.0\nZSGM2,300.0,132.2,270.0\n"
+    "ZNEIR,8.1,8.6,9.2\n";
+const char kHikaeTrlRod[] =
+    "TIZAI,1,1,\"SS400\"\n"
+    "T_ELM,36,732.62\nT_TA1,80.000,109,94,94,0\nT_TA2,120.000,164,141,141,0\n"
+    "T_ELM,38,855.30\nT_TA1,80.000,94,94,94,0\nT_TA2,120.000,140,141,141,0\n"
+    "HROKS,310.0,\"2[ 200 x 80 x 7.5 x 11.0\"\nRSGM1,40.000,129.0,140.0\n"
+    "RSGM2,60.000,193.5,210.0\n";
+
+void write_job(const char* neire_trl, const char* hikae_trl) {
+  write_job_file("T_PROGSW.DAT", kMode);
+  write_cal_data_inf_file();
+  write_job_file("NEIRE.TRL", neire_trl);
+  write_job_file("HIKAE.TRL", hikae_trl);
+}
+
+std::vector<std::string> page_lines(const char* name) {
+  return lines_of(read_job_file(name));
+}
+
+// Templates, fields and "$R" counts of every page-data file of the job.
+void expect_pages_hold(int pages, TemplateSource source = TemplateSource::job_and_suite) {
+  const PageDataCounts counts = check_page_data(source);
+  EXPECT_EQ(counts.pages, pages);
+  EXPECT_GT(counts.keep_blocks, 0);
+}
+
+TEST(KekkaReportRun, RelievingPlatformWithPiles) {
+  TempJobDir dir;
+  write_job(kNeireTrlPlatform, kHikaeTrlRod);
+  write_job_file("KUIHAN.KEK", kPipeAllowable);
+  const RunResult r = run_built("kekka_report");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  expect_pages_hold(2);
+  const auto results = page_lines("WBRM0000.PDT");
+  EXPECT_EQ(results[0], "計算結果");
+  EXPECT_NE(std::find(results.begin(), results.end(), "99  前面矢板 : SP-IV"), results.end());
+  EXPECT_NE(std::find(results.begin(), results.end(), "$0  TKEKKA12.PFM"), results.end());
+  EXPECT_NE(std::find(results.begin(), results.end(), "99    杭    材 : 鋼管杭"), results.end());
+  EXPECT_EQ(results.back(), "$0  BLANK00.PFM");
+  const auto trials = page_lines("WBRM0001.PDT");
+  EXPECT_EQ(std::count(trials.begin(), trials.end(), "$0  ZTRIAL10.PFM"), 3);
+  EXPECT_EQ(std::count(trials.begin(), trials.end(), "$0  TTRIAL10.PFM"), 2);
+}
+
+// Structure type 2: the anchor sheet pile closes both files and KUIHAN.KEK is not read, whatever
+// it holds.
+TEST(KekkaReportRun, AnchorSheetPileStructure) {
+  TempJobDir dir;
+  write_job(
+      "TNYSW,2\nTRLSW,2\nZDNMN,1,1340.0,\"SP-III\"\nZSGM1,250.0,186.6,180.0\n"
+      "ZSGM2,300.0,223.9,270.0\nZNEIR,8.1,8.6,9.2\n",
+      "TIZAI,2,0,\"タイブル\"\nT_ELM,\"TB-2\"\nT_TA1,80.000,0.0,100.000,0.0,0.0\n"
+      "T_TA2,120.000,0.0,130.000,0.0,0.0\nT_LEN,18.5,19.5,20.5\n"
+      "HROKS,310.0,\"2[ 200 x 80 x 7.5 x 11.0\"\nRSGM1,40.000,129.0,140.0\n"
+      "RSGM2,60.000,193.5,210.0\n"
+      "HDNMN,1,1340.0,\"SP-III\"\nHSGM1,150.0,112.0,180.0\nHSGM2,200.0,149.0,270.0\n"
+      "HNEIR,4.1,4.6,5.0\n");
+  write_job_file("KUIHAN.KEK", "not a check-result file\n");
+  const RunResult r = run_built("kekka_report");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  expect_pages_hold(2);
+  const auto results = page_lines("WBRM0000.PDT");
+  EXPECT_NE(std::find(results.begin(), results.end(), "$0  TKEKKA20.PFM"), results.end());
+  EXPECT_EQ(results.back(), "40     5.000");
+  const auto trials = page_lines("WBRM0001.PDT");
+  EXPECT_NE(std::find(trials.begin(), trials.end(), "$M1 控え矢板計算トライアル結果表"),
+            trials.end());
+}
+
+// The example job in job order, with a hand-written KUIHAN.KEK standing in for the pile
+// calculation's: the trial tables of hikae_calc's HIKAE.TRL and the job's NEIRE.TRL.
+TEST(KekkaReportRun, ExampleJob) {
+  TempJobDir dir;
+  copy_example_job();
+  const RunResult job = run_command(source_dir() + "/scripts/run_job", {"."});
+  ASSERT_EQ(job.exit_code, 0) << job.err;
+  write_job_file("KUIHAN.KEK", kPipeAllowable);
+  const RunResult r = run_built("kekka_report");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
+  EXPECT_GT(counts.pages, 2);
+  EXPECT_GT(counts.keep_blocks, 20);
+  const auto results = page_lines("WBRM0000.PDT");
+  for (const char* line : {"99  前面矢板 : SP-VL", "00   σ =    119.4", "02     5.002",
+                           "40     6.000", "$0  TKEKKA12.PFM"}) {
+    EXPECT_NE(std::find(results.begin(), results.end(), line), results.end()) << line;
+  }
+  // One table for every row that hikae_calc tried, and the three sections of NEIRE.TRL.
+  const auto trials = page_lines("WBRM0001.PDT");
+  const auto trial_file = page_lines("HIKAE.TRL");
+  const auto rows = [&trial_file](const char* key) {
+    return std::count_if(trial_file.begin(), trial_file.end(),
+                         [key](const std::string& l) { return l.rfind(key, 0) == 0; });
+  };
+  EXPECT_GT(rows("T_ELM,"), 0);
+  EXPECT_EQ(std::count(trials.begin(), trials.end(), "$0  TTRIAL10.PFM"), rows("T_ELM,"));
+  EXPECT_EQ(std::count(trials.begin(), trials.end(), "$0  ZTRIAL10.PFM"), 3 + rows("HROKS,"));
+}
+
+TEST(KekkaReportRun, MissingCheckResultsKeepTheMemberResults) {
+  TempJobDir dir;
+  write_job(kNeireTrlPlatform, kHikaeTrlRod);
+  const RunResult r = run_built("kekka_report");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find(utf8("(ERROR)-杭反力検討結果ﾌｧｲﾙ(KUIHAN.KEK)がｵｰﾌﾟﾝできません.")),
+            std::string::npos)
+      << r.err;
+  const auto results = page_lines("WBRM0000.PDT");
+  EXPECT_EQ(results.back(), "$0  BLANK00.PFM");
+  EXPECT_NE(std::find(results.begin(), results.end(), "$0  HKEKKA10.PFM"), results.end());
+  EXPECT_TRUE(exists("WBRM0001.PDT"));
+}
+
+TEST(KekkaReportRun, MissingTrialFiles) {
+  TempJobDir dir;
+  write_job_file("T_PROGSW.DAT", kMode);
+  write_cal_data_inf_file();
+  RunResult r = run_built("kekka_report");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find(utf8("(ERROR)-ﾄﾗｲｱﾙ結果表用ﾌｧｲﾙ(NEIRE.TRL)がｵｰﾌﾟﾝできません.")),
+            std::string::npos)
+      << r.err;
+  write_job_file("NEIRE.TRL", kNeireTrlPlatform);
+  r = run_built("kekka_report");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find(utf8("(ERROR)-ﾄﾗｲｱﾙ結果表用ﾌｧｲﾙ(HIKAE.TRL)がｵｰﾌﾟﾝできません.")),
+            std::string::npos)
+      << r.err;
+  EXPECT_FALSE(exists("WBRM0001.PDT"));
+}
+
+}  // namespace
