@@ -13,6 +13,44 @@ std::array<double, N> read_values(TextReader& in, const std::string& item) {
   return v;
 }
 
+template <std::size_t N>
+std::array<int, N> read_integers(TextReader& in, const std::string& item) {
+  std::string line = require_line(in, item);
+  std::array<int, N> v{};
+  for (int& x : v) x = token_int(line, in, item);
+  return v;
+}
+
+// The values a line holds, at most `most`: lines whose trailing values a writer leaves out by
+// method (the absent ones read 0 where they are used).
+std::vector<double> read_present_values(TextReader& in, std::size_t most, const std::string& item) {
+  std::string line = require_line(in, item);
+  std::vector<double> v;
+  while (v.size() < most && line.find_first_not_of(" \r\n") != std::string::npos) {
+    v.push_back(token_double(line, in, item));
+  }
+  return v;
+}
+
+void read_stress_case(TextReader& in, SikStress& s) {
+  const std::string item = "杭の応力";
+  std::string line = require_line(in, item);
+  s.pile = token_int(line, in, item);
+  for (double& x : s.line1) x = token_double(line, in, item);
+  s.line2 = read_values<4>(in, item);
+  s.line3 = read_values<5>(in, item);
+  s.table = read_values<10>(in, item + " 許容応力度表");
+  line = require_line(in, item + " 継手");
+  s.joint_flag = token_int(line, in, item + " 継手");
+  s.efficiency = token_double(line, in, item + " 継手");
+}
+
+template <class Row, class Read>
+void read_rows(std::vector<Row>& rows, int n, Read read_one) {
+  rows.clear();
+  for (int k = 0; k < n; ++k) rows.push_back(read_one());
+}
+
 }  // namespace
 
 void read_kuihan_sik_header(TextReader& in, gaibu& g, SikCounts& counts) {
@@ -235,4 +273,112 @@ void read_horizontal_forces(TextReader& in, SikHorizontal& h) {
 
 void read_displacement(TextReader& in, SikHorizontal& h) {
   h.displacement = read_values<3>(in, "変位量");
+}
+
+void read_stress_check(TextReader& in, SikStress& normal, SikStress& seismic) {
+  const std::string line = require_line(in, "杭の応力 空行");
+  if (line.find_first_not_of(" \r\n") != std::string::npos) {
+    bad_input(in, "杭の応力 の各杭の前に空行がありません");
+  }
+  read_stress_case(in, normal);
+  read_stress_case(in, seismic);
+}
+
+void read_bearing_data(TextReader& in, bool driven, SikBearing& b) {
+  const std::string item = "支持力";
+  b.driven = driven;
+  b.head = read_integers<5>(in, item);
+  if (b.head[2] < 0) bad_input(in, item + " 区間数が負です");
+  read_rows(b.segments, b.head[2], [&] { return read_values<5>(in, item + " 区間"); });
+  b.sums = read_values<2>(in, item + " 合計");
+  b.tip = read_present_values(in, 5, item + " 先端");
+  b.weights.clear();
+  b.w = 0.0;
+  b.weights.push_back(read_values<6>(in, item + " 杭の重量"));
+  if (b.head[3] == 1) {
+    b.weights.push_back(read_values<6>(in, item + " 下杭の重量"));
+    b.w = read_double_item(in, item + " 杭の重量");
+  }
+  b.last = read_values<6>(in, item);
+}
+
+void read_nsf_data(TextReader& in, bool driven, SikNegativeFriction& n) {
+  const std::string item = "負の周面摩擦";
+  n.driven = driven;
+  n.head = read_integers<6>(in, item);
+  if (n.head[4] < 0) bad_input(in, item + " 区間数が負です");
+  read_rows(n.segments, n.head[4], [&] { return read_values<5>(in, item + " 区間"); });
+  n.tip_segment = read_values<5>(in, item + " 先端区間");
+  n.sums = read_values<2>(in, item + " 合計");
+  n.geometry = read_values<4>(in, item + " 杭径");
+  n.tip_values = read_present_values(in, 4, item + " 先端");
+  n.neg_f1 = read_values<3>(in, item);
+  n.neg_f2 = read_values<4>(in, item);
+  n.neg_f3 = read_values<2>(in, item);
+  read_values<4>(in, item);  // zeros
+}
+
+void read_footing_kfk_data(TextReader& in, int pile_count,
+                           std::vector<std::pair<int, std::vector<SikJointAsd>>>& cases) {
+  const std::string item = "押し抜きせん断力(許容応力度法)";
+  const int count = read_count_item(in, item + " ケース数");
+  cases.clear();
+  for (int c = 0; c < count; ++c) {
+    std::pair<int, std::vector<SikJointAsd>> one;
+    one.first = read_int_item(in, item + " ケース番号");
+    read_rows(one.second, pile_count, [&] {
+      SikJointAsd j;
+      const auto kind = read_integers<2>(in, item);
+      j.direction = kind[0];
+      j.edge_flag = kind[1];
+      j.stresses = read_values<3>(in, item);
+      const auto shear = read_values<5>(in, item);
+      const auto forces = read_values<4>(in, item);
+      const auto geometry = read_values<5>(in, item);
+      if (j.direction == 1) {
+        j.shear = {shear[0], shear[2], shear[3], shear[4]};
+        j.forces = {forces[0], forces[2], forces[3]};
+        j.geometry = {geometry[0], geometry[1], geometry[2], geometry[3]};
+      } else if (j.direction == 2) {
+        j.shear = {shear[1], shear[2], shear[3], shear[4]};
+        j.forces = {forces[1], forces[2], forces[3]};
+        j.geometry = {geometry[0], geometry[1], geometry[4], geometry[3]};
+      }
+      return j;
+    });
+    cases.push_back(std::move(one));
+  }
+}
+
+void read_footing_gkt_data(TextReader& in, int pile_count, SikJointLsd& j) {
+  const std::string item = "押し抜きせん断力(限界状態設計法)";
+  const int count = read_count_item(in, item + " ケース数");
+  read_rows(j.piles, pile_count, [&] { return read_values<6>(in, item + " 杭の寸法"); });
+  j.switches = read_integers<4>(in, item + " 照査SW");
+  j.member_factors = read_values<4>(in, item + " 部材係数");
+  j.gamma_c = read_double_item(in, item + " γc");
+  read_rows(j.cases, count, [&] {
+    SikJointLsdCase lc;
+    lc.gamma_i = read_double_item(in, item + " γi");
+    for (auto& l : lc.loads) l = read_values<4>(in, item + " 荷重");
+    read_rows(lc.piles, pile_count, [&] {
+      SikJointLsdPile p;
+      for (std::size_t k = 0; k < p.head.size(); ++k) {
+        p.head[k] = read_values<3>(in, item + " 杭頭荷重");
+        p.factors[k] = read_values<3>(in, item + " 荷重係数");
+      }
+      p.design = read_values<3>(in, item + " 設計値");
+      p.condition = read_integers<3>(in, item);
+      p.geometry = read_values<5>(in, item);
+      p.forces = read_values<3>(in, item);
+      p.betas = read_values<3>(in, item);
+      p.strengths = read_values<4>(in, item);
+      p.punching = read_values<2>(in, item);
+      p.anchorage = read_values<2>(in, item);
+      p.moment = read_values<2>(in, item);
+      p.horizontal = read_values<2>(in, item);
+      return p;
+    });
+    return lc;
+  });
 }

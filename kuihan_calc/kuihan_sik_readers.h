@@ -4,6 +4,7 @@
 // used as a number holds none.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "kuihan_sik.h"
@@ -30,3 +31,15 @@ void read_embedment(TextReader& in, SikEmbedment& e);
 void read_vertical_forces(TextReader& in, SikVertical& v);
 void read_horizontal_forces(TextReader& in, SikHorizontal& h);
 void read_displacement(TextReader& in, SikHorizontal& h);
+
+// The second half. The stress block of one pile: its empty line and both ki cases.
+void read_stress_check(TextReader& in, SikStress& normal, SikStress& seismic);
+// One pile's bearing block; `driven` for driving method 1.
+void read_bearing_data(TextReader& in, bool driven, SikBearing& b);
+// One pile's negative-friction block with its `neg_f` lines.
+void read_nsf_data(TextReader& in, bool driven, SikNegativeFriction& n);
+// The allowable-stress `osnk` form: per case its first record's case index and its piles.
+void read_footing_kfk_data(TextReader& in, int pile_count,
+                           std::vector<std::pair<int, std::vector<SikJointAsd>>>& cases);
+// The limit-state `osnk` form.
+void read_footing_gkt_data(TextReader& in, int pile_count, SikJointLsd& j);

@@ -31,6 +31,11 @@ const char kVerticalText[] = "(ERROR)-各杭に作用する鉛直力用のメモ
 const char kHorizontalText[] = "(ERROR)-各杭に作用する水平力用のメモリーが確保できません.";
 const char kDisplacementText[] = "(ERROR)-変位量用のメモリーが確保できません.";
 
+const char kStressText[] = "(ERROR)-杭の応力計算用のメモリーが確保できません.";
+const char kBearingText[] = "(ERROR)-杭の支持力用のメモリーが確保できません.";
+const char kKfkText[] = "メモリー(kfk)を確保できません。";
+const char kKkgText[] = "メモリー(kkg)を確保できません。";
+
 const char* const kCaseLabels[2] = {"常  時", "地震時"};
 
 void start_of_run(KuihanReport& state) {
@@ -206,6 +211,51 @@ void case_files(TextReader& in, KuihanReport& state, int c) {
   }
 }
 
+// The stress blocks: the file holds one per pile and, with connected piles, the lower section's
+// right after it.
+void stress_chapter(TextReader& in, KuihanReport& state) {
+  TextWriter out;
+  const bool pages = state.header.pile_type == 1 || state.header.pile_type == 2;
+  if (pages) open_page_file(out, state, "KUIH3000.PDT", "杭の応力");
+  const int blocks = state.counts.connected == 1 ? 2 : 1;
+  for (int i = 0; i < state.counts.piles; ++i) {
+    for (int b = 0; b < blocks; ++b) {
+      auto normal = allocate_record<SikStress>(kStressText);
+      auto seismic = allocate_record<SikStress>(kStressText);
+      read_stress_check(in, *normal, *seismic);
+    }
+  }
+  if (pages) out.close();
+}
+
+void bearing_chapter(TextReader& in, const KuihanReport& state) {
+  const bool driven = state.header.driving_method == 1;
+  for (int c = 0; c < state.counts.cases; ++c) {
+    for (int i = 0; i < state.counts.piles; ++i) {
+      auto b = allocate_record<SikBearing>(kBearingText);
+      read_bearing_data(in, driven, *b);
+    }
+  }
+}
+
+void nsf_chapter(TextReader& in, const KuihanReport& state) {
+  const bool driven = state.header.driving_method == 1;
+  for (int i = 0; i < state.counts.piles; ++i) {
+    auto n = allocate_record<SikNegativeFriction>(kBearingText);
+    read_nsf_data(in, driven, *n);
+  }
+}
+
+void footing_chapter(TextReader& in, const KuihanReport& state) {
+  if (state.header.joint_method == 1) {
+    auto kfk = allocate_record<std::vector<std::pair<int, std::vector<SikJointAsd>>>>(kKfkText);
+    read_footing_kfk_data(in, state.counts.piles, *kfk);
+  } else {
+    auto kkg = allocate_record<SikJointLsd>(kKkgText);
+    read_footing_gkt_data(in, state.counts.piles, *kkg);
+  }
+}
+
 }  // namespace
 
 int kuihan_report_main() {
@@ -218,6 +268,10 @@ int kuihan_report_main() {
   pile_layout(in, state);
   for (int c = 0; c < state.counts.cases; ++c) case_files(in, state, c);
   state.superstructure.reset();
+  stress_chapter(in, state);
+  bearing_chapter(in, state);
+  nsf_chapter(in, state);
+  footing_chapter(in, state);
   in.close();
   return 0;
 }

@@ -75,39 +75,46 @@ TEST_P(DamagedSik, EndsWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedSik,
-    testing::Values(Damage{"CutInTheMomentTables",
-                           [](std::vector<std::string>& l) {
-                             l.resize(line_after(l, "$最大モーメントと１ｍおきのＭ，Ｓ ") + 3);
-                           }},
-                    Damage{"CutAfterTheHeader", [](std::vector<std::string>& l) { l.resize(8); }},
-                    Damage{"MomentCountBeyondItsLines",
-                           [](std::vector<std::string>& l) {
-                             const std::size_t k =
-                                 line_after(l, "$最大モーメントと１ｍおきのＭ，Ｓ ");
-                             l[k] = "1 900";
-                           }},
-                    Damage{"NegativeElementCount",
-                           [](std::vector<std::string>& l) {
-                             l[line_after(l, "$第 0 列の杭")] = "-2";
-                           }},
-                    Damage{"NonNumberInTheReactions",
-                           [](std::vector<std::string>& l) {
-                             l[line_after(l, "$  杭反力と杭頭作用力 ")] = "1.0 x 2.0 3.0 4.0 5.0";
-                           }},
-                    Damage{"ExtraIntegerNamesNoPoint",
-                           [](std::vector<std::string>& l) {
-                             l[line_after(l, "$ka_case.h  杭群中心と合力の偏心距離 ") - 2] = "40";
-                           }},
-                    Damage{"OutlineWithoutHeight",
-                           [](std::vector<std::string>& l) {
-                             const std::size_t k = line_after(l, "$zhy.h\t上部工構成座標");
-                             for (std::size_t p = k; p < k + 4; ++p)
-                               l[p] = l[p].substr(0, l[p].find(' ')) + " 1.0";
-                           }},
-                    Damage{"CaseCountThree",
-                           [](std::vector<std::string>& l) {
-                             l[line_after(l, "$ケース数と杭本数")] = "3 2 0";
-                           }}),
+    testing::Values(
+        Damage{"CutInTheMomentTables",
+               [](std::vector<std::string>& l) {
+                 l.resize(line_after(l, "$最大モーメントと１ｍおきのＭ，Ｓ ") + 3);
+               }},
+        Damage{"CutAfterTheHeader", [](std::vector<std::string>& l) { l.resize(8); }},
+        Damage{"MomentCountBeyondItsLines",
+               [](std::vector<std::string>& l) {
+                 const std::size_t k = line_after(l, "$最大モーメントと１ｍおきのＭ，Ｓ ");
+                 l[k] = "1 900";
+               }},
+        Damage{"NegativeElementCount",
+               [](std::vector<std::string>& l) { l[line_after(l, "$第 0 列の杭")] = "-2"; }},
+        Damage{"NonNumberInTheReactions",
+               [](std::vector<std::string>& l) {
+                 l[line_after(l, "$  杭反力と杭頭作用力 ")] = "1.0 x 2.0 3.0 4.0 5.0";
+               }},
+        Damage{"ExtraIntegerNamesNoPoint",
+               [](std::vector<std::string>& l) {
+                 l[line_after(l, "$ka_case.h  杭群中心と合力の偏心距離 ") - 2] = "40";
+               }},
+        Damage{"OutlineWithoutHeight",
+               [](std::vector<std::string>& l) {
+                 const std::size_t k = line_after(l, "$zhy.h\t上部工構成座標");
+                 for (std::size_t p = k; p < k + 4; ++p)
+                   l[p] = l[p].substr(0, l[p].find(' ')) + " 1.0";
+               }},
+        Damage{"CutInTheStressSection",
+               [](std::vector<std::string>& l) {
+                 l.resize(line_after(l, "$ 杭の応力を求める ") + 4);
+               }},
+        Damage{"NoEmptyLineBeforeAStressBlock",
+               [](std::vector<std::string>& l) {
+                 l.erase(l.begin() + static_cast<long>(line_after(l, "$ 杭の応力を求める ")));
+               }},
+        Damage{"NonNumberInOsnk",
+               [](std::vector<std::string>& l) { l[line_after(l, "$ケース番号  0") + 1] = "1 x"; }},
+        Damage{
+            "CaseCountThree",
+            [](std::vector<std::string>& l) { l[line_after(l, "$ケース数と杭本数")] = "3 2 0"; }}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
 TEST(KuihanReportRun, MissingSik) {

@@ -63,6 +63,42 @@ void copy_case(TextReader& in, TextWriter& out, const gaibu& g, const SikCounts&
   }
 }
 
+void copy_checks(TextReader& in, TextWriter& out, const gaibu& g, const SikCounts& counts) {
+  const int n = counts.piles;
+  write_stress_label(out);
+  for (int i = 0; i < n * (counts.connected == 1 ? 2 : 1); ++i) {
+    SikStress normal;
+    SikStress seismic;
+    read_stress_check(in, normal, seismic);
+    write_stress_block(out, normal, seismic);
+  }
+  const bool driven = g.driving_method == 1;
+  write_bearing_label(out);
+  for (int c = 0; c < counts.cases; ++c) {
+    write_bearing_case_label(out, c == 1);
+    for (int i = 0; i < n; ++i) {
+      SikBearing b;
+      read_bearing_data(in, driven, b);
+      write_bearing_block(out, b);
+    }
+  }
+  write_negative_friction_label(out);
+  for (int i = 0; i < n; ++i) {
+    SikNegativeFriction f;
+    read_nsf_data(in, driven, f);
+    write_negative_friction_block(out, f);
+  }
+  if (g.joint_method == 1) {
+    std::vector<std::pair<int, std::vector<SikJointAsd>>> cases;
+    read_footing_kfk_data(in, n, cases);
+    write_osnk_asd(out, cases);
+  } else {
+    SikJointLsd j;
+    read_footing_gkt_data(in, n, j);
+    write_osnk_lsd(out, j);
+  }
+}
+
 // Reads KUIHAN.SIK whole and writes it again as COPY.SIK.
 void copy_kuihan_sik() {
   TextReader in;
@@ -106,6 +142,7 @@ void copy_kuihan_sik() {
   read_superstructure(in, s);
   write_superstructure(out, s);
   for (int c = 0; c < counts.cases; ++c) copy_case(in, out, g, counts);
+  copy_checks(in, out, g, counts);
   out.close();
   std::string rest;
   EXPECT_FALSE(in.read_line(rest)) << "left unread: " << utf8(rest);
@@ -118,6 +155,7 @@ struct RoundTripCase {
   bool connected;
   bool limit_state;
   const char* mode_word;
+  int driving = 1;  // 2 and 3 inner excavation
 };
 
 class KuihanSikRoundTrip : public testing::TestWithParam<RoundTripCase> {};
@@ -126,7 +164,12 @@ TEST_P(KuihanSikRoundTrip, ReadsBackToTheSameBytes) {
   const RoundTripCase& rc = GetParam();
   TempJobDir dir;
   TestKuihanCal cal = small_kuihan_cal();
-  cal.at("9") = std::string(rc.method) + " 0 1 2 0.0 0.0 0 100.0 1";
+  cal.at("9") = format("%s 0 %d 2 0.0 0.0 0 100.0 1", rc.method, rc.driving);
+  if (rc.driving == 2) {
+    cal.insert_after("14", "15.0", "3 0");
+    cal.at("15.1") = "40.0 0.0";
+    cal.at("15.2") = "40.0 -1.0";
+  }
   cal.at("8") = rc.item8;
   if (rc.connected) {
     cal.at("13.2") = "3.0 20.0 800.0 12.0 9.0 1 2 -10.0 8.0 0.1 0.1 0.01 0.1 0.01 1 1";
@@ -159,7 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"StandardOneCaseLimitState", "1", "1 0 2 0.1 25 0 24.0", false, true, "STD"},
         RoundTripCase{"SemiInfiniteTwoCases", "2", "2 0 1 0.0 50 0 24.0", false, false, "USR"},
         RoundTripCase{"SemiInfiniteConnectedLimitState", "2", "1 0 2 0.0 50 0 24.0", true, true,
-                      "STD"}),
+                      "STD"},
+        RoundTripCase{"FiniteInnerExcavation", "3", "2 0 1 0.0 50 0 24.0", true, false, "STD", 2},
+        RoundTripCase{"StandardEmbeddedPile", "1", "2 0 1 0.0 50 0 24.0", false, false, "STD", 3}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
 
 }  // namespace
