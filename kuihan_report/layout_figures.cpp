@@ -115,10 +115,8 @@ void write_pile_arrangement_figure(TextWriter& out, const SikSuperstructure& s,
                                    const SikEccentricity& e, int c) {
   const std::string name = format("KU_KGR%02d.PZK", c);
   figure_line(out, kSamePage, name);
-  const double v = e.values[3];
   const double h = e.values[4];
-  if (v == 0.0) fatal("(ERROR)-KUIHAN.SIK の鉛直力 V が 0 で、合力の位置が求まりません.");
-  const double x = (e.values[1] - e.values[2]) / v;
+  const double x = e.values[5];
   const double g = e.values[0];
 
   page_figure fig;

@@ -27,6 +27,7 @@ void draw_outline(page_figure& fig, const SikSuperstructure& s, const LayoutTran
 double origin_x(const SikSuperstructure& s);
 
 void write_pile_layout_figure(const SikSuperstructure& s, const SikPileConstants& specs);
-// Places KU_KGR<c>.PZK in `out` and draws it: the resultant at x = (V·x − H·y)/V.
+// Places KU_KGR<c>.PZK in `out` and draws it: the resultant at x = (V·x − H·y)/V, as the record
+// holds it.
 void write_pile_arrangement_figure(TextWriter& out, const SikSuperstructure& s,
                                    const SikEccentricity& e, int c);
