@@ -1,10 +1,12 @@
 #include <memory>
 
 #include "allocate.h"
+#include "condition_figure.h"
 #include "condition_pages.h"
 #include "kuihan_report.h"
 #include "kuihan_sik_readers.h"
 #include "layout_figures.h"
+#include "moment_figure.h"
 #include "page_data.h"
 #include "prt_no.h"
 #include "reaction_pages.h"
@@ -161,6 +163,7 @@ void displacement_method_files(TextReader& in, KuihanReport& state, int c) {
     auto table = allocate_record<SikMomentTable>(kMomentText);
     read_moment_table(in, *table);
     write_moment_pages(out, *table, state.pile_specs, c, i);
+    write_moment_figure(out, *table, state.pile_specs, c, i);
     if (method == 1 && !table->rows.empty()) {
       state.figure_depth = std::max(state.figure_depth, table->rows.back()[0]);
     }
@@ -207,6 +210,7 @@ void case_files(TextReader& in, KuihanReport& state, int c) {
   } else {
     displacement_method_files(in, state, c);
   }
+  write_condition_figure(state, *e, c);
 }
 
 // The stress blocks: the file holds one per pile and, with connected piles, the lower section's

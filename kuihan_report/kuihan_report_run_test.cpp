@@ -88,9 +88,7 @@ TEST(KuihanReportRun, PagesOfEveryMethod) {
     const std::string embedment =
         read_job_file(std::string(run.method) == "1" ? "KUIH1003.PDT" : "KUIH1011.PDT");
     EXPECT_NE(embedment.find("$0  KU_TUGI.PFM"), std::string::npos);
-    // The condition figures come with their own pages; here they need only exist.
-    for (const char* zit : {"KU_ZIT00.PZK", "KU_ZIT01.PZK"}) write_job_file(zit, "");
-    forget_file_names();
+    EXPECT_TRUE(exists("ZM_MT010.PZK") || std::string(run.method) == "1");
     EXPECT_GE(check_page_data(TemplateSource::job_and_suite).keep_blocks, 10);
   }
 }
