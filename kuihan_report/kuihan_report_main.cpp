@@ -11,6 +11,7 @@
 #include "prt_no.h"
 #include "reaction_pages.h"
 #include "report_state.h"
+#include "stress_pages.h"
 #include "t_progsw.h"
 
 namespace {
@@ -214,17 +215,21 @@ void case_files(TextReader& in, KuihanReport& state, int c) {
 }
 
 // The stress blocks: the file holds one per pile and, with connected piles, the lower section's
-// right after it.
+// right after it, read for every pile; its pages only for a pipe pile flagged as connected.
 void stress_chapter(TextReader& in, KuihanReport& state) {
   TextWriter out;
   const bool pages = state.header.pile_type == 1 || state.header.pile_type == 2;
   if (pages) open_page_file(out, state, "KUIH3000.PDT", "杭の応力");
-  const int blocks = state.counts.connected == 1 ? 2 : 1;
+  const std::vector<SectionRow>& connected = state.connected_sections[0];
   for (int i = 0; i < state.counts.piles; ++i) {
-    for (int b = 0; b < blocks; ++b) {
-      auto normal = allocate_record<SikStress>(kStressText);
-      auto seismic = allocate_record<SikStress>(kStressText);
-      read_stress_check(in, *normal, *seismic);
+    auto stress = allocate_record<std::array<SikStress, 2>>(kStressText);
+    read_stress_check(in, (*stress)[0], (*stress)[1]);
+    if (pages) write_stress_pages(out, state, *stress, i, false);
+    if (state.counts.connected != 1) continue;
+    read_stress_check(in, (*stress)[0], (*stress)[1]);
+    const auto k = static_cast<std::size_t>(i);
+    if (pages && k < connected.size() && connected[k].mark == 1) {
+      write_stress_pages(out, state, *stress, i, true);
     }
   }
   if (pages) out.close();
