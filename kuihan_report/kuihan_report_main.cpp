@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "allocate.h"
+#include "bearing_pages.h"
 #include "condition_figure.h"
 #include "condition_pages.h"
 #include "kuihan_report.h"
@@ -235,14 +236,24 @@ void stress_chapter(TextReader& in, KuihanReport& state) {
   if (pages) out.close();
 }
 
-void bearing_chapter(TextReader& in, const KuihanReport& state) {
+// KUIH4000.PDT, always written; a driving method without a bearing formula leaves it with its
+// title and run lines (the records are read all the same).
+void bearing_chapter(TextReader& in, KuihanReport& state) {
   const bool driven = state.header.driving_method == 1;
+  const bool pages = bearing_group(state.header.driving_method) != BearingGroup::none;
+  TextWriter out;
+  open_page_file(out, state, "KUIH4000.PDT", "支持力の検討");
   for (int c = 0; c < state.counts.cases; ++c) {
+    auto bearing = allocate_record<std::vector<SikBearing>>(kBearingText);
+    bearing->resize(static_cast<std::size_t>(state.counts.piles));
+    for (SikBearing& b : *bearing) read_bearing_data(in, driven, b);
+    if (!pages) continue;
+    if (c == 0) write_bearing_head(out, state, *bearing);
     for (int i = 0; i < state.counts.piles; ++i) {
-      auto b = allocate_record<SikBearing>(kBearingText);
-      read_bearing_data(in, driven, *b);
+      write_bearing_pile(out, state, (*bearing)[static_cast<std::size_t>(i)], c, i);
     }
   }
+  out.close();
 }
 
 void nsf_chapter(TextReader& in, const KuihanReport& state) {
