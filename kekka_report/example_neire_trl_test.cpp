@@ -31,7 +31,7 @@ std::string section_ids_paragraph() {
   std::string text, line;
   bool inside = false;
   while (std::getline(readme, line)) {
-    if (line.rfind("#", 0) == 0) inside = line == "### Sheet-pile section ids";
+    if (line.rfind("#", 0) == 0) inside = line.starts_with("### Sheet-pile section ids");
     if (inside) text += line + " ";
   }
   return text;
