@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "acting_forces.h"
 #include "clipping.h"
 #include "face_pressure.h"
 #include "frame.h"
@@ -9,6 +10,7 @@
 #include "levels.h"
 #include "readers.h"
 #include "run_info.h"
+#include "sik_output.h"
 #include "stamp_run_time.h"
 #include "textfile.h"
 #include "water_pressure.h"
@@ -116,14 +118,43 @@ void read_tie_reactions(GoganState& state) {
   in.close();
 }
 
+// Step 4.7: the acting forces and the safety factors of both cases.
+void check_stability(GoganState& state, std::size_t i) {
+  const PointPressures& p = state.pressures[i];
+  for (std::size_t j = 0; j < 2; ++j) {
+    CaseForces& f = state.forces[i][j];
+    f.acting = make_trai_t(state.cal, static_cast<int>(j), i, p.cases[j].resultants,
+                           state.block_tables[i], p.zn_sui, p.dosui, 0.0);
+    f.factors = safety_factors(f.acting.table, state.cal.check_points[i].mu, static_cast<int>(j));
+  }
+}
+
+// Step 5.5: the acting forces with the tie reactions and the loads handed to the piles.
+void load_piles(GoganState& state, std::size_t i) {
+  const PointPressures& p = state.pressures[i];
+  for (std::size_t j = 0; j < 2; ++j) {
+    CaseForces& f = state.forces[i][j];
+    f.acting = make_trai_t(state.cal, static_cast<int>(j), i, p.cases[j].resultants,
+                           state.block_tables[i], p.zn_sui, p.dosui, state.tie_reaction[j]);
+    f.loads = pile_loads(f.acting, state.cal.settings.pile_share_width);
+  }
+}
+
 void intermediate_check_point(GoganState& state, std::size_t i) {
+  build_pressures(state, i);
   build_block_tables(state, i);
+  build_water_pressures(state, i);
+  check_stability(state, i);
 }
 
 void whole_platform(GoganState& state) {
+  const std::size_t last = state.cal.check_points.size() - 1;
   check_whole_platform_level(state.cal);
-  build_block_tables(state, state.cal.check_points.size() - 1);
+  build_pressures(state, last);
+  build_block_tables(state, last);
+  build_water_pressures(state, last);
   read_tie_reactions(state);
+  load_piles(state, last);
 }
 
 }  // namespace
@@ -133,10 +164,13 @@ int gogan_calc_main() {
   start_of_run(state);
   state.block_tables.resize(state.cal.check_points.size());
   state.pressures.resize(state.cal.check_points.size());
+  state.forces.resize(state.cal.check_points.size());
   for (std::size_t i = 0; i + 1 < state.cal.check_points.size(); ++i) {
     intermediate_check_point(state, i);
   }
   whole_platform(state);
+  write_kajyuu_dat(kajyuu_loads(state));
+  write_gogan_sik_file(state);
   write_cal_data_inf(state.run_info);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "acting_records.h"
 #include "gogan_cal.h"
 #include "gogan_sik.h"
 #include "platform_pressure.h"
@@ -42,9 +43,10 @@ struct PointPressures {
 struct GoganState {
   RunInfo run_info;
   GoganCal cal;  // its point list grows with the points that clipping and decomposition create
-  std::vector<BlockTables> block_tables;  // per check point
-  std::vector<PointPressures> pressures;  // per check point
-  std::array<double, 2> tie_reaction{};   // YIT_HAN.DAT, kN/m: normal, seismic
+  std::vector<BlockTables> block_tables;          // per check point
+  std::vector<PointPressures> pressures;          // per check point
+  std::vector<std::array<CaseForces, 2>> forces;  // per check point and case
+  std::array<double, 2> tie_reaction{};           // YIT_HAN.DAT, kN/m: normal, seismic
 };
 
 // The depth of check point i's level below the reference level.
