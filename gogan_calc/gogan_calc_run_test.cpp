@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "clock.h"
+#include "gogan_sik.h"
 #include "gogan_test_cal.h"
 #include "job_dir.h"
 #include "textfile.h"
@@ -265,6 +266,22 @@ TEST(GoganCalcRun, ExampleWholePlatformRows) {
   for (std::size_t k = 0; k < 4; ++k) {
     EXPECT_NEAR(total[k + 1], 2.5 * sums[k], 0.0006) << k;
   }
+  // The report's readers take the whole file back, section by section, to its last line.
+  TextReader in;
+  ASSERT_TRUE(in.open("GOGAN.SIK"));
+  GoganSik back;
+  read_gogan_sik_header(in, back.header);
+  read_superstructure(in, back.superstructure);
+  back.points.resize(static_cast<std::size_t>(back.header.intermediate_count) + 1);
+  for (std::size_t i = 0; i < back.points.size(); ++i) {
+    read_check_point(in, back.points[i], back.header.case_count, i + 1 == back.points.size(),
+                     "check point " + std::to_string(i + 1));
+  }
+  std::string rest;
+  EXPECT_FALSE(in.read_line(rest)) << rest;
+  EXPECT_EQ(back.header.intermediate_count, 1);
+  EXPECT_DOUBLE_EQ(back.points.back().cases[0].pile_loads.vb, total[1]);
+  EXPECT_EQ(back.points[0].cases[1].factors.slide_ok, 1);
 }
 
 // The bundled example, with the tie reactions of its NEIRE.DAT (Ap) written here until the sizing
