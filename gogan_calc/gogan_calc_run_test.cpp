@@ -191,6 +191,23 @@ TEST(GoganCalcRun, OneBlockJobWritesTheResultFiles) {
   EXPECT_EQ(read_bytes("KAJYUU.DAT").substr(0, head.size()), head);
 }
 
+// A block wholly below R.W.L. still shows its weight: the section holds the parts below.
+TEST(GoganCalcRun, SelfWeightBelowTheResidualWaterLevelIsWritten) {
+  TempJobDir dir;
+  write_yit_han_dat(40.0, 55.0);
+  TestGoganCal cal = one_block_on_sand();
+  cal.header[3] = "10.0 3.50 -1.00 3.50";  // R.W.L. above the block's top
+  const RunResult r = run_job(cal);
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::vector<std::string> sik = lines_of(read_job_file("GOGAN.SIK"));
+  const std::vector<std::string> weight = section(sik, "$jijyu.h   棚全体の自重v,h,vx,hy");
+  ASSERT_EQ(weight.size(), 4u);
+  EXPECT_EQ(numbers(weight[1]), (std::vector<double>{1, 2, 10, 3, 24, 720}));
+  const std::vector<std::string> buoyancy = section(sik, "$jijyu.h   棚全体の浮力v,vx");
+  ASSERT_EQ(buoyancy.size(), 4u);
+  EXPECT_EQ(numbers(buoyancy[1]), (std::vector<double>{1, 2, 10, 3, 10, 300}));
+}
+
 // One case: GOGAN.SIK holds the normal groups only, KAJYUU.DAT still both states; the short form
 // has ten lines.
 TEST(GoganCalcRun, OneCaseAndTheShortForm) {
