@@ -178,11 +178,8 @@ void boundary_intensity(const GoganSettings& s, LayerTable& table, std::size_t i
       const double x = at.c <= 0.001
                            ? -1.0
                            : 1.0 - std::tan(theta) * ((at.sigma + table.surcharge) / 2.0) / at.c;
-      if (x >= 0.0) {
-        at.zeta = r1(std::atan(std::sqrt(x)) / kDegree);
-      } else {
-        at.default_angle = 1;
-      }
+      // A negative root argument keeps the fall-back angle.
+      if (x >= 0.0) at.zeta = r1(std::atan(std::sqrt(x)) / kDegree);
     }
     const double zeta = at.zeta * kDegree;
     at.p1 = kOff;
