@@ -300,9 +300,7 @@ LayerTable calc_face_doatsu(const GoganCal& cal, int j, std::size_t i) {
     }
   }
   face_wall_angles(cal, cp, table);
-  const std::string where =
-      (i + 1 == cal.check_points.size() ? std::string("棚全体") : format("検討点%zu", i + 1)) +
-      (j == 0 ? "(常時)" : "(地震時)");
+  const std::string where = check_point_name(cal, i) + (j == 0 ? "(常時)" : "(地震時)");
   calc_layer_doatsu(s, table, where, 0);
   const std::vector<double> depths = zero_pressure_depths(table);
   for (double depth : depths) table = split_soil_table(0, table, depth);

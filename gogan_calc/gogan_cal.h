@@ -157,3 +157,8 @@ struct GoganCal {
 // program-wide rounding rule.
 void read_gogan_cal(TextReader& in_file, GoganCal& cal);
 void read_soil_layers(TextReader& in_file, GoganCal& cal);
+
+// How messages name check point i: "検討点n", or "棚全体" for the last.
+std::string check_point_name(const GoganCal& cal, std::size_t i);
+// The depth of check point i's level below the reference level.
+double check_point_depth(const GoganCal& cal, std::size_t i);

@@ -48,15 +48,3 @@ struct GoganState {
   std::vector<std::array<CaseForces, 2>> forces;  // per check point and case
   std::array<double, 2> tie_reaction{};           // YIT_HAN.DAT, kN/m: normal, seismic
 };
-
-// The depth of check point i's level below the reference level.
-double check_point_depth(const GoganCal& cal, std::size_t i);
-
-// How messages name check point i: "検討点n", or "棚全体" for the last.
-std::string check_point_name(const GoganCal& cal, std::size_t i);
-// Steps 4.2 to 4.4 (and 5.4): the weight tables of check point i.
-void build_block_tables(GoganState& state, std::size_t i);
-// Steps 4.1 and 5.1 to 5.3: the earth pressure of check point i, both cases.
-void build_pressures(GoganState& state, std::size_t i);
-// Steps 4.5 and 4.6: residual water and hydrodynamic pressure of check point i.
-void build_water_pressures(GoganState& state, std::size_t i);

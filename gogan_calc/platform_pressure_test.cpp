@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "check_point_steps.h"
 #include "frame.h"
 #include "gogan_state.h"
 #include "gogan_test_cal.h"
