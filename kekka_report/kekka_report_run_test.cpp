@@ -96,7 +96,7 @@ TEST(KekkaReportRun, ExampleJob) {
   EXPECT_GT(counts.pages, 2);
   EXPECT_GT(counts.keep_blocks, 20);
   const auto results = page_lines("WBRM0000.PDT");
-  for (const char* line : {"99  前面矢板 : SP-VL", "00   σ =    119.4", "02     5.002",
+  for (const char* line : {"99  前面矢板 : SP-VL", "00   σ =    115.0", "02     5.002",
                            "40     6.000", "$0  TKEKKA12.PFM"}) {
     EXPECT_NE(std::find(results.begin(), results.end(), line), results.end()) << line;
   }

@@ -19,6 +19,7 @@
 #include "job_dir.h"
 #include "levels.h"
 #include "neire_records.h"
+#include "neire_sik.h"
 #include "page_data_check.h"
 #include "textfile.h"
 #include "trial_files.h"
@@ -168,6 +169,21 @@ FileValues neire_trl_values() {
   return {"NEIRE.TRL", {{"case_count", rec->TRLSW}}, {}, {}, false};
 }
 
+FileValues neire_sik_values() {
+  TextReader in;
+  EXPECT_TRUE(in.open("NEIRE.SIK"));
+  NeireSikHeader h;
+  read_neire_sik_header(in, h);
+  FileValues f{"NEIRE.SIK", {}, {}, {}, false};
+  f.named = {{"case_count", h.case_count},
+             {"rounding_rule", h.rounding_rule},
+             {"slab_bottom_level", h.platform_bottom_level},
+             {"sea_bottom_level", h.sea_bottom_level}};
+  // The sheet pile is held at the slab bottom.
+  EXPECT_DOUBLE_EQ(h.support_level, h.platform_bottom_level);
+  return f;
+}
+
 FileValues gogan_cal_values() {
   TextReader in;
   EXPECT_TRUE(in.open("GOGAN.CAL"));
@@ -216,7 +232,7 @@ TEST(ExampleJob, InputsAgreeWithTheSharedValues) {
   TempJobDir dir;
   copy_example_job();
   const FileValues files[] = {doatsu_cal_values(), hikae_cal_values(), neire_dat_values(),
-                              gogan_cal_values(), neire_trl_values()};
+                              neire_sik_values(),  gogan_cal_values(), neire_trl_values()};
   std::map<std::string, double> sheet;
   std::vector<std::vector<double>> land, sea;
   std::ifstream readme(source_dir() + "/examples/harbour/README.md");
