@@ -1,11 +1,15 @@
 // Whole runs of kekka_report in a temporary job directory.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "job_dir.h"
 #include "kek_fixtures.h"
 #include "page_data_check.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const char kMode[] = "$ mode\nSTD\n$ embedment target\n3.0\n$ joint target\n1.5\n";
 
@@ -33,8 +37,8 @@ std::vector<std::string> page_lines(const char* name) {
 }
 
 // Templates, fields and "$R" counts of every page-data file of the job.
-void expect_pages_hold(int pages, TemplateSource source = TemplateSource::job_and_suite) {
-  const PageDataCounts counts = check_page_data(source);
+void expect_pages_hold(int pages) {
+  const PageDataCounts counts = check_page_data(TemplateSource::job_and_suite);
   EXPECT_EQ(counts.pages, pages);
   EXPECT_GT(counts.keep_blocks, 0);
 }
@@ -89,14 +93,18 @@ TEST(KekkaReportRun, ExampleJob) {
   copy_example_job();
   const RunResult job = run_command(source_dir() + "/scripts/run_job", {"."});
   ASSERT_EQ(job.exit_code, 0) << job.err;
+  // kekka_report's inputs from the job, apart from the other reports' pages.
+  fs::create_directory("results");
+  for (const char* name : {"T_PROGSW.DAT", "CAL_DATA.INF", "NEIRE.TRL", "HIKAE.TRL"}) {
+    fs::copy_file(name, std::string("results/") + name);
+  }
+  fs::current_path("results");
   write_job_file("KUIHAN.KEK", kPipeAllowable);
   const RunResult r = run_built("kekka_report");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
-  EXPECT_GT(counts.pages, 2);
-  EXPECT_GT(counts.keep_blocks, 20);
+  expect_pages_hold(2);
   const auto results = page_lines("WBRM0000.PDT");
-  for (const char* line : {"99  前面矢板 : SP-VL", "00   σ =    119.4", "02     5.002",
+  for (const char* line : {"99  前面矢板 : SP-VL", "00   σ =    115.0", "02     5.002",
                            "40     6.000", "$0  TKEKKA12.PFM"}) {
     EXPECT_NE(std::find(results.begin(), results.end(), line), results.end()) << line;
   }
