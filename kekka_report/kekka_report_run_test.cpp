@@ -5,7 +5,9 @@
 
 #include "job_dir.h"
 #include "kek_fixtures.h"
+#include "kuihan_kek.h"
 #include "page_data_check.h"
+#include "textfile.h"
 
 namespace {
 
@@ -86,6 +88,40 @@ TEST(KekkaReportRun, AnchorSheetPileStructure) {
             trials.end());
 }
 
+std::ptrdiff_t count_of(const std::vector<std::string>& lines, const std::string& line) {
+  return std::count(lines.begin(), lines.end(), line);
+}
+
+// The pile part of WBRM0000.PDT carries KUIHAN.KEK's numbers: one table per pile and check, the
+// head displacement, and each pile's checked forces and embedment levels.
+void expect_pile_pages_carry_kuihan_kek(const std::vector<std::string>& results, int cases) {
+  const PileResults kek = read_kuihan_kek("KUIHAN.KEK is missing");
+  const auto n = static_cast<std::ptrdiff_t>(kek.pile_count);
+  const std::string digit = cases == 2 ? "1" : "2";
+  EXPECT_EQ(count_of(results, "$0  KKEKKA" + digit + "3.PFM"), n);
+  EXPECT_EQ(count_of(results, "$0  KKEKKA" + digit + (kek.joint_method == 1 ? "6" : "7") + ".PFM"),
+            n);
+  const auto flagged =
+      std::count_if(kek.bearing.begin(), kek.bearing.end(),
+                    [](const PileBearingResult& b) { return b.negative_friction; });
+  EXPECT_EQ(count_of(results, "$0  KKEKKA" + digit + "4.PFM"), flagged);
+  EXPECT_EQ(count_of(results, format("00  %8.3f", kek.head_displacement[0])), 1);
+  const std::string text = read_job_file("WBRM0000.PDT");
+  for (int i = 0; i < kek.pile_count; ++i) {
+    const PileBearingResult& b = kek.bearing[static_cast<std::size_t>(i)];
+    for (int c = 0; c < cases; ++c) {
+      const double force = b.pull_out[c] == 0 ? b.push_in[c] : b.pull_out_force[c];
+      EXPECT_NE(text.find(format(" %8.3f ", force)), std::string::npos) << "pile " << i + 1;
+      if (kek.pile_type == 1 || kek.pile_type == 2) {
+        const PileStressResult& s = kek.stresses[static_cast<std::size_t>(i)];
+        EXPECT_NE(text.find(format("%02d  %8.3f\n", 6 + c, s.embedment_level[c])),
+                  std::string::npos)
+            << "pile " << i + 1;
+      }
+    }
+  }
+}
+
 // The example job in job order, with a hand-written KUIHAN.KEK standing in for the pile
 // calculation's: the trial tables of hikae_calc's HIKAE.TRL and the job's NEIRE.TRL.
 TEST(KekkaReportRun, ExampleJob) {
@@ -108,6 +144,7 @@ TEST(KekkaReportRun, ExampleJob) {
                            "40     6.000", "$0  TKEKKA12.PFM"}) {
     EXPECT_NE(std::find(results.begin(), results.end(), line), results.end()) << line;
   }
+  expect_pile_pages_carry_kuihan_kek(results, 2);
   // One table for every row that hikae_calc tried, and the three sections of NEIRE.TRL.
   const auto trials = page_lines("WBRM0001.PDT");
   const auto trial_file = page_lines("HIKAE.TRL");
