@@ -1,6 +1,7 @@
 #include "anchorage_files.h"
 
 #include <memory>
+#include <vector>
 
 #include "allocate.h"
 #include "doatsu_sik.h"
@@ -9,6 +10,7 @@
 #include "page_data.h"
 #include "pages_anchorage.h"
 #include "pages_chang.h"
+#include "pages_koken.h"
 #include "pages_tie_length.h"
 #include "sik_readers.h"
 
@@ -36,25 +38,6 @@ void anchorage_head(TextWriter& out, const std::string& field_99) {
   field_line(out, 99, field_99);
 }
 
-// The 港研 method: method 1 on C-type ground, method 2 on S-type ground.
-void koken_file(TextReader& in, const HikaeReport& state) {
-  const HikaeSikHeader& h = state.header;
-  const auto koken = allocate_cleared<KokenResult>(kKokenText);
-  read_sik_koken(in, *koken);
-  if (detailed(h)) {
-    for (int c = 0; c < h.case_count; ++c) {
-      const auto first = allocate_cleared<KokenDetailLines>(kDetailFirstText[c]);
-      const auto second = allocate_cleared<KokenDetailLines>(kDetailSecondText[c]);
-      read_sik_koken_case(in, c, *first, *second);
-    }
-  }
-  TextWriter out;
-  open_page_file(out, "WBRM3030.PDT", "控え工(港研方式)の検討", RunLine::right_aligned, state);
-  anchorage_head(out, h.anchorage_method == 1 ? "控え工（港研方式 Ｃ型地盤）の検討"
-                                              : "控え工（港研方式 Ｓ型地盤）の検討");
-  out.close();
-}
-
 // The head groups of both methods, the corroded-section chart and the lateral-constant chart.
 void head_groups(TextWriter& out, const AnchorageView& b, const HikaeSikHeader& h,
                  LateralChart chart) {
@@ -80,6 +63,43 @@ void chang_file(TextReader& in, const HikaeReport& state) {
   pages_chang_moment(out, b, form, h.case_count);
   page_chang_length(out, b);
   pages_chang_displacement(out, b, form, h.case_count);
+  out.close();
+}
+
+// The 港研 method: method 1 on C-type ground, method 2 on S-type ground.
+void koken_file(TextReader& in, const HikaeReport& state) {
+  const HikaeSikHeader& h = state.header;
+  const auto koken = allocate_cleared<KokenResult>(kKokenText);
+  read_sik_koken(in, *koken);
+  std::vector<std::unique_ptr<KokenDetailLines>> records;
+  std::vector<KokenCaseView> cases;
+  if (detailed(h)) {
+    for (int c = 0; c < h.case_count; ++c) {
+      records.push_back(allocate_cleared<KokenDetailLines>(kDetailFirstText[c]));
+      records.push_back(allocate_cleared<KokenDetailLines>(kDetailSecondText[c]));
+      read_sik_koken_case(in, c, *records[records.size() - 2], *records.back());
+    }
+    for (std::size_t k = 0; k < records.size(); k += 2)
+      cases.push_back({*records[k], *records[k + 1]});
+  }
+  const int g = h.anchorage_method;
+  TextWriter out;
+  open_page_file(out, "WBRM3030.PDT", "控え工(港研方式)の検討", RunLine::right_aligned, state);
+  anchorage_head(
+      out, g == 1 ? "控え工（港研方式 Ｃ型地盤）の検討" : "控え工（港研方式 Ｓ型地盤）の検討");
+  const AnchorageView b{*koken, true};
+  head_groups(out, b, h, g == 1 ? LateralChart::koken_c : LateralChart::koken_s);
+  pages_koken_basis(out, b, g, detailed(h));
+  if (detailed(h)) {
+    pages_koken_detail(out, b, cases, g);
+    pages_koken_stress(out, b, h.case_count);
+    pages_koken_length_detail(out, b, h.case_count);
+    pages_koken_displacement_detail(out, b, h.case_count);
+  } else {
+    pages_koken_moment(out, b, g, h.case_count);
+    pages_koken_length(out, b, g, h.case_count);
+    pages_koken_displacement(out, b, g, h.case_count);
+  }
   out.close();
 }
 

@@ -284,3 +284,54 @@ TEST(HikaeReportRun, MissingFileAndBadValuesAreFatal) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 港研 method: C-type ground in the summary form, S-type ground in the detailed form with a
+// detail per case; both with two cases, every file cross-referenced.
+TEST(HikaeReportRun, KokenForms) {
+  struct Case {
+    int method;
+    double item_55;
+    std::string anchorage;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {1,
+       0.0,
+       koken_block_text("0 102 0 0"),
+       {"99  控え工（港研方式 Ｃ型地盤）の検討", "$1  HKEJYO.PFM", "$0  HKKKNMO3.PFM",
+        "$0  HKKKNLNB.PFM", "$0  HKKKNY03.PFM", "99  0.28846"}},
+      {2,
+       1.5,
+       koken_block_text("0 102 0 0") + koken_detail_text() + koken_detail_text(),
+       {"99  控え工（港研方式 Ｓ型地盤）の検討", "$1  KOKEN.PFM", "$0  KOKEN6.PFM", "99  2) 地震時",
+        "$0  K_ORYK3.PFM", "$0  KOKENLN.PFM", "$0  K_HENI3.PFM"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    TempJobDir dir;
+    Job job;
+    job.header.structure_type = 2;
+    job.header.anchorage_method = c.method;
+    job.header.item_55 = c.item_55;
+    job.header.item_50 = 5.0;
+    job.appended = appended_blocks_text(2, 2, c.anchorage);
+    write_job_file("PRT_NO.DAT", "7\n");
+    const RunResult r = job.run();
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const std::vector<std::string> anchorage = page("WBRM3030.PDT");
+    for (const std::string& line : c.lines) EXPECT_TRUE(has(anchorage, line)) << line;
+    EXPECT_TRUE(exists("KHKSKC.PZK"));
+    EXPECT_TRUE(exists("FHKE.PZK"));
+    EXPECT_EQ(read_bytes("PRT_NO.DAT"), "7\r\n");
+    EXPECT_EQ(check_page_data(TemplateSource::job_and_suite).pages, 6);
+    // The decision file prints the job's V1 to V4.
+    EXPECT_EQ(page("WBRM3060.PDT"),
+              (std::vector<std::string>{"タイ材長さの決定", kRunLineRight, "$1  TAI_LEN1.PFM",
+                                        "00    10.500", "01    11.500", "02   ＜ ", "03    12.500",
+                                        "04    13.500"}));
+  }
+}
+
+}  // namespace

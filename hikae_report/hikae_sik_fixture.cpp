@@ -94,8 +94,37 @@ std::string chang_block_text(const std::string& line1) {
          "0.400 0.400 0.400 0.400 0.000\n";           // widths before/after, per case, M crack
 }
 
-std::string appended_blocks_text(int case_count, int rows) {
-  std::string text = chang_block_text("0 102 0 0");
+std::string koken_block_text(const std::string& line1) {
+  // The same anchor sheet pile by the 港研 method: line 7 four values, lines 8 and 9 six, line 10
+  // four, and Chang's lines 11 and 12 as lines 12 and 13.
+  return "$ 控え工(港研方式)\n" + line1 + "\n" +
+         "1.500 0.000 1.500 0.0500\n"
+         "0.030 50 1.500 0.000 12.000 18.000\n"
+         "SP-III\n"
+         "1340 536 16800 6720 1206 482 15120 6048\n"
+         "0.90 9.000 8.500 11.000 -16.500\n"        // ratio, Bk before/after, M per case
+         "2282 3423 1800 2700\n"                    // sigma, allowable per case
+         "10.0 26.8 40.2 53.6 67.0 80.4\n"          // reduction, alpha slopes
+         "2.500 2.800 4.200 4.500 141120 127008\n"  // l_m1 per case, D, adopted, EI x 1e4
+         "2.000 0.000 4.500 -2.500\n"               // top, ground, embedment, toe
+         "2.000 -2.500 4.500 1.200 1.800\n"         // top, toe, length, y per case
+         "0.0 0.0 76.4 2.1 6\n"
+         "0.400 0.400 0.400 0.400 3.500\n";
+}
+
+std::string koken_detail_text() {
+  // D m.n = m + n / 100: each printed value shows where it was taken from.
+  static const int kReals[14] = {0, 2, 8, 8, 8, 4, 6, 8, 8, 8, 8, 2, 8, 2};
+  std::string text = "$ 控え工(港研方式)詳細\n";
+  for (int m = 1; m <= 13; ++m) {
+    for (int n = 1; n <= kReals[m]; ++n) text += format(n > 1 ? " %.2f" : "%.2f", m + n / 100.0);
+    text += "\n";
+  }
+  return text;
+}
+
+std::string appended_blocks_text(int case_count, int rows, const std::string& anchorage) {
+  std::string text = anchorage.empty() ? chang_block_text("0 102 0 0") : anchorage;
   for (int c = 0; c < case_count; ++c) {
     text += sik_side("主働側", two_row_side());
     text += sik_side("受働側", two_row_side());

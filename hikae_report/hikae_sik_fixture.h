@@ -24,6 +24,9 @@ std::string hikae_sik_text(const HikaeSikHeader& h, const TieRodResult& tie_rod,
 
 // A `ChangResult` block with its line 1 (C1.1 to C1.4) as given.
 std::string chang_block_text(const std::string& line1);
-// The appended blocks of structure type 2: an anchorage block by Chang's method, for each case two
-// sides and a tie-length block of `rows` rows, and the decision.
-std::string appended_blocks_text(int case_count, int rows = 2);
+// A `KokenResult` block, and a `KokenCaseDetail` whose values D m.n are m + n / 100.
+std::string koken_block_text(const std::string& line1);
+std::string koken_detail_text();
+// The appended blocks of structure type 2: the anchorage block (Chang's by default), for each
+// case two sides and a tie-length block of `rows` rows, and the decision.
+std::string appended_blocks_text(int case_count, int rows = 2, const std::string& anchorage = "");

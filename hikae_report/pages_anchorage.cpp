@@ -142,6 +142,11 @@ void corroded_section_figure(TextWriter& out, const AnchorageView& b) {
   draw_corroded_section_chart(s, CorrodedChartVariant::anchor_sheet_pile);
 }
 
+void modulus_fields(TextWriter& out, const AnchorageView& b) {
+  field_number(out, 98, 1, 1, b.tail(11, 4));
+  field_line(out, 97, format("10$U%1.0lf$Z", b.tail(11, 5)));
+}
+
 std::string section_modulus_text(const AnchorageView& b) {
   return centre_text(format("%-1.0lf", b.at(5, 6)), 12);
 }

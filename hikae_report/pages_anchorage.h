@@ -59,5 +59,7 @@ struct MomentCheckTemplates {
 void moment_check(TextWriter& out, const AnchorageView& b, int q, const MomentCheckTemplates& t);
 // Field 06 of a PC sheet pile's check; the per-metre form is followed by "/m" in `unit_field`.
 void crack_moment_fields(TextWriter& out, const AnchorageView& b, int q, int unit_field);
+// Young's modulus as mantissa and power of ten (C11.4, C11.5) in fields 98 and 97.
+void modulus_fields(TextWriter& out, const AnchorageView& b);
 // C5.6 through "%-1.0lf", centred in 12 columns.
 std::string section_modulus_text(const AnchorageView& b);

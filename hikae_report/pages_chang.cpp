@@ -2,15 +2,7 @@
 
 #include "page_data.h"
 
-namespace {
-
-// Young's modulus as mantissa and power of ten (C11.4, C11.5).
-void modulus_fields(TextWriter& out, const AnchorageView& b) {
-  field_number(out, 98, 1, 1, b.tail(11, 4));
-  field_line(out, 97, format("10$U%1.0lf$Z", b.tail(11, 5)));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void pages_chang_stiffness(TextWriter& out, const AnchorageView& b) {
   placement_line(out, kNewPage, "CYAN1.PFM", "CYAN1.PZK");

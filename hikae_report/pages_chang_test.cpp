@@ -8,6 +8,7 @@
 
 #include "job_dir.h"
 #include "page_data.h"
+#include "page_testing.h"
 #include "pages_anchorage.h"
 #include "textfile.h"
 
@@ -29,27 +30,12 @@ AnchorageResult block(int state, int kind, int chart) {
   return r;
 }
 
-// The page data that `write` appends, as lines.
-std::vector<std::string> written(const std::function<void(TextWriter&)>& write) {
-  TempJobDir dir;
-  write_bytes("YAITA.FDM", read_bytes(source_dir() + "/examples/harbour/YAITA.FDM"));
-  TextWriter out;
-  out.create_or_fatal("T.PDT");
-  write(out);
-  out.close();
-  return lines_of(read_job_file("T.PDT"));
-}
-
 // Placement and keep lines only, with the figure name where one stands.
 std::vector<std::string> placements(const std::vector<std::string>& lines) {
   std::vector<std::string> p;
   for (const std::string& l : lines)
     if (l.starts_with("$0") || l.starts_with("$1") || l.starts_with("$R")) p.push_back(l);
   return p;
-}
-
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 TEST(AnchorageHead, TemplatesByKindStateAndForm) {

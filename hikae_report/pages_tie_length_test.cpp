@@ -7,31 +7,12 @@
 
 #include "hikae_sik_fixture.h"
 #include "job_dir.h"
+#include "page_testing.h"
 #include "rounding.h"
 #include "sik_fixture.h"
 #include "textfile.h"
 
 namespace {
-
-std::vector<std::string> written(const std::function<void(TextWriter&)>& write) {
-  TempJobDir dir;
-  TextWriter out;
-  out.create_or_fatal("T.PDT");
-  write(out);
-  out.close();
-  return lines_of(read_job_file("T.PDT"));
-}
-
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-std::vector<std::string> keeps(const std::vector<std::string>& lines) {
-  std::vector<std::string> k;
-  for (const std::string& l : lines)
-    if (l.starts_with("$R")) k.push_back(l);
-  return k;
-}
 
 TEST(TieLengthPages, EmptySideTablesAnnounceTheirFrame) {
   EarthPressureSide side = two_row_side();
@@ -41,7 +22,7 @@ TEST(TieLengthPages, EmptySideTablesAnnounceTheirFrame) {
     pages_active_collapse_angles(out, side, 0);
     pages_apparent_seismic_table(out, side, 0, h);
   });
-  EXPECT_EQ(keeps(lines), (std::vector<std::string>{"$R  7", "$R  8"}));
+  EXPECT_EQ(starting(lines, "$R"), (std::vector<std::string>{"$R  7", "$R  8"}));
   EXPECT_EQ(lines.front(), "$R  7");
   EXPECT_TRUE(has(lines, "$T"));
   EXPECT_TRUE(has(lines, "$0  JO_ZITA3.PFM"));
@@ -112,7 +93,7 @@ TEST(TieLengthPages, PassiveRowsLastFirstNumberedFromOne) {
   for (int r = 0; r < 10; ++r) tie.rows.push_back({r * 1.0, 0.5, 30.0, 1.0});
   const std::vector<std::string> lines =
       written([&](TextWriter& out) { pages_tie_length_rows(out, tie, 1); });
-  EXPECT_EQ(keeps(lines), (std::vector<std::string>{"$R  19", "$R  17"}));
+  EXPECT_EQ(starting(lines, "$R"), (std::vector<std::string>{"$R  19", "$R  17"}));
   // Passive: rows 9, 8, 7, 6 as 1 to 4 (value 1 of row r is r).
   const auto passive = std::find(lines.begin(), lines.end(), "99  2) 受働");
   ASSERT_NE(passive, lines.end());
@@ -165,8 +146,8 @@ TEST(TieLengthPages, TablesStartAtTheGroundRow) {
   const std::vector<std::string> lines =
       written([&](TextWriter& out) { tie_length_case_pages(out, 1, side, side, tie, h); });
   for (const std::string& l : lines) EXPECT_EQ(l.find("999.99"), std::string::npos) << l;
-  EXPECT_EQ(keeps(lines)[0], "$R  14");  // the seismic tables: two rows
-  EXPECT_TRUE(has(lines, "$R  13"));     // the collapse angles: two rows
+  EXPECT_EQ(starting(lines, "$R")[0], "$R  14");  // the seismic tables: two rows
+  EXPECT_TRUE(has(lines, "$R  13"));              // the collapse angles: two rows
 }
 
 }  // namespace

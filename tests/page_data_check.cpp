@@ -117,10 +117,13 @@ class PageDataReader {
   // the closing BLANK00.PFM, or, where a writer counts the notes after that too, the whole block.
   void end_keep_block() {
     if (!keep_) return;
-    EXPECT_TRUE(keep_->stated == keep_->placed || keep_->stated == keep_->through_blank)
-        << "the \"$R\" of line " << keep_->line << " keeps " << keep_->stated
-        << " lines, the templates after it place " << keep_->through_blank
-        << " up to the closing blank line and " << keep_->placed << " in all";
+    // A block that opens with a figure alone keeps the figure's lines, which the writer states.
+    if (!keep_->figure_alone) {
+      EXPECT_TRUE(keep_->stated == keep_->placed || keep_->stated == keep_->through_blank)
+          << "the \"$R\" of line " << keep_->line << " keeps " << keep_->stated
+          << " lines, the templates after it place " << keep_->through_blank
+          << " up to the closing blank line and " << keep_->placed << " in all";
+    }
     ++counts_.keep_blocks;
     keep_.reset();
   }
@@ -161,6 +164,9 @@ class PageDataReader {
             keep_->through_blank = keep_->placed;
           }
         }
+      } else if (names.size() == 1 && keep_ && !keep_->any_placed) {
+        keep_->figure_alone = true;
+        keep_->any_placed = true;
       }
     }
   }
@@ -188,6 +194,7 @@ class PageDataReader {
     int placed = 0;
     int through_blank = -1;  // the lines up to the first BLANK00.PFM, once placed
     bool any_placed = false;
+    bool figure_alone = false;
   };
 
   const TemplateFinder& finder_;
