@@ -7,6 +7,7 @@
 #include "kek_fixtures.h"
 #include "kuihan_kek.h"
 #include "page_data_check.h"
+#include "test_kuihan_cal.h"
 #include "textfile.h"
 
 namespace {
@@ -156,6 +157,41 @@ TEST(KekkaReportRun, ExampleJob) {
   EXPECT_EQ(std::count(trials.begin(), trials.end(), "$0  TTRIAL10.PFM"), rows("T_ELM,"));
   EXPECT_EQ(std::count(trials.begin(), trials.end(), "$0  ZTRIAL10.PFM"), 3 + rows("HROKS,"));
 }
+
+struct PileRun {
+  const char* name;
+  const char* item;  // a line of KUIHAN.CAL to change, by its key
+  const char* line;
+  int cases;
+};
+
+class KuihanCalcFile : public ::testing::TestWithParam<PileRun> {};
+
+// The reader on the file that kuihan_calc writes: a pile run, then kekka_report on its KUIHAN.KEK.
+TEST_P(KuihanCalcFile, GivesPagesOfItsNumbers) {
+  const PileRun& run = GetParam();
+  TempJobDir dir;
+  TestKuihanCal cal = small_kuihan_cal();
+  if (run.item[0] != '\0') cal.at(run.item) = run.line;
+  write_pile_job(cal);
+  const RunResult pile_run = run_built("kuihan_calc");
+  ASSERT_EQ(pile_run.exit_code, 0) << pile_run.err;
+  write_job_file("NEIRE.TRL", run.cases == 2 ? kNeireTrlPlatform
+                                             : "TNYSW,1\nTRLSW,1\nZDNMN,1,1340.0,\"SP-III\"\n"
+                                               "ZSGM1,250.0,186.6,180.0\nZNEIR,8.1,8.6,9.2\n");
+  write_job_file("HIKAE.TRL", run.cases == 2 ? kHikaeTrlRod : "TIZAI,1,1,\"SS400\"\n");
+  const RunResult r = run_built("kekka_report");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  expect_pages_hold(2);
+  expect_pile_pages_carry_kuihan_kek(page_lines("WBRM0000.PDT"), run.cases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, KuihanCalcFile,
+                         ::testing::Values(PileRun{"TwoCases", "", "", 2},
+                                           PileRun{"OneCase", "8", "1 0 1 0.0 50 0 24.0", 1},
+                                           PileRun{"DesignStandardMethod", "9",
+                                                   "1 0 1 2 0.0 0.0 0 100.0 1", 2}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(KekkaReportRun, MissingCheckResultsKeepTheMemberResults) {
   TempJobDir dir;
