@@ -22,7 +22,7 @@ struct Job {
 
   RunResult run() const {
     write_cal_data_inf_file("TEST");
-    write_job_file("HIKAE.SIK", hikae_sik_text(header, tie_rod, tie_member, wale) + appended);
+    write_hikae_sik(header, tie_rod, tie_member, wale, appended);
     // The anchorage pages draw from the fixed table that ships with the system.
     write_bytes("YAITA.FDM", read_bytes(source_dir() + "/examples/harbour/YAITA.FDM"));
     return run_built("hikae_report");
@@ -262,7 +262,7 @@ TEST(HikaeReportRun, MissingFileAndBadValuesAreFatal) {
       {"long member name",
        [](Job& j) {
          j.header.tie_kind = 2;
-         std::snprintf(j.tie_member.member_name, sizeof j.tie_member.member_name, "%s",
+         std::snprintf(j.tie_member.member_name.data(), j.tie_member.member_name.size(), "%s",
                        "ABCDEFGHIJKLMNOPQRSTUVW");
        },
        ""},

@@ -129,7 +129,7 @@ void read_sik_tie_member(TextReader& in_file, TieMemberResult& r) {
   next_token(line, name);
   if (name.size() > kMemberNameBytes)
     bad_input(in_file, block + format(" の部材名が %zu バイトを超えています", kMemberNameBytes));
-  std::memcpy(r.member_name, name.c_str(), name.size() + 1);
+  std::memcpy(r.member_name.data(), name.c_str(), name.size() + 1);
 }
 
 void read_sik_wale(TextReader& in_file, WaleResult& r) {
