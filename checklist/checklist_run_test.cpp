@@ -29,6 +29,7 @@ std::map<std::string, std::string> run_checklist() {
   TempJobDir dir;
   write_cal_data_inf_file();
   write_cal_file();
+  copy_fixed_tables();
   const RunResult r = run_built("checklist");
   EXPECT_EQ(r.exit_code, 0) << r.err;
   return files_here();
@@ -92,6 +93,7 @@ TEST(ChecklistRun, UnwritableCatalogueFileIsFatal) {
   TempJobDir dir;
   write_cal_data_inf_file();
   write_cal_file();
+  copy_fixed_tables();
   std::filesystem::create_directory("BLANK00.PFM");
   const RunResult r = run_built("checklist");
   EXPECT_EQ(r.exit_code, 1);
@@ -110,6 +112,7 @@ std::vector<std::string> markers() {
 RunResult run_on(const std::string& annotated) {
   write_cal_data_inf_file();
   write_cal_file(annotated);
+  copy_fixed_tables();
   return run_built("checklist");
 }
 

@@ -21,15 +21,6 @@ std::string one_case(const std::string& annotated = kCalFileFixture) {
   return with_record(annotated, "R3", "1,1");
 }
 
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-bool has_text(const std::vector<std::string>& lines, const std::string& text) {
-  return std::any_of(lines.begin(), lines.end(),
-                     [&](const std::string& l) { return l.find(text) != std::string::npos; });
-}
-
 TEST(ChkBasic, FirstPageOfTheFixture) {
   EXPECT_EQ(page(write_chk_basic1),
             (std::vector<std::string>{

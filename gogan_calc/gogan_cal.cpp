@@ -130,6 +130,7 @@ void read_header(TextReader& in, GoganSettings& s) {
   {
     LineTokens line(in, "8行目");
     s.seismic_method = line.integer_or_zero("見かけの震度の算出方法");
+    refuse_range(in, line.label("見かけの震度の算出方法"), s.seismic_method, 0, 3);
     s.kd_given = line.real_or_zero("見かけの震度");
     s.kd_rounding = line.integer_or_zero("見かけの震度の丸め");
     s.niken_no_overburden = line.integer_or_zero("二建式の上載土なしの扱い");
@@ -290,6 +291,16 @@ void check_levels(const GoganCal& cal) {
     fatal(
         "(ERROR)-GOGAN.CAL: R.W.L. が土層の下端より低い位置にあります. 土層を R.W.L. "
         "より下まで入力してください.");
+  }
+  // The seismic clay formula P1 divides by sin ζ and sin 2ζ.
+  const bool clay =
+      std::any_of(layers.begin(), layers.end(), [](const LayerRow& r) { return r.soil_kind != 1; });
+  if (clay && (s.seismic_clay_rule == 1 || s.seismic_clay_rule == 2) &&
+      !(s.clay_angle_fallback > 0.0 && s.clay_angle_fallback < 90.0)) {
+    fatal(
+        format("(ERROR)-GOGAN.CAL: 8行目の地震時粘性土崩壊角 %.1f が 0 度と 90 度の間にありません. "
+               "粘性土の地震時土圧に使う崩壊角を入力してください.",
+               s.clay_angle_fallback));
   }
   for (std::size_t i = 0; i < cal.check_points.size(); ++i) {
     const bool whole = i + 1 == cal.check_points.size();

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "clipping.h"
+#include "face_pressure.h"
 #include "frame.h"
 #include "gogan_calc.h"
 #include "gogan_state.h"
@@ -10,6 +11,7 @@
 #include "run_info.h"
 #include "stamp_run_time.h"
 #include "textfile.h"
+#include "water_pressure.h"
 
 std::string check_point_name(const GoganCal& cal, std::size_t i) {
   return i + 1 == cal.check_points.size() ? "棚全体" : format("検討点%zu", i + 1);
@@ -29,6 +31,46 @@ void build_block_tables(GoganState& state, std::size_t i) {
   parts = clip_block_below(cal.zhy, cal.blocks, cp, s.reference_level, s.rwl_depth, 1);
   if (!parts.empty()) {
     make_jijyu_table(cal.zhy, cp, s.kh, parts, t.f_jijyu, 1, t.f_j_bnkt, where);
+  }
+}
+
+void build_pressures(GoganState& state, std::size_t i) {
+  const GoganCal& cal = state.cal;
+  const CheckPoint& cp = cal.check_points[i];
+  std::array<CasePressure, 2>& cases = state.pressures[i].cases;
+  if (i + 1 < cal.check_points.size()) {
+    const ZhyPoint& face_bottom = cal.zhy[static_cast<std::size_t>(cp.face_points.back())];
+    const double d_f = level_to_depth(cal.settings.reference_level, face_bottom.level);
+    for (int j = 0; j < 2; ++j) {
+      CasePressure& c = cases[static_cast<std::size_t>(j)];
+      c.face = calc_face_doatsu(cal, j, i);
+      c.resultants = face_resultants(cal, c.face, d_f, cp.point);
+    }
+    return;
+  }
+  for (int j = 0; j < 2; ++j) {
+    CasePressure& c = cases[static_cast<std::size_t>(j)];
+    c.face = calc_face_doatsu(cal, j, i);
+    c.passive = build_passive_table(cal, j);
+  }
+  for (int j = 0; j < 2; ++j) {
+    CasePressure& c = cases[static_cast<std::size_t>(j)];
+    c.balance = calc_balance_depth(c.face, c.passive, j == 0 ? "棚全体(常時)" : "棚全体(地震時)");
+  }
+  for (CasePressure& c : cases) {
+    c.resultants = platform_resultants(cal, c.face, c.passive, c.balance, cp.point);
+  }
+}
+
+void build_water_pressures(GoganState& state, std::size_t i) {
+  const GoganSettings& s = state.cal.settings;
+  PointPressures& p = state.pressures[i];
+  const double depth = check_point_depth(state.cal, i);
+  p.zn_sui = ZanSuiT{};
+  if (depth > s.rwl_depth) p.zn_sui = calc_zan_sui(s, depth);
+  p.dosui = Dosui{};
+  if (s.seismic_method == 3 && s.hydro_switch == 1 && depth > s.lwl_depth) {
+    p.dosui = calc_dosui(s, depth);
   }
 }
 
@@ -90,6 +132,7 @@ int gogan_calc_main() {
   GoganState state;
   start_of_run(state);
   state.block_tables.resize(state.cal.check_points.size());
+  state.pressures.resize(state.cal.check_points.size());
   for (std::size_t i = 0; i + 1 < state.cal.check_points.size(); ++i) {
     intermediate_check_point(state, i);
   }

@@ -34,6 +34,18 @@ int read_count(std::string& line, TextReader& in, const std::string& item) {
   return n;
 }
 
+// `n` rows, each read by `read_one`; the table grows as rows arrive, so that a count larger than
+// the file ends the run as a file that ends early instead of asking for its memory first.
+template <class T, class Read>
+void read_rows(std::vector<T>& rows, int n, Read read_one) {
+  rows.clear();
+  for (int i = 0; i < n; ++i) {
+    T row{};
+    read_one(row);
+    rows.push_back(row);
+  }
+}
+
 int read_count_line(TextReader& in, const std::string& item) {
   std::string line = require_line(in, item);
   return read_count(line, in, item);
@@ -366,12 +378,10 @@ void read_jijyu(TextReader& in, Jijyu& t, const std::string& where) {
 void read_zan_sui_t(TextReader& in, ZanSuiT& z, const std::string& where) {
   const std::string item = where + " 残留水圧";
   const int n = read_count_line(in, item + " の数");
-  z.points.assign(n > 0 ? static_cast<std::size_t>(n) + 1 : 0, {});
-  z.parts.assign(static_cast<std::size_t>(n), {});
-  if (n == 0) return;
-  for (ZanSuiPoint& p : z.points) read_reals(in, p, kZanPoint, item);
-  for (ZanSuiPart& p : z.parts) read_reals(in, p, kZanPart, item);
-  read_reals(in, z, kZanTotals, item + " 合計");
+  read_rows(z.points, n > 0 ? n + 1 : 0,
+            [&](ZanSuiPoint& p) { read_reals(in, p, kZanPoint, item); });
+  read_rows(z.parts, n, [&](ZanSuiPart& p) { read_reals(in, p, kZanPart, item); });
+  if (n > 0) read_reals(in, z, kZanTotals, item + " 合計");
 }
 
 void read_dosui(TextReader& in, Dosui& d, const std::string& where) {
@@ -395,8 +405,7 @@ void read_doatsu(TextReader& in, Doatsu& d, const std::string& where) {
   d.delta = token_double(line, in, item);
   d.beta = token_double(line, in, item);
   d.split_count = read_count(line, in, item + " 分割数");
-  d.rows.assign(static_cast<std::size_t>(n), {});
-  for (DoatsuRow& r : d.rows) {
+  read_rows(d.rows, n, [&](DoatsuRow& r) {
     line = require_line(in, item);
     r.soil_kind = token_int(line, in, item);
     for (double DoatsuRow::*f : kRow1) r.*f = token_double(line, in, item);
@@ -406,7 +415,7 @@ void read_doatsu(TextReader& in, Doatsu& d, const std::string& where) {
     line = require_line(in, item);
     r.split = token_int(line, in, item);
     r.positive_level = token_double(line, in, item);
-  }
+  });
   // The halves of a split layer follow each other, one pair per split the head counts.
   int halves = 0;
   for (std::size_t i = 0; i < d.rows.size(); ++i) {
@@ -421,23 +430,21 @@ void read_doatsu(TextReader& in, Doatsu& d, const std::string& where) {
 void read_doahvm(TextReader& in, Doahvm& d, const std::string& where) {
   const std::string item = where + " 土圧の合力";
   const int n = read_count_line(in, item + " 行数");
-  d.rows.assign(static_cast<std::size_t>(n), {});
-  for (DoahvmRow& r : d.rows) {
+  read_rows(d.rows, n, [&](DoahvmRow& r) {
     read_reals(in, r, kHvmA, item);
     read_reals(in, r, kHvmB, item);
-  }
+  });
   if (n > 0) read_reals(in, d, kHvmTotals, item + " 合計");
 }
 
 void read_syrkn_gki(TextReader& in, SyrknGki& t, const std::string& where) {
   const std::string item = where + " 作用力の合計";
   const int n = read_count_line(in, item + " 行数");
-  t.rows.assign(static_cast<std::size_t>(n), {});
-  for (SyrknRow& r : t.rows) {
+  read_rows(t.rows, n, [&](SyrknRow& r) {
     std::string line = require_line(in, item);
     r.name = checked_name(token_text(line), in, item + " の名称");
     for (double SyrknRow::*f : kSyrknValues) r.*f = token_double(line, in, item);
-  }
+  });
   if (n > 0) read_reals(in, t, kSyrknTotals, item + " 合計");
 }
 
@@ -460,8 +467,7 @@ void read_kui_mov_vh(TextReader& in, KuiMovVh& k, const std::string& where) {
 void read_bnkt_zhy(TextReader& in, BnktZhy& lines, const std::string& where) {
   const std::string item = where + " 分割線";
   const int n = read_count_line(in, item + " の数");
-  lines.assign(static_cast<std::size_t>(n), {});
-  for (BnktLine& l : lines) read_reals(in, l, kBnkt, item);
+  read_rows(lines, n, [&](BnktLine& l) { read_reals(in, l, kBnkt, item); });
 }
 
 void read_check_point(TextReader& in, GoganCheckPoint& p, int case_count, bool whole,
@@ -495,9 +501,12 @@ void read_check_point(TextReader& in, GoganCheckPoint& p, int case_count, bool w
 void read_gogan_sik_body(TextReader& in, GoganSik& sik) {
   read_superstructure(in, sik.superstructure);
   const int n = sik.header.intermediate_count;
-  sik.points.assign(static_cast<std::size_t>(n) + 1, {});
-  for (int i = 0; i <= n; ++i) {
-    read_check_point(in, sik.points[static_cast<std::size_t>(i)], sik.header.case_count, i == n,
+  sik.points.clear();
+  for (int i = 0;; ++i) {
+    GoganCheckPoint p;
+    read_check_point(in, p, sik.header.case_count, i == n,
                      i == n ? std::string("棚全体") : format("検討点%d", i + 1));
+    sik.points.push_back(p);
+    if (i == n) break;
   }
 }

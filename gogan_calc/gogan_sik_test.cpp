@@ -65,6 +65,8 @@ TEST(GoganSik, DamagedFilesAreRefused) {
       replace_first("$bnkt_zhy.h  関連ﾌﾞﾛｯｸ分割線\r\n1", "$bnkt_zhy.h\r\n-1"),  // negative count
       replace_first("3 0 15.000000", "3 3 15.000000"),      // start row outside the rows
       replace_first("係船柱", "係船柱係船柱係船柱係船柱"),  // name longer than 19 bytes
+      replace_first("\r\n2\r\n3.500000 0.500000",
+                    "\r\n2147483647\r\n3.500000 0.500000"),  // huge count
   };
   for (const std::string& text : cases) {
     write_bytes("GOGAN.SIK", text);

@@ -6,6 +6,7 @@
 
 #include "gogan_cal.h"
 #include "gogan_sik.h"
+#include "platform_pressure.h"
 #include "run_info.h"
 
 // The weight tables of one check point's related blocks: the parts above R.W.L., below it, and
@@ -20,10 +21,29 @@ struct BlockTables {
   BnktZhy f_j_bnkt;
 };
 
+// The earth pressure of one case: the face table (for the whole platform its active side) and
+// its resultants (jk_doa, or k_doa down to the balance depth); for the whole platform also the
+// passive table and the balance depth (doa0).
+struct CasePressure {
+  LayerTable face;
+  Doahvm resultants;
+  LayerTable passive;
+  BalanceDepth balance;
+};
+
+// The pressures on one check point: both cases, the residual water (no parts at or above R.W.L.)
+// and the hydrodynamic pressure (not acting unless computed).
+struct PointPressures {
+  std::array<CasePressure, 2> cases;
+  ZanSuiT zn_sui;
+  Dosui dosui;
+};
+
 struct GoganState {
   RunInfo run_info;
   GoganCal cal;  // its point list grows with the points that clipping and decomposition create
   std::vector<BlockTables> block_tables;  // per check point
+  std::vector<PointPressures> pressures;  // per check point
   std::array<double, 2> tie_reaction{};   // YIT_HAN.DAT, kN/m: normal, seismic
 };
 
@@ -34,3 +54,7 @@ double check_point_depth(const GoganCal& cal, std::size_t i);
 std::string check_point_name(const GoganCal& cal, std::size_t i);
 // Steps 4.2 to 4.4 (and 5.4): the weight tables of check point i.
 void build_block_tables(GoganState& state, std::size_t i);
+// Steps 4.1 and 5.1 to 5.3: the earth pressure of check point i, both cases.
+void build_pressures(GoganState& state, std::size_t i);
+// Steps 4.5 and 4.6: residual water and hydrodynamic pressure of check point i.
+void build_water_pressures(GoganState& state, std::size_t i);

@@ -343,3 +343,31 @@ TEST(HikaeCalcRun, JobRunnerCopiesTheNormalTraceForOneCase) {
   EXPECT_NE(read_bytes("JIS_TOSS.DAT"), read_bytes("JYO_TOSS.DAT"));
   EXPECT_EQ(r.err.find("JIS_TOSS.DAT"), std::string::npos) << r.err;
 }
+
+// The warnings of the other tie kinds and of the wale, each with its own blanks; the run goes on
+// with the last row tried.
+TEST(HikaeCalcRun, TieCableAndWaleWarnings) {
+  TempJobDir dir;
+  example_after_earth_pressure();
+  TestHikaeCal cal = relieving_platform_hikae_cal();
+  cal.items[25] = "3";
+  cal.items[29] = "1";
+  cal.tie_rows = {1};  // 1S15.2
+  cal.items[33] = "1";
+  cal.wale_rows = {1};  // [75×40×5×7
+  write_job_file("HIKAE.CAL", cal.text());
+  const RunResult r = run_built("hikae_calc");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.err.find(utf8("(注意!!)-指定した最大のタイケーブルでも応力が入りません.\n\n      "
+                            "処理を続行します.よろしいですか?")),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find(utf8("(注意!!)-指定した最大の腹起こし材でも応力が入りません.\n\n        "
+                            "処理を続行します.よろしいですか?")),
+            std::string::npos)
+      << r.err;
+  const std::vector<std::string> sik = lines_of(read_job_file("HIKAE.SIK"));
+  ASSERT_EQ(sik.size(), 12u);
+  EXPECT_EQ(sik[7], "0.000000  3.800000  2.500000  104.400000  156.600000  1S15.2");
+  EXPECT_EQ(sik[11].rfind("75.000000 40.000000 5.000000 7.000000 20.100000 ", 0), 0u) << sik[11];
+}

@@ -73,9 +73,13 @@ void modulus_grid(page_figure& fig, const YaitaScale& s, const ChartMapping& map
   }
 }
 
-std::string chart_title(int row_id, const std::string& name) {
+std::string chart_title(int row_id, const std::string& name, CorrodedChartVariant variant) {
   const char* n = name.c_str();
   if (row_id == 2) return format("Ｆ%s  ＮＫ%s  ＳＫ%s", n, n, n);
+  // The front sheet pile's chart has its own form for the ids 15 to 17.
+  if (variant == CorrodedChartVariant::front_sheet_pile && row_id >= 15 && row_id <= 17) {
+    return format("Ｎ%s  ＮＫ%s  Ｋ%s  ＳＫ%s", n, n, n, n);
+  }
   if (row_id == 3) return format("Ｋ%s", n);
   if (row_id >= 11 && row_id <= 14) return format("Ｆ%s  ＮＫ%s  Ｋ%s", n, n, n);
   return format("Ｆ%s  ＮＫ%s  Ｋ%s  ＳＫ%s", n, n, n, n);
@@ -126,7 +130,7 @@ void design_point(page_figure& fig, const YaitaScale& s, const ChartMapping& map
   fig.line(foot.x, foot.y, point.x, point.y, 0, kLinePen);
   fig.line(axis.x, axis.y, point.x, point.y, 0, kLinePen);
   fig.text(point.x, point.y, kCell, kCell, 0, kTextPen,
-           format("(%1.1lf,%1.0lf)", section.t_design, section.z_1));
+           format("(%1.1lf,%1.0lf)", section.t_design, section.z_label.value_or(section.z_1)));
 }
 
 }  // namespace
@@ -153,7 +157,7 @@ void draw_corroded_section_chart(const CorrodedSection& section, CorrodedChartVa
   fig.rect(lo.x, lo.y, hi.x, hi.y, 0, kLinePen);
   thickness_grid(fig, s, map);
   modulus_grid(fig, s, map);
-  const std::string title = chart_title(s.row_id, row.section_name);
+  const std::string title = chart_title(s.row_id, row.section_name, variant);
   fig.text(2150 - 20 * text_length(title), 220, kTitleCell, kTitleCell, 0, kTextPen, title);
   fig.text(1940, 2670, kAxisCell, kAxisCell, 0, kTextPen, "ｔ\\D1( mm )");
   fig.text(300, 200, kAxisCell, kAxisCell, 0, kTextPen, "Ｚ(cm\\U3/m)");

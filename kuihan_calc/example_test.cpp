@@ -233,4 +233,68 @@ TEST(ExampleKuihanCal, HeadForcesBalanceTheTotals) {
   }
 }
 
+// KUIHAN.KEK's Ra of every pile is what its KUIHAN.SIK bearing block gives (Ru/Fs pushed,
+// resistance/Fs + W pulled), and each flagged pile's PNF is U times its negative-friction sums.
+TEST(ExampleKuihanCal, BearingAndNegativeFrictionAgreeBetweenTheFiles) {
+  TempJobDir dir;
+  copy_example_job();
+  write_kajyuu_long();
+  write_job_file("JYO_TOSS.DAT", toss(57.0));
+  write_job_file("JIS_TOSS.DAT", toss(48.0));
+  const RunResult r = run_built("kuihan_calc");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  auto values = [](const std::string& line) {
+    std::istringstream in(line);
+    std::vector<double> out;
+    for (double v; in >> v;) out.push_back(v);
+    return out;
+  };
+  auto r1 = [](double v) { return std::round(v * 10.0) / 10.0; };
+  const std::vector<std::string> sik = lines_of(read_job_file("KUIHAN.SIK"));
+  std::size_t k = std::find(sik.begin(), sik.end(), "$  支持力に対する検討") - sik.begin();
+  std::vector<double> ra;  // normal case piles, then seismic case piles
+  for (int c = 0; c < 2; ++c) {
+    ++k;  // the case label
+    for (int i = 0; i < 3; ++i) {
+      ++k;  // the block label
+      const std::vector<double> head = values(sik[++k]);
+      k += static_cast<std::size_t>(head[2]) + 2;  // segments, sums, tip line
+      double w = values(sik[++k]).back();
+      if (head[3] == 1) {
+        ++k;
+        w = values(sik[++k])[0];
+      }
+      const std::vector<double> last = values(sik[++k]);  // D, U, Fs, resistance, Ra, N
+      const double expected = last[5] < 0.0 ? r1(last[3] / last[2] + w) : r1(last[3] / last[2]);
+      EXPECT_DOUBLE_EQ(last[4], expected) << "case " << c << " pile " << i + 1;
+      ra.push_back(last[4]);
+    }
+  }
+  const std::vector<std::string> kek = lines_of(read_job_file("KUIHAN.KEK"));
+  int pile = 0;
+  for (std::size_t j = 0; j + 1 < kek.size(); ++j) {
+    if (kek[j] != "$押し込み力") continue;
+    const std::vector<double> v = values(kek[j + 1]);
+    EXPECT_DOUBLE_EQ(v[1], ra[pile]);
+    EXPECT_DOUBLE_EQ(v[3], ra[3 + pile]);
+    ++pile;
+  }
+  EXPECT_EQ(pile, 3);
+
+  k = std::find(sik.begin(), sik.end(), "$ 負の周辺摩擦の検討") - sik.begin();
+  for (int i = 0; i < 3; ++i) {
+    ++k;
+    const std::vector<double> head = values(sik[++k]);
+    k += static_cast<std::size_t>(head[4]) + 1;  // segments above the tip, the tip segment
+    const std::vector<double> sums = values(sik[++k]);
+    const std::vector<double> geometry = values(sik[++k]);  // D, inner, U, Ap
+    ++k;                                                    // tip values
+    const std::vector<double> neg = values(sik[++k]);       // PNF, Ru', Ra
+    EXPECT_EQ(head[5], 1);                                  // the clay drags every pile
+    EXPECT_GT(neg[0], 0.0);
+    EXPECT_DOUBLE_EQ(neg[0], r1(geometry[2] * (sums[0] + sums[1]))) << "pile " << i + 1;
+    k += 3;  // the other neg_f lines and the closing zeros
+  }
+}
+
 }  // namespace

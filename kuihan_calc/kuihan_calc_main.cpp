@@ -1,13 +1,17 @@
 #include <cmath>
 #include <memory>
 
+#include "bearing.h"
 #include "embedment.h"
 #include "group.h"
 #include "input.h"
+#include "joints.h"
+#include "kek_file.h"
 #include "kuihan_calc.h"
 #include "pile_model.h"
 #include "protrusion.h"
 #include "run_info.h"
+#include "sik_sections.h"
 #include "springs.h"
 #include "stamp_run_time.h"
 #include "std_method.h"
@@ -94,6 +98,10 @@ int kuihan_calc_main() {
   start_of_run(*state, chwrite);
   method_stage(*state);
   stress_stage(*state);
+  bearing_stage(*state);
+  joint_stage(*state);
+  write_kuihan_sik(*state);
+  write_kuihan_kek(*state);
   chwrite.close();
   write_cal_data_inf(state->run_info);
   return 0;

@@ -344,6 +344,106 @@ struct StressEntry {
   double efficiency = 100.0;
 };
 
+// One soil segment of a pile from the ground to its tip (bearing stage).
+struct Segment {
+  double length = 0.0;
+  double n = 0.0;
+  double cohesion = 0.0;        // after the clamp
+  double cohesion_input = 0.0;  // before the clamp
+  double sand_friction = 0.0;   // input friction values (rule switch 1)
+  double clay_friction = 0.0;
+  int layer_flag = 0;
+  double sand_term = 0.0;
+  double clay_term = 0.0;
+  double neg_sand_term = 0.0;
+  double neg_clay_term = 0.0;
+};
+
+// The bearing record of one pile and case (`ru_uckm` for driven piles, `ru_nkbr` otherwise).
+struct Bearing {
+  int negative_friction = 0;
+  int pull_out = 0;
+  int tip_in_clay = 0;
+  int two_section = 0;
+  int rule_switch = 0;  // the pile's negative-friction rule switch
+  std::vector<Segment> segments;
+  double tip_coefficient = 0.0;
+  std::array<double, 2> tip_values{};  // N1, N2 (driven) or a, b
+  double n_mean = 0.0;
+  double c_tip = 0.0;
+  double gamma_water = 0.0;
+  double length = 0.0;
+  double water_depth = 0.0;
+  double submerged = 0.0;  // X
+  double lu = 0.0;
+  double l_low = 0.0;
+  double w = 0.0;
+  double w1 = 0.0;
+  double w2 = 0.0;
+  double d = 0.0;
+  double a = 0.0;
+  double inner = 0.0;  // D − 2t
+  double a2 = 0.0;
+  double inner2 = 0.0;
+  double u = 0.0;
+  double ap = 0.0;
+  double neg_sand = 0.0;  // sums of the negative-friction terms
+  double neg_clay = 0.0;
+  double pnf = 0.0;
+  double qd = 0.0;
+  double tip_parameter = 0.0;  // what is shown with qd (inner excavation)
+  double sum_s = 0.0;
+  double sum_c = 0.0;
+  double resistance = 0.0;  // Ru, or the friction resistance when pulled
+  double ru = 0.0;
+  double fs = 0.0;
+  double ra = 0.0;
+  double n = 0.0;  // head axial force
+  double bearing_value = 0.0;
+  double lb = 0.0;
+  double ru_layer = 0.0;        // Ru'
+  double layer_friction = 0.0;  // bearing-layer friction sum (inner excavation)
+};
+
+// `kui_tou`: the pile-head joint check of one ki case and pile (N/mm² in the allowable-stress
+// form, kN/m² for the limit-state strengths).
+struct kui_tou {
+  int ki = 0;
+  int direction = 0;  // 1 push-in, 2 pull-out
+  int edge_flag = 0;
+  double le = 0.0;
+  double h = 0.0;
+  double c = 0.0;  // edge distance
+  double t = 0.0;
+  double d = 0.0;
+  double sigma_ca = 0.0;
+  double tau_a = 0.0;  // or the horizontal punching capacity (limit-state form)
+  double n = 0.0;
+  double sigma_v = 0.0;
+  double tau_v = 0.0;  // or the punching ratio (limit-state form)
+  double sigma_h = 0.0;
+  double tau_h = 0.0;
+  double m = 0.0;
+  double s = 0.0;
+  double case_factor = 0.0;
+  double beta_d = 0.0;
+  double beta_p = 0.0;
+  double beta_r = 0.0;
+  double f_cd = 0.0;
+  double f_pcd = 0.0;
+  double um = 0.0;
+  double up = 0.0;
+  double v_pcd = 0.0;
+  double pw = 0.0;
+  double f_bod = 0.0;
+  double anchorage = 0.0;
+  double f_cd_kn = 0.0;
+  double moment_length = 0.0;
+  // Limit-state form: the chosen load factors of V, H, M per component and the design forces.
+  std::array<std::array<double, 10>, 3> factors{};
+  std::array<double, 3> design{};
+};
+
 // The element models and embedment records of one ki case.
 struct KiCaseModel {
   std::vector<elm> group;         // the `PileGroup`'s piles: the corroded section
@@ -373,4 +473,7 @@ struct KuihanState {
   std::vector<CaseResult> results;              // per load case
   std::vector<std::vector<StressEntry>> kui_strs;    // per ki case
   std::vector<std::vector<StressEntry>> kui_strs_r;  // per ki case, runs with a connected pile
+  std::vector<std::vector<Bearing>> bearing;         // per ki case and pile
+  std::vector<std::vector<std::array<double, 15>>> neg_f;  // per ki case and pile
+  std::vector<std::vector<kui_tou>> joints;                // per ki case and pile
 };

@@ -37,7 +37,7 @@ void fill_pile_tables(KuihanCal& cal, const std::vector<PileInput>& inputs, Pile
     row.length = in.length;
     row.grade = in.grade;
     row.grade2 = in.grade2;
-    row.batter = -in.batter;
+    row.batter = 0.0 - in.batter;  // no -0.0 for a vertical pile
     row.lu = in.lu;
     row.embed_length = in.joint[0];
     row.h_push = in.joint[1];

@@ -64,6 +64,9 @@ void draw_interval(page_figure& fig, const MomentScale& s, const std::vector<Cur
         q == steps && short_last ? start + kStep * (q - 1) + rest : start + kStep * q;
     const int x2 = moment_x(s, lagrange4(depths, moments, depth));
     const int y2 = depth_y(s, depth);
+    // A step shorter than a figure unit draws nothing: over a very long table the file would
+    // fill with such lines.
+    if (x2 == x && y2 == y) continue;
     fig.line(x, y, x2, y2, 0, 3);
     x = x2;
     y = y2;
@@ -101,6 +104,16 @@ void write_moment_diagram(TextWriter& page_file, int case_index, const MomentTab
   if (n < 2 || table.rows[0].level == table.rows[static_cast<std::size_t>(n - 1)].level) {
     fatal("(ERROR)-報告書データファイル(NEIRE.SIK)の " + block +
           " は上端と下端の標高が異なる 2 行以上の表でなければモーメント図が描けません.");
+  }
+  // The curve runs down the table; a row above the one before it would send it the wrong way.
+  for (int r = 1; r < n; ++r) {
+    if (table.rows[static_cast<std::size_t>(r)].level >
+        table.rows[static_cast<std::size_t>(r - 1)].level) {
+      fatal(
+          format("(ERROR)-報告書データファイル(NEIRE.SIK)の %s の %d "
+                 "行目の標高が上の行より高くなっています.",
+                 block.c_str(), r + 1));
+    }
   }
   const std::string name = format("ZM_ZMT%02d.PZK", case_index);
   figure_line(page_file, kNewPage, name);
@@ -169,8 +182,12 @@ void moment_diagram_axes(page_figure& fig, const MomentScale& s) {
   }
   const double total = std::fabs(s.top_level - s.bottom_level);
   double last = 0.0;
+  int last_y = -1;
   for (int k = 0; k * 0.5 < total; ++k) {
     last = k * 0.5;
+    // Over thousands of metres labels would fall on one another: one per figure unit.
+    if (depth_y(s, last) == last_y) continue;
+    last_y = depth_y(s, last);
     level_label(fig, s, last);
   }
   if (std::fabs(last - total) >= 0.0001) level_label(fig, s, total);

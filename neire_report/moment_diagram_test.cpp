@@ -128,8 +128,10 @@ TEST(MomentDiagram, NegativeMaximumPutsItsLabelLeft) {
             std::string::npos);
 }
 
+// A table without depth, or whose levels do not run downward (the curve would run on for ever).
 TEST(MomentDiagram, TableWithoutDepthEndsTheRunBeforeThePageNamesIt) {
-  for (const MomentTable& t : {table_of({{1.0, 5.0}}), table_of({{1.0, 5.0}, {1.0, 6.0}})}) {
+  for (const MomentTable& t : {table_of({{1.0, 5.0}}), table_of({{1.0, 5.0}, {1.0, 6.0}}),
+                               table_of({{1.0, 5.0}, {1e6, 6.0}, {-9.0, 0.0}})}) {
     TempJobDir dir;
     TextWriter page;
     page.create("P.PDT");
@@ -144,4 +146,16 @@ TEST(MomentDiagram, TableWithoutDepthEndsTheRunBeforeThePageNamesIt) {
     EXPECT_EQ(read_job_file("P.PDT"), "");
     EXPECT_FALSE(exists("ZM_ZMT00.PZK"));
   }
+}
+
+TEST(MomentDiagram, AVeryLongTableStaysASmallFigure) {
+  TempJobDir dir;
+  TextWriter page;
+  page.create("P.PDT");
+  const MomentTable t = table_of({{1e5, 0.0}, {0.0, 5.0}, {-1e5, 3.0}, {-2e5, 0.0}}, 1);
+  write_moment_diagram(page, 0, t, {}, LayeredPressure{}, 0.0, "K");
+  page.close();
+  // Steps and level labels closer than a figure unit are left out: the figure is bounded by
+  // its resolution, not by the 6 million 0.05 m steps of the table.
+  EXPECT_LT(read_bytes("ZM_ZMT00.PZK").size(), 2000000u);
 }

@@ -20,6 +20,8 @@ void copy_dc_job(bool one_case = false) {
     const bool sik = std::string(name) == "NEIRE.SIK";
     write_bytes(name, read_bytes(job + (sik && one_case ? "one_case/" : "") + name));
   }
+  // The fixed table of the corroded-section chart comes with the system, as in the example.
+  write_bytes("YAITA.FDM", read_bytes(source_dir() + "/examples/harbour/YAITA.FDM"));
 }
 
 std::vector<std::string> pdt_lines(const std::string& name) {
@@ -243,4 +245,31 @@ TEST(NeireReportRun, ExampleFreeEarthSupportPages) {
     EXPECT_EQ(pdt_lines(diagram).back(), k.mmax);
   }
   EXPECT_EQ(read_bytes("FRE_NEI.PZK").substr(0, 13), "FRE_NEI.PZK  ");
+  // The load diagrams, each alone on a new page where the pages name it, inside the page.
+  for (const auto& [pdt, pzk] :
+       {std::pair{"WBRM1003.PDT", "FRE_NMZ0.PZK"}, std::pair{"WBRM1004.PDT", "FRE_HNR0.PZK"},
+        std::pair{"WBRM1004.PDT", "FRE_MO0.PZK"}, std::pair{"WBRM2004.PDT", "FRE_MO1.PZK"}}) {
+    EXPECT_EQ(count(pdt_lines(pdt), std::string("$1                  ") + pzk), 1u) << pzk;
+    for (const std::string& line : pdt_lines(pzk)) {
+      int x1, y1, x2, y2;
+      if (std::sscanf(line.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2) != 4) continue;
+      for (int x : {x1, x2}) EXPECT_TRUE(x >= 0 && x <= 3900) << pzk << ": " << line;
+      for (int y : {y1, y2}) EXPECT_TRUE(y >= 0 && y <= 5900) << pzk << ": " << line;
+    }
+  }
+
+  // The determination from block L: l = -7.500 - (-12.502), l' likewise, the toe -13.500,
+  // F = Mp/Ma = 7279.787/4854.175 and 7389.114/6157.805, σ = Mmax/Z = 338.414/2942.
+  const Lines d = pdt_lines("WBRM3000.PDT");
+  const Lines nef1 = fields_after(d, "$0  YIT_NEF1.PFM");
+  EXPECT_NE(std::find(nef1.begin(), nef1.end(), "02    5.002"), nef1.end());
+  EXPECT_NE(std::find(nef1.begin(), nef1.end(), "06    5.574"), nef1.end());
+  EXPECT_EQ(fields_after(d, "$0  YIT_NEI4.PFM")[2], "02  -13.500");
+  EXPECT_EQ(fields_after(d, "$0  Y_FRE_F3.PFM", 0)[2], format("03  %6.2f", 7279.787 / 4854.175));
+  EXPECT_EQ(fields_after(d, "$0  Y_FRE_F3.PFM", 1)[2], format("03  %6.2f", 7389.114 / 6157.805));
+  EXPECT_EQ(fields_after(d, "$0  Y_ORYK2.PFM")[3], format("02  %7.1f", 338.414 * 1000 / 2942));
+  EXPECT_EQ(fields_after(d, "$0  Y_ORYK2.PFM")[4], "03   180.0");
+  EXPECT_EQ(fields_after(d, "$0  Y_ORYK3.PFM")[3], format("02  %7.1f", 647.520 * 1000 / 2942));
+  EXPECT_EQ(count(d, "$0                  FYAITA.PZK"), 1u);
+  EXPECT_NE(read_job_file("FYAITA.PZK").find("\n(1.5,2942)\n"), std::string::npos);
 }

@@ -229,7 +229,7 @@ SheetPileStress sample_stress() {
   s.side_flag = {0, 0};
   s.allowance_t1 = {1.0, 1.5};
   s.allowance_t2 = {0.1, 0.1};
-  s.section_id = 4;
+  s.section_id = 401;
   s.section_name = "SP-IV  鋼矢板 IV 型";
   s.i_before = 38600.0;
   s.z_before = 2270.0;

@@ -125,7 +125,7 @@ TEST(NeireSikReaders, StressAndRoweBlocksWithTheSectionNameKeptWhole) {
   EXPECT_EQ(s_back.pile_length_terms, s.pile_length_terms);
   EXPECT_EQ(s_back.side_flag, s.side_flag);
   EXPECT_EQ(s_back.allowance_t1[1], 1.5);
-  EXPECT_EQ(s_back.section_id, 4);
+  EXPECT_EQ(s_back.section_id, 401);
   EXPECT_DOUBLE_EQ(s_back.z_after, 1820.0);
   EXPECT_EQ(s_back.sigma_a, s.sigma_a);
   EXPECT_DOUBLE_EQ(s_back.balance[1].factor, 1.22);

@@ -4,6 +4,7 @@
 #include "moment_diagram.h"
 #include "page_conventions.h"
 #include "page_data.h"
+#include "template_lines.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ void pages_dc_embedment(TextWriter& out, int case_index, const DeflectionEmbedme
     row_fields(out, e.rows[static_cast<std::size_t>(r)]);
   }
   repeat_header_clear(out);
-  keep_lines(out, 10);
+  keep_lines(out, template_lines("TYM_NEI4.PFM") + template_lines("TYM_NEI9.PFM") +
+                      template_lines("TYM_NEI5.PFM"));
   // The interval in which the deflection angle goes through zero: the last two trials.
   placement_line(out, kSamePage, "TYM_NEI4.PFM");
   toe_field(out, 99, e, n - 2);
@@ -58,7 +60,7 @@ void pages_dc_embedment(TextWriter& out, int case_index, const DeflectionEmbedme
   field_number(out, 2, 7, 3, e.embed_length);
   field_line(out, 4, case_name(case_index));
   field_number(out, 5, 7, 3, e.origin_level - e.embed_length);
-  keep_lines(out, 2);
+  keep_lines(out, template_lines("TYM_NEI6.PFM"));
   placement_line(out, kSamePage, "TYM_NEI6.PFM");
   field_number(out, 0, 8, 3, e.rows[static_cast<std::size_t>(n)][2]);
 }
@@ -88,7 +90,7 @@ void pages_dc_moment(TextWriter& out, const MomentTable& moments) {
     field_number(out, 2, 10, 3, row.shear);
   }
   repeat_header_clear(out);
-  keep_lines(out, 6);
+  keep_lines(out, template_lines("TYM_MO4.PFM"));
   const MomentRow& max = moments.rows[static_cast<std::size_t>(moments.max_row)];
   placement_line(out, kSamePage, "TYM_MO4.PFM");
   field_number(out, 0, 8, 3, max.moment);

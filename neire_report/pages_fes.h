@@ -43,10 +43,11 @@ void pages_balance_position(TextWriter& out, const EmbedmentResult& result, int 
 void pages_acting_pressure(TextWriter& out, const LayeredPressure& active,
                            const LayeredPressure& passive);
 void pages_virtual_bottom(TextWriter& out, const p_ksktm& bottom, const NeireSikHeader& header);
+// `following_lines`: the lines of the pages after the group that fall into its "$R" block.
 void pages_layer_moments(TextWriter& out, const LayeredPressure& p, const p_ksktm& bottom, int pass,
-                         int item_class);
+                         int item_class, int following_lines);
 void pages_all_force_moments(TextWriter& out, const LayeredPressure& p,
-                             const OtherForceList& forces, int pass);
+                             const OtherForceList& forces, int pass, int following_lines);
 void pages_support_reaction(TextWriter& out, const LayeredPressure& beam, double bottom_level,
                             double support_level, int item_class);
 void pages_zero_shear_plain(TextWriter& out, const LayeredPressure& loads,

@@ -2,10 +2,12 @@
 
 #include "case_file.h"
 #include "fre_nei.h"
+#include "load_diagrams.h"
 #include "page_conventions.h"
 #include "page_data.h"
 #include "pages_fes.h"
 #include "rounding.h"
+#include "template_lines.h"
 
 namespace {
 
@@ -65,13 +67,15 @@ void write_fes_embedment(const NeireReport& state, int case_index, double requir
   }
   pages_balance_position(out, result, case_index);
   draw_fre_nei();
+  draw_fre_nmz(out, case_index, active, passive, state.header);
   out.close();
 }
 
 void pages_moment_platform_plain(TextWriter& out, const LayeredPressure& p, int side,
                                  double factor) {
   const int n = p.layer_count;
-  keep_lines(out, 2 * n + 7);
+  keep_lines(out, template_lines("FRE_TMO1.PFM") + template_lines("FRE_TMHD.PFM") +
+                      (n - 1) * template_lines("FRE_TMO2.PFM") + template_lines("FRE_TMO3.PFM"));
   placement_line(out, kSamePage, "FRE_TMO1.PFM");
   field_line(out, 99, side_caption(side));
   const char* moment_name = side == 1 ? "F･M$Sa$Z" : "M$Sp$Z";
@@ -100,7 +104,8 @@ void pages_moment_platform_plain(TextWriter& out, const LayeredPressure& p, int 
 
 void pages_moment_platform_layers(TextWriter& out, const LayeredPressure& p, int side) {
   const int n = p.layer_count;
-  keep_lines(out, 2 * n + 8);
+  keep_lines(out, template_lines("FRE_TMG1.PFM") + template_lines("FRE_TMHG.PFM") +
+                      (n - 1) * template_lines("FRE_TMG2.PFM") + template_lines("FRE_TMG3.PFM"));
   placement_line(out, kSamePage, "FRE_TMG1.PFM");
   field_line(out, 99, side_caption(side));
   placement_line(out, kSamePage, "FRE_TMHG.PFM");
@@ -115,7 +120,9 @@ void pages_moment_platform_layers(TextWriter& out, const LayeredPressure& p, int
 }
 
 void pages_moment_platform_forces(TextWriter& out, const OtherForceList& forces) {
-  keep_lines(out, static_cast<int>(forces.forces.size()) + 10);
+  keep_lines(out, template_lines("FRE_TG1.PFM") + template_lines("FRE_TGH.PFM") +
+                      static_cast<int>(forces.forces.size()) * template_lines("FRE_TG2.PFM") +
+                      template_lines("FRE_TG3.PFM"));
   placement_line(out, kSamePage, "FRE_TG1.PFM");
   placement_line(out, kSamePage, "FRE_TGH.PFM");
   repeat_header(out, "FRE_TGH.PFM");
@@ -136,7 +143,8 @@ void pages_moment_platform_summary(TextWriter& out, const LayeredPressure& activ
                                    const LayeredPressure& passive, double factor) {
   const int n = active.layer_count;
   const int start = n > 0 && layer(active, 0).layer_value_2 != 0.0 ? 0 : 1;
-  keep_lines(out, start == 0 ? 2 * n + 7 : 2 * n + 4);
+  keep_lines(out, template_lines("FRE_TMT1.PFM") + template_lines("FRE_TMTH.PFM") +
+                      (n - start) * template_lines("FRE_TMT2.PFM") + template_lines("BLANK00.PFM"));
   placement_line(out, kSamePage, "FRE_TMT1.PFM");
   placement_line(out, kSamePage, "FRE_TMTH.PFM");
   repeat_header(out, "FRE_TMTH.PFM");
@@ -186,7 +194,10 @@ void pages_moment_platform_summary(TextWriter& out, const LayeredPressure& activ
 }
 
 void pages_balance_position(TextWriter& out, const EmbedmentResult& r, int case_index) {
-  keep_lines(out, 60);
+  // The heading, the formula pages and the two sides' terms.
+  keep_lines(out, 1 + template_lines("FRE_NE1.PFM") + template_lines("FRE_NE2.PFM") +
+                      template_lines("FRE_NE3.PFM") + 2 * template_lines("FRE_NE4.PFM") +
+                      template_lines("FRE_NE5.PFM"));
   heading_line(out, 2, "根入れ長の計算");
   placement_line(out, kSamePage, "FRE_NE1.PFM", "FRE_NEI.PZK");
   placement_line(out, kSamePage, "FRE_NE2.PFM", "FRE_NE2.PZK");

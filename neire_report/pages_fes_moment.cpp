@@ -1,11 +1,14 @@
 #include <cmath>
+#include <vector>
 
 #include "case_file.h"
 #include "frame.h"
+#include "load_diagrams.h"
 #include "moment_diagram.h"
 #include "page_conventions.h"
 #include "page_data.h"
 #include "pages_fes.h"
+#include "template_lines.h"
 
 namespace {
 
@@ -55,18 +58,23 @@ void write_fes_moment(const NeireReport& state, int case_index, const FesMomentB
   placement_line(out, kNewPage, "FRE_MO.PFM");
   pages_acting_pressure(out, b.active, b.passive);
   pages_virtual_bottom(out, b.bottom, h);
-  pages_layer_moments(out, b.beam, b.bottom, 1, item_class);
-  if (!b.forces.forces.empty()) pages_all_force_moments(out, b.beam, b.forces, 1);
+  pages_layer_moments(out, b.beam, b.bottom, 1, item_class, 0);
+  if (!b.forces.forces.empty()) pages_all_force_moments(out, b.beam, b.forces, 1, 0);
   pages_support_reaction(out, b.beam, b.bottom.bottom_level, h.support_level, item_class);
+  draw_fre_hnr(out, case_index, b.active, b.passive, b.beam, h);
   if (!b.forces.forces.empty()) {
     pages_zero_shear_forces(out, b.shear_loads, b.zero_shear, h.support_level, item_class);
   } else {
     pages_zero_shear_plain(out, b.shear_loads, b.zero_shear, h.support_level, item_class);
   }
-  pages_layer_moments(out, b.max_loads, b.bottom, 2, item_class);
-  if (!b.max_forces.forces.empty()) pages_all_force_moments(out, b.max_loads, b.max_forces, 2);
+  // The maximum moment's page has no block of its own: it ends the block before it.
+  const int max_moment_lines = template_lines("FRE_NMO4.PFM");
+  const bool max_forces = !b.max_forces.forces.empty();
+  pages_layer_moments(out, b.max_loads, b.bottom, 2, item_class, max_forces ? 0 : max_moment_lines);
+  if (max_forces) pages_all_force_moments(out, b.max_loads, b.max_forces, 2, max_moment_lines);
   pages_max_moment(out, b.max_loads, h.support_level, item_class,
                    case_block(case_index, "ブロックI(最大曲げモーメントの荷重)"));
+  draw_fre_mo(out, case_index, b.active, b.passive, b.max_loads, h);
   write_moment_diagram(out, case_index, b.moments,
                        moment_level_list(b.forces, h.platform_bottom_level), b.shear_loads,
                        state.reference_level, case_block(case_index, "ブロックK(曲げモーメント)"));
@@ -75,7 +83,8 @@ void write_fes_moment(const NeireReport& state, int case_index, const FesMomentB
 
 void pages_acting_pressure(TextWriter& out, const LayeredPressure& a, const LayeredPressure& b) {
   const int n = a.layer_count;
-  keep_lines(out, 2 * n + 2);
+  keep_lines(out, template_lines("D_TUKI1.PFM") + template_lines("D_TUKIHD.PFM") +
+                      (n - 1) * template_lines("D_TUKI2.PFM"));
   placement_line(out, kSamePage, "D_TUKI1.PFM");
   placement_line(out, kSamePage, "D_TUKIHD.PFM");
   repeat_header(out, "D_TUKIHD.PFM");
@@ -108,23 +117,25 @@ void pages_acting_pressure(TextWriter& out, const LayeredPressure& a, const Laye
 
 void pages_virtual_bottom(TextWriter& out, const p_ksktm& e, const NeireSikHeader& header) {
   if (header.bottom_rule == 2) {
-    keep_lines(out, 5);
+    keep_lines(out, template_lines("KASOU3.PFM"));
     placement_line(out, kSamePage, "KASOU3.PFM");
     field_number(out, 0, 7, 3, header.sea_bottom_level);
     return;
   }
   if (header.bottom_given != 0) {
+    // A block of its own, or it would run on into the acting pressures' one.
+    keep_lines(out, template_lines("KASOU4.PFM"));
     placement_line(out, kSamePage, "KASOU4.PFM");
     field_number(out, 0, 7, 3, e.bottom_level);
     return;
   }
   const bool at_boundary = e.ksktm_flag == 1;
   if (at_boundary) {
-    keep_lines(out, 17);
+    keep_lines(out, template_lines("KASOU1.PFM"));
     placement_line(out, kSamePage, "KASOU1.PFM");
     field_number(out, 0, 7, 3, e.bottom_level);
   } else {
-    keep_lines(out, 34);
+    keep_lines(out, template_lines("KASOU2.PFM"));
     placement_line(out, kSamePage, "KASOU2.PFM");
     field_number(out, 0, 7, 3, e.level_a);
     field_number(out, 1, 7, 3, e.level_b);
@@ -143,9 +154,27 @@ void pages_virtual_bottom(TextWriter& out, const p_ksktm& e, const NeireSikHeade
 }
 
 void pages_layer_moments(TextWriter& out, const LayeredPressure& p, const p_ksktm& e, int pass,
-                         int item_class) {
+                         int item_class, int following_lines) {
   const int n = p.layer_count;
-  keep_lines(out, pass == 1 ? (e.ksktm_flag == 1 ? 2 * n + 10 : 2 * n + 9) : 2 * n + 8);
+  // The parts with a positive intensity; within a layer the virtual sea bottom ends the last
+  // one, whose lower part is then left out.
+  struct Part {
+    const PressurePoint* point;
+    double thickness;
+  };
+  std::vector<Part> parts;
+  for (int i = pass == 1 ? 0 : 1; i < n; ++i) {
+    const PressureLayer& l = layer(p, i);
+    const int count = pass == 1 && e.ksktm_flag == 0 && i == n - 1 ? 1 : 2;
+    for (int j = 0; j < count; ++j) {
+      const PressurePoint& pt = j == 0 ? l.top : l.bottom;
+      if (pt.intensity > 0.0) parts.push_back({&pt, l.top.level - l.bottom.level});
+    }
+  }
+  keep_lines(out, template_lines("FRE_NMO1.PFM") + template_lines("FRE_NMHD.PFM") +
+                      static_cast<int>(parts.size()) * template_lines("FRE_NMO2.PFM") +
+                      template_lines("FRE_NM99.PFM") + template_lines("FRE_NMO3.PFM") +
+                      following_lines);
   placement_line(out, kSamePage, "FRE_NMO1.PFM");
   field_line(out, 99,
              pass == 1 ? "3) 棚底面位置に関するモーメントの算出"
@@ -153,20 +182,13 @@ void pages_layer_moments(TextWriter& out, const LayeredPressure& p, const p_kskt
   placement_line(out, kSamePage, "FRE_NMHD.PFM");
   repeat_header(out, "FRE_NMHD.PFM");
   int k = 1;
-  for (int i = pass == 1 ? 0 : 1; i < n; ++i) {
-    const PressureLayer& l = layer(p, i);
-    // Within a layer the virtual sea bottom ends the last one: its lower part is left out.
-    const int parts = pass == 1 && e.ksktm_flag == 0 && i == n - 1 ? 1 : 2;
-    for (int j = 0; j < parts; ++j) {
-      const PressurePoint& pt = j == 0 ? l.top : l.bottom;
-      if (pt.intensity <= 0.0) continue;
-      placement_line(out, kSamePage, "FRE_NMO2.PFM");
-      field_line(out, 0, format("%3d", k++));
-      field_line(out, 1, half_load(pt.intensity, l.top.level - l.bottom.level));
-      field_number(out, 4, 8, 3, pt.force);
-      field_number(out, 5, 8, 3, pt.arm);
-      field_number(out, 6, 10, 3, pt.moment);
-    }
+  for (const Part& part : parts) {
+    placement_line(out, kSamePage, "FRE_NMO2.PFM");
+    field_line(out, 0, format("%3d", k++));
+    field_line(out, 1, half_load(part.point->intensity, part.thickness));
+    field_number(out, 4, 8, 3, part.point->force);
+    field_number(out, 5, 8, 3, part.point->arm);
+    field_number(out, 6, 10, 3, part.point->moment);
   }
   placement_line(out, kSamePage, "FRE_NM99.PFM");
   if (pass == 1) {
@@ -187,8 +209,12 @@ void pages_layer_moments(TextWriter& out, const LayeredPressure& p, const p_kskt
 }
 
 void pages_all_force_moments(TextWriter& out, const LayeredPressure& p,
-                             const OtherForceList& forces, int pass) {
-  keep_lines(out, static_cast<int>(forces.forces.size()) + 14);
+                             const OtherForceList& forces, int pass, int following_lines) {
+  // The forces and the earth-pressure row.
+  const int rows = static_cast<int>(forces.forces.size()) + 1;
+  keep_lines(out, template_lines("FRE_MG1.PFM") + template_lines("FRE_MGH.PFM") +
+                      rows * template_lines("FRE_MG2.PFM") + template_lines("FRE_MG9.PFM") +
+                      template_lines("FRE_MG3.PFM") + following_lines);
   placement_line(out, kSamePage, "FRE_MG1.PFM");
   field_line(out, 99, pass == 1 ? "4) " : "8) ");
   placement_line(out, kSamePage, "FRE_MGH.PFM");
@@ -225,7 +251,7 @@ void pages_all_force_moments(TextWriter& out, const LayeredPressure& p,
 
 void pages_support_reaction(TextWriter& out, const LayeredPressure& f, double bottom_level,
                             double support_level, int item_class) {
-  keep_lines(out, 16);
+  keep_lines(out, template_lines("FRE_SHNR.PFM"));
   placement_line(out, kSamePage, "FRE_SHNR.PFM");
   field_line(out, 99, item(item_class, 4));
   field_number(out, 0, 7, 3, support_level);

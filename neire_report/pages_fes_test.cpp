@@ -108,7 +108,8 @@ TEST(FesEmbedmentPages, SummaryMatchesPassiveLayersByTheirBottom) {
   const double f = 1.5;
   const Lines l =
       page([&](TextWriter& out) { pages_moment_platform_summary(out, kActive, kPassive, f); });
-  EXPECT_EQ(l[0], "$R  13");  // layer 0 carries a moment: 2n + 7
+  // Layer 0 carries a moment: FRE_TMT1 (2) + FRE_TMTH (2) + 3 rows (2 each) + BLANK00 (1).
+  EXPECT_EQ(l[0], "$R  11");
   const Lines row0 = fields(l, "FRE_TMT2.PFM", 0);
   EXPECT_EQ(row0, (Lines{"01    1.00", "06   -25.000", "07       -37.500"}));
   // Layer 1 ends at -3.0, passive layer 1 at -10.0: no match, j stays; layer 2 matches it.
@@ -134,7 +135,7 @@ TEST(FesEmbedmentPages, SummaryMatchesPassiveLayersByTheirBottom) {
   plain.layers[0].layer_value_2 = 0.0;
   const Lines p =
       page([&](TextWriter& out) { pages_moment_platform_summary(out, plain, kPassive, f); });
-  EXPECT_EQ(p[0], "$R  10");
+  EXPECT_EQ(p[0], "$R  9");
   EXPECT_EQ(count(p, "$0  FRE_TMT2.PFM"), 2u);
 }
 
@@ -150,7 +151,8 @@ TEST(FesEmbedmentPages, BalancePositionSignsAndFields) {
   r.balance_coef = {-19.9, -12.5, 3.0, -0.0};
   r.line13 = {0.0, -12.0, 0.0, 0.0};
   const Lines l = page([&](TextWriter& out) { pages_balance_position(out, r, 1); });
-  EXPECT_EQ(l[0], "$R  60");
+  // The heading and FRE_NE1 (23), FRE_NE2 (37), FRE_NE3 (9), two FRE_NE4 (32) and FRE_NE5 (16).
+  EXPECT_EQ(l[0], "$R  150");
   EXPECT_NE(std::find(l.begin(), l.end(), "$0  FRE_NE1.PFM     FRE_NEI.PZK"), l.end());
   const Lines ne3 = fields(l, "FRE_NE3.PFM");
   EXPECT_EQ(field(ne3, 5), " ＞ ");
@@ -180,8 +182,8 @@ TEST(FesMomentPages, ActingPressureAndVirtualBottom) {
     int bottom_rule, bottom_given, flag;
     std::string keep, name, field00;
   } cases[] = {{2, 0, 0, "$R  5", "KASOU3.PFM", "-10.000"},
-               {0, 1, 0, "", "KASOU4.PFM", " -8.977"},
-               {0, 0, 1, "$R  17", "KASOU1.PFM", " -8.977"},
+               {0, 1, 0, "$R  5", "KASOU4.PFM", " -8.977"},
+               {0, 0, 1, "$R  18", "KASOU1.PFM", " -8.977"},
                {0, 0, 0, "$R  34", "KASOU2.PFM", " -7.500"}};
   for (const auto& c : cases) {
     NeireSikHeader h;
@@ -190,7 +192,7 @@ TEST(FesMomentPages, ActingPressureAndVirtualBottom) {
     h.bottom_given = c.bottom_given;
     e.ksktm_flag = c.flag;
     const Lines v = page([&](TextWriter& out) { pages_virtual_bottom(out, e, h); });
-    EXPECT_EQ(v[0], c.keep.empty() ? "$0  " + c.name : c.keep) << c.name;
+    EXPECT_EQ(v[0], c.keep) << c.name;
     const Lines f = fields(v, c.name);
     EXPECT_EQ(field(f, 0), c.field00);
     if (c.name == "KASOU2.PFM") {
@@ -206,13 +208,15 @@ TEST(FesMomentPages, ActingPressureAndVirtualBottom) {
 TEST(FesMomentPages, LayerMomentsKeepCountsAndLeftOutParts) {
   p_ksktm e{};
   for (const auto& [flag, pass, keep, rows] :
-       {std::tuple{1, 1, "$R  16", 3u}, std::tuple{0, 1, "$R  15", 2u},
-        std::tuple{0, 2, "$R  14", 3u}}) {
+       {std::tuple{1, 1, "$R  13", 3u}, std::tuple{0, 1, "$R  12", 2u},
+        std::tuple{0, 2, "$R  13", 3u}}) {
     e.ksktm_flag = flag;
-    const Lines l = page([&](TextWriter& out) { pages_layer_moments(out, kActive, e, pass, 2); });
+    const Lines l =
+        page([&](TextWriter& out) { pages_layer_moments(out, kActive, e, pass, 2, 0); });
     EXPECT_EQ(l[0], keep);
     // Parts with a positive intensity only: 20 (layer 1 bottom), 25 and 40 (layer 2); pass 1
-    // with the virtual sea bottom inside the last layer leaves out its lower part.
+    // with the virtual sea bottom inside the last layer leaves out its lower part. The block:
+    // FRE_NMO1 (2), FRE_NMHD (2), a line per part, FRE_NM99 (1), FRE_NMO3 (5).
     EXPECT_EQ(count(l, "$0  FRE_NMO2.PFM"), rows);
     EXPECT_EQ(field(fields(l, "FRE_NMO1.PFM"), 99).substr(0, 2), pass == 1 ? "3)" : "6)");
   }

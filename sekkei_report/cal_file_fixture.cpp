@@ -1,5 +1,6 @@
 #include "cal_file_fixture.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -221,6 +222,13 @@ std::string lines(int count, const std::function<std::string(int)>& line) {
   return out;
 }
 
+void copy_fixed_tables() {
+  for (const char* name : {"YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04", "KOUYAITA.APD",
+                           "TIRDD.DAT", "TIBL.DAT", "TIKBL.DAT", "TIROP.DAT", "HROKS.DAT"}) {
+    write_bytes(name, read_bytes(source_dir() + "/examples/harbour/" + name));
+  }
+}
+
 void write_cal_file(const std::string& annotated) {
   write_job_file("CAL_FILE.DAT", strip_annotations(annotated));
 }
@@ -236,4 +244,13 @@ std::vector<std::string> written_lines(
   write(out, cal);
   out.close();
   return lines_of(read_job_file("PAGE.TMP"));
+}
+
+bool has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool has_text(const std::vector<std::string>& lines, const std::string& text) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }

@@ -25,6 +25,9 @@ std::string with_records(const std::string& annotated, const std::string& first_
                          const std::string& last_tag, const std::string& content);
 // `count` lines, line i (from 0) made by `line(i)`.
 std::string lines(int count, const std::function<std::string(int)>& line);
+// Copies the example job's fixed tables (sheet-pile sections, member tables) into the current
+// directory: the fixture's chosen sections and rows are in them.
+void copy_fixed_tables();
 // Writes the stripped text as CAL_FILE.DAT (CR LF) into the current directory.
 void write_cal_file(const std::string& annotated = kCalFileFixture);
 
@@ -32,3 +35,7 @@ void write_cal_file(const std::string& annotated = kCalFileFixture);
 // temporary job directory.
 std::vector<std::string> written_lines(
     const std::string& annotated, const std::function<void(TextWriter&, const CalFile&)>& write);
+
+// Whether `lines` hold `line` whole, or a line holding `text`.
+bool has(const std::vector<std::string>& lines, const std::string& line);
+bool has_text(const std::vector<std::string>& lines, const std::string& text);

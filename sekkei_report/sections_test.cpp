@@ -20,10 +20,6 @@ std::string one_case(const std::string& annotated) {
   return with_record(annotated, "R3", "1,1");
 }
 
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 TEST(Sections, ConditionPages) {
   EXPECT_EQ(page(write_sec_shape)[1],
             "    地表面の天端高                                      3.00 m");

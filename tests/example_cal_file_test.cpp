@@ -2,13 +2,17 @@
 // templates, and its values agree with the design sheet of the example's README.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "allocate.h"
 #include "cal_file.h"
+#include "hikae_cal.h"
 #include "job_dir.h"
+#include "sheet_pile_sections.h"
 #include "template_check.h"
 #include "textfile.h"
 
@@ -166,6 +170,40 @@ TEST(ExampleJob, CalFileAgreesWithTheDesignSheet) {
     EXPECT_EQ(cal.pipe_reinforcement[i].fields, cal.pipe_reinforcement[0].fields);
     EXPECT_EQ(cal.pipe_bearing[i].r45.fields, cal.pipe_bearing[0].r45.fields);
   }
+}
+
+// The chosen sections are in the section tables; the chosen tie and wale rows are HIKAE.CAL's.
+TEST(ExampleJob, CalFileChoosesWhatTheTablesAndHikaeCalHold) {
+  TempJobDir dir;
+  copy_example_job();
+  CalFile cal;
+  read_cal_file(cal);
+  std::vector<int> table_ids, added_ids;
+  for (const CalRecord& r : cal.section_ids) table_ids.push_back(r.integer(1));
+  for (const CalRecord& r : cal.added_section_ids) added_ids.push_back(r.integer(1));
+  ASSERT_FALSE(table_ids.empty());
+  const auto rows = allocate_cleared<SectionRows>(kSectionRowsMemory);
+  load_sheet_pile_rows(*rows, table_ids);
+  load_added_sheet_piles(*rows, added_ids, table_ids.size());
+  for (std::size_t i = 0; i < table_ids.size() + added_ids.size(); ++i) {
+    EXPECT_NE(rows->rows[i].name[0], '\0') << i;
+    EXPECT_GT(rows->rows[i].Z, 0.0) << i;
+  }
+  // The ids stand in table order: a listing that matches them in one pass finds them all.
+  EXPECT_TRUE(std::is_sorted(table_ids.begin(), table_ids.end()));
+
+  HikaeCal hikae;
+  auto soil = allocate_cleared<ActiveSoilBlock>("ActiveSoilBlock");
+  read_hikae_cal(hikae, *soil);
+  const CalChoice& tie = cal.tie_rows.at(static_cast<std::size_t>(hikae.tie_kind - 1));
+  EXPECT_EQ(cal.r(29).integer(1), hikae.tie_kind);
+  EXPECT_EQ(tie.count.integer(1), hikae.tie_row_count);
+  std::vector<int> tie_rows, wale_rows;
+  for (const CalRecord& r : tie.rows) tie_rows.push_back(r.integer(1));
+  for (const CalRecord& r : cal.wale_rows.rows) wale_rows.push_back(r.integer(1));
+  EXPECT_EQ(tie_rows, hikae.tie_rows);
+  EXPECT_EQ(cal.wale_rows.count.integer(1), hikae.wale_row_count);
+  EXPECT_EQ(wale_rows, hikae.wale_rows);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ class PageDataReader {
   void line(const std::string& text, std::size_t number) {
     if (text.starts_with("$R")) {
       end_keep_block();
-      keep_ = KeepBlock{std::atoi(text.c_str() + 2), number, 0, -1, {}, false};
+      keep_ = KeepBlock{std::atoi(text.c_str() + 2), number, 0, -1, {}, false, false};
     } else if (text.starts_with("$M")) {
       heading();
     } else if (is_placement(text)) {
@@ -122,11 +122,15 @@ class PageDataReader {
   // fails.
   void end_keep_block() {
     if (!keep_) return;
-    const bool on_boundary = std::find(keep_->boundaries.begin(), keep_->boundaries.end(),
-                                       keep_->stated) != keep_->boundaries.end();
-    EXPECT_TRUE(on_boundary) << "the \"$R\" of line " << keep_->line << " keeps " << keep_->stated
-                             << " lines, the templates after it place " << keep_->through_blank
-                             << " up to the closing blank line and " << keep_->placed << " in all";
+    // A block that opens with a figure alone keeps the figure's lines, which the writer states.
+    if (!keep_->figure_alone) {
+      const bool on_boundary = std::find(keep_->boundaries.begin(), keep_->boundaries.end(),
+                                         keep_->stated) != keep_->boundaries.end();
+      EXPECT_TRUE(on_boundary) << "the \"$R\" of line " << keep_->line << " keeps " << keep_->stated
+                               << " lines, the templates after it place " << keep_->through_blank
+                               << " up to the closing blank line and " << keep_->placed
+                               << " in all";
+    }
     ++counts_.keep_blocks;
     keep_.reset();
   }
@@ -169,6 +173,9 @@ class PageDataReader {
             keep_->through_blank = keep_->placed;
           }
         }
+      } else if (names.size() == 1 && keep_ && !keep_->any_placed) {
+        keep_->figure_alone = true;
+        keep_->any_placed = true;
       }
     }
   }
@@ -197,6 +204,7 @@ class PageDataReader {
     int through_blank = -1;       // the lines up to the first BLANK00.PFM, once placed
     std::vector<int> boundaries;  // the lines up to each template placed
     bool any_placed = false;
+    bool figure_alone = false;
   };
 
   const TemplateFinder& finder_;

@@ -1,0 +1,10 @@
+// KUIHAN.KEK, the pile check results that the results report summarises.
+#pragma once
+
+#include "kuihan_state.h"
+#include "textfile.h"
+
+// `write_kek`: the whole file into `out`.
+void write_kek(TextWriter& out, const KuihanState& state);
+// Creates KUIHAN.KEK and writes it.
+void write_kuihan_kek(const KuihanState& state);
