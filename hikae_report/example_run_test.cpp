@@ -10,6 +10,7 @@
 #include "page_data_check.h"
 #include "page_testing.h"
 #include "textfile.h"
+#include "yaita_fdm.h"
 
 namespace {
 
@@ -86,6 +87,60 @@ TEST(HikaeSikRoundTrip, RecordsComeBackAsWritten) {
   EXPECT_DOUBLE_EQ(w2.Z_eff, 160.27);
   EXPECT_DOUBLE_EQ(w2.sigma2, wale.sigma2);
   EXPECT_DOUBLE_EQ(w2.sa_gov, wale.sa_gov);
+}
+
+}  // namespace
+
+namespace {
+
+// Id, name (the quoted field) and Z (field `z_field`, from 0) of a comma-separated row.
+struct SectionRow {
+  int id;
+  std::string name;
+  double z;
+};
+
+SectionRow section_row(const std::string& line, std::size_t z_field) {
+  std::vector<std::string> fields(1);
+  std::string name;
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+      if (quoted) name += c;
+    }
+  }
+  return {std::stoi(fields[0]), name, z_field < fields.size() ? std::stod(fields[z_field]) : 0};
+}
+
+// One id per real section: YAITA.FDM holds every section of YAITA.D01-D04 and KOUYAITA.APD under
+// its id and name, and its modulus axis spans the section's Z.
+TEST(ExampleJobTables, CorrosionTableHoldsEverySection) {
+  TempJobDir dir;
+  copy_example_job();
+  std::vector<SectionRow> sections;
+  for (const char* table : {"YAITA.D01", "YAITA.D02", "YAITA.D03", "YAITA.D04"})
+    for (const std::string& line : lines_of(read_job_file(table)))
+      if (!line.starts_with("#")) sections.push_back(section_row(line, 2));
+  const std::vector<std::string> added = lines_of(read_job_file("KOUYAITA.APD"));
+  for (std::size_t i = 2; i < added.size(); ++i) sections.push_back(section_row(added[i], 3));
+  std::vector<SectionRow> corrosion;
+  for (const std::string& line : lines_of(read_job_file("YAITA.FDM")))
+    if (!line.starts_with("#")) corrosion.push_back(section_row(line, 1));
+  ASSERT_EQ(corrosion.size(), sections.size());
+  for (const SectionRow& s : sections) {
+    const auto row = std::find_if(corrosion.begin(), corrosion.end(),
+                                  [&](const SectionRow& c) { return c.id == s.id; });
+    ASSERT_NE(row, corrosion.end()) << s.id;
+    EXPECT_EQ(row->name, s.name) << s.id;
+    const YaitaRow scales = read_yaita_row(s.id);
+    EXPECT_LE(scales.scale.z_min, s.z) << s.id;
+    EXPECT_GE(scales.scale.z_max, s.z) << s.id;
+  }
 }
 
 }  // namespace

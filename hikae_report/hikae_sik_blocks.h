@@ -9,13 +9,13 @@
 
 #include "hikae_sik.h"
 
-constexpr std::size_t kSectionNameBytes = 67;
+constexpr std::size_t kAnchorageSectionNameBytes = 67;
 
 // `ChangResult` (12 lines) or `KokenResult` (13 lines): value n of line m as the C and K
 // notation counts them, both from 1; integer values are held exactly. Line 4 is a text.
 struct AnchorageResult {
   std::array<std::array<double, 9>, 14> v;
-  char section_name[kSectionNameBytes + 1];
+  char section_name[kAnchorageSectionNameBytes + 1];
   double at(int m, int n) const { return v[m][n]; }
   int integer(int m, int n) const { return static_cast<int>(v[m][n]); }
 };

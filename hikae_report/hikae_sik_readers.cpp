@@ -46,9 +46,9 @@ void read_anchorage(TextReader& in, const std::string& block,
     }
     std::string line = require_line(in, block + " 4 行目");
     strip_newline(line, 256);
-    if (line.size() > kSectionNameBytes)
-      bad_input(in,
-                block + format(" 4 行目の断面名が %zu バイトを超えています", kSectionNameBytes));
+    if (line.size() > kAnchorageSectionNameBytes)
+      bad_input(in, block + format(" 4 行目の断面名が %zu バイトを超えています",
+                                   kAnchorageSectionNameBytes));
     std::memcpy(record.section_name, line.c_str(), line.size() + 1);
   }
 }
