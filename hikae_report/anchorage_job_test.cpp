@@ -89,6 +89,34 @@ TEST(AnchorageJob, EveryMethodAndForm) {
   }
 }
 
+// One case: hikae_calc on a normal-case NEIRE.DAT, the normal case's blocks appended; no seismic
+// file, the decision alone on TAI_LEN2.
+TEST(AnchorageJob, OneCase) {
+  TempJobDir dir;
+  copy_example_job();
+  write_bytes("NEIRE.DAT", job_file("one_case/NEIRE.DAT"));
+  TestHikaeCal cal = relieving_platform_hikae_cal();
+  cal.items[1] = "2";
+  cal.items[4] = "1";
+  cal.items[36] = "0";
+  cal.items[50] = "10.0";
+  write_job_file("HIKAE.CAL", cal.text());
+  ASSERT_EQ(run_built("hikae_calc").exit_code, 0);
+  write_bytes("HIKAE.SIK",
+              read_bytes("HIKAE.SIK") + job_file("CHANG.SIK") + job_file("one_case/CASES.SIK"));
+  const RunResult r = run_built("hikae_report");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_FALSE(exists("WBRM3050.PDT"));
+  EXPECT_EQ(
+      lines_of(read_job_file("WBRM3060.PDT")),
+      (std::vector<std::string>{"タイ材長さの決定", lines_of(read_job_file("WBRM3040.PDT"))[1],
+                                "$1  TAI_LEN2.PFM", "03    14.675", "04    15.000"}));
+  const std::vector<std::string> anchorage = lines_of(read_job_file("WBRM3030.PDT"));
+  for (const char* seismic : {"$0  CYANMO22.PFM", "$0  CYANMO52.PFM", "$0  CYANY022.PFM"})
+    EXPECT_FALSE(has(anchorage, seismic)) << seismic;
+  check_page_data(TemplateSource::job_and_suite);
+}
+
 // The design point of the lateral-constant chart stands where the log-log mapping puts N = 10 and
 // k = 2.0: X = 500 + 1250, Y = 2700 - 1250 (log 2 + 1).
 TEST(AnchorageJob, ChartPointOfTheJob) {
