@@ -103,6 +103,13 @@ void remove_file(const std::string& name) {
   if (!found.empty() && std::remove(found.c_str()) == 0) directory_index.erase(found);
 }
 
+bool rename_file(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+  directory_index.erase(from);
+  directory_index.add(to);
+  return true;
+}
+
 void forget_file_names() {
   directory_index.forget();
 }

@@ -11,6 +11,9 @@ std::string find_file(const std::string& name);
 bool file_exists(const std::string& name);
 // Removes the file found by find_file, if any.
 void remove_file(const std::string& name);
+// Renames the entry `from` (as it stands in the directory) to `to`, replacing `to`; false on
+// failure.
+bool rename_file(const std::string& from, const std::string& to);
 // The names of the directory are read once and kept by this program's own changes: call this
 // after another program has run in the directory, so that its files are found.
 void forget_file_names();

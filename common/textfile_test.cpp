@@ -115,7 +115,10 @@ TEST(TextFiles, NamesAreReadOnceAndKeptTrue) {
   write_bytes("outside.dat", "y\n");
   EXPECT_TRUE(in.open("OUTSIDE.DAT"));
   in.close();
-  ASSERT_EQ(std::rename("outside.dat", "Moved.dat"), 0);
+  ASSERT_TRUE(rename_file("outside.dat", "Renamed.dat"));
+  EXPECT_FALSE(file_exists("OUTSIDE.DAT"));
+  EXPECT_EQ(find_file("RENAMED.DAT"), "Renamed.dat");
+  ASSERT_EQ(std::rename("Renamed.dat", "Moved.dat"), 0);
   forget_file_names();
   EXPECT_FALSE(file_exists("OUTSIDE.DAT"));
   EXPECT_EQ(find_file("MOVED.DAT"), "Moved.dat");

@@ -66,7 +66,7 @@ int picksec_main() {
   for (const std::string& kept : rest) out.write(kept);
   out.close();
   const std::string target = find_file(kExchangeFile);
-  if (std::rename(kTempFile, target.empty() ? kExchangeFile : target.c_str()) != 0) {
+  if (!rename_file(kTempFile, target.empty() ? kExchangeFile : target)) {
     fatal("(ERROR)-仮想海底面の選択ファイル(PICKSEC.DAT)が書き換えられません.");
   }
   return 0;
