@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kuihan_kek.h"
 #include "levels.h"
 #include "rounding.h"
 
@@ -23,134 +24,91 @@ double ground_displacement(const PileResult& p, double protrusion) {
   return 0.0;
 }
 
-void write_stresses(TextWriter& out, const KuihanState& state) {
-  const bool standard = state.cal.pile_method == 2;
+KekStress stress(const KuihanState& state, int i) {
+  const StressEntry& a = state.kui_strs[0][i];
+  const StressEntry& b = state.kui_strs[1][i];
   const double ref = state.cal.reference_level;
-  for (int i = 0; i < state.table.count(); ++i) {
-    const StressEntry& a = state.kui_strs[0][i];
-    const StressEntry& b = state.kui_strs[1][i];
-    out.printf("$ 杭の応力 第%d杭\n", i + 1);
-    out.printf("$軸方向力\n");
-    out.printf("%f %f\n", a.n, b.n);
-    out.printf("$軸方向圧縮\n");
-    out.printf("%f 1.0 %f 1.0\n", a.ratio, b.ratio);
-    out.printf("$軸方向引っ張り\n");
-    out.printf("%f %f %f %f\n", a.sigma_t / 1000.0, a.sigma_ta / 1000.0, b.sigma_t / 1000.0,
-               b.sigma_ta / 1000.0);
-    out.printf("$地表面変位・根入れ長[参考値]\n");
-    const double end0 = depth_to_level(ref, state.models[0].k_nei[i].total);
-    const double end1 = depth_to_level(ref, state.models[1].k_nei[i].total);
-    if (standard) {
-      out.printf("-999.9 -999.9 %f %f\n", end0, end1);
-    } else {
-      out.printf(
-          "%f %f %f %f\n",
-          ground_displacement(state.results[0].piles[i], state.models[0].group[i].protrusion),
-          ground_displacement(state.results[1].piles[i], state.models[1].group[i].protrusion), end0,
-          end1);
-    }
-  }
-}
-
-void write_head_displacement(TextWriter& out, const KuihanState& state) {
-  out.printf("$杭頭変位量\n");
-  double d[2];
-  for (int w = 0; w < 2; ++w) {
-    const double m = state.cal.pile_method == 2 ? state.results[w].hi.delta
-                                                : state.load_cases[w].displacement[0];
-    d[w] = round_dec(m * 100.0, 3);
-  }
-  out.printf("%f %f\n", d[0], d[1]);
-}
-
-void write_bearing(TextWriter& out, const KuihanState& state) {
-  for (int i = 0; i < state.table.count(); ++i) {
-    const Bearing& a = state.bearing[0][i];
-    const Bearing& b = state.bearing[1][i];
-    out.printf("$ 支持力に対する検討 第%d杭\n", i + 1);
-    out.printf("$ 軸力SW\n");
-    out.printf("%d %d %d\n", a.pull_out, b.pull_out, a.negative_friction);
-    out.printf("$押し込み力\n");
-    out.printf("%f %f %f %f\n", round_dec(a.n + a.w, 3), a.ra, round_dec(b.n + b.w, 3), b.ra);
-    out.printf("$引き抜き力\n");
-    out.printf("%f %f %f %f\n", std::fabs(round_dec(a.n, 3)), a.ra, std::fabs(round_dec(b.n, 3)),
-               b.ra);
-  }
-}
-
-void write_negative_friction(TextWriter& out, const KuihanState& state) {
-  out.printf("$ 負の周辺摩擦\n");
-  for (const auto& f : state.neg_f[0]) {
-    out.printf("%f %f\n", round_dec(f[0], 1), round_dec(f[3], 1));
-    out.printf("%f %f\n", round_dec(f[10], 1), round_dec(f[14], 1));
-  }
-}
-
-// One joint line: the value pair of the normal case, then of the seismic case or "0 0".
-void joint_line(TextWriter& out, bool two, double a, double b, double c, double d) {
-  if (two) {
-    out.printf("%f %f %f %f\n", a, b, c, d);
+  KekStress s;
+  s.n = {a.n, b.n};
+  s.ratio = {a.ratio, b.ratio};
+  s.tension = {a.sigma_t / 1000.0, a.sigma_ta / 1000.0, b.sigma_t / 1000.0, b.sigma_ta / 1000.0};
+  s.standard = state.cal.pile_method == 2;
+  s.ground[2] = depth_to_level(ref, state.models[0].k_nei[i].total);
+  s.ground[3] = depth_to_level(ref, state.models[1].k_nei[i].total);
+  if (s.standard) {
+    s.ground[0] = s.ground[1] = -999.9;
   } else {
-    out.printf("%f %f 0 0\n", a, b);
+    for (int w = 0; w < 2; ++w) {
+      s.ground[w] =
+          ground_displacement(state.results[w].piles[i], state.models[w].group[i].protrusion);
+    }
   }
+  return s;
 }
 
-void write_joints(TextWriter& out, const KuihanState& state) {
+KekBearing bearing(const KuihanState& state, int i) {
+  const Bearing& a = state.bearing[0][i];
+  const Bearing& b = state.bearing[1][i];
+  KekBearing k;
+  k.flags = {a.pull_out, b.pull_out, a.negative_friction};
+  k.push = {round_dec(a.n + a.w, 3), a.ra, round_dec(b.n + b.w, 3), b.ra};
+  k.pull = {std::fabs(round_dec(a.n, 3)), a.ra, std::fabs(round_dec(b.n, 3)), b.ra};
+  return k;
+}
+
+// Value and limit of each check, the seismic pair 0 with one case.
+KekJoint joint(const KuihanState& state, int i) {
   const bool two = state.cal.case_count == 2;
-  const bool allowable = state.cal.joint_method == 1;
-  if (!allowable) {
-    const auto& s = state.limit_state.switches;
-    out.printf("%d %d %d %d\n", s[0], s[1], s[2], s[3]);
+  const kui_tou& a = state.joints[0][i];
+  const kui_tou& b = state.joints[1][i];
+  auto pair = [&](double va, double la, double vb, double lb) {
+    return two ? std::array<double, 4>{va, la, vb, lb} : std::array<double, 4>{va, la, 0.0, 0.0};
+  };
+  KekJoint j;
+  j.condition = two ? std::array<int, 4>{a.direction, a.edge_flag, b.direction, b.edge_flag}
+                    : std::array<int, 4>{a.direction, a.edge_flag, 0, 0};
+  if (state.cal.joint_method == 1) {
+    j.lines = {pair(a.sigma_v, a.sigma_ca, b.sigma_v, b.sigma_ca),
+               pair(a.tau_v, a.tau_a, b.tau_v, b.tau_a),
+               pair(a.sigma_h, a.sigma_ca, b.sigma_h, b.sigma_ca),
+               pair(a.tau_h, a.tau_a, b.tau_h, b.tau_a)};
+  } else {
+    j.lines = {pair(a.tau_v, 1.0, b.tau_v, 1.0), pair(a.anchorage, a.le, b.anchorage, b.le),
+               pair(a.moment_length, a.le, b.moment_length, b.le),
+               pair(a.tau_h, a.tau_a, b.tau_h, b.tau_a)};
   }
-  for (int i = 0; i < state.table.count(); ++i) {
-    const kui_tou& a = state.joints[0][i];
-    const kui_tou& b = state.joints[1][i];
-    out.printf("$ 杭とフーチングの結合部の検討 第%d杭\n", i + 1);
-    out.printf("$ 計算条件\n");
-    if (two) {
-      out.printf("%d %d %d %d\n", a.direction, a.edge_flag, b.direction, b.edge_flag);
-    } else {
-      out.printf("%d %d 0 0\n", a.direction, a.edge_flag);
-    }
-    if (allowable) {
-      out.printf("$ 垂直支圧応力度\n");
-      joint_line(out, two, a.sigma_v, a.sigma_ca, b.sigma_v, b.sigma_ca);
-      out.printf("$ 押抜き・引抜きせん断応力度\n");
-      joint_line(out, two, a.tau_v, a.tau_a, b.tau_v, b.tau_a);
-      out.printf("$ 水平支圧応力度\n");
-      joint_line(out, two, a.sigma_h, a.sigma_ca, b.sigma_h, b.sigma_ca);
-      out.printf("$ 水平方向押抜きせん断応力度\n");
-      joint_line(out, two, a.tau_h, a.tau_a, b.tau_h, b.tau_a);
-      continue;
-    }
-    if (two) {
-      out.printf("$ 押抜き・引抜きせん断応力度\n");
-      out.printf("%f 1.0 %f 1.0\n", a.tau_v, b.tau_v);
-    } else {
-      out.printf("$ 押抜き・引抜きせん断\n");
-      out.printf("%f 1.0 0 0\n", a.tau_v);
-    }
-    out.printf("$ 押し込み力・引き抜き力\n");
-    joint_line(out, two, a.anchorage, a.le, b.anchorage, b.le);
-    out.printf("$ 曲げモーメント\n");
-    joint_line(out, two, a.moment_length, a.le, b.moment_length, b.le);
-    out.printf("$ 水平方向押抜きせん断\n");
-    joint_line(out, two, a.tau_h, a.tau_a, b.tau_h, b.tau_a);
-  }
+  return j;
 }
 
 }  // namespace
 
-void write_kek(TextWriter& out, const KuihanState& state) {
+kuihan_kek kek_records(const KuihanState& state) {
   const KuihanCal& cal = state.cal;
-  out.printf("%d %d %d %d %d\n", cal.standard_switch, cal.pile_type, state.table.count(),
-             cal.joint_method, cal.pile_method);
-  out.printf("%s\n", type_name(cal.pile_type));
-  write_stresses(out, state);
-  write_head_displacement(out, state);
-  write_bearing(out, state);
-  write_negative_friction(out, state);
-  write_joints(out, state);
+  kuihan_kek k;
+  k.standard_switch = cal.standard_switch;
+  k.pile_type = cal.pile_type;
+  k.joint_method = cal.joint_method;
+  k.pile_method = cal.pile_method;
+  k.type_name = type_name(cal.pile_type);
+  for (int i = 0; i < state.table.count(); ++i) {
+    k.stresses.push_back(stress(state, i));
+    k.bearing.push_back(bearing(state, i));
+    const auto& f = state.neg_f[0][i];
+    k.negative_friction.push_back(
+        {{round_dec(f[0], 1), round_dec(f[3], 1)}, {round_dec(f[10], 1), round_dec(f[14], 1)}});
+    k.joints.push_back(joint(state, i));
+  }
+  for (int w = 0; w < 2; ++w) {
+    const double m =
+        cal.pile_method == 2 ? state.results[w].hi.delta : state.load_cases[w].displacement[0];
+    k.head_displacement[w] = round_dec(m * 100.0, 3);
+  }
+  if (cal.joint_method != 1) k.switches = state.limit_state.switches;
+  return k;
+}
+
+void write_kek(TextWriter& out, const KuihanState& state) {
+  write_kek_records(out, kek_records(state), state.cal.case_count);
 }
 
 void write_kuihan_kek(const KuihanState& state) {

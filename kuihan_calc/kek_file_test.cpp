@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "bearing.h"
+#include "frame.h"
 #include "job_dir.h"
 #include "joints.h"
 #include "kuihan_calc.h"
@@ -137,6 +138,94 @@ TEST(KuihanKek, NoKekWhenTheReportDataCannotBeWritten) {
       << r.err;
   EXPECT_FALSE(exists("KUIHAN.KEK"));
   EXPECT_EQ(lines_of(read_job_file("CAL_DATA.INF"))[2], "0");
+}
+
+// The reader gives back what the writer wrote (six decimals), in each form.
+void expect_round_trip(const KuihanState& state) {
+  const kuihan_kek written = kek_records(state);
+  TextWriter out;
+  out.create_or_fatal("KUIHAN.KEK");
+  write_kek_records(out, written, state.cal.case_count);
+  out.close();
+  TextReader in;
+  ASSERT_TRUE(in.open("KUIHAN.KEK"));
+  const kuihan_kek read = read_kuihan_kek(in);
+  EXPECT_EQ(read.type_name, written.type_name);
+  EXPECT_EQ(read.joint_method, written.joint_method);
+  EXPECT_EQ(read.switches, written.switches);
+  ASSERT_EQ(read.stresses.size(), written.stresses.size());
+  auto near = [](const auto& a, const auto& b, const char* what) {
+    for (std::size_t k = 0; k < a.size(); ++k) EXPECT_NEAR(a[k], b[k], 0.5e-6) << what << k;
+  };
+  for (std::size_t i = 0; i < read.stresses.size(); ++i) {
+    near(read.stresses[i].n, written.stresses[i].n, "n");
+    near(read.stresses[i].ratio, written.stresses[i].ratio, "ratio");
+    near(read.stresses[i].ground, written.stresses[i].ground, "ground");
+    EXPECT_EQ(read.stresses[i].standard, written.stresses[i].standard);
+    EXPECT_EQ(read.bearing[i].flags, written.bearing[i].flags);
+    near(read.bearing[i].push, written.bearing[i].push, "push");
+    near(read.negative_friction[i].steel, written.negative_friction[i].steel, "steel");
+    EXPECT_EQ(read.joints[i].condition, written.joints[i].condition);
+    for (int l = 0; l < 4; ++l) near(read.joints[i].lines[l], written.joints[i].lines[l], "joint");
+  }
+  near(read.head_displacement, written.head_displacement, "head");
+}
+
+TEST(KuihanKek, RoundTripOfEveryForm) {
+  {
+    TempJobDir dir;
+    expect_round_trip(computed(small_kuihan_cal()));
+  }
+  {
+    TempJobDir dir;
+    TestKuihanCal cal = small_kuihan_cal();
+    cal.at("8") = "1 0 1 0.0 50 0 24.0";
+    cal.at("9") = "1 0 1 2 0.0 0.0 0 100.0 1";
+    expect_round_trip(computed(cal));
+  }
+  {
+    TempJobDir dir;
+    TestKuihanCal cal = small_kuihan_cal();
+    cal.at("8") = "2 0 2 0.0 50 0 24.0";
+    cal.add_limit_state_block();
+    std::string kajyuu = "$\n2\n$\n0  0\n1  0\n$\n22\n$\n";
+    for (int j = 0; j < 22; ++j) kajyuu += format("%d  500.0  100.0  900.0  200.0\n", j % 2);
+    expect_round_trip(computed(cal, kajyuu));
+  }
+}
+
+TEST(KuihanKek, ReaderRefusesALineOutOfStep) {
+  TempJobDir dir;
+  const KuihanState state = computed(small_kuihan_cal());
+  TextWriter out;
+  out.create_or_fatal("KUIHAN.KEK");
+  write_kek(out, state);
+  out.close();
+  std::string text = read_job_file("KUIHAN.KEK");
+  const std::size_t at = text.find("$杭頭変位量\n");
+  text.insert(at, "1.0 2.0\n");  // a stress line repeated
+  write_job_file("KUIHAN.KEK", text);
+  TextReader in;
+  ASSERT_TRUE(in.open("KUIHAN.KEK"));
+  try {
+    read_kuihan_kek(in);
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_FALSE(e.message.empty());
+  }
+}
+
+TEST(KuihanKek, ReaderRefusesACutFile) {
+  TempJobDir dir;
+  write_job_file("KUIHAN.KEK", "0 1 2 1 1\n鋼管杭\n$ 杭の応力 第1杭\n$軸方向力\n1.0 2.0\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("KUIHAN.KEK"));
+  try {
+    read_kuihan_kek(in);
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_NE(e.message.find("KUIHAN.KEK が途中で終わっています"), std::string::npos);
+  }
 }
 
 }  // namespace
