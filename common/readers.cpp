@@ -263,6 +263,17 @@ double read_double_item(TextReader& in_file, const std::string& item) {
   return token_double(line, in_file, item);
 }
 
+int token_count(std::string& line, TextReader& in_file, const std::string& item) {
+  const int n = token_int(line, in_file, item);
+  if (n < 0) bad_input(in_file, item + " が負です");
+  return n;
+}
+
+int read_count_item(TextReader& in_file, const std::string& item) {
+  std::string line = require_line(in_file, item);
+  return token_count(line, in_file, item);
+}
+
 int read_int_item(TextReader& in_file, const std::string& item) {
   std::string line = require_line(in_file, item);
   return token_int(line, in_file, item);

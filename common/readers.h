@@ -57,6 +57,11 @@ double token_double_or_zero(std::string& line, TextReader& in_file, const std::s
                             const char* unmatched_text = kUnmatchedQuote);
 int token_int_or_zero(std::string& line, TextReader& in_file, const std::string& item,
                       const char* unmatched_text = kUnmatchedQuote);
+// A count that sizes what follows: a negative one ends the run naming `item`. A count beyond the
+// lines that follow ends at the file's end.
+int token_count(std::string& line, TextReader& in_file, const std::string& item);
+// A count alone on its line.
+int read_count_item(TextReader& in_file, const std::string& item);
 // One value alone on its line (the rest of the line is a label).
 double read_double_item(TextReader& in_file, const std::string& item);
 int read_int_item(TextReader& in_file, const std::string& item);

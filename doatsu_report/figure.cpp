@@ -106,6 +106,20 @@ void fig_world_line(page_figure& fig, double x1, double y1, double x2, double y2
   fig.line(a.x, a.y, b.x, b.y, type, 2);
 }
 
+void fig_closed_outline(page_figure& fig, const std::vector<fig_point>& vertices) {
+  for (std::size_t v = 0; v < vertices.size(); ++v) {
+    const fig_point& a = vertices[v];
+    const fig_point& b = vertices[(v + 1) % vertices.size()];
+    fig_world_line(fig, a.x, a.y, b.x, b.y, 0);
+  }
+}
+
+void fig_pile_arrow(page_figure& fig, int x1, int y1, int x2, int y2, int heads) {
+  constexpr double kShortSpan = 100.0;
+  const bool short_span = std::hypot(x2 - x1, y2 - y1) <= kShortSpan;
+  fig.arrow(x1, y1, x2, y2, 50, 30, heads == 2 && short_span ? 3 : heads, Operand::padded);
+}
+
 int fig_line_world(page_figure& fig, const std::array<int, 2>& xs, const std::array<int, 2>& ys) {
   fig_world_line(fig, xs[0], ys[0], xs[1], ys[1], 0);
   return 0;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "textfile.h"
 
@@ -95,10 +96,16 @@ class page_figure {
   TextWriter out_;
 };
 
+// The pile report's arrows: heads 50 × 30, and a double arrow (`heads` 2) over a span of 100 units
+// or less written with the count 3.
+void fig_pile_arrow(page_figure& fig, int x1, int y1, int x2, int y2, int heads);
+
 // The frame, the caption rule and the caption (cell 150), vertical or horizontal.
 int fig_title_box(page_figure& fig, const std::string& caption, int vertical);
 // A line between two drawing points, through the state's rotation and page offset, pen 2.
 void fig_world_line(page_figure& fig, double x1, double y1, double x2, double y2, int type);
+// A closed polygon: a line from each vertex to the next and from the last back to the first.
+void fig_closed_outline(page_figure& fig, const std::vector<fig_point>& vertices);
 int fig_line_world(page_figure& fig, const std::array<int, 2>& xs, const std::array<int, 2>& ys);
 // A text at a drawing point, with cell w x h, at the state's angle, pen 2.
 void fig_world_text(page_figure& fig, double x, double y, int w, int h, const std::string& text);

@@ -51,13 +51,7 @@ void fig_check_point_label(page_figure& fig, const StabilityLayout& layout) {
 }
 
 void fig_block_outline(page_figure& fig, const StabilityLayout& layout) {
-  for (const auto& outline : layout.outlines) {
-    for (std::size_t v = 0; v < outline.size(); ++v) {
-      const fig_point& a = outline[v];
-      const fig_point& b = outline[(v + 1) % outline.size()];
-      fig_world_line(fig, a.x, a.y, b.x, b.y, 0);
-    }
-  }
+  for (const auto& outline : layout.outlines) fig_closed_outline(fig, outline);
 }
 
 void fig_block_letters(page_figure& fig, const StabilityLayout& layout) {

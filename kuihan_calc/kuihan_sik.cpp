@@ -40,6 +40,15 @@ void write_section_properties(TextWriter& out, SectionKind kind,
   }
 }
 
+void write_h_section_properties(TextWriter& out, bool corroded,
+                                const std::vector<HSectionRow>& rows) {
+  out.printf(corroded ? "$ 杭の断面性能[腐食後](H形鋼)\n" : "$ 杭の断面性能[腐食前](H形鋼)\n");
+  for (const HSectionRow& r : rows) {
+    out.printf("%f %f %f %f %f %f %f\n", r.dims[0], r.dims[1], r.dims[2], r.dims[3], r.a_cm2,
+               r.i_cm4, r.z_cm3);
+  }
+}
+
 void write_collapse_angles(TextWriter& out, bool seismic, const SikCollapse& c) {
   out.printf(seismic ? "$ 崩壊角[地震時]\n" : "$ 崩壊角[常  時]\n");
   out.printf("%d\n", static_cast<int>(c.rows.size()));
@@ -52,7 +61,7 @@ void write_pile_constants(TextWriter& out, const SikPileConstants& c) {
   out.printf("$ 杭の諸定数\n");
   for (const PileConstant& p : c.piles) {
     out.printf("%f %f %f %f %f %d %f\n", p.length, p.protrusion[0], p.protrusion[1], p.position,
-               p.batter, 1, p.from_reference);
+               p.batter, p.per_row, p.from_reference);
   }
   out.printf("%f %f\n", c.sum, c.centre);
 }

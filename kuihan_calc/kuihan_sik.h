@@ -57,6 +57,15 @@ struct SectionRow {
 
 enum class SectionKind { uncorroded, corroded, connected_uncorroded, connected_corroded };
 
+// One pile of an H-section block (pile type 2): H, B, t1, t2 in mm, A (cm²), I (cm⁴), Z (cm³).
+// The calculation takes steel pipe piles only and writes none; the layout is the report's.
+struct HSectionRow {
+  std::array<double, 4> dims{};
+  double a_cm2 = 0.0;
+  double i_cm4 = 0.0;
+  double z_cm3 = 0.0;
+};
+
 // The collapse line of one case: rows deepest first (levels and angles), points (x, level).
 struct SikCollapse {
   std::vector<std::array<double, 5>> rows;
@@ -69,6 +78,7 @@ struct PileConstant {
   std::array<double, 2> protrusion{};  // cases 1 and 2
   double position = 0.0;
   double batter = 0.0;
+  int per_row = 1;              // piles in the row
   double from_reference = 0.0;  // centre offset minus the arm
 };
 struct SikPileConstants {
@@ -91,7 +101,7 @@ struct SikSuperstructure {
 // `ka_case`: the eccentricity of a case's total load.
 struct SikEccentricity {
   std::vector<double> positions;
-  std::array<double, 8> values{};  // centre, MR, MD, V, H, e, d, V·d
+  std::array<double, 8> values{};  // centre g, MR, MD, V, H, x = (MR − MD)/V, e = g − x, V·e
 };
 
 struct ElementRow {
@@ -145,6 +155,8 @@ void write_kuihan_sik_header(TextWriter& out, const gaibu& g);
 void write_counts(TextWriter& out, const SikCounts& c);
 void write_section_properties(TextWriter& out, SectionKind kind,
                               const std::vector<SectionRow>& rows);
+void write_h_section_properties(TextWriter& out, bool corroded,
+                                const std::vector<HSectionRow>& rows);
 void write_collapse_angles(TextWriter& out, bool seismic, const SikCollapse& c);
 void write_pile_constants(TextWriter& out, const SikPileConstants& c);
 void write_superstructure(TextWriter& out, const SikSuperstructure& s);

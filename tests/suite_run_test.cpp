@@ -16,11 +16,11 @@ const char kRunInfoMissing[] = "(ERROR)-計算処理情報ファイル(CAL_DATA.
 const char kModeFileMissing[] = "(ERROR)-SWファイル(T_PROGSW.DAT)がオープンできません.";
 
 const FirstMissing kPrograms[] = {
-    {"doatsu_calc", kRunInfoMissing},   {"doatsu_report", kRunInfoMissing},
-    {"hikae_calc", kRunInfoMissing},    {"hikae_report", kRunInfoMissing},
-    {"neire_report", kRunInfoMissing},  {"gogan_calc", kRunInfoMissing},
-    {"gogan_report", kModeFileMissing}, {"kuihan_calc", kRunInfoMissing},
-    {"kuihan_report", kRunInfoMissing}, {"sekkei_report", kModeFileMissing},
+    {"doatsu_calc", kRunInfoMissing},    {"doatsu_report", kRunInfoMissing},
+    {"hikae_calc", kRunInfoMissing},     {"hikae_report", kRunInfoMissing},
+    {"neire_report", kRunInfoMissing},   {"gogan_calc", kRunInfoMissing},
+    {"gogan_report", kModeFileMissing},  {"kuihan_calc", kRunInfoMissing},
+    {"kuihan_report", kModeFileMissing}, {"sekkei_report", kModeFileMissing},
     {"kekka_report", kModeFileMissing},  {"checklist", kRunInfoMissing}};
 
 class EveryProgram : public ::testing::TestWithParam<FirstMissing> {};

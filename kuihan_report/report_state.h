@@ -1,0 +1,33 @@
+// The pile report's state: the mode and chapter counter, the KUIHAN.SIK header and the records
+// kept from their reading to the end of the run.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "kuihan_sik.h"
+#include "run_info.h"
+
+struct KuihanReport {
+  RunInfo run_info;
+  bool centroid_mode = false;  // T_PROGSW.DAT's "USR" or "usr"
+  double embed_target = 0.0;
+  double section_change_target = 0.0;
+  int chapter_counter = 0;  // raised per chapter, never written back
+
+  gaibu header;
+  SikCounts counts;
+  // Before and after corrosion (the second only with `corrosion_sets` 1).
+  std::array<std::vector<SectionRow>, 2> sections;
+  std::array<std::vector<SectionRow>, 2> connected_sections;
+  std::array<std::vector<HSectionRow>, 2> h_sections;
+  std::vector<SikCollapse> collapse;  // per case
+  SikPileConstants pile_specs;
+  std::unique_ptr<SikSuperstructure> superstructure;  // kept until the last case is written
+  double figure_depth = 0.0;
+
+  int corrosion_sets() const { return header.corrosion_mark; }
+  // The files and pages of the eccentricity: the design-standard method, or the centroid mode.
+  bool eccentricity_pages() const { return header.pile_method == 2 || centroid_mode; }
+};
