@@ -8,6 +8,7 @@
 #include "kuihan_sik_readers.h"
 #include "layout_figures.h"
 #include "moment_figure.h"
+#include "nsf_pages.h"
 #include "page_data.h"
 #include "prt_no.h"
 #include "reaction_pages.h"
@@ -38,6 +39,7 @@ const char kDisplacementText[] = "(ERROR)-変位量用のメモリーが確保�
 
 const char kStressText[] = "(ERROR)-杭の応力計算用のメモリーが確保できません.";
 const char kBearingText[] = "(ERROR)-杭の支持力用のメモリーが確保できません.";
+const char kNsfText[] = "(ERROR)-負の周面摩擦用のメモリーが確保できません.";
 const char kKfkText[] = "メモリー(kfk)を確保できません。";
 const char kKkgText[] = "メモリー(kkg)を確保できません。";
 
@@ -256,12 +258,12 @@ void bearing_chapter(TextReader& in, KuihanReport& state) {
   out.close();
 }
 
-void nsf_chapter(TextReader& in, const KuihanReport& state) {
+void nsf_chapter(TextReader& in, KuihanReport& state) {
   const bool driven = state.header.driving_method == 1;
-  for (int i = 0; i < state.counts.piles; ++i) {
-    auto n = allocate_record<SikNegativeFriction>(kBearingText);
-    read_nsf_data(in, driven, *n);
-  }
+  auto piles = allocate_record<std::vector<NsfPileRecord>>(kNsfText);
+  piles->resize(static_cast<std::size_t>(state.counts.piles));
+  for (NsfPileRecord& p : *piles) read_nsf_data(in, driven, p);
+  write_nsf_chapter(state, *piles);
 }
 
 void footing_chapter(TextReader& in, const KuihanReport& state) {
