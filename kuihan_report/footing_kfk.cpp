@@ -34,10 +34,6 @@ bool push_in(const SikJointAsd& j) {
   return j.direction == 1;
 }
 
-void number(TextWriter& out, int nn, const char* spelling, double v) {
-  field_line(out, nn, format(spelling, v));
-}
-
 // "＞ "/"OUT" when the value exceeds its allowable, else "≦ "/"OK ".
 void verdict(TextWriter& out, int nn, double value, double allowable) {
   const bool out_of = value > allowable;
@@ -104,9 +100,9 @@ void write_kfk_conditions(TextWriter& out, const KuihanReport& state,
       const SikJointAsd& j = piles[i];
       placement_line(out, kSamePage, "KFK_GAI2.PFM");
       field_line(out, 0, format(" P%d ", static_cast<int>(i) + 1));
-      number(out, 1, "%12.3f", push_in(j) ? axial(j) : -axial(j));
-      number(out, 2, "%12.3f", horizontal(j));
-      number(out, 3, "%12.3f", moment(j));
+      field_spelled(out, 1, "%12.3f", push_in(j) ? axial(j) : -axial(j));
+      field_spelled(out, 2, "%12.3f", horizontal(j));
+      field_spelled(out, 3, "%12.3f", moment(j));
     }
     placement_line(out, kSamePage, "KFK_GAI3.PFM");
   }
@@ -129,11 +125,11 @@ void write_kfk_conditions(TextWriter& out, const KuihanReport& state,
     }
     placement_line(out, kSamePage, "KFK_SNP2.PFM");
     field_line(out, 0, format(" P%d ", i + 1));
-    number(out, 1, "%8.0f", d * 1000.0);
-    number(out, 2, "%8.0f", l * 1000.0);
-    number(out, 3, "%8.0f", h * 1000.0);
+    field_spelled(out, 1, "%8.0f", d * 1000.0);
+    field_spelled(out, 2, "%8.0f", l * 1000.0);
+    field_spelled(out, 3, "%8.0f", h * 1000.0);
     if (ht > 0.0) {
-      number(out, 4, "%8.0f", ht * 1000.0);
+      field_spelled(out, 4, "%8.0f", ht * 1000.0);
     } else {
       field_dash(out, 4, 4);
     }
@@ -142,10 +138,10 @@ void write_kfk_conditions(TextWriter& out, const KuihanReport& state,
   const SikJointAsd first = kfk.front().second.empty() ? SikJointAsd{} : kfk.front().second.front();
   placement_line(out, kSamePage, "BLANK00.PFM");
   placement_line(out, kSamePage, "KFK_ORYK1.PFM");
-  number(out, 0, "σ$Sck$Z = %8.2f N/mm$U2$Z", state.header.sigma_ck);
-  number(out, 1, "σ$Sca$Z = %8.2f N/mm$U2$Z", first.stresses[2]);
-  number(out, 2, "τ$Sa$Z  = %8.2f N/mm$U2$Z", first.shear[2]);
-  number(out, 3, "τ$Sat$Z = %8.2f N/mm$U2$Z", first.shear[3]);
+  field_spelled(out, 0, "σ$Sck$Z = %8.2f N/mm$U2$Z", state.header.sigma_ck);
+  field_spelled(out, 1, "σ$Sca$Z = %8.2f N/mm$U2$Z", first.stresses[2]);
+  field_spelled(out, 2, "τ$Sa$Z  = %8.2f N/mm$U2$Z", first.shear[2]);
+  field_spelled(out, 3, "τ$Sat$Z = %8.2f N/mm$U2$Z", first.shear[3]);
   placement_line(out, kSamePage, "KFK_ORYK2.PFM");
 }
 
@@ -163,41 +159,41 @@ void write_kfk_checks(TextWriter& out, const KfkCaseRecord& record) {
     if (push_in(j)) {
       placement_line(out, place, "CW_KFK02.PFM");
       field_line(out, 0, row);
-      number(out, 1, "%8.3f", axial(j));
-      number(out, 2, "%5.0f", d);
-      number(out, 3, "%6.2f", j.stresses[0]);
-      number(out, 4, "%6.2f", sigma_ca);
+      field_spelled(out, 1, "%8.3f", axial(j));
+      field_spelled(out, 2, "%5.0f", d);
+      field_spelled(out, 3, "%6.2f", j.stresses[0]);
+      field_spelled(out, 4, "%6.2f", sigma_ca);
       verdict(out, 5, j.stresses[0], sigma_ca);
-      number(out, 7, "%6.0f", thickness(j) * 1000.0);
-      number(out, 8, "%6.2f", j.shear[0]);
-      number(out, 9, "%6.2f", j.shear[2]);
+      field_spelled(out, 7, "%6.0f", thickness(j) * 1000.0);
+      field_spelled(out, 8, "%6.2f", j.shear[0]);
+      field_spelled(out, 9, "%6.2f", j.shear[2]);
       verdict(out, 10, j.shear[0], j.shear[2]);
     } else {
       placement_line(out, place, "CW_KFK03.PFM");
       field_line(out, 0, row);
-      number(out, 1, "%8.3f", axial(j));
-      number(out, 2, "%5.0f", d);
-      number(out, 3, "%6.0f", thickness(j) * 1000.0);
-      number(out, 4, "%6.2f", j.shear[0]);
-      number(out, 5, "%6.2f", j.shear[3]);
+      field_spelled(out, 1, "%8.3f", axial(j));
+      field_spelled(out, 2, "%5.0f", d);
+      field_spelled(out, 3, "%6.0f", thickness(j) * 1000.0);
+      field_spelled(out, 4, "%6.2f", j.shear[0]);
+      field_spelled(out, 5, "%6.2f", j.shear[3]);
       verdict(out, 6, j.shear[0], j.shear[3]);
     }
     placement_line(out, kSamePage, "CW_KFK04.PFM");
-    number(out, 0, "%8.3f", horizontal(j));
-    number(out, 1, "%5.0f", d);
-    number(out, 2, "%6.0f", embedment(j) * 1000.0);
-    number(out, 3, "%10.3f", moment(j));
-    number(out, 4, "%6.2f", j.stresses[1]);
-    number(out, 5, "%6.2f", sigma_ca);
+    field_spelled(out, 0, "%8.3f", horizontal(j));
+    field_spelled(out, 1, "%5.0f", d);
+    field_spelled(out, 2, "%6.0f", embedment(j) * 1000.0);
+    field_spelled(out, 3, "%10.3f", moment(j));
+    field_spelled(out, 4, "%6.2f", j.stresses[1]);
+    field_spelled(out, 5, "%6.2f", sigma_ca);
     verdict(out, 6, j.stresses[1], sigma_ca);
     if (j.edge_flag == 1) {
       placement_line(out, kSamePage, "CW_KFK05.PFM");
-      number(out, 0, "%8.3f", horizontal(j));
-      number(out, 1, "%5.0f", edge_thickness(j) * 1000.0);
-      number(out, 2, "%6.0f", embedment(j) * 1000.0);
-      number(out, 3, "%5.0f", d);
-      number(out, 4, "%6.2f", j.shear[1]);
-      number(out, 5, "%6.2f", j.shear[2]);
+      field_spelled(out, 0, "%8.3f", horizontal(j));
+      field_spelled(out, 1, "%5.0f", edge_thickness(j) * 1000.0);
+      field_spelled(out, 2, "%6.0f", embedment(j) * 1000.0);
+      field_spelled(out, 3, "%5.0f", d);
+      field_spelled(out, 4, "%6.2f", j.shear[1]);
+      field_spelled(out, 5, "%6.2f", j.shear[2]);
       verdict(out, 6, j.shear[1], j.shear[2]);
     }
   }
