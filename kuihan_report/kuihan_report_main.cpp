@@ -4,6 +4,7 @@
 #include "bearing_pages.h"
 #include "condition_figure.h"
 #include "condition_pages.h"
+#include "footing_gkt.h"
 #include "footing_kfk.h"
 #include "kuihan_report.h"
 #include "kuihan_sik_readers.h"
@@ -275,6 +276,7 @@ void footing_chapter(TextReader& in, KuihanReport& state) {
   } else {
     auto kkg = allocate_record<SikJointLsd>(kKkgText);
     read_footing_gkt_data(in, state.counts.piles, state.counts.cases, *kkg);
+    write_footing_chapter_gkt(state, *kkg);
   }
 }
 
