@@ -130,10 +130,7 @@ TEST(KuihanReportRun, LimitStateJointPages) {
   cal.at("8") = "2 0 2 0.0 50 0 24.0";
   cal.add_limit_state_block();
   write_pile_job(cal);
-  std::string kajyuu = "$\n2\n$\n0  0\n1  0\n$\n22\n$\n";
-  kajyuu += "0  1000.0  200.0  3000.0  400.0\n1  1000.0  350.0  3000.0  700.0\n";
-  for (int j = 2; j < 22; ++j) kajyuu += format("%d  100.0  20.0  300.0  40.0\n", j % 2);
-  write_job_file("KAJYUU.DAT", kajyuu);
+  write_job_file("KAJYUU.DAT", long_kajyuu_dat());
   write_job_file("PRT_NO.DAT", "7\n");
   ASSERT_EQ(run_built("kuihan_calc").exit_code, 0);
   const RunResult r = run_built("kuihan_report");
