@@ -4,6 +4,8 @@
 #include "bearing_pages.h"
 #include "condition_figure.h"
 #include "condition_pages.h"
+#include "footing_gkt.h"
+#include "footing_kfk.h"
 #include "kuihan_report.h"
 #include "kuihan_sik_readers.h"
 #include "layout_figures.h"
@@ -266,13 +268,15 @@ void nsf_chapter(TextReader& in, KuihanReport& state) {
   write_nsf_chapter(state, *piles);
 }
 
-void footing_chapter(TextReader& in, const KuihanReport& state) {
+void footing_chapter(TextReader& in, KuihanReport& state) {
   if (state.header.joint_method == 1) {
-    auto kfk = allocate_record<std::vector<std::pair<int, std::vector<SikJointAsd>>>>(kKfkText);
-    read_footing_kfk_data(in, state.counts.piles, *kfk);
+    auto kfk = allocate_record<std::vector<KfkCaseRecord>>(kKfkText);
+    read_footing_kfk_data(in, state.counts.piles, state.counts.cases, *kfk);
+    write_footing_chapter_kfk(state, *kfk);
   } else {
     auto kkg = allocate_record<SikJointLsd>(kKkgText);
-    read_footing_gkt_data(in, state.counts.piles, *kkg);
+    read_footing_gkt_data(in, state.counts.piles, state.counts.cases, *kkg);
+    write_footing_chapter_gkt(state, *kkg);
   }
 }
 

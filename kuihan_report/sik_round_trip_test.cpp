@@ -6,6 +6,7 @@
 #include "job_dir.h"
 #include "kuihan_sik_readers.h"
 #include "test_kuihan_cal.h"
+#include "textfile.h"
 
 namespace {
 
@@ -90,11 +91,11 @@ void copy_checks(TextReader& in, TextWriter& out, const gaibu& g, const SikCount
   }
   if (g.joint_method == 1) {
     std::vector<std::pair<int, std::vector<SikJointAsd>>> cases;
-    read_footing_kfk_data(in, n, cases);
+    read_footing_kfk_data(in, n, counts.cases, cases);
     write_osnk_asd(out, cases);
   } else {
     SikJointLsd j;
-    read_footing_gkt_data(in, n, j);
+    read_footing_gkt_data(in, n, counts.cases, j);
     write_osnk_lsd(out, j);
   }
 }
@@ -176,13 +177,7 @@ TEST_P(KuihanSikRoundTrip, ReadsBackToTheSameBytes) {
   }
   if (rc.limit_state) cal.add_limit_state_block();
   write_pile_job(cal, rc.mode_word);
-  if (rc.limit_state) {
-    // The two totals, then the ten load components of both cases.
-    std::string kajyuu = "$\n2\n$\n0  0\n1  0\n$\n22\n$\n";
-    kajyuu += "0  1000.0  200.0  3000.0  400.0\n1  1000.0  350.0  3000.0  700.0\n";
-    for (int j = 2; j < 22; ++j) kajyuu += format("%d  100.0  20.0  300.0  40.0\n", j % 2);
-    write_job_file("KAJYUU.DAT", kajyuu);
-  }
+  if (rc.limit_state) write_job_file("KAJYUU.DAT", long_kajyuu_dat());
   const RunResult r = run_built("kuihan_calc");
   ASSERT_EQ(r.exit_code, 0) << utf8(r.err);
   copy_kuihan_sik();
@@ -190,6 +185,17 @@ TEST_P(KuihanSikRoundTrip, ReadsBackToTheSameBytes) {
   EXPECT_GT(original.size(), 1000u);
   EXPECT_EQ(original.find("連結杭の断面性能") != std::string::npos, rc.connected);
   EXPECT_EQ(read_bytes("COPY.SIK"), original);
+}
+
+// The example job's KUIHAN.SIK, written by kuihan_calc in the chain of scripts/run_job.
+TEST(KuihanSikRoundTripExample, ReadsBackToTheSameBytes) {
+  TempJobDir dir;
+  copy_example_job();
+  const RunResult r = run_command(source_dir() + "/scripts/run_job", {"."});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  forget_file_names();
+  copy_kuihan_sik();
+  EXPECT_EQ(read_bytes("COPY.SIK"), read_bytes("KUIHAN.SIK"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
