@@ -101,4 +101,24 @@ TEST(FacePressure, ClayDividedWhereItsPressureTurnsPositive) {
   EXPECT_EQ(t.rows[2].zero_split, -1);
 }
 
+// P1 exactly 0 at the top of the clay layer below the platform bottom: the zero depth is the
+// layer's top, nothing is divided, and neither the layer nor the count says it was.
+TEST(FacePressure, ClayTurningPositiveAtItsTopIsNotDivided) {
+  TempJobDir dir;
+  rounding_rule = 0;
+  TestGoganCal test = relieving_platform_gogan_cal();
+  test.header[1] = "2 0 2 1 0 1 0 1";  // normal clay formula P1 = σ - 2c alone
+  test.header[5] = "1.50 0.0 0.0";     // no surcharge
+  test.header[4] = "0.0 0.50 3.00 -7.50 3.00";
+  test.layers = {"3.00 16.0 16.0 6.0 2 0.0 19.15 0.00"};  // 2c = 38.3 = σ at 2.5 m
+  const GoganCal cal = load_with_delta(test);
+  const LayerTable t = calc_face_doatsu(cal, 0, 1);
+  EXPECT_EQ(t.zero_split_count, 0);
+  ASSERT_EQ(t.rows.size(), 4u);
+  EXPECT_NEAR(t.rows[3].top, 2.5, 1e-12);
+  EXPECT_EQ(t.rows[3].at[0].p, 0.0);
+  EXPECT_DOUBLE_EQ(t.rows[3].at[1].p, round_dec(38.3 + 6.0 * 25.5 - 38.3, 3));
+  for (const LayerRow& layer : t.rows) EXPECT_NE(layer.zero_split, 1);
+}
+
 }  // namespace
