@@ -211,6 +211,7 @@ struct SikNegativeFriction {
   std::array<double, 3> neg_f1{};  // PNF, Ru', Ra
   std::array<double, 4> neg_f2{};  // σta/1000, 1.5·σta/1000, 1.5·σta, steel area
   std::array<double, 2> neg_f3{};  // Ru'/1.2 − PNF, 1.5·σta·A − PNF
+  std::array<double, 4> dims{};    // dim1-dim4 of a pile that is not a steel pipe (0.0 here)
 };
 
 // One pile of the allowable-stress `osnk` form.

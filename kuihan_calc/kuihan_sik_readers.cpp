@@ -315,7 +315,7 @@ void read_nsf_data(TextReader& in, bool driven, SikNegativeFriction& n) {
   n.neg_f1 = read_values<3>(in, item);
   n.neg_f2 = read_values<4>(in, item);
   n.neg_f3 = read_values<2>(in, item);
-  read_values<4>(in, item);  // zeros
+  n.dims = read_values<4>(in, item);
 }
 
 void read_footing_kfk_data(TextReader& in, int pile_count,

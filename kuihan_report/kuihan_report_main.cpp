@@ -1,16 +1,19 @@
 #include <memory>
 
 #include "allocate.h"
+#include "bearing_pages.h"
 #include "condition_figure.h"
 #include "condition_pages.h"
 #include "kuihan_report.h"
 #include "kuihan_sik_readers.h"
 #include "layout_figures.h"
 #include "moment_figure.h"
+#include "nsf_pages.h"
 #include "page_data.h"
 #include "prt_no.h"
 #include "reaction_pages.h"
 #include "report_state.h"
+#include "stress_pages.h"
 #include "t_progsw.h"
 
 namespace {
@@ -36,6 +39,7 @@ const char kDisplacementText[] = "(ERROR)-変位量用のメモリーが確保�
 
 const char kStressText[] = "(ERROR)-杭の応力計算用のメモリーが確保できません.";
 const char kBearingText[] = "(ERROR)-杭の支持力用のメモリーが確保できません.";
+const char kNsfText[] = "(ERROR)-負の周面摩擦用のメモリーが確保できません.";
 const char kKfkText[] = "メモリー(kfk)を確保できません。";
 const char kKkgText[] = "メモリー(kkg)を確保できません。";
 
@@ -214,38 +218,52 @@ void case_files(TextReader& in, KuihanReport& state, int c) {
 }
 
 // The stress blocks: the file holds one per pile and, with connected piles, the lower section's
-// right after it.
+// right after it, read for every pile; its pages only for a pipe pile flagged as connected.
 void stress_chapter(TextReader& in, KuihanReport& state) {
   TextWriter out;
   const bool pages = state.header.pile_type == 1 || state.header.pile_type == 2;
   if (pages) open_page_file(out, state, "KUIH3000.PDT", "杭の応力");
-  const int blocks = state.counts.connected == 1 ? 2 : 1;
+  const std::vector<SectionRow>& connected = state.connected_sections[0];
   for (int i = 0; i < state.counts.piles; ++i) {
-    for (int b = 0; b < blocks; ++b) {
-      auto normal = allocate_record<SikStress>(kStressText);
-      auto seismic = allocate_record<SikStress>(kStressText);
-      read_stress_check(in, *normal, *seismic);
+    auto stress = allocate_record<std::array<SikStress, 2>>(kStressText);
+    read_stress_check(in, (*stress)[0], (*stress)[1]);
+    if (pages) write_stress_pages(out, state, *stress, i, false);
+    if (state.counts.connected != 1) continue;
+    read_stress_check(in, (*stress)[0], (*stress)[1]);
+    const auto k = static_cast<std::size_t>(i);
+    if (pages && k < connected.size() && connected[k].mark == 1) {
+      write_stress_pages(out, state, *stress, i, true);
     }
   }
   if (pages) out.close();
 }
 
-void bearing_chapter(TextReader& in, const KuihanReport& state) {
+// KUIH4000.PDT, always written; a driving method without a bearing formula leaves it with its
+// title and run lines (the records are read all the same).
+void bearing_chapter(TextReader& in, KuihanReport& state) {
   const bool driven = state.header.driving_method == 1;
+  const bool pages = bearing_group(state.header.driving_method) != BearingGroup::none;
+  TextWriter out;
+  open_page_file(out, state, "KUIH4000.PDT", "支持力の検討");
   for (int c = 0; c < state.counts.cases; ++c) {
+    auto bearing = allocate_record<std::vector<SikBearing>>(kBearingText);
+    bearing->resize(static_cast<std::size_t>(state.counts.piles));
+    for (SikBearing& b : *bearing) read_bearing_data(in, driven, b);
+    if (!pages) continue;
+    if (c == 0) write_bearing_head(out, state, *bearing);
     for (int i = 0; i < state.counts.piles; ++i) {
-      auto b = allocate_record<SikBearing>(kBearingText);
-      read_bearing_data(in, driven, *b);
+      write_bearing_pile(out, state, (*bearing)[static_cast<std::size_t>(i)], c, i);
     }
   }
+  out.close();
 }
 
-void nsf_chapter(TextReader& in, const KuihanReport& state) {
+void nsf_chapter(TextReader& in, KuihanReport& state) {
   const bool driven = state.header.driving_method == 1;
-  for (int i = 0; i < state.counts.piles; ++i) {
-    auto n = allocate_record<SikNegativeFriction>(kBearingText);
-    read_nsf_data(in, driven, *n);
-  }
+  auto piles = allocate_record<std::vector<NsfPileRecord>>(kNsfText);
+  piles->resize(static_cast<std::size_t>(state.counts.piles));
+  for (NsfPileRecord& p : *piles) read_nsf_data(in, driven, p);
+  write_nsf_chapter(state, *piles);
 }
 
 void footing_chapter(TextReader& in, const KuihanReport& state) {
