@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "neire_templates.h"
 #include "template_check.h"
@@ -38,6 +40,19 @@ TEST(NeireTemplates, SameHeightAsTheirCatalogueNeighbours) {
   for (const TemplateEntry& e : catalogue_entries()) catalogue[e.name] = e.text;
   for (const TemplateEntry& e : neire_report_templates())
     EXPECT_EQ(split_lines(e.text)[1], split_lines(catalogue.at(neighbour.at(e.name)))[1]) << e.name;
+}
+
+// NEIRE.SIK gives the zero-shear equation's terms as c0, c1, c2 of c0 + c1·X + c2·X² and the
+// page puts them into fields 06, 07/08 and 09/10: the catalogue's equation line must read so.
+TEST(NeireTemplates, ZeroShearEquationInTheRecordsOrder) {
+  std::string_view text;
+  for (const TemplateEntry& e : catalogue_entries()) {
+    if (e.name == "FRE_S0E1.PFM") text = e.text;
+  }
+  // "・" in Shift-JIS.
+  const std::string times_x = "\x81\x45X";
+  EXPECT_NE(text.find("$06^^^^^$07$08^^^^^" + times_x + "$09$10^^^^^" + times_x + "$U2$Z = 0"),
+            std::string_view::npos);
 }
 
 }  // namespace
