@@ -66,6 +66,17 @@ TEST(NeireTemplates, BalanceFormulasPrintTheRecordsTerms) {
   EXPECT_EQ(ne2.find(" + \x83\xb0S"), std::string_view::npos);  // no "+ ΣS·X" term
 }
 
+// The maximum moment adds ΣM, the moments about the zero-shear point as the table above it sums
+// them, through its sign field (98): the formula over the numbers must add it too.
+TEST(NeireTemplates, MaximumMomentAddsTheMomentsAboutTheZeroShearPoint) {
+  std::string_view text;
+  for (const TemplateEntry& e : catalogue_entries()) {
+    if (e.name == "FRE_NMO4.PFM") text = e.text;
+  }
+  EXPECT_NE(text.find("h + \x83\xb0M\n          = $03^^^^^ x $02^^^^$98$04^^^^^"),
+            std::string_view::npos);
+}
+
 // NEIRE.SIK gives the zero-shear equation's terms as c0, c1, c2 of c0 + c1·X + c2·X² and the
 // page puts them into fields 06, 07/08 and 09/10: the catalogue's equation line must read so.
 TEST(NeireTemplates, ZeroShearEquationInTheRecordsOrder) {
