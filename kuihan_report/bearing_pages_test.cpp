@@ -77,6 +77,59 @@ TEST(BearingPages, PullOutSplitWeightAndTheSeismicPage) {
             (std::vector<std::string>{"00    480.0", "01   480.000", "02  ≧ ", "03  OK    "}));
 }
 
+// The templates of the formula page and of the layer-table head by group, direction, tip kind,
+// slip flag, friction-rule switch and pile type.
+struct TemplateCase {
+  int driving;
+  int pull_out;
+  int kind;
+  int slip;
+  int friction_rule;
+  int pile_type;
+  const char* table_head;
+  const char* formula;
+};
+
+class BearingTemplates : public testing::TestWithParam<TemplateCase> {};
+
+TEST_P(BearingTemplates, Chosen) {
+  const TemplateCase& tc = GetParam();
+  TempJobDir dir;
+  KuihanReport state;
+  state.header.driving_method = tc.driving;
+  state.header.pile_type = tc.pile_type;
+  state.header.friction_rule = tc.friction_rule;
+  SikBearing b = driven_pile();
+  b.head = {tc.pull_out, tc.kind, 2, 0, tc.slip};
+  {
+    TextWriter out;
+    out.create_or_fatal("T.PDT");
+    write_bearing_pile(out, state, b, 0, 1);
+    out.close();
+  }
+  const auto lines = lines_of(read_job_file("T.PDT"));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("$0  ") + tc.table_head),
+            lines.end());
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) {
+                           return l.starts_with(std::string("$0  ") + tc.formula);
+                         }),
+            lines.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, BearingTemplates,
+    testing::Values(TemplateCase{1, 0, 0, 0, 0, 1, "CW_SIJ04.PFM", "CW_SIJ07.PFM"},
+                    TemplateCase{5, 0, 1, 0, 0, 1, "CW_SIJ04.PFM", "CW_SIJ08.PFM"},
+                    TemplateCase{1, 1, 0, 1, 0, 1, "CW_SIJ62.PFM", "CW_SIJ09.PFM"},
+                    TemplateCase{1, 0, 1, 0, 0, 2, "CW_SIJ04.PFM", "CH_SIJ08.PFM"},
+                    TemplateCase{2, 0, 2, 0, 0, 1, "CW_SIJ19.PFM", "CW_SIJ15.PFM"},
+                    TemplateCase{6, 0, 5, 0, 1, 1, "CW_SIJ71.PFM", "CW_SIJ17.PFM"},
+                    TemplateCase{2, 1, 1, 1, 1, 1, "CW_SIJ64.PFM", "CW_SIJ74.PFM"},
+                    TemplateCase{2, 0, 9, 0, 0, 1, "CW_SIJ19.PFM", "CW_SIJ72.PFM"},
+                    TemplateCase{3, 0, 0, 0, 0, 1, "CW_SIJ23.PFM", "CW_SIJ21.PFM"},
+                    TemplateCase{7, 1, 0, 1, 0, 1, "CW_SIJ66.PFM", "CW_SIJ22.PFM"}));
+
 TEST(BearingPages, GroupsByDrivingMethod) {
   EXPECT_EQ(bearing_group(5), BearingGroup::driven);
   EXPECT_EQ(bearing_group(6), BearingGroup::inner);

@@ -123,6 +123,24 @@ TEST(KuihanReportRun, BearingAndStressPages) {
   }
 }
 
+// Driving method 4 (cast in place, which kuihan_calc does not write): the bearing chapter keeps
+// its title and run lines only, the records are read all the same, and the negative friction
+// takes the cast-in-place pages.
+TEST(KuihanReportRun, CastInPlaceBearingChapterIsEmpty) {
+  TempJobDir dir;
+  calculated_job();
+  std::vector<std::string> lines = lines_of(read_job_file("KUIHAN.SIK"));
+  std::string& gaibu3 = lines[3];
+  gaibu3 = gaibu3.substr(0, gaibu3.rfind(' ')) + " 4";
+  write_job_file("KUIHAN.SIK", joined(lines));
+  const RunResult r = run_built("kuihan_report");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(lines_of(read_job_file("KUIH4000.PDT")).size(), 2u);
+  const std::string nsf = read_job_file("KUIH5000.PDT");
+  EXPECT_NE(nsf.find("CW_SYM40.PFM"), std::string::npos);
+  check_page_data(TemplateSource::job_and_suite);
+}
+
 // The limit-state joint chapter on a KUIHAN.SIK of kuihan_calc (the long KAJYUU.DAT form).
 TEST(KuihanReportRun, LimitStateJointPages) {
   TempJobDir dir;
