@@ -1,5 +1,7 @@
 #include "kuihan_sik_readers.h"
 
+#include <algorithm>
+
 #include "readers.h"
 #include "rounding.h"
 
@@ -299,7 +301,9 @@ void read_bearing_data(TextReader& in, bool driven, SikBearing& b) {
     b.weights.push_back(read_values<6>(in, item + " 下杭の重量"));
     b.w = read_double_item(in, item + " 杭の重量");
   }
-  b.last = read_values<6>(in, item);
+  const auto last = read_values<8>(in, item);
+  std::copy(last.begin(), last.begin() + 6, b.last.begin());
+  std::copy(last.begin() + 6, last.end(), b.h_values.begin());
 }
 
 void read_nsf_data(TextReader& in, bool driven, SikNegativeFriction& n) {
@@ -315,7 +319,7 @@ void read_nsf_data(TextReader& in, bool driven, SikNegativeFriction& n) {
   n.neg_f1 = read_values<3>(in, item);
   n.neg_f2 = read_values<4>(in, item);
   n.neg_f3 = read_values<2>(in, item);
-  read_values<4>(in, item);  // zeros
+  n.dims = read_values<4>(in, item);
 }
 
 void read_footing_kfk_data(TextReader& in, int pile_count,

@@ -6,6 +6,9 @@
 #include "kuihan_sik_readers.h"
 #include "layout_figures.h"
 #include "page_data.h"
+#include "pages_bearing.h"
+#include "pages_nsf.h"
+#include "pages_stress.h"
 #include "prt_no.h"
 #include "report_state.h"
 #include "t_progsw.h"
@@ -32,7 +35,6 @@ const char kHorizontalText[] = "(ERROR)-各杭に作用する水平力用のメ�
 const char kDisplacementText[] = "(ERROR)-変位量用のメモリーが確保できません.";
 
 const char kStressText[] = "(ERROR)-杭の応力計算用のメモリーが確保できません.";
-const char kBearingText[] = "(ERROR)-杭の支持力用のメモリーが確保できません.";
 const char kKfkText[] = "メモリー(kfk)を確保できません。";
 const char kKkgText[] = "メモリー(kkg)を確保できません。";
 
@@ -212,38 +214,24 @@ void case_files(TextReader& in, KuihanReport& state, int c) {
 }
 
 // The stress blocks: the file holds one per pile and, with connected piles, the lower section's
-// right after it.
+// right after it, printed for the piles that the connected-pile section properties mark (none for
+// H-section piles, which have no such properties).
 void stress_chapter(TextReader& in, KuihanReport& state) {
   TextWriter out;
   const bool pages = state.header.pile_type == 1 || state.header.pile_type == 2;
   if (pages) open_page_file(out, state, "KUIH3000.PDT", "杭の応力");
   const int blocks = state.counts.connected == 1 ? 2 : 1;
+  const std::vector<SectionRow>& connected = state.connected_sections[0];
   for (int i = 0; i < state.counts.piles; ++i) {
     for (int b = 0; b < blocks; ++b) {
-      auto normal = allocate_record<SikStress>(kStressText);
-      auto seismic = allocate_record<SikStress>(kStressText);
-      read_stress_check(in, *normal, *seismic);
+      auto rec = allocate_record<std::array<SikStress, 2>>(kStressText);
+      read_stress_check(in, (*rec)[0], (*rec)[1]);
+      const auto pile = static_cast<std::size_t>(i);
+      const bool marked = b == 0 || (pile < connected.size() && connected[pile].mark == 1);
+      if (pages && marked) write_stress_pages(out, state, *rec, i, b == 1);
     }
   }
   if (pages) out.close();
-}
-
-void bearing_chapter(TextReader& in, const KuihanReport& state) {
-  const bool driven = state.header.driving_method == 1;
-  for (int c = 0; c < state.counts.cases; ++c) {
-    for (int i = 0; i < state.counts.piles; ++i) {
-      auto b = allocate_record<SikBearing>(kBearingText);
-      read_bearing_data(in, driven, *b);
-    }
-  }
-}
-
-void nsf_chapter(TextReader& in, const KuihanReport& state) {
-  const bool driven = state.header.driving_method == 1;
-  for (int i = 0; i < state.counts.piles; ++i) {
-    auto n = allocate_record<SikNegativeFriction>(kBearingText);
-    read_nsf_data(in, driven, *n);
-  }
 }
 
 void footing_chapter(TextReader& in, const KuihanReport& state) {
@@ -269,8 +257,8 @@ int kuihan_report_main() {
   for (int c = 0; c < state.counts.cases; ++c) case_files(in, state, c);
   state.superstructure.reset();
   stress_chapter(in, state);
-  bearing_chapter(in, state);
-  nsf_chapter(in, state);
+  write_bearing_chapter(in, state);
+  write_nsf_chapter(in, state);
   footing_chapter(in, state);
   in.close();
   return 0;

@@ -23,6 +23,7 @@ TEST(KuihanTemplates, HoldTheFieldsThePagesFill) {
 // The head is five page lines and a row one, as the "$R" count of the H-section block takes them.
 TEST(KuihanTemplates, LinesOfTheSectionBlock) {
   for (const TemplateEntry& e : kuihan_report_templates()) {
+    if (!e.name.starts_with("KU_HDMN")) continue;
     EXPECT_EQ(split_lines(e.text)[1].substr(0, 2), e.name == "KU_HDMN1.PFM" ? "5," : "1,");
   }
 }

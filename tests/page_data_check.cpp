@@ -52,6 +52,9 @@ const KnownExtraField kKnownExtraFields[] = {
      "the anchor sheet pile's final table writes its name, limits and two-field verdict into the "
      "sheet-pile result tables"},
     {"KU_JUSN.PFM", "99", "the centroid block writes its block number, which the template lacks"},
+    {"CW_SYM5N.PFM", "97",
+     "the driven piles' negative-friction heading writes the shaft coefficient also for a "
+     "slip-layer pile, whose template lacks it"},
 };
 
 bool known_extra(const std::string& template_name, const std::string& field) {

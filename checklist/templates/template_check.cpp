@@ -159,10 +159,11 @@ std::vector<std::string> check_set(std::span<const TemplateEntry> set) {
       faults.push_back(name + ": " + fault);
     if (!names.insert(entry.name).second) faults.push_back(name + ": twice in the set");
     if (catalogue_names.contains(entry.name)) faults.push_back(name + ": also in the catalogue");
-    // CYANMO4.PZK lies over CYANMO41.PFM and CYANMO42.PFM: the stem may lead a longer one.
-    if (entry.name.ends_with(".PZK") &&
-        (i == 0 || !set[i - 1].name.ends_with(".PFM") ||
-         !set[i - 1].name.starts_with(name.substr(0, name.size() - 4))))
+    // CYANMO4.PZK lies over CYANMO41.PFM and CYANMO42.PFM: the stem may lead a longer one. An
+    // overlay of a catalogue template (CW_SYM10.PZK) follows it across the two sets.
+    const std::string stem = name.substr(0, name.size() - 4);
+    if (entry.name.ends_with(".PZK") && !catalogue_names.contains(stem + ".PFM") &&
+        (i == 0 || !set[i - 1].name.ends_with(".PFM") || !set[i - 1].name.starts_with(stem)))
       faults.push_back(name + ": not right after its template");
   }
   return faults;
