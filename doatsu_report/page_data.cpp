@@ -51,8 +51,8 @@ void repeat_header(TextWriter& out, const std::string& template_name) {
   out.printf("$H  %s\n", template_name.c_str());
 }
 
-void repeat_header_clear(TextWriter& out) {
-  out.write("$H\n");
+void repeat_header_clear(TextWriter& out, bool trailing_blanks) {
+  out.write(trailing_blanks ? "$H  \n" : "$H\n");
 }
 
 void repeat_footer(TextWriter& out, const std::string& template_name) {

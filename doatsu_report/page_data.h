@@ -26,7 +26,8 @@ void placement_line(TextWriter& out, PagePlace place, const std::string& templat
 // A figure printed without a template.
 void figure_line(TextWriter& out, PagePlace place, const std::string& figure_name);
 void repeat_header(TextWriter& out, const std::string& template_name);
-void repeat_header_clear(TextWriter& out);
+// `trailing_blanks` gives the "$H  " spelling.
+void repeat_header_clear(TextWriter& out, bool trailing_blanks = false);
 void repeat_footer(TextWriter& out, const std::string& template_name);
 void repeat_footer_clear(TextWriter& out);
 // The next n page lines form one block. `two_columns` gives the "%2d" spelling of the count.

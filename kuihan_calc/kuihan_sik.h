@@ -101,7 +101,7 @@ struct SikSuperstructure {
 // `ka_case`: the eccentricity of a case's total load.
 struct SikEccentricity {
   std::vector<double> positions;
-  std::array<double, 8> values{};  // centre, MR, MD, V, H, e, d, V·d
+  std::array<double, 8> values{};  // centre g, MR, MD, V, H, x = (MR − MD)/V, e = g − x, V·e
 };
 
 struct ElementRow {

@@ -1,9 +1,5 @@
 #include "check_pages.h"
 
-const char* case_label(int c) {
-  return c == 0 ? "常  時" : "地震時";
-}
-
 void upper_check_fields(TextWriter& out, int nn, bool pass) {
   const Verdict v = check_verdict(pass, Bound::upper);
   field_line(out, nn, v.sign + " ");

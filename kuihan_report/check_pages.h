@@ -1,13 +1,11 @@
-// What the check chapters of the pile report share: the case labels and the sign and verdict of
-// a check in the spellings the pages pad them to.
+// What the check chapters of the pile report share: the sign and verdict of a check in the
+// spellings the pages pad them to.
 #pragma once
 
 #include <string>
 
 #include "page_data.h"
 #include "textfile.h"
-
-const char* case_label(int c);  // "常  時", "地震時"
 
 // The sign and verdict fields nn and nn + 1 of an upper-bound check, as "≦ "/"OK " or "＞ "/"OUT".
 void upper_check_fields(TextWriter& out, int nn, bool pass);

@@ -1,15 +1,18 @@
 #include <memory>
 
 #include "allocate.h"
+#include "condition_figure.h"
 #include "condition_pages.h"
 #include "kuihan_report.h"
 #include "kuihan_sik_readers.h"
 #include "layout_figures.h"
+#include "moment_figure.h"
 #include "page_data.h"
 #include "pages_bearing.h"
 #include "pages_nsf.h"
 #include "pages_stress.h"
 #include "prt_no.h"
+#include "reaction_pages.h"
 #include "report_state.h"
 #include "t_progsw.h"
 
@@ -37,8 +40,6 @@ const char kDisplacementText[] = "(ERROR)-変位量用のメモリーが確保�
 const char kStressText[] = "(ERROR)-杭の応力計算用のメモリーが確保できません.";
 const char kKfkText[] = "メモリー(kfk)を確保できません。";
 const char kKkgText[] = "メモリー(kkg)を確保できません。";
-
-const char* const kCaseLabels[2] = {"常  時", "地震時"};
 
 void start_of_run(KuihanReport& state) {
   const TProgsw sw = read_t_progsw(TProgswUse::reals_used);
@@ -111,33 +112,28 @@ std::string case_title(int c, const char* title) {
   return format("[%s]%s", kCaseLabels[c], title);
 }
 
-void eccentricity_file(KuihanReport& state, const SikEccentricity& e, int c) {
-  TextWriter out;
-  open_page_file(out, state, case_file(c, 0), case_title(c, "合力の偏心量"));
-  heading_line(out, 1, kCaseLabels[c]);
-  placement_line(out, kNewPage, "BLANK00.PFM");
-  write_pile_arrangement_figure(out, *state.superstructure, e, c);
-  out.close();
-}
-
-// The embedment records of every pile, then the section-change records (read also when their
-// pages are not written).
-void embedment_records(TextReader& in, KuihanReport& state, bool raise_depth) {
+// The embedment records and blocks of every pile, then the section-change records (read also
+// when their blocks are not written).
+void embedment_records(TextReader& in, TextWriter& out, KuihanReport& state, bool raise_depth) {
   for (int i = 0; i < state.counts.piles; ++i) {
     auto e = allocate_record<SikEmbedment>(kEmbedmentText);
     read_embedment(in, *e);
+    write_embedment_block(out, state, *e, i);
     if (raise_depth) state.figure_depth = std::max(state.figure_depth, e->closing[5]);
   }
   for (int i = 0; i < state.counts.piles; ++i) {
     auto joint = allocate_record<SikEmbedment>(kJointText);
     read_embedment(in, *joint);
+    if (state.section_change_target > 0.0) write_section_change_block(out, state, *joint, i);
   }
 }
 
-void average_beta_records(TextReader& in, const KuihanReport& state) {
+void average_beta_records(TextReader& in, TextWriter& out, const KuihanReport& state, int c) {
+  write_beta_heading(out, state, c);
   for (int i = 0; i < state.counts.piles; ++i) {
     auto a = allocate_record<SikAverageBeta>(kAverageBetaText);
     read_average_beta(in, *a);
+    write_beta_block(out, *a, i);
   }
 }
 
@@ -146,28 +142,30 @@ void displacement_method_files(TextReader& in, KuihanReport& state, int c) {
   const int n = state.counts.piles;
   TextWriter out;
   open_page_file(out, state, case_file(c, 1), case_title(c, "各杭のバネ常数"));
-  if (!state.eccentricity_pages()) heading_line(out, 1, kCaseLabels[c]);
   if (method == 1) {
     for (int i = 0; i < n; ++i) {
       auto rows = allocate_record<std::vector<ElementRow>>(kElementText);
       read_pile_elements(in, *rows);
+      write_element_block(out, state, *rows, i, c);
     }
   } else {
-    average_beta_records(in, state);
+    average_beta_records(in, out, state, c);
   }
   auto springs = allocate_record<std::vector<std::array<double, 5>>>(kSpringText);
   read_spring_constants(in, n, *springs);
+  write_spring_block(out, *springs, method);
   out.close();
 
   auto reactions = allocate_record<SikReactions>(kReactionText);
   read_pile_reactions(in, n, *reactions);
-  open_page_file(out, state, case_file(c, 2), case_title(c, "杭反力・作用力"));
-  out.close();
+  write_reaction_file(state, *reactions, c);
 
   open_page_file(out, state, case_file(c, 10), case_title(c, "1mおきのモーメント"));
   for (int i = 0; i < n; ++i) {
     auto table = allocate_record<SikMomentTable>(kMomentText);
     read_moment_table(in, *table);
+    write_moment_pages(out, *table, state.pile_specs, c, i);
+    write_moment_figure(out, *table, state.pile_specs, c, i);
     if (method == 1 && !table->rows.empty()) {
       state.figure_depth = std::max(state.figure_depth, table->rows.back()[0]);
     }
@@ -177,27 +175,30 @@ void displacement_method_files(TextReader& in, KuihanReport& state, int c) {
   open_page_file(out, state, case_file(c, 11),
                  case_title(c, method == 1 ? "根入れ長の算出(参考値)" : "根入れ長の算出"));
   if (method == 3) state.figure_depth = 0.0;
-  embedment_records(in, state, method == 3);
+  embedment_records(in, out, state, method == 3);
   out.close();
 }
 
 void design_standard_files(TextReader& in, KuihanReport& state, int c) {
   TextWriter out;
   open_page_file(out, state, case_file(c, 1), case_title(c, "平均のβの算出"));
-  average_beta_records(in, state);
+  average_beta_records(in, out, state, c);
   out.close();
 
   open_page_file(out, state, case_file(c, 2), case_title(c, "各杭に作用する鉛直・水平力"));
   auto vertical = allocate_record<SikVertical>(kVerticalText);
   read_vertical_forces(in, *vertical);
+  write_vertical_force_block(out, *vertical);
   auto horizontal = allocate_record<SikHorizontal>(kHorizontalText);
   read_horizontal_forces(in, *horizontal);
+  write_horizontal_force_block(out, state, *horizontal);
   out.close();
 
   open_page_file(out, state, case_file(c, 3), case_title(c, "変位量・根入れ長"));
   auto displacement = allocate_record<SikHorizontal>(kDisplacementText);
   read_displacement(in, *displacement);
-  embedment_records(in, state, true);
+  write_displacement_block(out, *displacement);
+  embedment_records(in, out, state, true);
   out.close();
 }
 
@@ -205,12 +206,13 @@ void case_files(TextReader& in, KuihanReport& state, int c) {
   state.figure_depth = 0.0;
   auto e = allocate_record<SikEccentricity>(kEccentricityText);
   read_eccentricity(in, state.counts.piles, *e);
-  if (state.eccentricity_pages()) eccentricity_file(state, *e, c);
+  if (state.eccentricity_pages()) write_eccentricity_file(state, *e, c);
   if (state.header.pile_method == 2) {
     design_standard_files(in, state, c);
   } else {
     displacement_method_files(in, state, c);
   }
+  write_condition_figure(state, *e, c);
 }
 
 // The stress blocks: the file holds one per pile and, with connected piles, the lower section's

@@ -6,14 +6,17 @@
 #include <functional>
 
 #include "job_dir.h"
+#include "page_data_check.h"
 #include "test_kuihan_cal.h"
 #include "textfile.h"
 
 namespace {
 
 // A pile job run through kuihan_calc, with PRT_NO.DAT for the report.
-void calculated_job(const std::string& mode_word = "STD") {
-  write_pile_job(small_kuihan_cal(), mode_word);
+void calculated_job(const std::string& mode_word = "STD", const std::string& method = "3") {
+  TestKuihanCal cal = small_kuihan_cal();
+  cal.at("9") = method + " 0 1 2 0.0 0.0 0 100.0 1";
+  write_pile_job(cal, mode_word);
   write_job_file("PRT_NO.DAT", "7\n");
   const RunResult r = run_built("kuihan_calc");
   ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -52,6 +55,41 @@ TEST(KuihanReportRun, WritesTheFilesOfTheRun) {
     // The case heading opens the eccentricity file where there is one.
     EXPECT_EQ(spring.size() > 2 && spring[2] == "$M1 常  時", !centroid);
     EXPECT_EQ(read_job_file("PRT_NO.DAT"), "7\n");  // never written back
+  }
+}
+
+// Every method and mode: the files by method, the templates and fields named, the "$R" counts.
+TEST(KuihanReportRun, PagesOfEveryMethod) {
+  struct Run {
+    const char* method;  // KUIHAN.CAL's code: 3 finite, 1 design standard, 2 semi-infinite
+    const char* mode;
+    std::vector<std::string> files;
+    std::string first_heading;  // the first heading of KUIH1001.PDT
+  };
+  const Run runs[] = {
+      {"3", "STD", {"KUIH1001.PDT", "KUIH1002.PDT", "KUIH1010.PDT", "KUIH1011.PDT"}, "$M1 常  時"},
+      {"3", "USR", {"KUIH1000.PDT", "KU_KGR00.PZK", "KUIH2011.PDT"}, "$M2 各杭のバネ常数"},
+      {"2", "USR", {"KUIH1000.PDT", "KUIH1010.PDT", "KUIH2011.PDT"}, "$M2 地盤の特性値(β)の算出"},
+      {"2", "STD", {"KUIH1001.PDT", "KUIH1011.PDT"}, "$M1 常  時"},
+      {"1", "STD", {"KUIH1000.PDT", "KU_KGR00.PZK", "KUIH1003.PDT"}, "$M2 地盤の特性値(β)の算出"},
+  };
+  for (const Run& run : runs) {
+    SCOPED_TRACE(std::string(run.method) + " " + run.mode);
+    TempJobDir dir;
+    calculated_job(run.mode, run.method);
+    write_job_file("T_PROGSW.DAT", std::string("$\n") + run.mode + "\n$\n3.0\n$\n1.5\n");
+    const RunResult r = run_built("kuihan_report");
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    for (const std::string& name : run.files) EXPECT_TRUE(exists(name)) << name;
+    const std::vector<std::string> spring = lines_of(read_job_file("KUIH1001.PDT"));
+    ASSERT_GE(spring.size(), 3u);
+    EXPECT_EQ(spring[2], run.first_heading);
+    // The section-change target 1.5 brings the section-change blocks.
+    const std::string embedment =
+        read_job_file(std::string(run.method) == "1" ? "KUIH1003.PDT" : "KUIH1011.PDT");
+    EXPECT_NE(embedment.find("$0  KU_TUGI.PFM"), std::string::npos);
+    EXPECT_TRUE(exists("ZM_MT010.PZK") || std::string(run.method) == "1");
+    EXPECT_GE(check_page_data(TemplateSource::job_and_suite).keep_blocks, 10);
   }
 }
 

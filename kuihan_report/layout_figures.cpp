@@ -41,14 +41,15 @@ void origin_mark(page_figure& fig, fig_ipoint o) {
 }  // namespace
 
 fig_point LayoutTransform::map(double x, double y) const {
-  return fig_xform_xy(x, y, xc, yc, 1.0, 0.0, k, -k, 1850.0, 600.0);
+  return fig_xform_xy(x, y, xc, yc, 1.0, 0.0, k, -k, fig_x, fig_y);
 }
 
 int LayoutTransform::page_lines() const {
   return (fig_int((y_max - y_min) * k) + 600) / 100;
 }
 
-LayoutTransform layout_transform(const SikSuperstructure& s) {
+LayoutTransform fitted_transform(const SikSuperstructure& s, std::optional<double> bottom,
+                                 double width, double height, double fig_x, double fig_y) {
   LayoutTransform t;
   for (const auto& p : s.points) {
     t.x_max = std::max(t.x_max, p[0]);
@@ -56,15 +57,22 @@ LayoutTransform layout_transform(const SikSuperstructure& s) {
     t.y_max = std::max(t.y_max, p[1]);
     t.y_min = std::min(t.y_min, p[1]);
   }
-  const double width = std::fabs(t.x_max - t.x_min);
-  const double height = std::fabs(t.y_max - t.y_min);
-  if (s.points.empty() || width == 0.0 || height == 0.0) {
+  const double low = bottom.value_or(t.y_min);
+  const double dx = std::fabs(t.x_max - t.x_min);
+  const double dy = std::fabs(t.y_max - low);
+  if (s.points.empty() || dx == 0.0 || dy == 0.0) {
     fatal("(ERROR)-KUIHAN.SIK の上部工構成座標に幅または高さがなく、杭配置図が描けません.");
   }
-  t.k = std::min(2500.0 / width, 1000.0 / height);
+  t.k = std::min(width / dx, height / dy);
   t.xc = (t.x_max + t.x_min) / 2.0;
-  t.yc = (t.y_max + t.y_min) / 2.0;
+  t.yc = (t.y_max + low) / 2.0;
+  t.fig_x = fig_x;
+  t.fig_y = fig_y;
   return t;
+}
+
+LayoutTransform layout_transform(const SikSuperstructure& s) {
+  return fitted_transform(s, std::nullopt, 2500.0, 1000.0, 1850.0, 600.0);
 }
 
 void draw_outline(page_figure& fig, const SikSuperstructure& s, const LayoutTransform& t) {
@@ -115,10 +123,8 @@ void write_pile_arrangement_figure(TextWriter& out, const SikSuperstructure& s,
                                    const SikEccentricity& e, int c) {
   const std::string name = format("KU_KGR%02d.PZK", c);
   figure_line(out, kSamePage, name);
-  const double v = e.values[3];
   const double h = e.values[4];
-  if (v == 0.0) fatal("(ERROR)-KUIHAN.SIK の鉛直力 V が 0 で、合力の位置が求まりません.");
-  const double x = (e.values[1] - e.values[2]) / v;
+  const double x = e.values[5];
   const double g = e.values[0];
 
   page_figure fig;

@@ -62,7 +62,7 @@ TEST(LayoutFigures, PileLayoutDimensions) {
   EXPECT_EQ(lines.back(), "P3");
 }
 
-// x = (MR − MD)/V; spans of 150 units or less are plain lines.
+// x = (MR − MD)/V as the record holds it; spans of 150 units or less are plain lines.
 struct ArrangementCase {
   double mr;
   double h;
@@ -78,7 +78,7 @@ TEST_P(Arrangement, DimensionsAndResultant) {
   TempJobDir dir;
   SikEccentricity e;
   e.positions = {0.0, 4.5};
-  e.values = {3.0, ac.mr, 0.0, 1000.0, ac.h, 0.0, 0.0, 0.0};
+  e.values = {3.0, ac.mr, 0.0, 1000.0, ac.h, ac.mr / 1000.0, 0.0, 0.0};
   {
     TextWriter out;
     out.create_or_fatal("KUIH1000.PDT");

@@ -4,6 +4,7 @@
 
 #include "allocate.h"
 #include "check_pages.h"
+#include "reaction_pages.h"
 #include "kuihan_sik_readers.h"
 #include "page_data.h"
 
@@ -118,7 +119,7 @@ void pile_heading(TextWriter& out, Group group, const SikBearing& b, int c, int 
     placement_line(out, kNewPage, "BLANK00.PFM");
   }
   if (p == 0) {
-    heading_line(out, 2, case_label(c));
+    heading_line(out, 2, kCaseLabels[c]);
     placement_line(out, c == 0 ? kSamePage : kNewPage, "BLANK00.PFM");
   }
   placement_line(out, p == 0 ? kSamePage : kNewPage, "CW_SIJ0M.PFM");

@@ -1,6 +1,7 @@
 #include "pages_stress.h"
 
 #include "check_pages.h"
+#include "reaction_pages.h"
 #include "page_data.h"
 #include "rounding.h"
 
@@ -82,7 +83,7 @@ void sigma_ca_explanation(TextWriter& out, const std::array<SikStress, 2>& rec, 
   const double sl = slenderness(s);
   if (sl <= lambda1(s)) {
     placement_line(out, kSamePage, p == 0 ? "CW_KORK2.PFM" : "CW_KORK5.PFM");
-    field_line(out, 0, case_label(p));
+    field_line(out, 0, kCaseLabels[p]);
     field_number(out, 1, 5, 1, sl);
     field_number(out, 2, 3, 0, lambda1(s));
     field_number(out, 3, 5, 0, sigma_ca(rec[0]));
@@ -90,7 +91,7 @@ void sigma_ca_explanation(TextWriter& out, const std::array<SikStress, 2>& rec, 
   } else if (sl <= lambda2(s)) {
     placement_line(out, kSamePage, p == 0 ? "CW_KORK3.PFM" : "CW_KORK6.PFM");
     field_line(out, 99, " ≦");
-    field_line(out, 0, case_label(p));
+    field_line(out, 0, kCaseLabels[p]);
     field_number(out, 1, 3, 0, lambda1(s));
     field_number(out, 2, 5, 1, sl);
     field_number(out, 3, 3, 0, lambda2(s));
@@ -101,7 +102,7 @@ void sigma_ca_explanation(TextWriter& out, const std::array<SikStress, 2>& rec, 
   } else {
     placement_line(out, kSamePage, p == 0 ? "CW_KORK4.PFM" : "CW_KORK7.PFM");
     field_line(out, 99, " ＞");
-    field_line(out, 0, case_label(p));
+    field_line(out, 0, kCaseLabels[p]);
     field_number(out, 1, 5, 1, sl);
     field_number(out, 2, 3, 0, lambda2(s));
     field_number(out, 3, 8, 0, s.table[7]);

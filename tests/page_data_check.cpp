@@ -51,6 +51,7 @@ const KnownExtraField kKnownExtraFields[] = {
     {"YKEKKA21.PFM", "99 01 21",
      "the anchor sheet pile's final table writes its name, limits and two-field verdict into the "
      "sheet-pile result tables"},
+    {"KU_BETA.PFM", "99", "the design-standard pages write \"(2)\", which the template lacks"},
     {"KU_JUSN.PFM", "99", "the centroid block writes its block number, which the template lacks"},
     {"CW_SYM5N.PFM", "97",
      "the driven piles' negative-friction heading writes the shaft coefficient also for a "
