@@ -15,12 +15,6 @@ std::vector<std::string> page(Writer writer, const std::string& annotated = kCal
   return written_lines(annotated, writer);
 }
 
-// The line after `line`, or "" when `line` is not there.
-std::string after(const std::vector<std::string>& lines, const std::string& line) {
-  const auto at = std::find(lines.begin(), lines.end(), line);
-  return at == lines.end() || at + 1 == lines.end() ? "" : *(at + 1);
-}
-
 TEST(ChkPiles, CalculationConditions) {
   const auto lines = page(write_chk_pile1);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7),

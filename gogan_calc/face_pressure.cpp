@@ -178,11 +178,8 @@ void boundary_intensity(const GoganSettings& s, LayerTable& table, std::size_t i
       const double x = at.c <= 0.001
                            ? -1.0
                            : 1.0 - std::tan(theta) * ((at.sigma + table.surcharge) / 2.0) / at.c;
-      if (x >= 0.0) {
-        at.zeta = r1(std::atan(std::sqrt(x)) / kDegree);
-      } else {
-        at.default_angle = 1;
-      }
+      // A negative root argument keeps the fall-back angle.
+      if (x >= 0.0) at.zeta = r1(std::atan(std::sqrt(x)) / kDegree);
     }
     const double zeta = at.zeta * kDegree;
     at.p1 = kOff;
@@ -303,9 +300,7 @@ LayerTable calc_face_doatsu(const GoganCal& cal, int j, std::size_t i) {
     }
   }
   face_wall_angles(cal, cp, table);
-  const std::string where =
-      (i + 1 == cal.check_points.size() ? std::string("棚全体") : format("検討点%zu", i + 1)) +
-      (j == 0 ? "(常時)" : "(地震時)");
+  const std::string where = check_point_name(cal, i) + (j == 0 ? "(常時)" : "(地震時)");
   calc_layer_doatsu(s, table, where, 0);
   const std::vector<double> depths = zero_pressure_depths(table);
   for (double depth : depths) table = split_soil_table(0, table, depth);

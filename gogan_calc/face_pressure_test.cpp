@@ -12,12 +12,8 @@
 
 namespace {
 
-GoganCal load(const TestGoganCal& test) {
-  write_job_file("GOGAN.CAL", test.text());
-  TextReader in;
-  EXPECT_TRUE(in.open("GOGAN.CAL"));
-  GoganCal cal;
-  read_gogan_cal(in, cal);
+GoganCal load_with_delta(const TestGoganCal& test) {
+  GoganCal cal = load_gogan_cal(test.text());
   cal.soil.delta = 15.0;
   return cal;
 }
@@ -28,7 +24,7 @@ TEST(FacePressure, SandBehindAVerticalFace) {
   rounding_rule = 0;
   TestGoganCal test = relieving_platform_gogan_cal();
   test.layers = {"3.00 20.0 18.0 10.0 1 30.0 0.0 0.00"};
-  const GoganCal cal = load(test);
+  const GoganCal cal = load_with_delta(test);
   const LayerTable t = calc_face_doatsu(cal, 0, 1);
   // Divided at R.W.L. (depth 2.33) and at the face points (depths 0, 1.5, 2.5).
   ASSERT_EQ(t.rows.size(), 4u);
@@ -53,7 +49,7 @@ TEST(FacePressure, SandBehindAVerticalFace) {
 TEST(FacePressure, ResultantRowsMakeTheTrapezoid) {
   TempJobDir dir;
   rounding_rule = 0;
-  const GoganCal cal = load(relieving_platform_gogan_cal());
+  const GoganCal cal = load_with_delta(relieving_platform_gogan_cal());
   for (int j = 0; j < 2; ++j) {
     const LayerTable t = calc_face_doatsu(cal, j, 0);
     const CheckPoint& cp = cal.check_points[0];
@@ -83,7 +79,7 @@ TEST(FacePressure, ClayDividedWhereItsPressureTurnsPositive) {
   test.header[5] = "1.50 0.0 0.0";     // no surcharge
   test.header[4] = "0.0 0.50 3.00 -7.50 3.00";
   test.layers = {"3.00 16.0 16.0 6.0 2 0.0 20.0 0.00"};  // c = 20 throughout
-  const GoganCal cal = load(test);
+  const GoganCal cal = load_with_delta(test);
   const LayerTable t = calc_face_doatsu(cal, 0, 1);
   // Below the platform bottom (2.5 m) the layer runs to 28 m: σ = 16·2.33 + 6·0.17 = 38.3 at its
   // top, + 6·25.5 at its bottom; P1 = σ - 40 is -1.7 and 151.3, zero at 2.5 + 25.5·1.7/153.

@@ -9,6 +9,7 @@
 #include "polygon.h"
 #include "readers.h"
 #include "rounding.h"
+#include "textfile.h"
 
 namespace {
 
@@ -360,4 +361,13 @@ void read_gogan_cal(TextReader& in, GoganCal& cal) {
   read_check_points(in, cal);
   read_soil_layers(in, cal);
   check_levels(cal);
+}
+
+std::string check_point_name(const GoganCal& cal, std::size_t i) {
+  return i + 1 == cal.check_points.size() ? "棚全体" : format("検討点%zu", i + 1);
+}
+
+double check_point_depth(const GoganCal& cal, std::size_t i) {
+  const std::size_t point = static_cast<std::size_t>(cal.check_points[i].point);
+  return level_to_depth(cal.settings.reference_level, cal.zhy[point].level);
 }

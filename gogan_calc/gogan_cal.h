@@ -106,10 +106,9 @@ struct Boundary {
   double sigma = 0.0;  // effective overburden including ω
   double p1 = 0.0;     // clay intensities
   double p2 = 0.0;
-  double p = 0.0;         // earth-pressure intensity
-  double water = 0.0;     // residual water intensity
-  double zeta = 0.0;      // collapse-plane angle, degrees
-  int default_angle = 0;  // 1: the fall-back clay angle was taken
+  double p = 0.0;      // earth-pressure intensity
+  double water = 0.0;  // residual water intensity
+  double zeta = 0.0;   // collapse-plane angle, degrees
 };
 
 // One row of a layer table (the soil as read, a face's table, the passive side).
@@ -138,9 +137,8 @@ struct LayerRow {
 
 struct LayerTable {
   int case_index = 0;
-  std::array<int, 3> indices{};  // layer indices that divisions keep in place (all 0 here)
-  double delta = 0.0;            // wall friction angle, degrees
-  double beta = 0.0;             // ground-surface angle, degrees
+  double delta = 0.0;  // wall friction angle, degrees
+  double beta = 0.0;   // ground-surface angle, degrees
   double surcharge = 0.0;
   int zero_split_count = 0;
   std::vector<LayerRow> rows;
@@ -159,3 +157,8 @@ struct GoganCal {
 // program-wide rounding rule.
 void read_gogan_cal(TextReader& in_file, GoganCal& cal);
 void read_soil_layers(TextReader& in_file, GoganCal& cal);
+
+// How messages name check point i: "検討点n", or "棚全体" for the last.
+std::string check_point_name(const GoganCal& cal, std::size_t i);
+// The depth of check point i's level below the reference level.
+double check_point_depth(const GoganCal& cal, std::size_t i);

@@ -12,19 +12,10 @@
 
 namespace {
 
-GoganCal load(const std::string& text) {
-  write_job_file("GOGAN.CAL", text);
-  TextReader in;
-  EXPECT_TRUE(in.open("GOGAN.CAL"));
-  GoganCal cal;
-  read_gogan_cal(in, cal);
-  return cal;
-}
-
 // The fatal text of reading the file, or "" when it reads.
 std::string refusal(const std::string& text) {
   try {
-    load(text);
+    load_gogan_cal(text);
   } catch (const FatalError& e) {
     return e.message;
   }
@@ -38,7 +29,7 @@ TEST(GoganCal, ReadsTheRelievingPlatformJob) {
     SCOPED_TRACE(labels ? "labels between all lines" : "labels between sections");
     TestGoganCal test = relieving_platform_gogan_cal();
     test.labels_everywhere = labels;
-    const GoganCal cal = load(test.text());
+    const GoganCal cal = load_gogan_cal(test.text());
     const GoganSettings& s = cal.settings;
     EXPECT_EQ(rounding_rule, 0);
     EXPECT_EQ(s.case_count, 2);
@@ -115,7 +106,7 @@ TEST(GoganCal, PileMethodCodes) {
   for (const auto& [given, mapped] : codes) {
     TestGoganCal test = relieving_platform_gogan_cal();
     test.header[1] = std::string("2 0 2 1 0 1 ") + given + " 0";
-    EXPECT_EQ(load(test.text()).settings.pile_method, mapped) << given;
+    EXPECT_EQ(load_gogan_cal(test.text()).settings.pile_method, mapped) << given;
   }
 }
 
@@ -127,7 +118,7 @@ TEST(GoganCal, ShortHeaderLinesReadZeros) {
   test.header[6] = "0.0 0.0 0.0";
   test.header[7] = "2 0.00 0 0 0 0 1";
   test.header[8] = "";
-  const GoganCal cal = load(test.text());
+  const GoganCal cal = load_gogan_cal(test.text());
   EXPECT_EQ(cal.settings.case_count, 2);
   EXPECT_EQ(cal.settings.kajyuu_form, 0);
   EXPECT_EQ(cal.settings.surcharge_switch, 0);
@@ -146,9 +137,9 @@ TEST(GoganCal, RearCornerOfThePlatformBottom) {
   test.points[6] = "6.00 0.5000001";
   test.points[7] = "0.00 0.4999999";
   test.points.push_back("4.25 0.50");
-  EXPECT_DOUBLE_EQ(load(test.text()).settings.rear_corner_x, 4.25);
+  EXPECT_DOUBLE_EQ(load_gogan_cal(test.text()).settings.rear_corner_x, 4.25);
   test.points.back() = "4.25 0.51";
-  EXPECT_EQ(load(test.text()).settings.rear_corner_x, -1.0e38);
+  EXPECT_EQ(load_gogan_cal(test.text()).settings.rear_corner_x, -1.0e38);
 }
 
 // Clipping and decomposition walk outlines clockwise (level upward).
@@ -157,7 +148,7 @@ TEST(GoganCal, CounterClockwiseOutlinesAreTurned) {
   TestGoganCal test = relieving_platform_gogan_cal();
   test.blocks[0].vertices = "4 3 2 1";
   test.blocks[1].vertices = "6 4 8 7";
-  const GoganCal cal = load(test.text());
+  const GoganCal cal = load_gogan_cal(test.text());
   EXPECT_EQ(cal.blocks[0].vertices, (std::vector<int>{3, 0, 1, 2}));
   EXPECT_EQ(cal.blocks[1].vertices, (std::vector<int>{5, 6, 7, 3}));
 }

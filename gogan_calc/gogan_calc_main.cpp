@@ -1,83 +1,15 @@
 #include <cmath>
 
-#include "clipping.h"
-#include "face_pressure.h"
+#include "acting_forces.h"
+#include "check_point_steps.h"
 #include "frame.h"
 #include "gogan_calc.h"
 #include "gogan_state.h"
-#include "jijyu_table.h"
-#include "levels.h"
 #include "readers.h"
 #include "run_info.h"
+#include "sik_output.h"
 #include "stamp_run_time.h"
 #include "textfile.h"
-#include "water_pressure.h"
-
-std::string check_point_name(const GoganCal& cal, std::size_t i) {
-  return i + 1 == cal.check_points.size() ? "棚全体" : format("検討点%zu", i + 1);
-}
-
-void build_block_tables(GoganState& state, std::size_t i) {
-  GoganCal& cal = state.cal;
-  const GoganSettings& s = cal.settings;
-  const CheckPoint& cp = cal.check_points[i];
-  const std::string where = check_point_name(cal, i);
-  BlockTables& t = state.block_tables[i];
-  std::vector<BlockPart> parts =
-      clip_block_above(cal.zhy, cal.blocks, cp, s.reference_level, s.rwl_depth);
-  if (!parts.empty()) make_jijyu_table(cal.zhy, cp, s.kh, parts, t.c_jijyu, 1, t.j_bnkt, where);
-  parts = clip_block_below(cal.zhy, cal.blocks, cp, s.reference_level, s.rwl_depth, 0);
-  if (!parts.empty()) make_jijyu_table(cal.zhy, cp, s.kh, parts, t.s_jijyu, 1, t.s_bnkt, where);
-  parts = clip_block_below(cal.zhy, cal.blocks, cp, s.reference_level, s.rwl_depth, 1);
-  if (!parts.empty()) {
-    make_jijyu_table(cal.zhy, cp, s.kh, parts, t.f_jijyu, 1, t.f_j_bnkt, where);
-  }
-}
-
-void build_pressures(GoganState& state, std::size_t i) {
-  const GoganCal& cal = state.cal;
-  const CheckPoint& cp = cal.check_points[i];
-  std::array<CasePressure, 2>& cases = state.pressures[i].cases;
-  if (i + 1 < cal.check_points.size()) {
-    const ZhyPoint& face_bottom = cal.zhy[static_cast<std::size_t>(cp.face_points.back())];
-    const double d_f = level_to_depth(cal.settings.reference_level, face_bottom.level);
-    for (int j = 0; j < 2; ++j) {
-      CasePressure& c = cases[static_cast<std::size_t>(j)];
-      c.face = calc_face_doatsu(cal, j, i);
-      c.resultants = face_resultants(cal, c.face, d_f, cp.point);
-    }
-    return;
-  }
-  for (int j = 0; j < 2; ++j) {
-    CasePressure& c = cases[static_cast<std::size_t>(j)];
-    c.face = calc_face_doatsu(cal, j, i);
-    c.passive = build_passive_table(cal, j);
-  }
-  for (int j = 0; j < 2; ++j) {
-    CasePressure& c = cases[static_cast<std::size_t>(j)];
-    c.balance = calc_balance_depth(c.face, c.passive, j == 0 ? "棚全体(常時)" : "棚全体(地震時)");
-  }
-  for (CasePressure& c : cases) {
-    c.resultants = platform_resultants(cal, c.face, c.passive, c.balance, cp.point);
-  }
-}
-
-void build_water_pressures(GoganState& state, std::size_t i) {
-  const GoganSettings& s = state.cal.settings;
-  PointPressures& p = state.pressures[i];
-  const double depth = check_point_depth(state.cal, i);
-  p.zn_sui = ZanSuiT{};
-  if (depth > s.rwl_depth) p.zn_sui = calc_zan_sui(s, depth);
-  p.dosui = Dosui{};
-  if (s.seismic_method == 3 && s.hydro_switch == 1 && depth > s.lwl_depth) {
-    p.dosui = calc_dosui(s, depth);
-  }
-}
-
-double check_point_depth(const GoganCal& cal, std::size_t i) {
-  const std::size_t point = static_cast<std::size_t>(cal.check_points[i].point);
-  return level_to_depth(cal.settings.reference_level, cal.zhy[point].level);
-}
 
 namespace {
 
@@ -116,14 +48,43 @@ void read_tie_reactions(GoganState& state) {
   in.close();
 }
 
+// Step 4.7: the acting forces and the safety factors of both cases.
+void check_stability(GoganState& state, std::size_t i) {
+  const PointPressures& p = state.pressures[i];
+  for (std::size_t j = 0; j < 2; ++j) {
+    CaseForces& f = state.forces[i][j];
+    f.acting = make_trai_t(state.cal, static_cast<int>(j), i, p.cases[j].resultants,
+                           state.block_tables[i], p.zn_sui, p.dosui, 0.0);
+    f.factors = safety_factors(f.acting.table, state.cal.check_points[i].mu, static_cast<int>(j));
+  }
+}
+
+// Step 5.5: the acting forces with the tie reactions and the loads handed to the piles.
+void load_piles(GoganState& state, std::size_t i) {
+  const PointPressures& p = state.pressures[i];
+  for (std::size_t j = 0; j < 2; ++j) {
+    CaseForces& f = state.forces[i][j];
+    f.acting = make_trai_t(state.cal, static_cast<int>(j), i, p.cases[j].resultants,
+                           state.block_tables[i], p.zn_sui, p.dosui, state.tie_reaction[j]);
+    f.loads = pile_loads(f.acting, state.cal.settings.pile_share_width);
+  }
+}
+
 void intermediate_check_point(GoganState& state, std::size_t i) {
+  build_pressures(state, i);
   build_block_tables(state, i);
+  build_water_pressures(state, i);
+  check_stability(state, i);
 }
 
 void whole_platform(GoganState& state) {
+  const std::size_t last = state.cal.check_points.size() - 1;
   check_whole_platform_level(state.cal);
-  build_block_tables(state, state.cal.check_points.size() - 1);
+  build_pressures(state, last);
+  build_block_tables(state, last);
+  build_water_pressures(state, last);
   read_tie_reactions(state);
+  load_piles(state, last);
 }
 
 }  // namespace
@@ -133,10 +94,13 @@ int gogan_calc_main() {
   start_of_run(state);
   state.block_tables.resize(state.cal.check_points.size());
   state.pressures.resize(state.cal.check_points.size());
+  state.forces.resize(state.cal.check_points.size());
   for (std::size_t i = 0; i + 1 < state.cal.check_points.size(); ++i) {
     intermediate_check_point(state, i);
   }
   whole_platform(state);
+  write_kajyuu_dat(kajyuu_loads(state));
+  write_gogan_sik_file(state);
   write_cal_data_inf(state.run_info);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "acting_records.h"
 #include "gogan_cal.h"
 #include "gogan_sik.h"
 #include "platform_pressure.h"
@@ -42,19 +43,8 @@ struct PointPressures {
 struct GoganState {
   RunInfo run_info;
   GoganCal cal;  // its point list grows with the points that clipping and decomposition create
-  std::vector<BlockTables> block_tables;  // per check point
-  std::vector<PointPressures> pressures;  // per check point
-  std::array<double, 2> tie_reaction{};   // YIT_HAN.DAT, kN/m: normal, seismic
+  std::vector<BlockTables> block_tables;          // per check point
+  std::vector<PointPressures> pressures;          // per check point
+  std::vector<std::array<CaseForces, 2>> forces;  // per check point and case
+  std::array<double, 2> tie_reaction{};           // YIT_HAN.DAT, kN/m: normal, seismic
 };
-
-// The depth of check point i's level below the reference level.
-double check_point_depth(const GoganCal& cal, std::size_t i);
-
-// How messages name check point i: "検討点n", or "棚全体" for the last.
-std::string check_point_name(const GoganCal& cal, std::size_t i);
-// Steps 4.2 to 4.4 (and 5.4): the weight tables of check point i.
-void build_block_tables(GoganState& state, std::size_t i);
-// Steps 4.1 and 5.1 to 5.3: the earth pressure of check point i, both cases.
-void build_pressures(GoganState& state, std::size_t i);
-// Steps 4.5 and 4.6: residual water and hydrodynamic pressure of check point i.
-void build_water_pressures(GoganState& state, std::size_t i);

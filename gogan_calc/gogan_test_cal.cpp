@@ -36,6 +36,22 @@ TestGoganCal whole_platform_only_gogan_cal() {
   return cal;
 }
 
+TestGoganCal one_block_on_sand(double offset, const std::string& layer_below) {
+  const auto lv = [offset](double level) { return format("%.3f", level + offset); };
+  TestGoganCal t = whole_platform_only_gogan_cal();
+  t.header[3] = "10.0 " + lv(2.0) + " " + lv(-1.0) + " " + lv(0.0);
+  t.header[4] = "0.0 " + lv(0.0) + " " + lv(3.0) + " " + lv(-10.0) + " " + lv(0.0);
+  t.header[5] = "0.0 0.0 0.0";
+  t.forces = {};
+  t.points = {"0.0 " + lv(0.0), "0.0 " + lv(3.0), "10.0 " + lv(3.0), "10.0 " + lv(0.0)};
+  t.blocks = {{"A 24.0 14.0 24.0 5.0 1.5 4", "1 2 3 4"}};
+  t.check_points = {{"1 0", "", "2", "3 4", "0.6"}};
+  t.layers = {lv(3.0) + " 20.0 18.0 10.0 1 30.0 0.0 0.00"};
+  if (!layer_below.empty()) t.layers.push_back(lv(0.0) + " " + layer_below);
+  t.bottom = lv(-20.0);
+  return t;
+}
+
 namespace {
 
 class Writer {
@@ -112,4 +128,13 @@ void shoelace(const std::vector<ZhyPoint>& corners, double& area, double& cx, do
   area = std::fabs(a2) / 2.0;
   cx = a2 != 0.0 ? sx / (3.0 * a2) : 0.0;
   cy = a2 != 0.0 ? sy / (3.0 * a2) : 0.0;
+}
+
+GoganCal load_gogan_cal(const std::string& text) {
+  write_job_file("GOGAN.CAL", text);
+  TextReader in;
+  in.open_or_fatal("GOGAN.CAL", "GOGAN.CAL");
+  GoganCal cal;
+  read_gogan_cal(in, cal);
+  return cal;
 }

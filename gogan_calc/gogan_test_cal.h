@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gogan_cal.h"
 #include "gogan_sik.h"
 
 struct TestGoganForce {
@@ -50,8 +51,16 @@ struct TestGoganCal {
 TestGoganCal relieving_platform_gogan_cal();
 // The same platform with the whole platform as the only check point.
 TestGoganCal whole_platform_only_gogan_cal();
+// The whole platform alone: a 10 m x 3 m block (γ 24) on sand (γt 18 above, γ' 10 below, φ 30)
+// with R.W.L. at the platform bottom 3 m below the ground top, L.W.L. 1 m lower, no surcharge;
+// every level raised by `offset`; optionally a second layer from the platform bottom down.
+TestGoganCal one_block_on_sand(double offset = 0.0, const std::string& layer_below = "");
 // YIT_HAN.DAT with the two tie reactions (kN/m).
 void write_yit_han_dat(double normal, double seismic);
 
 // Area (positive) and centroid of a polygon by the shoelace formula, for checking weights.
 void shoelace(const std::vector<ZhyPoint>& corners, double& area, double& cx, double& cy);
+
+// Writes the text as GOGAN.CAL in the current directory and reads it back with the program's
+// reader.
+GoganCal load_gogan_cal(const std::string& text);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "check_point_steps.h"
 #include "gogan_state.h"
 #include "gogan_test_cal.h"
 #include "job_dir.h"

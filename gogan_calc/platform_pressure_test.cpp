@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "check_point_steps.h"
 #include "frame.h"
 #include "gogan_state.h"
 #include "gogan_test_cal.h"
@@ -16,30 +17,9 @@
 
 namespace {
 
-// A 10 m x 3 m block on sand (γt 18 above, γ' 10 below, φ 30), R.W.L. at the platform bottom
-// 3 m below the ground top, no surcharge; every level raised by `offset`.
-TestGoganCal sand_platform(double offset, const std::string& layer_below = "") {
-  const auto lv = [offset](double level) { return format("%.3f", level + offset); };
-  TestGoganCal t = whole_platform_only_gogan_cal();
-  t.header[3] = "10.0 " + lv(2.0) + " " + lv(-1.0) + " " + lv(0.0);
-  t.header[4] = "0.0 " + lv(0.0) + " " + lv(3.0) + " " + lv(-10.0) + " " + lv(0.0);
-  t.header[5] = "0.0 0.0 0.0";
-  t.forces = {};
-  t.points = {"0.0 " + lv(0.0), "0.0 " + lv(3.0), "10.0 " + lv(3.0), "10.0 " + lv(0.0)};
-  t.blocks = {{"A 24.0 14.0 24.0 5.0 1.5 4", "1 2 3 4"}};
-  t.check_points = {{"1 0", "", "2", "3 4", "0.6"}};
-  t.layers = {lv(3.0) + " 20.0 18.0 10.0 1 30.0 0.0 0.00"};
-  if (!layer_below.empty()) t.layers.push_back(lv(0.0) + " " + layer_below);
-  t.bottom = lv(-20.0);
-  return t;
-}
-
 GoganState run_pressures(const TestGoganCal& test) {
-  write_job_file("GOGAN.CAL", test.text());
-  TextReader in;
-  EXPECT_TRUE(in.open("GOGAN.CAL"));
   GoganState state;
-  read_gogan_cal(in, state.cal);
+  state.cal = load_gogan_cal(test.text());
   state.cal.soil.delta = 15.0;
   state.pressures.resize(state.cal.check_points.size());
   state.block_tables.resize(state.cal.check_points.size());
@@ -53,7 +33,7 @@ GoganState run_pressures(const TestGoganCal& test) {
 TEST(BalanceDepth, SandBelowThePlatformInClosedForm) {
   TempJobDir dir;
   rounding_rule = 0;
-  const GoganState state = run_pressures(sand_platform(0.0));
+  const GoganState state = run_pressures(one_block_on_sand(0.0));
   const CasePressure& normal = state.pressures.back().cases[0];
   const BalanceDepth& b = normal.balance;
   EXPECT_EQ(b.flag, 0);
@@ -81,7 +61,7 @@ TEST(BalanceDepth, SandBelowThePlatformInClosedForm) {
 TEST(BalanceDepth, ClayUnderThePlatformBalancesAtItsBottom) {
   TempJobDir dir;
   rounding_rule = 0;
-  const GoganState state = run_pressures(sand_platform(0.0, "16.0 16.0 6.0 2 0.0 30.0 0.00"));
+  const GoganState state = run_pressures(one_block_on_sand(0.0, "16.0 16.0 6.0 2 0.0 30.0 0.00"));
   const CasePressure& normal = state.pressures.back().cases[0];
   EXPECT_EQ(normal.balance.n, 0u);
   EXPECT_EQ(normal.balance.flag, 1);
@@ -94,8 +74,8 @@ TEST(BalanceDepth, ClayUnderThePlatformBalancesAtItsBottom) {
 TEST(BalanceDepth, ShiftingEveryLevelChangesNothing) {
   TempJobDir dir;
   rounding_rule = 0;
-  const GoganState base = run_pressures(sand_platform(0.0));
-  const GoganState raised = run_pressures(sand_platform(7.25));
+  const GoganState base = run_pressures(one_block_on_sand(0.0));
+  const GoganState raised = run_pressures(one_block_on_sand(7.25));
   for (std::size_t j = 0; j < 2; ++j) {
     const CasePressure& a = base.pressures.back().cases[j];
     const CasePressure& b = raised.pressures.back().cases[j];
@@ -112,7 +92,7 @@ TEST(BalanceDepth, ShiftingEveryLevelChangesNothing) {
 TEST(BalanceDepth, SoilEndingAboveTheBalanceEndsTheRun) {
   TempJobDir dir;
   rounding_rule = 0;
-  TestGoganCal t = sand_platform(0.0);
+  TestGoganCal t = one_block_on_sand(0.0);
   t.bottom = "-0.01";
   try {
     run_pressures(t);
@@ -127,7 +107,7 @@ TEST(BalanceDepth, SoilEndingAboveTheBalanceEndsTheRun) {
 TEST(BalanceDepth, HydrodynamicPressureWithAraiYokoi) {
   TempJobDir dir;
   rounding_rule = 0;
-  TestGoganCal t = sand_platform(0.0);
+  TestGoganCal t = one_block_on_sand(0.0);
   t.header[3] = "10.0 2.00 1.00 1.50";  // L.W.L. +1.00 above the platform bottom 0.00
   t.header[6] = "0.0 0.0 0.0 0.15";
   t.header[7] = "3 0.00 0 0 0 0 1 45.0 45.0";

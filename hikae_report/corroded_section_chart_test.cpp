@@ -165,7 +165,7 @@ TEST(CorrodedSectionChart, ExampleSectionsStayInsideTheFigure) {
       ++charts;
     }
   }
-  EXPECT_EQ(charts, 24);
+  EXPECT_EQ(charts, 28);
 }
 
 TEST(YaitaFdm, FaultsEndTheRunNamingTheTable) {

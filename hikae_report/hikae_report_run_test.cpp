@@ -22,7 +22,7 @@ struct Job {
 
   RunResult run() const {
     write_cal_data_inf_file("TEST");
-    write_job_file("HIKAE.SIK", hikae_sik_text(header, tie_rod, tie_member, wale) + appended);
+    write_hikae_sik(header, tie_rod, tie_member, wale, appended);
     // The anchorage pages draw from the fixed table that ships with the system.
     write_bytes("YAITA.FDM", read_bytes(source_dir() + "/examples/harbour/YAITA.FDM"));
     return run_built("hikae_report");
@@ -262,17 +262,35 @@ TEST(HikaeReportRun, MissingFileAndBadValuesAreFatal) {
       {"long member name",
        [](Job& j) {
          j.header.tie_kind = 2;
-         std::snprintf(j.tie_member.member_name, sizeof j.tie_member.member_name, "%s",
+         std::snprintf(j.tie_member.member_name.data(), j.tie_member.member_name.size(), "%s",
                        "ABCDEFGHIJKLMNOPQRSTUVW");
        },
        ""},
       {"case count 3", [](Job& j) { j.header.case_count = 3; }, "ケース数 3 は 1 か 2 です"},
+      {"section name of 68 bytes",
+       [](Job& j) {
+         j.header.structure_type = 2;
+         j.appended = chang_block_text("0 102 0 0");
+         j.appended.replace(j.appended.find("SP-III"), 6, std::string(68, 'S'));
+       },
+       "4 行目の断面名が 67 バイトを超えています"},
+      {"tie-length rows outside the block",
+       [](Job& j) {
+         j.header.structure_type = 2;
+         j.appended = appended_blocks_text(1);
+         j.appended.replace(j.appended.find("2 0 1\n"), 6, "2 1 3\n");
+       },
+       "の行番号 1, 3 が 0 ≦ T1.2 ≦ T1.3 ≦ 2 を外れています"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempJobDir dir;
     Job job;
     c.change(job);
+    if (job.header.structure_type == 2) {
+      job.header.case_count = 1;
+      job.header.anchorage_method = 3;  // Chang's method
+    }
     const RunResult r = job.run();
     if (*c.message == '\0') {
       EXPECT_EQ(r.exit_code, 0) << r.err;  // 23 bytes fit

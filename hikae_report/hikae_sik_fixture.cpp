@@ -1,5 +1,8 @@
 #include "hikae_sik_fixture.h"
 
+#include <cstdio>
+
+#include "hikae_sik_writer.h"
 #include "sik_fixture.h"
 #include "textfile.h"
 
@@ -26,55 +29,78 @@ HikaeSikHeader fixture_header() {
 }
 
 TieRodResult fixture_tie_rod() {
-  return {50,    0.03,  3.0,    80.5,  120.25, 2.0,    0.0,    161.0,  240.5,
-          100.0, 150.0, 48.313, 48.21, 50.0,   1590.4, 101.23, 151.218};
+  TieRodResult r{};
+  r.years = 50;
+  r.rate = 0.03;
+  r.corrosion = 3.0;
+  r.R1 = 80.5;
+  r.R2 = 120.25;
+  r.spacing = 2.0;
+  r.T1 = 161.0;
+  r.T2 = 240.5;
+  r.sa1 = 100.0;
+  r.sa2 = 150.0;
+  r.d_req1 = 48.313;
+  r.d_req2 = 48.21;
+  r.D = 50.0;
+  r.A = 1590.4;
+  r.sigma1 = 101.23;
+  r.sigma2 = 151.218;
+  return r;
 }
 
 TieMemberResult fixture_tie_member() {
-  return {80.5, 120.25, 2.0, 0.0, 161.0, 240.5, {0.0, 3.8, 2.5}, 300.0, 450.0, "F130TH"};
+  TieMemberResult r{};
+  r.R1 = 80.5;
+  r.R2 = 120.25;
+  r.spacing = 2.0;
+  r.T1 = 161.0;
+  r.T2 = 240.5;
+  r.fixed_values = {0.0, 3.8, 2.5};
+  r.Ta1 = 300.0;
+  r.Ta2 = 450.0;
+  std::snprintf(r.member_name.data(), r.member_name.size(), "%s", "F130TH");
+  return r;
 }
 
 WaleResult fixture_wale() {
-  return {50,    2.0,   0.03,  3.0,  161.0, 240.5, 32.2,  48.1,   32.2,   140.0,
-          210.0, 140.0, 200.0, 80.0, 7.5,   11.0,  195.0, 160.27, 100.45, 150.04};
+  WaleResult w{};
+  w.years = 50;
+  w.spacing = 2.0;
+  w.rate = 0.03;
+  w.corrosion = 3.0;
+  w.T1 = 161.0;
+  w.T2 = 240.5;
+  w.M1 = 32.2;
+  w.M2 = 48.1;
+  w.M_gov = 32.2;
+  w.sa1 = 140.0;
+  w.sa2 = 210.0;
+  w.sa_gov = 140.0;
+  w.H = 200.0;
+  w.B = 80.0;
+  w.t1 = 7.5;
+  w.t2 = 11.0;
+  w.Z = 195.0;
+  w.Z_eff = 160.27;
+  w.sigma1 = 100.45;
+  w.sigma2 = 150.04;
+  return w;
 }
 
-std::string hikae_sik_header_text(const HikaeSikHeader& h) {
-  return format("%d %d %d %d %d %d %d %d\n", h.rounding_rule, h.structure_type, h.case_count,
-                h.item_5, h.tie_kind, h.tie_rod_material, h.item_15, h.item_7) +
-         format("%d %lf %lf\n", h.anchorage_method, h.item_55, h.item_50) +
-         format("%f %f\n", h.item_22_level, h.tie_angle) +
-         format("%f %f %f %f\n", h.tie_length_angles[0], h.tie_length_angles[1],
-                h.tie_length_angles[2], h.tie_length_angles[3]) +
-         format("%f %f %f\n", h.item_11_level, h.item_14, h.item_16);
-}
-
-std::string tie_rod_text(const TieRodResult& r) {
-  return "$ タイロッド許容応力データ\n" +
-         format("%d %f %f %f %f %f\n", r.years, r.rate, r.corrosion, r.R1, r.R2, r.spacing) +
-         format("%f %f %f %f %f\n", r.angle, r.T1, r.T2, r.sa1, r.sa2) +
-         format("%f %f %f %f %f %f\n", r.d_req1, r.d_req2, r.D, r.A, r.sigma1, r.sigma2);
-}
-
-std::string tie_member_text(const TieMemberResult& r) {
-  return "$ タイロッド以外許容応力データ\n" +
-         format("%f %f %f %f %f %f\n", r.R1, r.R2, r.spacing, r.angle, r.T1, r.T2) +
-         format("%f  %f  %f  %f  %f  %s\n", r.fixed_values[0], r.fixed_values[1], r.fixed_values[2],
-                r.Ta1, r.Ta2, r.member_name);
-}
-
-std::string wale_text(const WaleResult& w) {
-  return "$ 腹起こし許容応力データ\n" +
-         format("%d %f %f %f %f %f\n", w.years, w.spacing, w.rate, w.corrosion, w.T1, w.T2) +
-         format("%f %f %f %f %f %f\n", w.M1, w.M2, w.M_gov, w.sa1, w.sa2, w.sa_gov) +
-         format("%f %f %f %f %f %f %f %f\n", w.H, w.B, w.t1, w.t2, w.Z, w.Z_eff, w.sigma1,
-                w.sigma2);
-}
-
-std::string hikae_sik_text(const HikaeSikHeader& h, const TieRodResult& tie_rod,
-                           const TieMemberResult& tie_member, const WaleResult& wale) {
-  return hikae_sik_header_text(h) +
-         (h.tie_kind == 1 ? tie_rod_text(tie_rod) : tie_member_text(tie_member)) + wale_text(wale);
+void write_hikae_sik(const HikaeSikHeader& h, const TieRodResult& tie_rod,
+                     const TieMemberResult& tie_member, const WaleResult& wale,
+                     const std::string& appended) {
+  TextWriter out;
+  out.create_or_fatal("HIKAE.SIK");
+  write_hikae_sik_header(out, h);
+  if (h.tie_kind == 1)
+    write_sik_tie_rod(out, tie_rod, "$ タイロッド許容応力データ");
+  else
+    write_sik_tie_member(out, tie_member, "$ タイロッド以外許容応力データ");
+  write_sik_wale(out, wale, "$ 腹起こし許容応力データ");
+  out.write(appended);
+  out.close();
 }
 
 std::string chang_block_text(const std::string& line1) {

@@ -1,5 +1,5 @@
-// Hand-made HIKAE.SIK text for the tests, in the layout that hikae_calc writes and the outside
-// anchorage calculation appends.
+// HIKAE.SIK for the tests: hikae_calc's blocks through its own writers, and hand-made blocks in
+// the layout that the outside anchorage calculation appends.
 #pragma once
 
 #include <string>
@@ -12,15 +12,11 @@ TieRodResult fixture_tie_rod();
 TieMemberResult fixture_tie_member();
 WaleResult fixture_wale();
 
-std::string hikae_sik_header_text(const HikaeSikHeader& h);
-std::string tie_rod_text(const TieRodResult& r);
-// The member name stands as given at the end of the last line.
-std::string tie_member_text(const TieMemberResult& r);
-std::string wale_text(const WaleResult& w);
-
-// Header, the tie block of the header's kind, the wale block.
-std::string hikae_sik_text(const HikaeSikHeader& h, const TieRodResult& tie_rod,
-                           const TieMemberResult& tie_member, const WaleResult& wale);
+// HIKAE.SIK as hikae_calc writes it (header, the tie block of the header's kind, the wale block),
+// followed by `appended`.
+void write_hikae_sik(const HikaeSikHeader& h, const TieRodResult& tie_rod,
+                     const TieMemberResult& tie_member, const WaleResult& wale,
+                     const std::string& appended = "");
 
 // A `ChangResult` block with its line 1 (C1.1 to C1.4) as given.
 std::string chang_block_text(const std::string& line1);

@@ -46,9 +46,9 @@ void read_anchorage(TextReader& in, const std::string& block,
     }
     std::string line = require_line(in, block + " 4 行目");
     strip_newline(line, 256);
-    if (line.size() > kSectionNameBytes)
-      bad_input(in,
-                block + format(" 4 行目の断面名が %zu バイトを超えています", kSectionNameBytes));
+    if (line.size() > kAnchorageSectionNameBytes)
+      bad_input(in, block + format(" 4 行目の断面名が %zu バイトを超えています",
+                                   kAnchorageSectionNameBytes));
     std::memcpy(record.section_name, line.c_str(), line.size() + 1);
   }
 }
@@ -129,7 +129,7 @@ void read_sik_tie_member(TextReader& in_file, TieMemberResult& r) {
   next_token(line, name);
   if (name.size() > kMemberNameBytes)
     bad_input(in_file, block + format(" の部材名が %zu バイトを超えています", kMemberNameBytes));
-  std::memcpy(r.member_name, name.c_str(), name.size() + 1);
+  std::memcpy(r.member_name.data(), name.c_str(), name.size() + 1);
 }
 
 void read_sik_wale(TextReader& in_file, WaleResult& r) {

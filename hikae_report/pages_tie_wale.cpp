@@ -95,7 +95,7 @@ void page_tie_capacity(TextWriter& out, const TieMemberResult& r, int tie_kind, 
   placement_line(out, kSamePage, case_count == 1 ? "TAIZAI4.PFM" : "TAIZAI3.PFM");
   const std::string kind = tie_kind >= 2 && tie_kind <= 4 ? kind_name(tie_kind) : "";
   field_line(out, 0, kind + "は、次のものを用いる");
-  field_line(out, 1, format("%-20s", r.member_name));
+  field_line(out, 1, format("%-20s", r.member_name.data()));
   field_number(out, 7, 8, 3, r.T1);
   field_number(out, 5, 8, 3, r.Ta1);
   verdict_fields(out, 6, 8, r.T1, r.Ta1);

@@ -1,9 +1,11 @@
-// The example's NEIRE.TRL against the calculation it lists: each trial's stress is its moment over
-// its section modulus, the adopted section and the embedment depths are NEIRE.SIK's, and every
-// section is one of the job's sheet-pile sections.
+// The example's NEIRE.TRL against the calculation it lists: every section is one of the job's
+// sheet-pile sections, corroded as NEIRE.SIK corrodes its own, each trial's stress is its moment
+// over that modulus, and the adopted section and the embedment depths are NEIRE.SIK's.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <map>
 #include <regex>
 
 #include "allocate.h"
@@ -25,16 +27,19 @@ SheetPileStress example_sheet_pile() {
   return s;
 }
 
-// "The job chooses 102 SP-III, 103 SP-IV and 401 SP-VL." of the README's section ids.
-std::string section_ids_paragraph() {
+// The README's table of the job's sheet-pile sections: name to Z (cm³/m) of the section table,
+// for the rows that have an id.
+std::map<std::string, double> section_table() {
   std::ifstream readme(source_dir() + "/examples/harbour/README.md");
-  std::string text, line;
+  std::map<std::string, double> z;
   bool inside = false;
-  while (std::getline(readme, line)) {
-    if (line.rfind("#", 0) == 0) inside = line == "### Sheet-pile section ids";
-    if (inside) text += line + " ";
+  for (std::string line; std::getline(readme, line);) {
+    if (line.starts_with("#")) inside = line.starts_with("### Sheet-pile section ids");
+    std::smatch m;
+    static const std::regex row(R"(^\| ([0-9]{3}) \| ([^|]+) \| [^|]+ \| [^|]+ \| ([0-9.]+) \|)");
+    if (inside && std::regex_search(line, m, row)) z[m[2].str()] = std::atof(m[3].str().c_str());
   }
-  return text;
+  return z;
 }
 
 TEST(ExampleNeireTrl, AgreesWithTheEmbedmentCalculation) {
@@ -46,12 +51,16 @@ TEST(ExampleNeireTrl, AgreesWithTheEmbedmentCalculation) {
   ASSERT_EQ(rec->TNYSW, 1);
   ASSERT_EQ(rec->TRLSW, 2);
   ASSERT_EQ(rec->front_trials.trial_count, 3);
-  const std::string ids = section_ids_paragraph();
+  const std::map<std::string, double> table = section_table();
+  // NEIRE.SIK's corrosion: its allowances at the α line whose slope per mm it gives for its own
+  // section, the same share of Z for every section.
+  const double loss_per_z =
+      (sik.allowance_t1[0] + sik.allowance_t2[0]) * sik.slopes[2] / sik.z_before;
   for (int i = 0; i < rec->front_trials.trial_count; ++i) {
     const TrialSlot& t = rec->front_trials.slots[i];
     SCOPED_TRACE(t.name);
-    EXPECT_TRUE(std::regex_search(ids, std::regex(std::string("[0-9]{3} ") + t.name + "[ ,.]")))
-        << "no section id";
+    ASSERT_TRUE(table.count(t.name)) << "no section id";
+    EXPECT_EQ(t.section_value, std::round(table.at(t.name) * (1.0 - loss_per_z)));
     EXPECT_EQ(t.section_kind, sik.section_kind);
     for (int c = 0; c < 2; ++c) {
       // σ (N/mm²) = M (kN·m/m) × 10⁶ / (Z (cm³/m) × 10³)

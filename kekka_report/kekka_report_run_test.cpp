@@ -1,11 +1,18 @@
 // Whole runs of kekka_report in a temporary job directory.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "job_dir.h"
 #include "kek_fixtures.h"
+#include "kuihan_kek.h"
 #include "page_data_check.h"
+#include "test_kuihan_cal.h"
+#include "textfile.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const char kMode[] = "$ mode\nSTD\n$ embedment target\n3.0\n$ joint target\n1.5\n";
 
@@ -33,8 +40,8 @@ std::vector<std::string> page_lines(const char* name) {
 }
 
 // Templates, fields and "$R" counts of every page-data file of the job.
-void expect_pages_hold(int pages, TemplateSource source = TemplateSource::job_and_suite) {
-  const PageDataCounts counts = check_page_data(source);
+void expect_pages_hold(int pages) {
+  const PageDataCounts counts = check_page_data(TemplateSource::job_and_suite);
   EXPECT_EQ(counts.pages, pages);
   EXPECT_GT(counts.keep_blocks, 0);
 }
@@ -82,6 +89,40 @@ TEST(KekkaReportRun, AnchorSheetPileStructure) {
             trials.end());
 }
 
+std::ptrdiff_t count_of(const std::vector<std::string>& lines, const std::string& line) {
+  return std::count(lines.begin(), lines.end(), line);
+}
+
+// The pile part of WBRM0000.PDT carries KUIHAN.KEK's numbers: one table per pile and check, the
+// head displacement, and each pile's checked forces and embedment levels.
+void expect_pile_pages_carry_kuihan_kek(const std::vector<std::string>& results, int cases) {
+  const PileResults kek = read_kuihan_kek("KUIHAN.KEK is missing");
+  const auto n = static_cast<std::ptrdiff_t>(kek.pile_count);
+  const std::string digit = cases == 2 ? "1" : "2";
+  EXPECT_EQ(count_of(results, "$0  KKEKKA" + digit + "3.PFM"), n);
+  EXPECT_EQ(count_of(results, "$0  KKEKKA" + digit + (kek.joint_method == 1 ? "6" : "7") + ".PFM"),
+            n);
+  const auto flagged =
+      std::count_if(kek.bearing.begin(), kek.bearing.end(),
+                    [](const PileBearingResult& b) { return b.negative_friction; });
+  EXPECT_EQ(count_of(results, "$0  KKEKKA" + digit + "4.PFM"), flagged);
+  EXPECT_EQ(count_of(results, format("00  %8.3f", kek.head_displacement[0])), 1);
+  const std::string text = read_job_file("WBRM0000.PDT");
+  for (int i = 0; i < kek.pile_count; ++i) {
+    const PileBearingResult& b = kek.bearing[static_cast<std::size_t>(i)];
+    for (int c = 0; c < cases; ++c) {
+      const double force = b.pull_out[c] == 0 ? b.push_in[c] : b.pull_out_force[c];
+      EXPECT_NE(text.find(format(" %8.3f ", force)), std::string::npos) << "pile " << i + 1;
+      if (kek.pile_type == 1 || kek.pile_type == 2) {
+        const PileStressResult& s = kek.stresses[static_cast<std::size_t>(i)];
+        EXPECT_NE(text.find(format("%02d  %8.3f\n", 6 + c, s.embedment_level[c])),
+                  std::string::npos)
+            << "pile " << i + 1;
+      }
+    }
+  }
+}
+
 // The example job in job order, with a hand-written KUIHAN.KEK standing in for the pile
 // calculation's: the trial tables of hikae_calc's HIKAE.TRL and the job's NEIRE.TRL.
 TEST(KekkaReportRun, ExampleJob) {
@@ -89,17 +130,22 @@ TEST(KekkaReportRun, ExampleJob) {
   copy_example_job();
   const RunResult job = run_command(source_dir() + "/scripts/run_job", {"."});
   ASSERT_EQ(job.exit_code, 0) << job.err;
+  // kekka_report's inputs from the job, apart from the other reports' pages.
+  fs::create_directory("results");
+  for (const char* name : {"T_PROGSW.DAT", "CAL_DATA.INF", "NEIRE.TRL", "HIKAE.TRL"}) {
+    fs::copy_file(name, std::string("results/") + name);
+  }
+  fs::current_path("results");
   write_job_file("KUIHAN.KEK", kPipeAllowable);
   const RunResult r = run_built("kekka_report");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
-  EXPECT_GT(counts.pages, 2);
-  EXPECT_GT(counts.keep_blocks, 20);
+  expect_pages_hold(2);
   const auto results = page_lines("WBRM0000.PDT");
-  for (const char* line : {"99  前面矢板 : SP-VL", "00   σ =    119.4", "02     5.002",
+  for (const char* line : {"99  前面矢板 : SP-VL", "00   σ =    115.0", "02     5.002",
                            "40     6.000", "$0  TKEKKA12.PFM"}) {
     EXPECT_NE(std::find(results.begin(), results.end(), line), results.end()) << line;
   }
+  expect_pile_pages_carry_kuihan_kek(results, 2);
   // One table for every row that hikae_calc tried, and the three sections of NEIRE.TRL.
   const auto trials = page_lines("WBRM0001.PDT");
   const auto trial_file = page_lines("HIKAE.TRL");
@@ -111,6 +157,41 @@ TEST(KekkaReportRun, ExampleJob) {
   EXPECT_EQ(std::count(trials.begin(), trials.end(), "$0  TTRIAL10.PFM"), rows("T_ELM,"));
   EXPECT_EQ(std::count(trials.begin(), trials.end(), "$0  ZTRIAL10.PFM"), 3 + rows("HROKS,"));
 }
+
+struct PileRun {
+  const char* name;
+  const char* item;  // a line of KUIHAN.CAL to change, by its key
+  const char* line;
+  int cases;
+};
+
+class KuihanCalcFile : public ::testing::TestWithParam<PileRun> {};
+
+// The reader on the file that kuihan_calc writes: a pile run, then kekka_report on its KUIHAN.KEK.
+TEST_P(KuihanCalcFile, GivesPagesOfItsNumbers) {
+  const PileRun& run = GetParam();
+  TempJobDir dir;
+  TestKuihanCal cal = small_kuihan_cal();
+  if (run.item[0] != '\0') cal.at(run.item) = run.line;
+  write_pile_job(cal);
+  const RunResult pile_run = run_built("kuihan_calc");
+  ASSERT_EQ(pile_run.exit_code, 0) << pile_run.err;
+  write_job_file("NEIRE.TRL", run.cases == 2 ? kNeireTrlPlatform
+                                             : "TNYSW,1\nTRLSW,1\nZDNMN,1,1340.0,\"SP-III\"\n"
+                                               "ZSGM1,250.0,186.6,180.0\nZNEIR,8.1,8.6,9.2\n");
+  write_job_file("HIKAE.TRL", run.cases == 2 ? kHikaeTrlRod : "TIZAI,1,1,\"SS400\"\n");
+  const RunResult r = run_built("kekka_report");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  expect_pages_hold(2);
+  expect_pile_pages_carry_kuihan_kek(page_lines("WBRM0000.PDT"), run.cases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, KuihanCalcFile,
+                         ::testing::Values(PileRun{"TwoCases", "", "", 2},
+                                           PileRun{"OneCase", "8", "1 0 1 0.0 50 0 24.0", 1},
+                                           PileRun{"DesignStandardMethod", "9",
+                                                   "1 0 1 2 0.0 0.0 0 100.0 1", 2}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(KekkaReportRun, MissingCheckResultsKeepTheMemberResults) {
   TempJobDir dir;

@@ -297,4 +297,42 @@ TEST(ExampleKuihanCal, BearingAndNegativeFrictionAgreeBetweenTheFiles) {
   }
 }
 
+// The collapse lines of the chain itself: run_job runs the programs before kuihan_calc
+// (hikae_calc writes JYO_TOSS.DAT and JIS_TOSS.DAT); with loads written by hand kuihan_calc runs
+// through, and the vertical front pile's protrusion is its crossing with the first segment of
+// the trace, read from the file here.
+TEST(ExampleKuihanCal, RunsOnTheCollapseLinesOfTheChain) {
+  TempJobDir dir;
+  copy_example_job();
+  const RunResult chain = run_command(source_dir() + "/scripts/run_job", {"."});
+  ASSERT_EQ(chain.exit_code, 0) << chain.err;
+  ASSERT_TRUE(exists("JYO_TOSS.DAT"));
+  ASSERT_TRUE(exists("JIS_TOSS.DAT"));
+  write_kajyuu_long();
+  KuihanState state;
+  TextWriter chwrite;
+  start_of_run(state, chwrite);
+  method_stage(state);
+  const std::vector<std::string> trace = data_lines("JYO_TOSS.DAT");
+  std::istringstream first(trace[0]), second(trace[1]);
+  double z0, x0, z1, x1;
+  first >> z0 >> x0;
+  second >> z1 >> x1;
+  // Pile 1 stands at 2.00, the sheet pile (the trace's origin) at 1.00: x = 1 + x0 + (z0 - z)·q.
+  auto r3 = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+  z0 = r3(z0), x0 = r3(x0), z1 = r3(z1), x1 = r3(x1);
+  const double q = (x1 - x0) / (z0 - z1);
+  ASSERT_GE(1.0 + x1, 2.0);  // the crossing lies on the first segment
+  EXPECT_DOUBLE_EQ(state.protrusion[0][0], r3(z0 - (2.0 - 1.0 - x0) / q));
+  for (int w = 0; w < 2; ++w) {
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_GT(state.protrusion[w][i], 0.0);
+      EXPECT_LT(state.protrusion[w][i], state.soil[i].bearing_top);
+    }
+  }
+  chwrite.close();
+  const RunResult r = run_built("kuihan_calc");
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "frame.h"
 #include "rounding.h"
+#include "textfile.h"
 #include "tip_check.h"
 
 namespace {
@@ -139,7 +140,15 @@ double layer_crossing(int k, const SoilColumn& column, int support, const PileRo
   if (k >= support) return 100.0;
   double s = 0.0;
   if (!distance_to_bearing_line(pile, bearing_top, slope_deg, s)) return 100.0;
-  return s * std::cos(pile.batter * kRad) - column.top(k);
+  const double thickness = s * std::cos(pile.batter * kRad) - column.top(k);
+  // A bearing layer rising through the layer above it would give that layer a negative length.
+  if (thickness < 0.0) {
+    fatal(
+        format("(ERROR)-杭位置 x=%.3fm で傾斜した支持層の上端が上の層の上端より %.3fm 浅くなり"
+               "ます.",
+               pile.input_x, -thickness));
+  }
+  return thickness;
 }
 
 std::vector<elm> build_pile_elements(PileTable& table, const std::vector<double>& protrusion,

@@ -233,6 +233,14 @@ TEST(PileModel, SlopedBearingLayerSeenAlikeByTipCheckAndElements) {
   EXPECT_NEAR(m.build(0.0).elements[1].l, model.elements[1].l, 1e-12);
 }
 
+TEST(PileModel, BearingLayerRisingAboveTheLayerOverIt) {
+  Model m;
+  m.rules.slope_deg = 30.0;  // at 15 m the top lies 12.5 − 15·tan 30° = 3.84, above the clay
+  m.table.piles[0].input_x = 15.0;
+  EXPECT_NE(failure_of([&] { m.build(0.0); }).find("傾斜した支持層の上端が上の層の上端より"),
+            std::string::npos);
+}
+
 TEST(PileModel, ZeroKhBelowTheFirstEmbeddedElement) {
   Model m;
   m.soil[0].column.layers[1] = soil_layer(4.5, 2, 0.0, 0.0);  // chart rule with N 0

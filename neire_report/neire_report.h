@@ -27,5 +27,6 @@ double required_factor_of(const NeireSikHeader& header, int c);
 double deflection_factor_of(const NeireSikHeader& header, int c);
 // 2 without forces; 3 when every force acts at the platform bottom; else 1.
 int classify_other_forces(const OtherForceList& other_forces, double platform_bottom_level);
-// Linear interpolation; an interval of zero length shows its message, gives y1 and returns 1.
+// Linear interpolation into `result`; returns 0. An interval of zero length shows its message
+// and gives y1 (the run goes on).
 int interpolate_guarded(double x1, double y1, double x2, double y2, double x, double& result);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <tuple>
 
 #include "job_dir.h"
@@ -101,13 +102,26 @@ TEST(NeireReportRun, DeflectionCurveMomentPages) {
     const Lines figure = pdt_lines(pzk);
     EXPECT_EQ(figure[1], "46  64");
     EXPECT_EQ(figure.back(), std::string("Mmax=   ") + mmax + "(kN･m)");
+    // The curve is one chain through its segments (the short one rebuilt from the loads).
+    int curve_lines = 0, last_x = -1, last_y = -1;
+    bool curve = false;
     for (const std::string& line : figure) {
+      if (line[0] == '#') curve = true;  // the curve follows its comment line
       if (line[0] != 'L') continue;
-      int x1, y1, x2, y2;
-      ASSERT_EQ(std::sscanf(line.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2), 4);
+      int x1, y1, x2, y2, type, pen;
+      ASSERT_EQ(std::sscanf(line.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &type, &pen),
+                6);
       for (int x : {x1, x2}) EXPECT_TRUE(x >= 100 && x <= 4000) << line;
       for (int y : {y1, y2}) EXPECT_TRUE(y >= 300 && y <= 6200) << line;
+      if (!curve || pen != 3) continue;
+      if (curve_lines++ > 0) {
+        // Within the unit that truncation may lose where two steps meet.
+        EXPECT_TRUE(std::abs(x1 - last_x) <= 1 && std::abs(y1 - last_y) <= 1) << line;
+      }
+      last_x = x2;
+      last_y = y2;
     }
+    EXPECT_GT(curve_lines, 100);
   }
 }
 

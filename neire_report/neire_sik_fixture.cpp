@@ -204,6 +204,22 @@ MomentTable sample_moments(int rows) {
   return t;
 }
 
+LayeredPressure sample_uniform_load(int rows) {
+  LayeredPressure p;
+  p.layer_count = 1;
+  p.tie_reaction = 10.0 * rows;
+  p.head_value_4 = kPlatformBottom;
+  PressureLayer& l = p.layers.emplace_back();
+  l.layer_kind = 2;
+  const double h = rows + 1.0;
+  l.top = {kPlatformBottom, 20.0, 10.0 * h, h / 3.0, 10.0 * h * h / 3.0};
+  l.bottom = {kPlatformBottom - h, 20.0, 10.0 * h, 2.0 * h / 3.0, 20.0 * h * h / 3.0};
+  p.total_force_a = p.total_force_b = 20.0 * h;
+  p.total_moment_a = p.total_moment_b = 10.0 * h * h;
+  p.support_span = h;
+  return p;
+}
+
 OtherForceList sample_forces(const std::vector<double>& levels) {
   OtherForceList list;
   for (double level : levels) {
@@ -280,7 +296,7 @@ std::string dc_neire_sik(int case_count) {
     text += sik_other_forces("その他外力", sample_forces({2.0, -1.0}));
     text += deflection_text(sample_deflection(4 + c));
     text += moment_table_text("曲げモーメント", sample_moments(10 + c));
-    text += layered_pressure_text("モーメント図の荷重", sample_pressure(10.0));
+    text += layered_pressure_text("モーメント図の荷重", sample_uniform_load(10 + c));
   }
   return text + sheet_pile_stress_text(sample_stress()) + rowe_text(sample_rowe());
 }

@@ -28,6 +28,9 @@ LayeredPressure sample_pressure(double p_top);
 DeflectionEmbedment sample_deflection(int trials);
 // `rows` rows from +1.0 down by 1 m, moments 10·r·(rows − r); maximum at rows / 2.
 MomentTable sample_moments(int rows);
+// 20 kN/m² from the platform bottom down over rows + 1 m with the tie reaction 10·rows: the
+// loads of sample_moments(rows), whose M = 10·z·(rows − z) at the depth z.
+LayeredPressure sample_uniform_load(int rows);
 // Forces at the given levels (arms about the platform bottom +1.0).
 OtherForceList sample_forces(const std::vector<double>& levels);
 SheetPileStress sample_stress();

@@ -305,3 +305,24 @@ TEST(FesMomentPages, SupportReactionAndMaximumMoment) {
   EXPECT_NE(message.find("NEIRE.SIK"), std::string::npos);
   EXPECT_NE(message.find("ブロックI[常  時]"), std::string::npos);
 }
+
+TEST(FesEmbedmentPages, TheOtherForcesClassChoosesTheTables) {
+  for (int item_class : {1, 2, 3}) {
+    TempJobDir dir;
+    NeireReport state;
+    state.header.support_level = 1.0;
+    state.other_force_class = item_class;
+    EmbedmentResult r;
+    write_fes_embedment(state, 0, 1.5, kActive, kPassive, r, OtherForceList{});
+    const Lines l = lines_of(read_job_file("WBRM1003.PDT"));
+    EXPECT_EQ(l[0], "[常  時]根入れの計算");
+    EXPECT_EQ(l[4], "98   1.5");
+    const bool listed = item_class == 1;
+    EXPECT_EQ(count(l, "$0  FRE_TMG1.PFM"), listed ? 2u : 0u);
+    EXPECT_EQ(count(l, "$0  FRE_TG1.PFM"), listed ? 1u : 0u);
+    EXPECT_EQ(count(l, "$0  FRE_TMT1.PFM"), listed ? 1u : 0u);
+    EXPECT_EQ(count(l, "$0  FRE_TMO1.PFM"), listed ? 0u : 2u);
+    EXPECT_EQ(l.back(), "$1                  FRE_NMZ0.PZK");
+    EXPECT_TRUE(exists("FRE_NEI.PZK"));
+  }
+}

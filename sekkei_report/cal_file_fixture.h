@@ -39,3 +39,5 @@ std::vector<std::string> written_lines(
 // Whether `lines` hold `line` whole, or a line holding `text`.
 bool has(const std::vector<std::string>& lines, const std::string& line);
 bool has_text(const std::vector<std::string>& lines, const std::string& text);
+// The line after `line`, or "" when `line` is not there or is the last.
+std::string after(const std::vector<std::string>& lines, const std::string& line);

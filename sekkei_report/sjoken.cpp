@@ -241,14 +241,20 @@ void fig_surcharge(page_figure& fig, const Sjoken& s) {
   const double seismic = s.cal.r(10).real(1);
   const bool two = s.cal.case_count() == 2;
   if (!(normal >= 0.001 || (two && seismic >= 0.001))) return;
-  const fig_point p = s.at(s.cal.r(8).real(1), s.top_level);
+  fig_point p = s.at(s.cal.r(8).real(1), s.top_level);
+  // A surcharge that starts seaward of the drawing is drawn from its left edge: one arrow every
+  // 100 units from far out at sea would fill the file with arrows off the page (and overflow
+  // their count).
+  p.x = std::max(p.x, kLeft);
   const double yt = p.y - 200.0;
   const auto arrow = [&](double x) {
     fig.arrow(fig_int(x), fig_int(yt), fig_int(x), fig_int(p.y), 30, 20, 1);
   };
   arrow(p.x);
   line(fig, {p.x, yt}, {kRight, yt}, 0, 1);
-  const int n = static_cast<int>(std::trunc((kRight - p.x) / 100.0));
+  // None when the start lies at or beyond the right edge, however far.
+  const double span = std::trunc((kRight - p.x) / 100.0);
+  const int n = span > 0.0 ? static_cast<int>(span) : 0;
   for (int i = 1; i <= n; ++i) arrow(p.x + 100.0 * i);
   std::vector<std::string> texts;
   if (two) texts.push_back(format("ｗ'=%8.3lf kN/m\\U2", seismic));

@@ -115,6 +115,16 @@ TEST(Sjoken, VariantsOfTheInput) {
       std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l[0] == 'Y'; }),
       0);
 
+  // A surcharge from far out at sea starts at the drawing's left edge: 1 + 3700/100 arrows.
+  CalFile seaward = design();
+  seaward.once[8] = rec({-999999.0, 0, 0, 0, 0});
+  lines = drawn_lines(seaward);
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l[0] == 'Y'; }),
+      38);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.starts_with("Y  100 "); }));
+
   CalFile other = design();
   other.once[31] = rec({7, 0});
   lines = drawn_lines(other);

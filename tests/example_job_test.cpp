@@ -19,6 +19,7 @@
 #include "job_dir.h"
 #include "levels.h"
 #include "neire_records.h"
+#include "neire_sik.h"
 #include "page_data_check.h"
 #include "textfile.h"
 #include "trial_files.h"
@@ -37,9 +38,10 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   const RunResult r = run_job();
   ASSERT_EQ(r.exit_code, 0) << r.err;
   const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
-  // The page-data files of the reports in the job so far: earth pressure 4, tie member and wale 2,
-  // embedment 5, design conditions 1, check list 1.
-  EXPECT_EQ(counts.pages, 4 + 2 + 5 + 1 + 1);
+  // The page-data files of the reports in the job: earth pressure 4, tie member and wale 2,
+  // embedment 5, stability (per check point 2 per case and the block division; two check points),
+  // design conditions 1, results 2, check list 1.
+  EXPECT_EQ(counts.pages, 4 + 2 + 5 + 2 * 5 + 1 + 2 + 1);
   EXPECT_GT(counts.placements, 20);
   EXPECT_GT(counts.fields, 100);
 }
@@ -168,6 +170,21 @@ FileValues neire_trl_values() {
   return {"NEIRE.TRL", {{"case_count", rec->TRLSW}}, {}, {}, false};
 }
 
+FileValues neire_sik_values() {
+  TextReader in;
+  EXPECT_TRUE(in.open("NEIRE.SIK"));
+  NeireSikHeader h;
+  read_neire_sik_header(in, h);
+  FileValues f{"NEIRE.SIK", {}, {}, {}, false};
+  f.named = {{"case_count", h.case_count},
+             {"rounding_rule", h.rounding_rule},
+             {"slab_bottom_level", h.platform_bottom_level},
+             {"sea_bottom_level", h.sea_bottom_level}};
+  // The sheet pile is held at the slab bottom.
+  EXPECT_DOUBLE_EQ(h.support_level, h.platform_bottom_level);
+  return f;
+}
+
 FileValues gogan_cal_values() {
   TextReader in;
   EXPECT_TRUE(in.open("GOGAN.CAL"));
@@ -216,7 +233,7 @@ TEST(ExampleJob, InputsAgreeWithTheSharedValues) {
   TempJobDir dir;
   copy_example_job();
   const FileValues files[] = {doatsu_cal_values(), hikae_cal_values(), neire_dat_values(),
-                              gogan_cal_values(), neire_trl_values()};
+                              neire_sik_values(),  gogan_cal_values(), neire_trl_values()};
   std::map<std::string, double> sheet;
   std::vector<std::vector<double>> land, sea;
   std::ifstream readme(source_dir() + "/examples/harbour/README.md");

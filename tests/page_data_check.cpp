@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -107,7 +108,7 @@ class PageDataReader {
   void line(const std::string& text, std::size_t number) {
     if (text.starts_with("$R")) {
       end_keep_block();
-      keep_ = KeepBlock{std::atoi(text.c_str() + 2), number};
+      keep_ = KeepBlock{std::atoi(text.c_str() + 2), number, 0, -1, {}, false, false};
     } else if (text.starts_with("$M")) {
       heading();
     } else if (is_placement(text)) {
@@ -118,16 +119,22 @@ class PageDataReader {
   }
 
   // The block of the last "$R" ends where the next one begins, at a heading or a new page after
-  // its first placement, or at the end of the file. Its count is the lines up to and including
-  // the closing BLANK00.PFM, or, where a writer counts the notes after that too, the whole block.
+  // its first placement, or at the end of the file. Its count is the lines of the templates after
+  // the "$R" up to one of them: as a rule the closing BLANK00.PFM, where a writer counts the notes
+  // after that too the whole block, and where a page group places templates that it keeps apart
+  // after the kept ones (the anchorage pages: the effective-width pages before the lateral-constant
+  // chart), the last template it keeps. A count that splits a template or runs past the block
+  // fails.
   void end_keep_block() {
     if (!keep_) return;
     // A block that opens with a figure alone keeps the figure's lines, which the writer states.
     if (!keep_->figure_alone) {
-      EXPECT_TRUE(keep_->stated == keep_->placed || keep_->stated == keep_->through_blank)
-          << "the \"$R\" of line " << keep_->line << " keeps " << keep_->stated
-          << " lines, the templates after it place " << keep_->through_blank
-          << " up to the closing blank line and " << keep_->placed << " in all";
+      const bool on_boundary = std::find(keep_->boundaries.begin(), keep_->boundaries.end(),
+                                         keep_->stated) != keep_->boundaries.end();
+      EXPECT_TRUE(on_boundary) << "the \"$R\" of line " << keep_->line << " keeps " << keep_->stated
+                               << " lines, the templates after it place " << keep_->through_blank
+                               << " up to the closing blank line and " << keep_->placed
+                               << " in all";
     }
     ++counts_.keep_blocks;
     keep_.reset();
@@ -161,9 +168,11 @@ class PageDataReader {
         current_ = name;
         current_text_ = found.value_or("");
         ++counts_.placements;
-        // A repeat header is counted where it is first placed.
-        if (keep_ && text[1] != 'H') {
+        // A repeat header is counted where it is first placed; a repeat footer stands at the foot
+        // of the pages, outside the lines the block keeps.
+        if (keep_ && text[1] != 'H' && text[1] != 'F') {
           keep_->placed += page_lines(current_text_);
+          keep_->boundaries.push_back(keep_->placed);
           keep_->any_placed = true;
           if (name == "BLANK00.PFM" && keep_->through_blank < 0) {
             keep_->through_blank = keep_->placed;
@@ -197,7 +206,8 @@ class PageDataReader {
     int stated;
     std::size_t line;
     int placed = 0;
-    int through_blank = -1;  // the lines up to the first BLANK00.PFM, once placed
+    int through_blank = -1;       // the lines up to the first BLANK00.PFM, once placed
+    std::vector<int> boundaries;  // the lines up to each template placed
     bool any_placed = false;
     bool figure_alone = false;
   };
