@@ -58,8 +58,8 @@ struct RowFormat {
   const char* strength_dash;
 };
 
-void layer_row(TextWriter& out, int number, const std::array<double, 5>& row, const RowFormat& f) {
-  placement_line(out, kSamePage, "CW_SYM08.PFM");
+// The fields 00-05 of a row, into the template placed last.
+void row_fields(TextWriter& out, int number, const std::array<double, 5>& row, const RowFormat& f) {
   field_line(out, 0, format("%3d", number));
   field_number(out, 1, 7, 3, row[0]);
   const bool no_sand = row[1] < 0.0001;
@@ -72,6 +72,11 @@ void layer_row(TextWriter& out, int number, const std::array<double, 5>& row, co
     field_number(out, 4, f.strength_width, f.strength_places, row[3]);
     field_number(out, 5, 8, 1, row[4]);
   }
+}
+
+void layer_row(TextWriter& out, int number, const std::array<double, 5>& row, const RowFormat& f) {
+  placement_line(out, kSamePage, "CW_SYM08.PFM");
+  row_fields(out, number, row, f);
 }
 
 RowFormat layer_format(const NsfPileRecord& r) {
@@ -90,8 +95,9 @@ void layers_and_totals(TextWriter& out, const NsfPileRecord& r, const RowFormat&
   field_number(out, 1, 8, 1, r.sums[1]);
 }
 
+// The bearing layer's row, into the template of its table placed before it.
 void bearing_row(TextWriter& out, const NsfPileRecord& r, const RowFormat& f) {
-  layer_row(out, static_cast<int>(r.segments.size()) + 1, r.tip_segment, f);
+  row_fields(out, static_cast<int>(r.segments.size()) + 1, r.tip_segment, f);
 }
 
 void rnf_fields(TextWriter& out, const NsfPileRecord& r, int sum_width, int rnf_width) {
