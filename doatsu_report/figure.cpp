@@ -63,6 +63,8 @@ void page_figure::text(int x, int y, int w, int h, int angle, int pen, const std
                        Operand angle_form) {
   if (angle_form == Operand::padded) {
     out_.printf("K %4d %4d %4d %4d %4d %d\n", x, y, w, h, angle, pen);
+  } else if (angle_form == Operand::wide) {
+    out_.printf("K %4d %4d %4d %4d %5d %d\n", x, y, w, h, angle, pen);
   } else {
     out_.printf("K %4d %4d %4d %4d %d %d\n", x, y, w, h, angle, pen);
   }

@@ -9,6 +9,7 @@
 #include "moment_figure.h"
 #include "page_data.h"
 #include "pages_bearing.h"
+#include "pages_joint_kfk.h"
 #include "pages_nsf.h"
 #include "pages_stress.h"
 #include "prt_no.h"
@@ -236,10 +237,12 @@ void stress_chapter(TextReader& in, KuihanReport& state) {
   if (pages) out.close();
 }
 
-void footing_chapter(TextReader& in, const KuihanReport& state) {
+void footing_chapter(TextReader& in, KuihanReport& state) {
   if (state.header.joint_method == 1) {
-    auto kfk = allocate_record<std::vector<std::pair<int, std::vector<SikJointAsd>>>>(kKfkText);
+    auto kfk = allocate_record<std::vector<KfkCaseRecord>>(kKfkText);
     read_footing_kfk_data(in, state.counts.piles, *kfk);
+    check_kfk_cases(state, *kfk);
+    write_footing_chapter_kfk(state, *kfk);
   } else {
     auto kkg = allocate_record<SikJointLsd>(kKkgText);
     read_footing_gkt_data(in, state.counts.piles, *kkg);
