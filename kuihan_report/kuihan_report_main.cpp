@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "allocate.h"
+#include "check_pages.h"
 #include "condition_figure.h"
 #include "condition_pages.h"
 #include "kuihan_report.h"
@@ -9,6 +10,7 @@
 #include "moment_figure.h"
 #include "page_data.h"
 #include "pages_bearing.h"
+#include "pages_joint_gkt.h"
 #include "pages_joint_kfk.h"
 #include "pages_nsf.h"
 #include "pages_stress.h"
@@ -241,11 +243,14 @@ void footing_chapter(TextReader& in, KuihanReport& state) {
   if (state.header.joint_method == 1) {
     auto kfk = allocate_record<std::vector<KfkCaseRecord>>(kKfkText);
     read_footing_kfk_data(in, state.counts.piles, *kfk);
-    check_kfk_cases(state, *kfk);
+    check_joint_case_count(state.counts.cases, kfk->size(), "押し抜きせん断力(許容応力度法)");
     write_footing_chapter_kfk(state, *kfk);
   } else {
     auto kkg = allocate_record<SikJointLsd>(kKkgText);
     read_footing_gkt_data(in, state.counts.piles, *kkg);
+    check_joint_case_count(state.counts.cases, kkg->cases.size(),
+                           "押し抜きせん断力(限界状態設計法)");
+    write_footing_chapter_gkt(state, *kkg);
   }
 }
 

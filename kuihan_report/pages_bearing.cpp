@@ -4,9 +4,9 @@
 
 #include "allocate.h"
 #include "check_pages.h"
-#include "reaction_pages.h"
 #include "kuihan_sik_readers.h"
 #include "page_data.h"
+#include "reaction_pages.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "check_pages.h"
 #include "figure.h"
-#include "frame.h"
 #include "page_data.h"
 #include "reaction_pages.h"
 
@@ -105,14 +104,14 @@ void dimensions(TextWriter& out, const KuihanReport& state, const std::vector<Kf
 
 void allowable_stresses(TextWriter& out, const KuihanReport& state,
                         const std::vector<KfkCaseRecord>& kfk) {
-  const SikJointAsd& first = kfk[0].second.at(0);
   placement_line(out, kSamePage, "BLANK00.PFM");
   placement_line(out, kSamePage, "KFK_ORYK1.PFM");
   field_line(out, 0, format("σ$Sck$Z = %8.2lf N/mm$U2$Z", state.header.sigma_ck));
+  if (kfk[0].second.empty()) return;  // no pile: nothing of it to show
+  const SikJointAsd& first = kfk[0].second[0];
   field_line(out, 1, format("σ$Sca$Z = %8.2lf N/mm$U2$Z", sigma_ca(first)));
   field_line(out, 2, format("τ$Sa$Z  = %8.2lf N/mm$U2$Z", tau_a(first)));
   field_line(out, 3, format("τ$Sat$Z = %8.2lf N/mm$U2$Z", tau_at(first)));
-  placement_line(out, kSamePage, "KFK_ORYK2.PFM");
 }
 
 void write_kfk_conditions(TextWriter& out, const KuihanReport& state,
@@ -125,6 +124,7 @@ void write_kfk_conditions(TextWriter& out, const KuihanReport& state,
   placement_line(out, kSamePage, "BLANK00.PFM");
   dimensions(out, state, kfk);
   allowable_stresses(out, state, kfk);
+  placement_line(out, kSamePage, "KFK_ORYK2.PFM");
 }
 
 void write_kfk_checks(TextWriter& out, const KfkCaseRecord& record) {
@@ -180,14 +180,6 @@ void write_kfk_checks(TextWriter& out, const KfkCaseRecord& record) {
 }
 
 }  // namespace
-
-void check_kfk_cases(const KuihanReport& state, const std::vector<KfkCaseRecord>& kfk) {
-  if (static_cast<int>(kfk.size()) == state.counts.cases) return;
-  fatal(
-      format("(ERROR)-KUIHAN.SIK: 押し抜きせん断力(許容応力度法)のケース数 %d がケース数 %d "
-             "と合いません.",
-             static_cast<int>(kfk.size()), state.counts.cases));
-}
 
 void write_footing_chapter_kfk(KuihanReport& state, const std::vector<KfkCaseRecord>& kfk) {
   TextWriter out;

@@ -13,10 +13,6 @@
 // its piles.
 using KfkCaseRecord = std::pair<int, std::vector<SikJointAsd>>;
 
-// A section whose case count is not the header's ends the run naming KUIHAN.SIK: the pages
-// index the section by the header's cases.
-void check_kfk_cases(const KuihanReport& state, const std::vector<KfkCaseRecord>& kfk);
-
 // Writes KUIH6000.PDT and KFK_ZU.PZK; raises the chapter counter.
 void write_footing_chapter_kfk(KuihanReport& state, const std::vector<KfkCaseRecord>& kfk);
 

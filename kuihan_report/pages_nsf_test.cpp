@@ -79,7 +79,9 @@ std::vector<std::string> after(const std::vector<std::string>& lines, const std:
   auto it = lines.begin();
   for (int k = 0; k <= which; ++k) it = std::find(it + (k > 0), lines.end(), line);
   if (it == lines.end()) return {};
-  return std::vector<std::string>(it + 1, it + 1 + static_cast<std::ptrdiff_t>(count));
+  const auto left = static_cast<std::size_t>(lines.end() - it - 1);
+  return std::vector<std::string>(it + 1,
+                                  it + 1 + static_cast<std::ptrdiff_t>(std::min(count, left)));
 }
 
 TEST(NsfPages, NoFlaggedPileNoFileNoChapterNumber) {

@@ -1,8 +1,8 @@
 #include "pages_stress.h"
 
 #include "check_pages.h"
-#include "reaction_pages.h"
 #include "page_data.h"
+#include "reaction_pages.h"
 #include "rounding.h"
 
 namespace {
