@@ -108,6 +108,14 @@ void fig_world_line(page_figure& fig, double x1, double y1, double x2, double y2
   fig.line(a.x, a.y, b.x, b.y, type, 2);
 }
 
+void fig_diagram_frame(page_figure& fig) {
+  fig.line(100, 300, 4000, 300, 0, 3);
+  fig.line(4000, 300, 4000, 6200, 0, 3);
+  fig.line(4000, 6200, 100, 6200, 0, 3);
+  fig.line(100, 6200, 100, 300, 0, 3);
+  fig.line(100, 500, 4000, 500, 0, 3);
+}
+
 void fig_closed_outline(page_figure& fig, const std::vector<fig_point>& vertices) {
   for (std::size_t v = 0; v < vertices.size(); ++v) {
     const fig_point& a = vertices[v];

@@ -261,7 +261,8 @@ void write_negative_friction_block(TextWriter& out, const SikNegativeFriction& n
   write_values(out, n.neg_f1);
   write_values(out, n.neg_f2);
   write_values(out, n.neg_f3);
-  out.printf("0.0 0.0 0.0 0.0\n");
+  const auto& d = n.dims;
+  out.printf("%.1f %.1f %.1f %.1f\n", d[0], d[1], d[2], d[3]);
 }
 
 void write_osnk_asd(TextWriter& out,

@@ -197,7 +197,6 @@ struct SikBearing {
   std::vector<std::array<double, 6>> weights;  // one line, or two for a two-section pile
   double w = 0.0;                              // W of a two-section pile
   std::array<double, 6> last{};                // D, U, Fs, resistance, Ra, N
-  std::array<double, 2> h_values{};  // the H-section's two values (0 from the calculation)
 };
 
 // One pile's negative-friction block and its `neg_f` lines.
@@ -212,8 +211,7 @@ struct SikNegativeFriction {
   std::array<double, 3> neg_f1{};  // PNF, Ru', Ra
   std::array<double, 4> neg_f2{};  // σta/1000, 1.5·σta/1000, 1.5·σta, steel area
   std::array<double, 2> neg_f3{};  // Ru'/1.2 − PNF, 1.5·σta·A − PNF
-  std::array<double, 4>
-      dims{};  // dim1-dim4 of a pile that is no steel pipe (0 from the calculation)
+  std::array<double, 4> dims{};    // dim1-dim4 of a pile that is not a steel pipe (0.0 here)
 };
 
 // One pile of the allowable-stress `osnk` form.

@@ -1,7 +1,5 @@
 #include "kuihan_sik_readers.h"
 
-#include <algorithm>
-
 #include "readers.h"
 #include "rounding.h"
 
@@ -301,9 +299,7 @@ void read_bearing_data(TextReader& in, bool driven, SikBearing& b) {
     b.weights.push_back(read_values<6>(in, item + " 下杭の重量"));
     b.w = read_double_item(in, item + " 杭の重量");
   }
-  const auto last = read_values<8>(in, item);
-  std::copy(last.begin(), last.begin() + 6, b.last.begin());
-  std::copy(last.begin() + 6, last.end(), b.h_values.begin());
+  b.last = read_values<6>(in, item);
 }
 
 void read_nsf_data(TextReader& in, bool driven, SikNegativeFriction& n) {

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "allocate.h"
+#include "bearing_pages.h"
 #include "check_pages.h"
 #include "condition_figure.h"
 #include "condition_pages.h"
@@ -8,15 +9,14 @@
 #include "kuihan_sik_readers.h"
 #include "layout_figures.h"
 #include "moment_figure.h"
+#include "nsf_pages.h"
 #include "page_data.h"
-#include "pages_bearing.h"
 #include "pages_joint_gkt.h"
 #include "pages_joint_kfk.h"
-#include "pages_nsf.h"
-#include "pages_stress.h"
 #include "prt_no.h"
 #include "reaction_pages.h"
 #include "report_state.h"
+#include "stress_pages.h"
 #include "t_progsw.h"
 
 namespace {
@@ -41,6 +41,8 @@ const char kHorizontalText[] = "(ERROR)-各杭に作用する水平力用のメ�
 const char kDisplacementText[] = "(ERROR)-変位量用のメモリーが確保できません.";
 
 const char kStressText[] = "(ERROR)-杭の応力計算用のメモリーが確保できません.";
+const char kBearingText[] = "(ERROR)-杭の支持力用のメモリーが確保できません.";
+const char kNsfText[] = "(ERROR)-負の周面摩擦用のメモリーが確保できません.";
 const char kKfkText[] = "メモリー(kfk)を確保できません。";
 const char kKkgText[] = "メモリー(kkg)を確保できません。";
 
@@ -219,24 +221,52 @@ void case_files(TextReader& in, KuihanReport& state, int c) {
 }
 
 // The stress blocks: the file holds one per pile and, with connected piles, the lower section's
-// right after it, printed for the piles that the connected-pile section properties mark (none for
-// H-section piles, which have no such properties).
+// right after it, read for every pile; its pages only for a pipe pile flagged as connected.
 void stress_chapter(TextReader& in, KuihanReport& state) {
   TextWriter out;
   const bool pages = state.header.pile_type == 1 || state.header.pile_type == 2;
   if (pages) open_page_file(out, state, "KUIH3000.PDT", "杭の応力");
-  const int blocks = state.counts.connected == 1 ? 2 : 1;
   const std::vector<SectionRow>& connected = state.connected_sections[0];
   for (int i = 0; i < state.counts.piles; ++i) {
-    for (int b = 0; b < blocks; ++b) {
-      auto rec = allocate_record<std::array<SikStress, 2>>(kStressText);
-      read_stress_check(in, (*rec)[0], (*rec)[1]);
-      const auto pile = static_cast<std::size_t>(i);
-      const bool marked = b == 0 || (pile < connected.size() && connected[pile].mark == 1);
-      if (pages && marked) write_stress_pages(out, state, *rec, i, b == 1);
+    auto stress = allocate_record<std::array<SikStress, 2>>(kStressText);
+    read_stress_check(in, (*stress)[0], (*stress)[1]);
+    if (pages) write_stress_pages(out, state, *stress, i, false);
+    if (state.counts.connected != 1) continue;
+    read_stress_check(in, (*stress)[0], (*stress)[1]);
+    const auto k = static_cast<std::size_t>(i);
+    if (pages && k < connected.size() && connected[k].mark == 1) {
+      write_stress_pages(out, state, *stress, i, true);
     }
   }
   if (pages) out.close();
+}
+
+// KUIH4000.PDT, always written; a driving method without a bearing formula leaves it with its
+// title and run lines (the records are read all the same).
+void bearing_chapter(TextReader& in, KuihanReport& state) {
+  const bool driven = state.header.driving_method == 1;
+  const bool pages = bearing_group(state.header.driving_method) != BearingGroup::none;
+  TextWriter out;
+  open_page_file(out, state, "KUIH4000.PDT", "支持力の検討");
+  for (int c = 0; c < state.counts.cases; ++c) {
+    auto bearing = allocate_record<std::vector<SikBearing>>(kBearingText);
+    bearing->resize(static_cast<std::size_t>(state.counts.piles));
+    for (SikBearing& b : *bearing) read_bearing_data(in, driven, b);
+    if (!pages) continue;
+    if (c == 0) write_bearing_head(out, state, *bearing);
+    for (int i = 0; i < state.counts.piles; ++i) {
+      write_bearing_pile(out, state, (*bearing)[static_cast<std::size_t>(i)], c, i);
+    }
+  }
+  out.close();
+}
+
+void nsf_chapter(TextReader& in, KuihanReport& state) {
+  const bool driven = state.header.driving_method == 1;
+  auto piles = allocate_record<std::vector<NsfPileRecord>>(kNsfText);
+  piles->resize(static_cast<std::size_t>(state.counts.piles));
+  for (NsfPileRecord& p : *piles) read_nsf_data(in, driven, p);
+  write_nsf_chapter(state, *piles);
 }
 
 void footing_chapter(TextReader& in, KuihanReport& state) {
@@ -267,8 +297,8 @@ int kuihan_report_main() {
   for (int c = 0; c < state.counts.cases; ++c) case_files(in, state, c);
   state.superstructure.reset();
   stress_chapter(in, state);
-  write_bearing_chapter(in, state);
-  write_nsf_chapter(in, state);
+  bearing_chapter(in, state);
+  nsf_chapter(in, state);
   footing_chapter(in, state);
   in.close();
   return 0;

@@ -13,9 +13,15 @@
 namespace {
 
 // A pile job run through kuihan_calc, with PRT_NO.DAT for the report.
-void calculated_job(const std::string& mode_word = "STD", const std::string& method = "3") {
+void calculated_job(const std::string& mode_word = "STD", const std::string& method = "3",
+                    int driving = 1) {
   TestKuihanCal cal = small_kuihan_cal();
-  cal.at("9") = method + " 0 1 2 0.0 0.0 0 100.0 1";
+  cal.at("9") = format("%s 0 %d 2 0.0 0.0 0 100.0 1", method.c_str(), driving);
+  if (driving == 2) {
+    cal.insert_after("14", "15.0", "3 0");
+    cal.at("15.1") = "40.0 0.0";
+    cal.at("15.2") = "40.0 -1.0";
+  }
   write_pile_job(cal, mode_word);
   write_job_file("PRT_NO.DAT", "7\n");
   const RunResult r = run_built("kuihan_calc");
@@ -90,6 +96,30 @@ TEST(KuihanReportRun, PagesOfEveryMethod) {
     EXPECT_NE(embedment.find("$0  KU_TUGI.PFM"), std::string::npos);
     EXPECT_TRUE(exists("ZM_MT010.PZK") || std::string(run.method) == "1");
     EXPECT_GE(check_page_data(TemplateSource::job_and_suite).keep_blocks, 10);
+  }
+}
+
+// The bearing pages of the driven, inner-excavation and embedded piles (the fixture's piles take
+// the slip-layer rule), and the stress pages.
+TEST(KuihanReportRun, BearingAndStressPages) {
+  const std::pair<int, const char*> runs[] = {
+      {1, "$0  CW_SIJ60.PFM"}, {2, "$1  CW_SIJ63.PFM"}, {3, "$1  CW_SIJ65.PFM"}};
+  for (const auto& [driving, explanation] : runs) {
+    SCOPED_TRACE(driving);
+    TempJobDir dir;
+    calculated_job("STD", "3", driving);
+    const RunResult r = run_built("kuihan_report");
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const std::vector<std::string> bearing = lines_of(read_job_file("KUIH4000.PDT"));
+    ASSERT_GE(bearing.size(), 6u);
+    EXPECT_EQ(bearing[0], "支持力の検討");
+    EXPECT_EQ(bearing[2], "$M0 支持力の検討");
+    EXPECT_NE(std::find(bearing.begin(), bearing.end(), explanation), bearing.end());
+    EXPECT_NE(std::find(bearing.begin(), bearing.end(), "$M2 地震時"), bearing.end());
+    const std::vector<std::string> stress = lines_of(read_job_file("KUIH3000.PDT"));
+    ASSERT_GE(stress.size(), 4u);
+    EXPECT_EQ(stress[2], "$M0 杭応力の検討");
+    check_page_data(TemplateSource::job_and_suite);
   }
 }
 

@@ -30,11 +30,7 @@ struct Mapping {
 };
 
 void frame_and_legends(page_figure& fig, int c, int pile) {
-  fig.line(100, 300, 4000, 300, 0, 3);
-  fig.line(4000, 300, 4000, 6200, 0, 3);
-  fig.line(4000, 6200, 100, 6200, 0, 3);
-  fig.line(100, 6200, 100, 300, 0, 3);
-  fig.line(100, 500, 4000, 500, 0, 3);
+  fig_diagram_frame(fig);
   fig.text(200, 460, 120, 120, 0, 2,
            format("〔%s〕 %s", format("第%2d列目", pile + 1).c_str(), kCaseLabels[c]));
   fig.line(250, 850, 3850, 850, 0, 3);

@@ -1,12 +1,11 @@
 // The bearing pages on hand-made records: the templates by group and switches, the dashes of an
 // empty layer, the verdicts at their bounds, the seismic case's page, the split weight and the
 // empty chapter of a cast-in-place job.
-#include "pages_bearing.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "bearing_pages.h"
 #include "job_dir.h"
 #include "kuihan_sik.h"
 #include "page_data.h"
@@ -44,7 +43,10 @@ std::vector<std::string> bearing_file(const Job& job,
   title_line(out, "支持力の検討");
   run_line(out, state.run_info);
   for (std::size_t c = 0; c < cases.size(); ++c) {
-    write_bearing_case(out, state, cases[c], static_cast<int>(c));
+    if (c == 0) write_bearing_head(out, state, cases[c]);
+    for (std::size_t p = 0; p < cases[c].size(); ++p) {
+      write_bearing_pile(out, state, cases[c][p], static_cast<int>(c), static_cast<int>(p));
+    }
   }
   out.close();
   check_page_data(TemplateSource::job_and_suite);
@@ -234,36 +236,6 @@ TEST(BearingPages, SplitWeight) {
   EXPECT_EQ(numbers, expected);
   EXPECT_EQ(*(page + 13), "23   53.800");
   EXPECT_TRUE(has(lines, "02   53.800"));  // the check adds the whole weight
-}
-
-// Cast in place: the records of every case are read, and the file holds its two opening lines.
-TEST(BearingPages, CastInPlaceWritesNoPages) {
-  TempJobDir dir;
-  {
-    TextWriter sik;
-    sik.create_or_fatal("KUIHAN.SIK");
-    write_bearing_label(sik);
-    for (const bool seismic : {false, true}) {
-      write_bearing_case_label(sik, seismic);
-      SikBearing b = pile();
-      b.driven = false;
-      for (int i = 0; i < 2; ++i) write_bearing_block(sik, b);
-    }
-    sik.printf("after\n");
-    sik.close();
-  }
-  KuihanReport state;
-  state.header.driving_method = 4;
-  state.counts = {2, 2, 0};
-  state.chapter_counter = 3;
-  TextReader in;
-  in.open_or_fatal("KUIHAN.SIK", "missing");
-  write_bearing_chapter(in, state);
-  std::string next;
-  ASSERT_TRUE(in.read_line(next));
-  EXPECT_EQ(next, "after\n");
-  EXPECT_EQ(lines_of(read_job_file("KUIH4000.PDT")).size(), 2u);
-  EXPECT_EQ(state.chapter_counter, 3);
 }
 
 }  // namespace

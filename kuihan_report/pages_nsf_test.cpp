@@ -1,14 +1,13 @@
 // The negative-friction pages on hand-made records: no file without a flagged pile, the dashes of
 // a layer, the verdicts at their bounds, the pages of flagged piles only, and the variants by
 // driving method, pile type and design-standard switch.
-#include "pages_nsf.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "job_dir.h"
 #include "kuihan_sik.h"
+#include "nsf_pages.h"
 #include "page_data.h"
 #include "page_data_check.h"
 
@@ -46,25 +45,9 @@ KuihanReport report(const Job& job) {
   return state;
 }
 
-// The chapter through its KUIHAN.SIK section, as the driver reads it.
-void write_section(const std::vector<NsfPileRecord>& piles, bool driven) {
-  TextWriter sik;
-  sik.create_or_fatal("KUIHAN.SIK");
-  write_negative_friction_label(sik);
-  for (NsfPileRecord r : piles) {
-    r.driven = driven;
-    write_negative_friction_block(sik, r);
-  }
-  sik.close();
-}
-
 std::vector<std::string> nsf_file(KuihanReport& state, const std::vector<NsfPileRecord>& piles) {
   state.counts = {1, static_cast<int>(piles.size()), 0};
-  write_section(piles, state.header.driving_method == 1);
-  TextReader in;
-  in.open_or_fatal("KUIHAN.SIK", "missing");
-  write_nsf_chapter(in, state);
-  in.close();
+  write_nsf_chapter(state, piles);
   if (!exists("KUIH5000.PDT")) return {};
   check_page_data(TemplateSource::job_and_suite);
   return lines_of(read_job_file("KUIH5000.PDT"));
@@ -166,15 +149,8 @@ TEST(NsfPages, StabilityByPileType) {
     TempJobDir dir;
     KuihanReport state = report({1, row.pile_type, 1, 0});
     NsfPileRecord r = pile(1);
-    r.dims = {0.1, 0.2, 0.3, 0.4};  // KUIHAN.SIK from the calculation holds 0.0
-    {
-      TextWriter out;
-      out.create_or_fatal("KUIH5000.PDT");
-      write_nsf_pages(out, state, {r});
-      out.close();
-    }
-    check_page_data(TemplateSource::job_and_suite);
-    const auto lines = lines_of(read_job_file("KUIH5000.PDT"));
+    r.dims = {0.1, 0.2, 0.3, 0.4};  // the calculation writes 0.0
+    const auto lines = nsf_file(state, {r});
     auto block = after(lines, row.template_line, 7 + row.fields.size());
     ASSERT_FALSE(block.empty()) << row.pile_type;
     block.erase(block.begin(), block.begin() + 7);

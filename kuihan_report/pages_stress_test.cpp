@@ -1,8 +1,6 @@
 // The stress pages on hand-made records: the table form by case count, the signs at their
 // bounds, the footnotes of site welding and the connection position, the reduced tension
 // allowable and the σca explanation by slenderness range.
-#include "pages_stress.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include "page_data.h"
 #include "page_data_check.h"
 #include "rounding.h"
+#include "stress_pages.h"
 
 namespace {
 

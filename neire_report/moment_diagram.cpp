@@ -161,11 +161,7 @@ MomentScale scale_moment_diagram(const MomentTable& table) {
 }
 
 void moment_diagram_frame(page_figure& fig, int case_index) {
-  fig.line(100, 300, 4000, 300, 0, 3);
-  fig.line(4000, 300, 4000, 6200, 0, 3);
-  fig.line(4000, 6200, 100, 6200, 0, 3);
-  fig.line(100, 6200, 100, 300, 0, 3);
-  fig.line(100, 500, 4000, 500, 0, 3);
+  fig_diagram_frame(fig);
   fig.text(200, 460, 120, 120, 0, 2,
            std::string("(モーメント図) ") + (case_index == 0 ? "[常  時]" : "[地震時]"));
   fig.line(250, 850, 3850, 850, 0, 3);

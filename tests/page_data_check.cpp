@@ -54,9 +54,6 @@ const KnownExtraField kKnownExtraFields[] = {
      "sheet-pile result tables"},
     {"KU_BETA.PFM", "99", "the design-standard pages write \"(2)\", which the template lacks"},
     {"KU_JUSN.PFM", "99", "the centroid block writes its block number, which the template lacks"},
-    {"CW_SYM5N.PFM", "97",
-     "the driven piles' negative-friction heading writes the shaft coefficient also for a "
-     "slip-layer pile, whose template lacks it"},
 };
 
 bool known_extra(const std::string& template_name, const std::string& field) {
