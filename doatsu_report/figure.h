@@ -63,8 +63,8 @@ int fig_int(double value);
 // A drawing point through the rotation and page offset of `state`, as figure integers.
 fig_ipoint to_page(const figure_state& state, double x, double y);
 
-// How an operand the writers format either way is printed: "%4d" or "%d"; a text's angle may
-// also stand in five columns ("%5d", the joint drawings).
+// How an operand the writers format either way is printed: "%4d" or "%d"; the text angle of the
+// joint drawings also "%5d".
 enum class Operand { padded, bare, wide };
 
 // An open figure file and the state its figure is drawn with.

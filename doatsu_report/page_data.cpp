@@ -96,6 +96,11 @@ void field_number(TextWriter& out, int nn, int width, int places, double value) 
   field_line(out, nn, fixed(width, places, value));
 }
 
+void field_spelled(TextWriter& out, int nn, const char* spelling, double value) {
+  if (!std::isfinite(value)) fatal("(ERROR)-帳票に出力する数値が不正です(無限大または非数).");
+  field_line(out, nn, format(spelling, value));
+}
+
 std::string dash_value(int count) {
   std::string dashes;
   for (int i = 0; i < count; ++i) dashes += "─";

@@ -42,6 +42,8 @@ void field_line(TextWriter& out, int nn, const std::string& value);
 // A number as "%<width>.<places>lf"; a value that is not finite is refused (fatal).
 std::string fixed(int width, int places, double value);
 void field_number(TextWriter& out, int nn, int width, int places, double value);
+// A number in a spelling of its own ("%4.0f・Nsi・Li", "σ$Sck$Z = %8.2f N/mm$U2$Z").
+void field_spelled(TextWriter& out, int nn, const char* spelling, double value);
 // A run of `count` "─": the value of a field that does not apply.
 std::string dash_value(int count);
 void field_dash(TextWriter& out, int nn, int count);

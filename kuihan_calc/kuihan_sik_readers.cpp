@@ -51,6 +51,13 @@ void read_rows(std::vector<Row>& rows, int n, Read read_one) {
   for (int k = 0; k < n; ++k) rows.push_back(read_one());
 }
 
+// The pages of the joint chapter go through the header's cases.
+int osnk_case_count(TextReader& in, int case_count, const std::string& item) {
+  const int count = read_count_item(in, item + " ケース数");
+  if (count != case_count) bad_input(in, item + " のケース数がケース数と異なります");
+  return count;
+}
+
 }  // namespace
 
 void read_kuihan_sik_header(TextReader& in, gaibu& g, SikCounts& counts) {
@@ -318,10 +325,10 @@ void read_nsf_data(TextReader& in, bool driven, SikNegativeFriction& n) {
   n.dims = read_values<4>(in, item);
 }
 
-void read_footing_kfk_data(TextReader& in, int pile_count,
+void read_footing_kfk_data(TextReader& in, int pile_count, int case_count,
                            std::vector<std::pair<int, std::vector<SikJointAsd>>>& cases) {
   const std::string item = "押し抜きせん断力(許容応力度法)";
-  const int count = read_count_item(in, item + " ケース数");
+  const int count = osnk_case_count(in, case_count, item);
   cases.clear();
   for (int c = 0; c < count; ++c) {
     std::pair<int, std::vector<SikJointAsd>> one;
@@ -350,9 +357,9 @@ void read_footing_kfk_data(TextReader& in, int pile_count,
   }
 }
 
-void read_footing_gkt_data(TextReader& in, int pile_count, SikJointLsd& j) {
+void read_footing_gkt_data(TextReader& in, int pile_count, int case_count, SikJointLsd& j) {
   const std::string item = "押し抜きせん断力(限界状態設計法)";
-  const int count = read_count_item(in, item + " ケース数");
+  const int count = osnk_case_count(in, case_count, item);
   read_rows(j.piles, pile_count, [&] { return read_values<6>(in, item + " 杭の寸法"); });
   j.switches = read_integers<4>(in, item + " 照査SW");
   j.member_factors = read_values<4>(in, item + " 部材係数");

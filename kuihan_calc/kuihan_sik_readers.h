@@ -38,8 +38,9 @@ void read_stress_check(TextReader& in, SikStress& normal, SikStress& seismic);
 void read_bearing_data(TextReader& in, bool driven, SikBearing& b);
 // One pile's negative-friction block with its `neg_f` lines.
 void read_nsf_data(TextReader& in, bool driven, SikNegativeFriction& n);
-// The allowable-stress `osnk` form: per case its first record's case index and its piles.
-void read_footing_kfk_data(TextReader& in, int pile_count,
+// The allowable-stress `osnk` form: per case its first record's case index and its piles. A case
+// count other than the header's `case_count` is refused.
+void read_footing_kfk_data(TextReader& in, int pile_count, int case_count,
                            std::vector<std::pair<int, std::vector<SikJointAsd>>>& cases);
-// The limit-state `osnk` form.
-void read_footing_gkt_data(TextReader& in, int pile_count, SikJointLsd& j);
+// The limit-state `osnk` form, its case count checked likewise.
+void read_footing_gkt_data(TextReader& in, int pile_count, int case_count, SikJointLsd& j);

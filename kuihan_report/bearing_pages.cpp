@@ -22,16 +22,12 @@ double total_weight(const SikBearing& b) {
   return b.weights.size() == 2 ? b.w : b.weights.front()[5];
 }
 
-void number(TextWriter& out, int nn, const char* spelling, double v) {
-  field_line(out, nn, format(spelling, v));
-}
-
 void layer_table(TextWriter& out, const KuihanReport& state, const SikBearing& b,
                  BearingGroup group) {
   const bool slip = b.head[4] != 0;
   if (group == BearingGroup::driven) {
     placement_line(out, kSamePage, slip ? "CW_SIJ62.PFM" : "CW_SIJ04.PFM");
-    if (!slip) number(out, 99, "%4.0f・Ni・Li", 2.0);
+    if (!slip) field_spelled(out, 99, "%4.0f・Ni・Li", 2.0);
   } else if (group == BearingGroup::inner) {
     placement_line(out, kSamePage,
                    slip                              ? "CW_SIJ64.PFM"
@@ -44,25 +40,25 @@ void layer_table(TextWriter& out, const KuihanReport& state, const SikBearing& b
     const auto& s = b.segments[i];  // Li, Ni, sand term, Cai, clay term
     placement_line(out, kSamePage, "CW_SIJ05.PFM");
     field_line(out, 0, format("%3d", static_cast<int>(i) + 1));
-    number(out, 1, "%7.3f", s[0]);
+    field_spelled(out, 1, "%7.3f", s[0]);
     if (s[1] >= kPresent) {
-      number(out, 2, "%6.1f", s[1]);
-      number(out, 3, "%8.1f", s[2]);
+      field_spelled(out, 2, "%6.1f", s[1]);
+      field_spelled(out, 3, "%8.1f", s[2]);
     } else {
       field_line(out, 2, "───");
       field_line(out, 3, "────");
     }
     if (s[3] >= kPresent) {
-      number(out, 4, "%7.3f", s[3]);
-      number(out, 5, "%8.1f", s[4]);
+      field_spelled(out, 4, "%7.3f", s[3]);
+      field_spelled(out, 5, "%8.1f", s[4]);
     } else {
       field_line(out, 4, "───");
       field_line(out, 5, "────");
     }
   }
   placement_line(out, kSamePage, "CW_SIJ06.PFM");
-  number(out, 0, "%8.1f", b.sums[0]);
-  number(out, 1, "%8.1f", b.sums[1]);
+  field_spelled(out, 0, "%8.1f", b.sums[0]);
+  field_spelled(out, 1, "%8.1f", b.sums[1]);
 }
 
 // The fields 99, 98 (and 97, 00) that open the driven formula pages.
@@ -75,47 +71,47 @@ void driven_formula_head(TextWriter& out, const KuihanReport& state, const SikBe
     } else {
       placement_line(out, kSamePage, h_template, std::string(h_template, 8) + ".PZK");
     }
-    number(out, 99, "%6.3f", 0.0);  // the H-section values the file carries as 0
-    number(out, 98, "%6.3f", 0.0);
+    field_spelled(out, 99, "%6.3f", 0.0);  // the H-section values the file carries as 0
+    field_spelled(out, 98, "%6.3f", 0.0);
     return;
   }
   placement_line(out, kSamePage, pipe_template);
-  if (tip_factor) number(out, 99, "%3.0f", 300.0);
-  number(out, 98, "%4.0f", 2.0);
+  if (tip_factor) field_spelled(out, 99, "%3.0f", 300.0);
+  field_spelled(out, 98, "%4.0f", 2.0);
   field_line(out, 97, "}・U");
-  number(out, 0, "%6.3f", b.last[0]);
+  field_spelled(out, 0, "%6.3f", b.last[0]);
 }
 
 void driven_formula(TextWriter& out, const KuihanReport& state, const SikBearing& b) {
   const auto& l = b.last;  // B, U, F, Ru, Ra, N
   if (pull_out(b)) {
     driven_formula_head(out, state, b, "CW_SIJ09.PFM", "CH_SIJ09.PFM", false);
-    number(out, 1, "%7.3f", l[1]);
-    number(out, 2, "%6.1f", b.sums[0]);
-    number(out, 3, "%6.1f", b.sums[1]);
-    number(out, 4, "%7.1f", l[3]);
+    field_spelled(out, 1, "%7.3f", l[1]);
+    field_spelled(out, 2, "%6.1f", b.sums[0]);
+    field_spelled(out, 3, "%6.1f", b.sums[1]);
+    field_spelled(out, 4, "%7.1f", l[3]);
   } else if (b.head[1] == 0) {
     driven_formula_head(out, state, b, "CW_SIJ07.PFM", "CH_SIJ07.PFM", true);
-    number(out, 1, "%7.3f", tip(b, 3));
-    number(out, 2, "%4.1f", tip(b, 1));
-    number(out, 3, "%4.1f", tip(b, 2));
-    number(out, 4, "%5.2f", tip(b, 4));
-    number(out, 5, "%7.3f", l[1]);
-    number(out, 6, "%6.1f", b.sums[0]);
-    number(out, 7, "%6.1f", b.sums[1]);
-    number(out, 8, "%7.1f", l[3]);
-    number(out, 9, "%3.1f", l[2]);
-    number(out, 10, "%7.1f", l[4]);
+    field_spelled(out, 1, "%7.3f", tip(b, 3));
+    field_spelled(out, 2, "%4.1f", tip(b, 1));
+    field_spelled(out, 3, "%4.1f", tip(b, 2));
+    field_spelled(out, 4, "%5.2f", tip(b, 4));
+    field_spelled(out, 5, "%7.3f", l[1]);
+    field_spelled(out, 6, "%6.1f", b.sums[0]);
+    field_spelled(out, 7, "%6.1f", b.sums[1]);
+    field_spelled(out, 8, "%7.1f", l[3]);
+    field_spelled(out, 9, "%3.1f", l[2]);
+    field_spelled(out, 10, "%7.1f", l[4]);
   } else {
     driven_formula_head(out, state, b, "CW_SIJ08.PFM", "CH_SIJ08.PFM", false);
-    number(out, 1, "%7.3f", tip(b, 3));
-    number(out, 2, "%7.3f", l[1]);
-    number(out, 3, "%7.3f", tip(b, 5));
-    number(out, 4, "%6.1f", b.sums[0]);
-    number(out, 5, "%6.1f", b.sums[1]);
-    number(out, 6, "%7.1f", l[3]);
-    number(out, 7, "%3.1f", l[2]);
-    number(out, 8, "%7.1f", l[4]);
+    field_spelled(out, 1, "%7.3f", tip(b, 3));
+    field_spelled(out, 2, "%7.3f", l[1]);
+    field_spelled(out, 3, "%7.3f", tip(b, 5));
+    field_spelled(out, 4, "%6.1f", b.sums[0]);
+    field_spelled(out, 5, "%6.1f", b.sums[1]);
+    field_spelled(out, 6, "%7.1f", l[3]);
+    field_spelled(out, 7, "%3.1f", l[2]);
+    field_spelled(out, 8, "%7.1f", l[4]);
   }
 }
 
@@ -124,52 +120,52 @@ void inner_formula(TextWriter& out, const KuihanReport& state, const SikBearing&
   const bool rule = state.header.friction_rule != 0;
   if (pull_out(b)) {
     placement_line(out, kSamePage, rule ? "CW_SIJ74.PFM" : "CW_SIJ18.PFM");
-    number(out, 0, "%6.3f", l[0]);
-    number(out, 1, "%7.3f", l[1]);
-    number(out, 2, "%6.1f", b.sums[0]);
-    number(out, 3, "%6.1f", b.sums[1]);
-    number(out, 4, "%7.1f", l[3]);
+    field_spelled(out, 0, "%6.3f", l[0]);
+    field_spelled(out, 1, "%7.3f", l[1]);
+    field_spelled(out, 2, "%6.1f", b.sums[0]);
+    field_spelled(out, 3, "%6.1f", b.sums[1]);
+    field_spelled(out, 4, "%7.1f", l[3]);
     return;
   }
   placement_line(out, kSamePage, rule ? "CW_SIJ73.PFM" : "CW_SIJ12.PFM");
   switch (b.head[1]) {
     case 1:
       placement_line(out, kSamePage, "CW_SIJ14.PFM");
-      number(out, 0, "%4.1f", tip(b, 4));
-      number(out, 1, "%6.2f", tip(b, 3));
-      number(out, 2, "%7.1f", tip(b, 2));
+      field_spelled(out, 0, "%4.1f", tip(b, 4));
+      field_spelled(out, 1, "%6.2f", tip(b, 3));
+      field_spelled(out, 2, "%7.1f", tip(b, 2));
       break;
     case 2:
     case 3:
       placement_line(out, kSamePage, "CW_SIJ15.PFM");
       field_line(out, 0, b.head[1] == 2 ? "（先端砂層）" : "（先端砂礫層）");
       field_line(out, 1, b.head[1] == 2 ? "150" : "200");
-      number(out, 2, "%4.1f", tip(b, 3));
-      number(out, 3, "%7.1f", tip(b, 2));
+      field_spelled(out, 2, "%4.1f", tip(b, 3));
+      field_spelled(out, 3, "%7.1f", tip(b, 2));
       break;
     case 4:
       placement_line(out, kSamePage, "CW_SIJ16.PFM");
-      number(out, 0, "%7.1f", tip(b, 2));
+      field_spelled(out, 0, "%7.1f", tip(b, 2));
       break;
     case 5:
       placement_line(out, kSamePage, "CW_SIJ17.PFM");
-      number(out, 0, "%6.1f", tip(b, 3));
-      number(out, 1, "%7.1f", tip(b, 2));
+      field_spelled(out, 0, "%6.1f", tip(b, 3));
+      field_spelled(out, 1, "%7.1f", tip(b, 2));
       break;
     default:
       placement_line(out, kSamePage, "CW_SIJ72.PFM");
-      number(out, 0, "%7.1f", tip(b, 2));
+      field_spelled(out, 0, "%7.1f", tip(b, 2));
   }
   placement_line(out, kSamePage, "CW_SIJ13.PFM");
-  number(out, 0, "%6.3f", l[0]);
-  number(out, 1, "%7.3f", tip(b, 1));
-  number(out, 2, "%7.3f", l[1]);
-  number(out, 3, "%7.1f", tip(b, 2));
-  number(out, 4, "%6.1f", b.sums[0]);
-  number(out, 5, "%6.1f", b.sums[1]);
-  number(out, 6, "%7.1f", l[3]);
-  number(out, 7, "%3.1f", l[2]);
-  number(out, 8, "%7.1f", l[4]);
+  field_spelled(out, 0, "%6.3f", l[0]);
+  field_spelled(out, 1, "%7.3f", tip(b, 1));
+  field_spelled(out, 2, "%7.3f", l[1]);
+  field_spelled(out, 3, "%7.1f", tip(b, 2));
+  field_spelled(out, 4, "%6.1f", b.sums[0]);
+  field_spelled(out, 5, "%6.1f", b.sums[1]);
+  field_spelled(out, 6, "%7.1f", l[3]);
+  field_spelled(out, 7, "%3.1f", l[2]);
+  field_spelled(out, 8, "%7.1f", l[4]);
 }
 
 void weight_page(TextWriter& out, const SikBearing& b) {
@@ -178,10 +174,10 @@ void weight_page(TextWriter& out, const SikBearing& b) {
   static const char* const kSpellings[6] = {"%6.3f", "%6.3f", "%7.3f", "%6.3f", "%7.3f", "%7.3f"};
   for (std::size_t part = 0; part < (split ? 2u : 1u); ++part) {
     for (int k = 0; k < 6; ++k) {
-      number(out, 11 + 6 * static_cast<int>(part) + k, kSpellings[k], b.weights[part][k]);
+      field_spelled(out, 11 + 6 * static_cast<int>(part) + k, kSpellings[k], b.weights[part][k]);
     }
   }
-  if (split) number(out, 23, "%7.3f", b.w);
+  if (split) field_spelled(out, 23, "%7.3f", b.w);
 }
 
 void embedded_formula(TextWriter& out, const SikBearing& b) {
@@ -190,34 +186,34 @@ void embedded_formula(TextWriter& out, const SikBearing& b) {
   if (pull_out(b)) {
     placement_line(out, kSamePage, "CW_SIJ22.PFM");
     field_line(out, 99, slip ? "+ Στi・Li )・ψ + W" : ")・ψ + W");
-    number(out, 0, "%6.3f", l[0]);
-    number(out, 1, "%7.3f", l[1]);
+    field_spelled(out, 0, "%6.3f", l[0]);
+    field_spelled(out, 1, "%7.3f", l[1]);
     weight_page(out, b);
     placement_line(out, kSamePage, "CW_SIJ54.PFM");
-    number(out, 1, "%7.3f", l[1]);
-    number(out, 7, "%7.3f", total_weight(b));
-    number(out, 8, "%8.1f", b.sums[0]);
-    number(out, 9, "%8.1f", b.sums[1]);
-    number(out, 10, "%7.1f", l[4]);
-    number(out, 11, "%3.1f", l[2]);
+    field_spelled(out, 1, "%7.3f", l[1]);
+    field_spelled(out, 7, "%7.3f", total_weight(b));
+    field_spelled(out, 8, "%8.1f", b.sums[0]);
+    field_spelled(out, 9, "%8.1f", b.sums[1]);
+    field_spelled(out, 10, "%7.1f", l[4]);
+    field_spelled(out, 11, "%3.1f", l[2]);
     return;
   }
   placement_line(out, kSamePage, "CW_SIJ21.PFM");
   field_line(out, 99, slip ? "+Στi・Li )・ψ} - W" : ")・ψ} - W");
-  number(out, 0, "%6.3f", l[0]);
-  number(out, 1, "%7.3f", tip(b, 3));
-  number(out, 2, "%7.3f", l[1]);
+  field_spelled(out, 0, "%6.3f", l[0]);
+  field_spelled(out, 1, "%7.3f", tip(b, 3));
+  field_spelled(out, 2, "%7.3f", l[1]);
   weight_page(out, b);
   placement_line(out, kSamePage, "CW_SIJ53.PFM");
-  number(out, 1, "%7.3f", tip(b, 3));
-  number(out, 2, "%7.3f", l[1]);
-  number(out, 8, "%7.3f", total_weight(b));
-  number(out, 9, "%5.3f", tip(b, 1));
-  number(out, 10, "%5.1f", tip(b, 2));
-  number(out, 11, "%8.1f", b.sums[0]);
-  number(out, 12, "%8.1f", b.sums[1]);
-  number(out, 13, "%7.1f", l[4]);
-  number(out, 14, "%3.1f", l[2]);
+  field_spelled(out, 1, "%7.3f", tip(b, 3));
+  field_spelled(out, 2, "%7.3f", l[1]);
+  field_spelled(out, 8, "%7.3f", total_weight(b));
+  field_spelled(out, 9, "%5.3f", tip(b, 1));
+  field_spelled(out, 10, "%5.1f", tip(b, 2));
+  field_spelled(out, 11, "%8.1f", b.sums[0]);
+  field_spelled(out, 12, "%8.1f", b.sums[1]);
+  field_spelled(out, 13, "%7.1f", l[4]);
+  field_spelled(out, 14, "%3.1f", l[2]);
 }
 
 void write_bearing_verdict(TextWriter& out, const SikBearing& b) {
@@ -225,18 +221,18 @@ void write_bearing_verdict(TextWriter& out, const SikBearing& b) {
   const double n = std::fabs(b.last[5]);
   if (pull_out(b)) {
     placement_line(out, kSamePage, "CW_SIJ10.PFM");
-    number(out, 0, "%7.1f", ra);
-    number(out, 1, "%8.3f", n);
+    field_spelled(out, 0, "%7.1f", ra);
+    field_spelled(out, 1, "%8.3f", n);
     field_line(out, 2, n > ra ? "＜ " : "≧ ");
     field_line(out, 3, n > ra ? "OUT   " : "OK    ");
     return;
   }
   const double w = total_weight(b);
   placement_line(out, kSamePage, "CW_SIJ24.PFM");
-  number(out, 0, "%7.1f", ra);
-  number(out, 1, "%8.3f", n);
-  number(out, 2, "%7.3f", w);
-  number(out, 3, "%8.3f", n + w);
+  field_spelled(out, 0, "%7.1f", ra);
+  field_spelled(out, 1, "%8.3f", n);
+  field_spelled(out, 2, "%7.3f", w);
+  field_spelled(out, 3, "%8.3f", n + w);
   field_line(out, 4, n + w > ra ? "＜ " : "≧ ");
   field_line(out, 5, n + w > ra ? "OUT   " : "OK    ");
 }
@@ -274,8 +270,8 @@ void write_bearing_head(TextWriter& out, KuihanReport& state, const std::vector<
                    slip     ? "CW_SIJ60.PFM"
                    : h_pile ? "CH_SIJ00.PFM"
                             : "CW_SIJ00.PFM");
-    number(out, 97, "%3.0f", 300.0);
-    number(out, 96, "%4.0f", 2.0);
+    field_spelled(out, 97, "%3.0f", 300.0);
+    field_spelled(out, 96, "%4.0f", 2.0);
   } else if (group == BearingGroup::inner) {
     placement_line(out, slip ? kNewPage : kSamePage,
                    slip   ? "CW_SIJ63.PFM"
@@ -287,7 +283,7 @@ void write_bearing_head(TextWriter& out, KuihanReport& state, const std::vector<
   heading_line(out, 1, "軸方向引き抜き支持力");
   if (group == BearingGroup::driven) {
     placement_line(out, kNewPage, slip ? "CW_SIJ61.PFM" : h_pile ? "CH_SIJ01.PFM" : "CW_SIJ01.PFM");
-    number(out, 96, "%4.0f", 2.0);
+    field_spelled(out, 96, "%4.0f", 2.0);
   } else if (group == BearingGroup::inner) {
     placement_line(out, kSamePage, slip ? "CW_SIJ6H.PFM" : rule ? "CW_SIJ7H.PFM" : "CW_SIJ1H.PFM");
   } else {
@@ -325,10 +321,10 @@ void write_bearing_pile(TextWriter& out, const KuihanReport& state, const SikBea
     weight_page(out, b);
     if (pull_out(b)) {
       placement_line(out, kSamePage, "CW_SIJ52.PFM");
-      number(out, 4, "%7.1f", b.last[3]);
-      number(out, 10, "%7.3f", total_weight(b));
-      number(out, 11, "%3.1f", b.last[2]);
-      number(out, 12, "%6.1f", b.last[4]);
+      field_spelled(out, 4, "%7.1f", b.last[3]);
+      field_spelled(out, 10, "%7.3f", total_weight(b));
+      field_spelled(out, 11, "%3.1f", b.last[2]);
+      field_spelled(out, 12, "%6.1f", b.last[4]);
     }
   }
   write_bearing_verdict(out, b);

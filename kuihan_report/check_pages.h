@@ -1,16 +1,7 @@
-// What the check chapters of the pile report share: the sign and verdict of a check in the
-// spellings the pages pad them to, and the case count of the joint section.
+// What the joint chapters of the pile report share: the sign and verdict of a check.
 #pragma once
 
-#include <cstddef>
-#include <string>
-
-#include "page_data.h"
 #include "textfile.h"
 
-// The sign and verdict fields nn and nn + 1 of an upper-bound check, as "≦ "/"OK " or "＞ "/"OUT".
-void upper_check_fields(TextWriter& out, int nn, bool pass);
-
-// The joint section's own case count: the pages index it by the header's cases, so a section
-// that holds another count ends the run naming KUIHAN.SIK and the section.
-void check_joint_case_count(int cases, std::size_t count, const std::string& section);
+// Fields nn and nn + 1: "＞ "/"OUT" when the value exceeds its allowable, else "≦ "/"OK ".
+void verdict(TextWriter& out, int nn, double value, double allowable);

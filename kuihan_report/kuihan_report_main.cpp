@@ -2,9 +2,9 @@
 
 #include "allocate.h"
 #include "bearing_pages.h"
-#include "check_pages.h"
 #include "condition_figure.h"
 #include "condition_pages.h"
+#include "footing_kfk.h"
 #include "kuihan_report.h"
 #include "kuihan_sik_readers.h"
 #include "layout_figures.h"
@@ -12,7 +12,6 @@
 #include "nsf_pages.h"
 #include "page_data.h"
 #include "pages_joint_gkt.h"
-#include "pages_joint_kfk.h"
 #include "prt_no.h"
 #include "reaction_pages.h"
 #include "report_state.h"
@@ -272,14 +271,11 @@ void nsf_chapter(TextReader& in, KuihanReport& state) {
 void footing_chapter(TextReader& in, KuihanReport& state) {
   if (state.header.joint_method == 1) {
     auto kfk = allocate_record<std::vector<KfkCaseRecord>>(kKfkText);
-    read_footing_kfk_data(in, state.counts.piles, *kfk);
-    check_joint_case_count(state.counts.cases, kfk->size(), "押し抜きせん断力(許容応力度法)");
+    read_footing_kfk_data(in, state.counts.piles, state.counts.cases, *kfk);
     write_footing_chapter_kfk(state, *kfk);
   } else {
     auto kkg = allocate_record<SikJointLsd>(kKkgText);
-    read_footing_gkt_data(in, state.counts.piles, *kkg);
-    check_joint_case_count(state.counts.cases, kkg->cases.size(),
-                           "押し抜きせん断力(限界状態設計法)");
+    read_footing_gkt_data(in, state.counts.piles, state.counts.cases, *kkg);
     write_footing_chapter_gkt(state, *kkg);
   }
 }

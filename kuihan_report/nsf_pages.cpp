@@ -37,10 +37,6 @@ double rp(const NsfPileRecord& p) {
   return p.neg_f1[1];
 }
 
-void number(TextWriter& out, int nn, const char* spelling, double v) {
-  field_line(out, nn, format(spelling, v));
-}
-
 std::string perimeter_symbol(const KuihanReport& state) {
   return state.header.standard_switch == 1 ? " U " : " ψ";
 }
@@ -53,22 +49,22 @@ bool standard(const KuihanReport& state) {
 void row_fields(TextWriter& out, const KuihanReport& state, Variant v, int number_shown,
                 const std::array<double, 5>& r, bool with_slip) {
   field_line(out, 0, format("%3d", number_shown));
-  number(out, 1, "%7.3f", r[0]);
+  field_spelled(out, 1, "%7.3f", r[0]);
   const bool cast = v == Variant::cast;
   if (r[1] >= kPresent) {
-    number(out, 2, cast ? "%6.0f" : with_slip ? "%6.2f" : "%6.1f", r[1]);
-    number(out, 3, "%8.1f", r[2]);
+    field_spelled(out, 2, cast ? "%6.0f" : with_slip ? "%6.2f" : "%6.1f", r[1]);
+    field_spelled(out, 3, "%8.1f", r[2]);
   } else {
     field_line(out, 2, "───");
     field_line(out, 3, "────");
   }
   if (r[3] >= kPresent) {
-    number(out, 4,
-           cast        ? (standard(state) ? "%7.3f" : "%7.0f")
-           : with_slip ? "%7.2f"
-                       : "%7.3f",
-           r[3]);
-    number(out, 5, "%8.1f", r[4]);
+    field_spelled(out, 4,
+                  cast        ? (standard(state) ? "%7.3f" : "%7.0f")
+                  : with_slip ? "%7.2f"
+                              : "%7.3f",
+                  r[3]);
+    field_spelled(out, 5, "%8.1f", r[4]);
   } else {
     field_line(out, 4, cast ? " ───" : "───");
     field_line(out, 5, "────");
@@ -81,8 +77,8 @@ void layer_rows(TextWriter& out, const KuihanReport& state, Variant v, const Nsf
     row_fields(out, state, v, static_cast<int>(j) + 1, p.segments[j], slip(p));
   }
   placement_line(out, kSamePage, "CW_SYM09.PFM");
-  number(out, 0, "%8.1f", p.sums[0]);
-  number(out, 1, "%8.1f", p.sums[1]);
+  field_spelled(out, 0, "%8.1f", p.sums[0]);
+  field_spelled(out, 1, "%8.1f", p.sums[1]);
 }
 
 void bearing_row(TextWriter& out, const KuihanReport& state, Variant v, const NsfPileRecord& p) {
@@ -91,11 +87,11 @@ void bearing_row(TextWriter& out, const KuihanReport& state, Variant v, const Ns
 
 void rnf_fields(TextWriter& out, const NsfPileRecord& p, const char* sums_spelling,
                 const char* rnf_spelling) {
-  number(out, 6, "%6.3f", b_of(p));
-  number(out, 7, "%7.3f", u_of(p));
-  number(out, 8, sums_spelling, p.sums[0]);
-  number(out, 9, sums_spelling, p.sums[1]);
-  number(out, 10, rnf_spelling, rnf(p));
+  field_spelled(out, 6, "%6.3f", b_of(p));
+  field_spelled(out, 7, "%7.3f", u_of(p));
+  field_spelled(out, 8, sums_spelling, p.sums[0]);
+  field_spelled(out, 9, sums_spelling, p.sums[1]);
+  field_spelled(out, 10, rnf_spelling, rnf(p));
 }
 
 // The bearing-layer friction term of the tip block: the sand term, or the clay term.
@@ -122,7 +118,7 @@ void driven_pile(TextWriter& out, const KuihanReport& state, const NsfPileRecord
     placement_line(out, kNewPage, "CW_SYM5N.PFM");
   } else {
     placement_line(out, kNewPage, "CW_SYM5M.PFM", "CW_SYM5M.PZK");
-    number(out, 97, "%4.0f・Nsi・Li", 2.0);
+    field_spelled(out, 97, "%4.0f・Nsi・Li", 2.0);
   }
   field_line(out, 0, symbol);
   field_line(out, 1, format("第%2d列目", p.head[0]));
@@ -130,37 +126,37 @@ void driven_pile(TextWriter& out, const KuihanReport& state, const NsfPileRecord
     placement_line(out, kSamePage, "CW_SYM55.PFM");
   } else {
     placement_line(out, kSamePage, "CW_SYM05.PFM");
-    number(out, 97, "%4.0f・Nsi・Li", 2.0);
+    field_spelled(out, 97, "%4.0f・Nsi・Li", 2.0);
   }
   layer_rows(out, state, Variant::driven, p);
   placement_line(out, kSamePage, "CW_SYM10.PFM");
-  number(out, 97, "%4.0f・Ns・L", 2.0);
+  field_spelled(out, 97, "%4.0f・Ns・L", 2.0);
   bearing_row(out, state, Variant::driven, p);
   placement_line(out, kSamePage, "CW_SYM1U.PFM");
   rnf_fields(out, p, "%6.1f", "%6.1f");
   field_line(out, 11, symbol);
   if (!cohesive(p)) {
     placement_line(out, kSamePage, "CW_SYM13.PFM");
-    number(out, 98, "%3.0f", 300.0);
-    number(out, 97, "%4.0f", 2.0);
+    field_spelled(out, 98, "%3.0f", 300.0);
+    field_spelled(out, 97, "%4.0f", 2.0);
     field_line(out, 0, symbol);
-    number(out, 1, "%4.1f", tip(p, 1));
-    number(out, 2, "%4.1f", tip(p, 2));
-    number(out, 3, "%4.1f", tip(p, 3));
-    number(out, 4, "%6.3f", b_of(p));
-    number(out, 5, "%7.3f", ap_of(p));
-    number(out, 6, "%6.1f", p.tip_segment[2]);
-    number(out, 7, "%7.3f", u_of(p));
-    number(out, 8, "%6.1f", rp(p));
+    field_spelled(out, 1, "%4.1f", tip(p, 1));
+    field_spelled(out, 2, "%4.1f", tip(p, 2));
+    field_spelled(out, 3, "%4.1f", tip(p, 3));
+    field_spelled(out, 4, "%6.3f", b_of(p));
+    field_spelled(out, 5, "%7.3f", ap_of(p));
+    field_spelled(out, 6, "%6.1f", p.tip_segment[2]);
+    field_spelled(out, 7, "%7.3f", u_of(p));
+    field_spelled(out, 8, "%6.1f", rp(p));
   } else {
     placement_line(out, kSamePage, "CW_SYM14.PFM");
     field_line(out, 0, symbol);
-    number(out, 1, "%6.3f", b_of(p));
-    number(out, 2, "%7.3f", ap_of(p));
-    number(out, 3, "%7.3f", tip(p, 4));
-    number(out, 4, "%6.1f", p.tip_segment[4]);
-    number(out, 5, "%7.3f", u_of(p));
-    number(out, 6, "%6.1f", rp(p));
+    field_spelled(out, 1, "%6.3f", b_of(p));
+    field_spelled(out, 2, "%7.3f", ap_of(p));
+    field_spelled(out, 3, "%7.3f", tip(p, 4));
+    field_spelled(out, 4, "%6.1f", p.tip_segment[4]);
+    field_spelled(out, 5, "%7.3f", u_of(p));
+    field_spelled(out, 6, "%6.1f", rp(p));
   }
   write_nsf_stability(out, state, p);
 }
@@ -173,38 +169,38 @@ void inner_tip(TextWriter& out, const KuihanReport& state, const NsfPileRecord& 
   switch (p.head[2]) {
     case 1:
       placement_line(out, kSamePage, "CW_SYM16.PFM");
-      number(out, 0, "%4.1f", tip(p, 2));
-      number(out, 1, "%6.2f", tip(p, 3));
-      number(out, 2, "%7.1f", tip(p, 1));
+      field_spelled(out, 0, "%4.1f", tip(p, 2));
+      field_spelled(out, 1, "%6.2f", tip(p, 3));
+      field_spelled(out, 2, "%7.1f", tip(p, 1));
       break;
     case 2:
     case 3:
       placement_line(out, kSamePage, "CW_SYM17.PFM");
       field_line(out, 0, p.head[2] == 2 ? "（先端砂層）" : "（先端砂礫層）");
       field_line(out, 1, p.head[2] == 2 ? "150" : "200");
-      number(out, 2, "%4.1f", tip(p, 2));
-      number(out, 3, "%7.1f", tip(p, 1));
+      field_spelled(out, 2, "%4.1f", tip(p, 2));
+      field_spelled(out, 3, "%7.1f", tip(p, 1));
       break;
     case 4:
       placement_line(out, kSamePage, "CW_SYM18.PFM");
-      number(out, 0, "%7.1f", tip(p, 1));
+      field_spelled(out, 0, "%7.1f", tip(p, 1));
       break;
     case 5:
       placement_line(out, kSamePage, "CW_SYM19.PFM");
-      number(out, 0, "%6.1f", tip(p, 2));
-      number(out, 1, "%7.1f", tip(p, 1));
+      field_spelled(out, 0, "%6.1f", tip(p, 2));
+      field_spelled(out, 1, "%7.1f", tip(p, 1));
       break;
     default:
       placement_line(out, kSamePage, "CW_SYM63.PFM");
-      number(out, 0, "%7.1f", tip(p, 1));
+      field_spelled(out, 0, "%7.1f", tip(p, 1));
   }
   placement_line(out, kSamePage, "CW_SYM20.PFM");
-  number(out, 0, "%6.3f", b_of(p));
-  number(out, 1, "%7.3f", ap_of(p));
-  number(out, 2, "%7.1f", tip(p, 1));
-  number(out, 3, "%6.1f", tip_term(p));
-  number(out, 4, "%7.3f", u_of(p));
-  number(out, 5, "%7.1f", rp(p));
+  field_spelled(out, 0, "%6.3f", b_of(p));
+  field_spelled(out, 1, "%7.3f", ap_of(p));
+  field_spelled(out, 2, "%7.1f", tip(p, 1));
+  field_spelled(out, 3, "%6.1f", tip_term(p));
+  field_spelled(out, 4, "%7.3f", u_of(p));
+  field_spelled(out, 5, "%7.1f", rp(p));
 }
 
 void bored_pile(TextWriter& out, const KuihanReport& state, const NsfPileRecord& p) {
@@ -234,13 +230,13 @@ void bored_pile(TextWriter& out, const KuihanReport& state, const NsfPileRecord&
     inner_tip(out, state, p);
   } else {
     placement_line(out, kSamePage, cohesive(p) ? "CW_SYM23.PFM" : "CW_SYM22.PFM");
-    number(out, 0, "%6.3f", b_of(p));
-    number(out, 1, "%7.3f", ap_of(p));
-    number(out, 2, "%5.3f", tip(p, 1));
-    number(out, 3, "%5.1f", tip(p, 2));
-    number(out, 4, "%5.1f", tip_term(p));
-    number(out, 5, "%7.3f", u_of(p));
-    number(out, 6, "%6.1f", rp(p));
+    field_spelled(out, 0, "%6.3f", b_of(p));
+    field_spelled(out, 1, "%7.3f", ap_of(p));
+    field_spelled(out, 2, "%5.3f", tip(p, 1));
+    field_spelled(out, 3, "%5.1f", tip(p, 2));
+    field_spelled(out, 4, "%5.1f", tip_term(p));
+    field_spelled(out, 5, "%7.3f", u_of(p));
+    field_spelled(out, 6, "%6.1f", rp(p));
   }
   write_nsf_stability(out, state, p);
 }
@@ -265,30 +261,30 @@ void cast_pile(TextWriter& out, const KuihanReport& state, const NsfPileRecord& 
     placement_line(out, kSamePage, cohesive(p) ? "CW_SYM34.PFM" : "CW_SYM33.PFM");
     placement_line(out, kSamePage, cohesive(p) ? "CW_SYM36.PFM" : "CW_SYM35.PFM");
     if (cohesive(p)) {
-      number(out, 0, "%5.1f", tip(p, 2));
-      number(out, 1, "%5.1f", tip(p, 1));
+      field_spelled(out, 0, "%5.1f", tip(p, 2));
+      field_spelled(out, 1, "%5.1f", tip(p, 1));
     } else {
-      number(out, 0, "%5.1f", tip(p, 1));
+      field_spelled(out, 0, "%5.1f", tip(p, 1));
     }
     placement_line(out, kSamePage, "CW_SYM20.PFM");
-    number(out, 0, "%6.3f", b_of(p));
-    number(out, 1, "%7.3f", ap_of(p));
-    number(out, 2, "%5.1f", tip(p, 1));
-    number(out, 3, "%5.1f", tip_term(p));
-    number(out, 4, "%7.3f", u_of(p));
-    number(out, 5, "%5.1f", rp(p));
+    field_spelled(out, 0, "%6.3f", b_of(p));
+    field_spelled(out, 1, "%7.3f", ap_of(p));
+    field_spelled(out, 2, "%5.1f", tip(p, 1));
+    field_spelled(out, 3, "%5.1f", tip_term(p));
+    field_spelled(out, 4, "%7.3f", u_of(p));
+    field_spelled(out, 5, "%5.1f", rp(p));
   } else {
     if (cohesive(p)) {
       placement_line(out, kSamePage, "CW_SYM44.PFM", "CW_SYM44.PZK");
     } else {
       placement_line(out, kSamePage, "CW_SYM43.PFM", "CW_SYM43.PZK");
     }
-    number(out, 0, "%6.3f", b_of(p));
-    number(out, 1, "%7.3f", ap_of(p));
-    number(out, 3, "%5.1f", tip(p, 2));
-    number(out, 4, "%8.1f", tip_term(p));
-    number(out, 5, "%7.3f", u_of(p));
-    number(out, 6, "%5.1f", rp(p));
+    field_spelled(out, 0, "%6.3f", b_of(p));
+    field_spelled(out, 1, "%7.3f", ap_of(p));
+    field_spelled(out, 3, "%5.1f", tip(p, 2));
+    field_spelled(out, 4, "%8.1f", tip_term(p));
+    field_spelled(out, 5, "%7.3f", u_of(p));
+    field_spelled(out, 6, "%5.1f", rp(p));
   }
   write_nsf_stability(out, state, p);
 }
@@ -302,26 +298,26 @@ void write_nsf_stability(TextWriter& out, const KuihanReport& state, const NsfPi
                  : type == 2 ? "CH_SYM24.PFM"
                              : "CC_SYM24.PFM");
   const double ra = p.neg_f1[2];
-  number(out, 0, "%6.1f", ra);
-  number(out, 1, "%6.1f", rp(p));
-  number(out, 2, "%6.1f", rnf(p));
-  number(out, 3, "%7.1f", p.neg_f3[0]);
-  number(out, 4, "%4.0f", p.neg_f2[0]);
-  number(out, 5, "%4.0f", p.neg_f2[1]);
-  number(out, 6, "%7.0f", p.neg_f2[2]);
+  field_spelled(out, 0, "%6.1f", ra);
+  field_spelled(out, 1, "%6.1f", rp(p));
+  field_spelled(out, 2, "%6.1f", rnf(p));
+  field_spelled(out, 3, "%7.1f", p.neg_f3[0]);
+  field_spelled(out, 4, "%4.0f", p.neg_f2[0]);
+  field_spelled(out, 5, "%4.0f", p.neg_f2[1]);
+  field_spelled(out, 6, "%7.0f", p.neg_f2[2]);
   if (type == 1 || type == 3) {
-    number(out, 7, "%6.3f", b_of(p));
-    if (type == 1) number(out, 8, "%6.3f", p.geometry[1]);
+    field_spelled(out, 7, "%6.3f", b_of(p));
+    if (type == 1) field_spelled(out, 8, "%6.3f", p.geometry[1]);
   } else {
     const auto& d = p.dims;
-    number(out, 99, "%6.3f", d[2]);
-    number(out, 98, "%6.3f", d[0]);
-    number(out, 97, "%6.3f", d[3]);
-    number(out, 96, "%6.3f", d[1]);
-    number(out, 95, "%6.3f", d[3]);
+    field_spelled(out, 99, "%6.3f", d[2]);
+    field_spelled(out, 98, "%6.3f", d[0]);
+    field_spelled(out, 97, "%6.3f", d[3]);
+    field_spelled(out, 96, "%6.3f", d[1]);
+    field_spelled(out, 95, "%6.3f", d[3]);
   }
-  number(out, 9, "%7.3f", p.neg_f2[3]);
-  number(out, 10, "%7.1f", p.neg_f3[1]);
+  field_spelled(out, 9, "%7.3f", p.neg_f2[3]);
+  field_spelled(out, 10, "%7.1f", p.neg_f3[1]);
   const bool first = ra <= p.neg_f3[0];
   field_line(out, 11, first ? "≦ " : "＞ ");
   field_line(out, 12, first ? "OK " : "OUT");
@@ -340,8 +336,8 @@ void write_nsf_driven(TextWriter& out, KuihanReport& state,
   } else {
     placement_line(out, kSamePage, "CW_SYM00.PFM", "CW_SYM00.PZK");
   }
-  number(out, 98, "%3.0f", 300.0);
-  number(out, 97, "%4.0f", 2.0);
+  field_spelled(out, 98, "%3.0f", 300.0);
+  field_spelled(out, 97, "%4.0f", 2.0);
   field_line(out, 0, perimeter_symbol(state));
   placement_line(out, kSamePage, "CW_SYM01.PFM");
   for (const NsfPileRecord& p : piles) {

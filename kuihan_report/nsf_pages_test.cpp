@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "job_dir.h"
+#include "page_data_check.h"
 
 namespace {
 
@@ -79,6 +80,24 @@ TEST(NsfPages, CastInPlaceForms) {
     EXPECT_EQ(count(l, "04    ───"), 0);
     EXPECT_EQ(count(l, "04   ───"), 1);  // the cast-in-place dash of column 04
     EXPECT_EQ(count(l, switch_value == 1 ? "04   30.000" : "04       30"), 1);
+    check_page_data(TemplateSource::job_and_suite);
+  }
+}
+
+// The H-section and other piles take the outside stability templates: the dims for type 2, B for
+// type 3.
+TEST(NsfPages, OtherPileTypes) {
+  for (int type : {2, 3}) {
+    TempJobDir dir;
+    KuihanReport s = state_with(1, 1);
+    s.header.pile_type = type;
+    write_nsf_chapter(s, {pile(1, true)});
+    const auto l = lines();
+    EXPECT_EQ(count(l, type == 2 ? "$0  CH_SYM24.PFM" : "$0  CC_SYM24.PFM"), 1);
+    EXPECT_EQ(count(l, "$0  CH_SYM00.PFM"), type == 2 ? 1 : 0);
+    EXPECT_EQ(count(l, "07   0.800"), type == 3 ? 1 : 0);
+    EXPECT_EQ(count(l, "95   0.000"), type == 2 ? 1 : 0);  // type 3 prints B instead
+    check_page_data(TemplateSource::job_and_suite);
   }
 }
 

@@ -210,7 +210,7 @@ void write_gkt_checks(TextWriter& out, const KuihanReport& state, const SikJoint
       field_number(out, 15, 5, 2, lc.gamma_i);
       field_number(out, 16, 8, 3, p.forces[0]);
       field_number(out, 17, 5, 2, p.punching[1]);
-      upper_check_fields(out, 20, !(p.punching[1] > 1.0));
+      verdict(out, 20, p.punching[1], 1.0);
     }
     if (kkg.switches[1] == 1) {
       placement_line(out, kSamePage, "CW_GKT04.PFM");
@@ -224,7 +224,7 @@ void write_gkt_checks(TextWriter& out, const KuihanReport& state, const SikJoint
       field_number(out, 6, 5, 2, gb[1]);
       field_number(out, 7, 6, 3, p.anchorage[1]);
       field_number(out, 8, 6, 3, l);
-      upper_check_fields(out, 20, !(p.anchorage[1] > l));
+      verdict(out, 20, p.anchorage[1], l);
     }
     if (kkg.switches[2] == 1) {
       placement_line(out, kSamePage, "CW_GKT05.PFM", "CW_GKT05.PZK");
@@ -238,7 +238,7 @@ void write_gkt_checks(TextWriter& out, const KuihanReport& state, const SikJoint
       field_number(out, 6, 5, 2, lc.gamma_i);
       field_number(out, 7, 6, 3, p.moment[1]);
       field_number(out, 8, 6, 3, l);
-      upper_check_fields(out, 20, !(p.moment[1] > l));
+      verdict(out, 20, p.moment[1], l);
     }
     if (kkg.switches[3] == 1 && p.condition[1] == 1) {
       placement_line(out, kSamePage, "CW_GKT06.PFM");
@@ -254,7 +254,7 @@ void write_gkt_checks(TextWriter& out, const KuihanReport& state, const SikJoint
       field_number(out, 8, 6, 2, p.horizontal[0]);
       field_number(out, 9, 5, 2, gb[3]);
       field_number(out, 10, 6, 1, p.horizontal[1]);
-      upper_check_fields(out, 20, !(p.horizontal[0] > p.horizontal[1]));
+      verdict(out, 20, p.horizontal[0], p.horizontal[1]);
     }
   }
 }

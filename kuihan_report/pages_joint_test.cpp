@@ -8,12 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "check_pages.h"
-#include "frame.h"
+#include "footing_kfk.h"
 #include "job_dir.h"
 #include "page_data_check.h"
 #include "pages_joint_gkt.h"
-#include "pages_joint_kfk.h"
 
 namespace {
 
@@ -250,17 +248,6 @@ TEST(KfkPages, HeadForcesAndChecks) {
   EXPECT_EQ(lines.back(), "$E");
   EXPECT_TRUE(exists("KFK_ZU.PZK"));
   EXPECT_EQ(state.chapter_counter, 9);
-}
-
-TEST(JointSection, CaseCountOtherThanTheHeaderIsRefused) {
-  EXPECT_NO_THROW(check_joint_case_count(2, 2, "X"));
-  try {
-    check_joint_case_count(1, 2, "押し抜きせん断力(許容応力度法)");
-    ADD_FAILURE() << "not refused";
-  } catch (const FatalError& e) {
-    EXPECT_NE(utf8(e.message).find("KUIHAN.SIK"), std::string::npos) << utf8(e.message);
-    EXPECT_NE(e.message.find("押し抜きせん断力(許容応力度法)"), std::string::npos);
-  }
 }
 
 }  // namespace

@@ -90,11 +90,11 @@ void copy_checks(TextReader& in, TextWriter& out, const gaibu& g, const SikCount
   }
   if (g.joint_method == 1) {
     std::vector<std::pair<int, std::vector<SikJointAsd>>> cases;
-    read_footing_kfk_data(in, n, cases);
+    read_footing_kfk_data(in, n, counts.cases, cases);
     write_osnk_asd(out, cases);
   } else {
     SikJointLsd j;
-    read_footing_gkt_data(in, n, j);
+    read_footing_gkt_data(in, n, counts.cases, j);
     write_osnk_lsd(out, j);
   }
 }
