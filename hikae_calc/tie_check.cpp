@@ -62,7 +62,8 @@ double required_diameter(double T, double sa, double corrosion) {
 }
 
 // One pass over the chosen rows against the stresses in `r`; the row index taken (the chosen
-// one, or the last tried). A row with no net section after corrosion is not tried.
+// one, or the last tried). A row with no net section after corrosion (none, or one that rounds
+// to 0.00 mm2) is not tried.
 int rod_pass(const HikaeCal& cal, const std::array<double, kMaxTableRows>& diameters, int row_count,
              TextWriter& trial_file, TieRodResult& r) {
   r.d_req1 = required_diameter(r.T1, r.sa1, r.corrosion);
@@ -73,6 +74,7 @@ int rod_pass(const HikaeCal& cal, const std::array<double, kMaxTableRows>& diame
     const double D = diameters[static_cast<std::size_t>(k)];
     if (D < 0.0 || D <= r.corrosion) continue;
     const double A = net_section(D, r.corrosion);
+    if (A <= 0.0) continue;
     trial_file.printf("T_ELM,%1.0lf,%1.2lf\n", D, A);
     trial_file.printf("T_TA1,%1.3lf,%1.0lf,%1.0lf,%1.0lf,%1.0lf\n", r.T1,
                       round_dec(r.T1 * 1000 / A, 0), r.sa1, r.sa1_upto40, r.sa1_over40);

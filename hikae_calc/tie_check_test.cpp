@@ -126,6 +126,13 @@ TEST(TieRod, EdgeRows) {
   trl = run_rod(cal, 200.0, 0.0, r);
   EXPECT_EQ(trl.size(), 1u + 3);
   EXPECT_EQ(trl[1], "T_ELM,45,962.11");
+  // Nor is one 0.04 mm thicker: (0.04)²·π/4 = 0.0013 mm² rounds to 0.00 (σ would be inf).
+  cal.tie_corrosion_years = 79;
+  cal.tie_corrosion_rate = 0.12;  // 18.96 mm
+  write_rods({"19", "45"});
+  trl = run_rod(cal, 200.0, 0.0, r);
+  EXPECT_EQ(trl.size(), 1u + 3);
+  EXPECT_EQ(trl[1], format("T_ELM,45,%.2f", (45 - 18.96) * (45 - 18.96) * kPi / 4));
 }
 
 TEST(TieRod, FaultsEndTheRunNamingTheTable) {

@@ -27,11 +27,12 @@ Channel read_channel(TextReader& in, std::string line, const std::string& row) {
 }
 
 // The section modulus of one channel after `c` cm of corrosion on every face; 0 when the
-// corrosion has eaten the web or a flange.
+// corrosion has eaten the web or a flange, or when the flanges leave no web between them (a
+// table row no channel has; with H' = 0 the formula divided by zero).
 double effective_modulus(const Channel& ch, double c) {
   if (c < 0.0001) return ch.Z;
   const double H = ch.H / 10 - c, B = ch.B / 10 - c, t1 = ch.t1 / 10 - c, t2 = ch.t2 / 10 - c;
-  if (t1 <= 0.0 || t2 <= 0.0) return 0.0;
+  if (t1 <= 0.0 || t2 <= 0.0 || H <= 2 * t2) return 0.0;
   return round_dec((int_power(H, 3) * B - int_power(H - 2 * t2, 3) * (B - t1)) / 6 / H, 1);
 }
 

@@ -80,6 +80,13 @@ TEST(Wale, GoverningCaseEqualityAndSkippedRows) {
   ASSERT_EQ(trl.size(), 2u);
   EXPECT_NE(trl[0].find("\"2[ 300 x 90"), std::string::npos);
   EXPECT_EQ(r.chosen_row, 2);
+  // Nor is a row whose flanges are thicker than half its height: with 6 mm of corrosion
+  // (50 years × 0.06 mm × 2) a 6 mm high row has H' = 0, and Z' divided by it (inf, chosen).
+  write_job_file("HROKS.DAT", "2\n6 90 8 13.5 1 249\n300 90 10 15.5 55.74 494\n");
+  trl = run_wale(wale_cal(1, 2.0, 50, 0.06), 20.0, 0.0, r);
+  ASSERT_EQ(trl.size(), 2u);
+  EXPECT_NE(trl[0].find("\"2[ 300 x 90"), std::string::npos);
+  EXPECT_EQ(r.chosen_row, 2);
 }
 
 TEST(Wale, FaultsEndTheRunNamingTheTable) {

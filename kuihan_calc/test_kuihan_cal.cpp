@@ -94,6 +94,14 @@ std::string short_kajyuu_dat() {
          "1  1000.000000  350.000000  3000.000000  700.000000\n";
 }
 
+std::string long_kajyuu_dat() {
+  std::string text = "$\n2\n$\n0  0\n1  0\n$\n22\n$\n";
+  text += "0  1000.0  200.0  3000.0  400.0\n1  1000.0  350.0  3000.0  700.0\n";
+  for (int j = 2; j < 22; ++j)
+    text += (j % 2 == 0 ? "0" : "1") + std::string("  100.0  20.0  300.0  40.0\n");
+  return text;
+}
+
 std::string test_toss_dat() {
   // x at -4.0 (depth 4.5): 8 / tan 60° = 4.618802; at the head: + 4.5 / tan 45°.
   return "12.500000 0.000000\n"

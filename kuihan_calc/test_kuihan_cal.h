@@ -26,6 +26,9 @@ TestKuihanCal small_kuihan_cal();
 
 // KAJYUU.DAT of the short form: V, H, MR, MD of the normal and the seismic total.
 std::string short_kajyuu_dat();
+// The long form that the limit-state joint checks need: the two totals of the short form, then
+// the ten load components of both cases (V 100, H 20, MR 300, MD 40 each).
+std::string long_kajyuu_dat();
 // A collapse line as hikae_calc writes it: from depth 12.5 (-12.0) up through the clay at 60°
 // to -4.0, then through the sand at 45° up to the pile head.
 std::string test_toss_dat();

@@ -123,6 +123,26 @@ TEST(KuihanReportRun, BearingAndStressPages) {
   }
 }
 
+// The limit-state joint chapter on a KUIHAN.SIK of kuihan_calc (the long KAJYUU.DAT form).
+TEST(KuihanReportRun, LimitStateJointPages) {
+  TempJobDir dir;
+  TestKuihanCal cal = small_kuihan_cal();
+  cal.at("8") = "2 0 2 0.0 50 0 24.0";
+  cal.add_limit_state_block();
+  write_pile_job(cal);
+  write_job_file("KAJYUU.DAT", long_kajyuu_dat());
+  write_job_file("PRT_NO.DAT", "7\n");
+  ASSERT_EQ(run_built("kuihan_calc").exit_code, 0);
+  const RunResult r = run_built("kuihan_report");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(exists("GKT_ZU.PZK"));
+  const std::vector<std::string> joint = lines_of(read_job_file("KUIH6000.PDT"));
+  ASSERT_GE(joint.size(), 4u);
+  EXPECT_EQ(joint[3], "$1  CW_GKT00.PFM    CW_GKT00.PZK");
+  EXPECT_EQ(joint.back(), "$E");
+  check_page_data(TemplateSource::job_and_suite);
+}
+
 struct Damage {
   const char* name;
   std::function<void(std::vector<std::string>&)> change;

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "footing_gkt.h"
 #include "footing_kfk.h"
 #include "job_dir.h"
 #include "page_data_check.h"
-#include "pages_joint_gkt.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ TEST(JointFigures, AsTheCommandListsSay) {
 }
 
 // Limit-state form: two piles, the second at the footing edge.
-JointCheckRow lsd_pile(int edge) {
-  JointCheckRow p;
+SikJointLsdPile lsd_pile(int edge) {
+  SikJointLsdPile p;
   for (auto& h : p.head) h = {0.0, 0.0, 0.0};
   p.head[0] = {100.0, 20.0, 30.0};
   p.head[2] = {50.0, 0.0, 0.0};
@@ -116,7 +116,7 @@ TEST(GktPages, OnlyTheEdgeCheckWithoutAnEdgePile) {
   j.cases[0].piles[1].condition[1] = 0;
   const auto lines = gkt_file(state, j);
   EXPECT_EQ(count(lines, "$0  CW_GKT02.PFM") + count(lines, "$1  CW_GKT02.PFM"), 2);
-  EXPECT_TRUE(has(lines, "00     [第 2列]"));
+  EXPECT_TRUE(has(lines, "00    [第 2列]"));
   EXPECT_EQ(count(lines, "$0  CW_GKT06"), 0);
   EXPECT_EQ(lines.back(), "$E");
   EXPECT_EQ(state.chapter_counter, 9);
@@ -126,16 +126,16 @@ TEST(GktPages, ChecksAtTheirBounds) {
   TempJobDir dir;
   KuihanReport state = lsd_report(1);
   SikJointLsd j = lsd(1, {1, 1, 1, 1});
-  JointCheckRow& p = j.cases[0].piles[1];
+  SikJointLsdPile& p = j.cases[0].piles[1];
   p.punching[1] = 1.0;
   p.anchorage[1] = 1.0;  // = l
   p.moment[1] = 1.0;
   p.horizontal = {0.66, 0.66};
-  JointCheckRow& q = j.cases[0].piles[0];
+  SikJointLsdPile& q = j.cases[0].piles[0];
   q.punching[1] = 1.0001;
   q.moment[1] = 1.0001;
   const auto lines = gkt_file(state, j);
-  EXPECT_EQ(after(lines, "$0  CW_GKT03.PFM", 1, 1), (std::vector<std::string>{"99    1)"}));
+  EXPECT_EQ(after(lines, "$0  CW_GKT03.PFM", 1, 1), (std::vector<std::string>{"99   1)"}));
   // The verdict fields of the check placed `which`-th by `placed`.
   const auto verdicts = [&](const char* placed, int which) {
     auto block = after(lines, placed, 30, which);
@@ -152,8 +152,8 @@ TEST(GktPages, ChecksAtTheirBounds) {
             (std::vector<std::string>{"20  ≦ ", "21  OK "}));
   EXPECT_EQ(verdicts("$0  CW_GKT06.PFM", 0), (std::vector<std::string>{"20  ≦ ", "21  OK "}));
   // The edge pile's four checks are numbered 1 to 4; the other pile has three.
-  EXPECT_EQ(count(lines, "99    4)"), 1);
-  EXPECT_EQ(count(lines, "99    3)"), 2);
+  EXPECT_EQ(count(lines, "99   4)"), 1);
+  EXPECT_EQ(count(lines, "99   3)"), 2);
 }
 
 // The load rows that show and the "$R" counts, with one case and with two.

@@ -176,13 +176,7 @@ TEST_P(KuihanSikRoundTrip, ReadsBackToTheSameBytes) {
   }
   if (rc.limit_state) cal.add_limit_state_block();
   write_pile_job(cal, rc.mode_word);
-  if (rc.limit_state) {
-    // The two totals, then the ten load components of both cases.
-    std::string kajyuu = "$\n2\n$\n0  0\n1  0\n$\n22\n$\n";
-    kajyuu += "0  1000.0  200.0  3000.0  400.0\n1  1000.0  350.0  3000.0  700.0\n";
-    for (int j = 2; j < 22; ++j) kajyuu += format("%d  100.0  20.0  300.0  40.0\n", j % 2);
-    write_job_file("KAJYUU.DAT", kajyuu);
-  }
+  if (rc.limit_state) write_job_file("KAJYUU.DAT", long_kajyuu_dat());
   const RunResult r = run_built("kuihan_calc");
   ASSERT_EQ(r.exit_code, 0) << utf8(r.err);
   copy_kuihan_sik();
