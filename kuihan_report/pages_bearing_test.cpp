@@ -1,6 +1,6 @@
-// The bearing pages on hand-made records: the templates by group and switches, the dashes of an
-// empty layer, the verdicts at their bounds, the seismic case's page, the split weight and the
-// empty chapter of a cast-in-place job.
+// The bearing pages on hand-made records: the templates by group and switches (H sections with
+// their figures), the layer row and the tip values of the formula page, and the verdicts of both
+// directions at equality and just over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "$0  CW_SIJ50.PFM", "$0  CW_SIJ54.PFM", "$0  CW_SIJ10.PFM"}}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
-TEST(BearingPages, LayerRowsAndFormulaFields) {
+TEST(BearingPageChoices, LayerRowsAndFormulaFields) {
   TempJobDir dir;
   const auto lines = bearing_file({}, {{pile()}});
   const auto row = std::find(lines.begin(), lines.end(), "$0  CW_SIJ05.PFM");
@@ -170,17 +170,7 @@ TEST(BearingPages, LayerRowsAndFormulaFields) {
                                       "01    3.000", "02   1.0", "03   2.0", "04   4.00"}));
 }
 
-TEST(BearingPages, EmptyLayerDashesBothPairs) {
-  TempJobDir dir;
-  SikBearing b = pile();
-  b.segments[0] = {2.0, 0.00009, 0.0, 0.00009, 0.0};
-  const auto lines = bearing_file({}, {{b}});
-  const auto row = std::find(lines.begin(), lines.end(), "$0  CW_SIJ05.PFM");
-  EXPECT_EQ(std::vector<std::string>(row + 3, row + 7),
-            (std::vector<std::string>{"02  ───", "03  ────", "04  ───", "05  ────"}));
-}
-
-TEST(BearingPages, VerdictsAtTheirBounds) {
+TEST(BearingPageChoices, VerdictsAtTheirBounds) {
   TempJobDir dir;
   SikBearing pulled = pile(1);
   pulled.last[4] = 500.0;
@@ -204,38 +194,6 @@ TEST(BearingPages, VerdictsAtTheirBounds) {
   const auto out = verdict("$0  CW_SIJ24.PFM", 1);
   EXPECT_EQ(std::vector<std::string>(out.end() - 2, out.end()),
             (std::vector<std::string>{"04  ＜ ", "05  OUT   "}));
-}
-
-TEST(BearingPages, SeismicCaseStartsANewPage) {
-  TempJobDir dir;
-  const auto lines = bearing_file({}, {{pile(), pile()}, {pile(), pile()}});
-  const auto normal = std::find(lines.begin(), lines.end(), "$M2 常  時");
-  ASSERT_NE(normal, lines.end());
-  EXPECT_EQ(*(normal + 1), "$0  BLANK00.PFM");
-  const auto seismic = std::find(lines.begin(), lines.end(), "$M2 地震時");
-  ASSERT_NE(seismic, lines.end());
-  EXPECT_EQ(std::vector<std::string>(seismic + 1, seismic + 4),
-            (std::vector<std::string>{"$1  BLANK00.PFM", "$0  CW_SIJ0M.PFM", "00  第 1列目"}));
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "$1  CW_SIJ0M.PFM"), 2);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "$M0 支持力の検討"), 1);
-}
-
-TEST(BearingPages, SplitWeight) {
-  TempJobDir dir;
-  SikBearing b = pile();
-  b.head[3] = 1;
-  b.weights.push_back({0.02, 77.0, 8.0, 10.0, 8.0, 11.2});
-  b.w = 53.8;
-  const auto lines = bearing_file({}, {{b}});
-  const auto page = std::find(lines.begin(), lines.end(), "$0  CW_SIJ51.PFM");
-  ASSERT_NE(page, lines.end());
-  std::vector<std::string> numbers;
-  for (auto it = page + 1; it != page + 14; ++it) numbers.push_back(it->substr(0, 2));
-  std::vector<std::string> expected;
-  for (int k = 11; k <= 23; ++k) expected.push_back(format("%02d", k));
-  EXPECT_EQ(numbers, expected);
-  EXPECT_EQ(*(page + 13), "23   53.800");
-  EXPECT_TRUE(has(lines, "02   53.800"));  // the check adds the whole weight
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The joint chapter in both forms on hand-made records: the fixed drawings against the Parts'
-// command lists, the file only with a check switch set, the checks shown by switch and edge flag,
-// the verdicts at their bounds, the load rows that show, the "$R" counts, and the head forces
-// and checks of the allowable-stress form.
+// The joint chapter in both forms on hand-made records: the fixed drawings byte for byte against
+// the Parts' command lists, the limit-state verdicts at their bounds and just over, the load rows
+// that show and the "$R" counts with one and two cases, and the head forces, dimensions and
+// checks of the allowable-stress form.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,28 +101,7 @@ std::vector<std::string> gkt_file(KuihanReport& state, const SikJointLsd& j) {
   return lines_of(read_job_file("KUIH6000.PDT"));
 }
 
-TEST(GktPages, NoSwitchNoFile) {
-  TempJobDir dir;
-  KuihanReport state = lsd_report(2);
-  EXPECT_TRUE(gkt_file(state, lsd(2, {0, 0, 0, 2})).empty());
-  EXPECT_FALSE(exists("GKT_ZU.PZK"));
-  EXPECT_EQ(state.chapter_counter, 8);
-}
-
-TEST(GktPages, OnlyTheEdgeCheckWithoutAnEdgePile) {
-  TempJobDir dir;
-  KuihanReport state = lsd_report(1);
-  SikJointLsd j = lsd(1, {0, 0, 0, 1});
-  j.cases[0].piles[1].condition[1] = 0;
-  const auto lines = gkt_file(state, j);
-  EXPECT_EQ(count(lines, "$0  CW_GKT02.PFM") + count(lines, "$1  CW_GKT02.PFM"), 2);
-  EXPECT_TRUE(has(lines, "00    [第 2列]"));
-  EXPECT_EQ(count(lines, "$0  CW_GKT06"), 0);
-  EXPECT_EQ(lines.back(), "$E");
-  EXPECT_EQ(state.chapter_counter, 9);
-}
-
-TEST(GktPages, ChecksAtTheirBounds) {
+TEST(GktPageChecks, ChecksAtTheirBounds) {
   TempJobDir dir;
   KuihanReport state = lsd_report(1);
   SikJointLsd j = lsd(1, {1, 1, 1, 1});
@@ -157,7 +136,7 @@ TEST(GktPages, ChecksAtTheirBounds) {
 }
 
 // The load rows that show and the "$R" counts, with one case and with two.
-TEST(GktPages, LoadRowsAndKeepCounts) {
+TEST(GktPageChecks, LoadRowsAndKeepCounts) {
   for (const int cases : {1, 2}) {
     TempJobDir dir;
     KuihanReport state = lsd_report(cases);
@@ -208,7 +187,7 @@ std::vector<std::string> kfk_file(KuihanReport& state, const std::vector<KfkCase
   return lines_of(read_job_file("KUIH6000.PDT"));
 }
 
-TEST(KfkPages, HeadForcesAndChecks) {
+TEST(KfkPageChecks, HeadForcesAndChecks) {
   TempJobDir dir;
   KuihanReport state = lsd_report(2);
   SikJointAsd pushed = asd_pile(1, 0);

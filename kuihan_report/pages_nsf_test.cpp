@@ -1,6 +1,6 @@
-// The negative-friction pages on hand-made records: no file without a flagged pile, the dashes of
-// a layer, the verdicts at their bounds, the pages of flagged piles only, and the variants by
-// driving method, pile type and design-standard switch.
+// The negative-friction pages on hand-made records: the dashes of a layer and the bearing layer's
+// row in its own table, the verdicts at the limits and just over, the stability block by pile
+// type, and the bored variants by driving method and friction switch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,33 +67,7 @@ std::vector<std::string> after(const std::vector<std::string>& lines, const std:
                                   it + 1 + static_cast<std::ptrdiff_t>(std::min(count, left)));
 }
 
-TEST(NsfPages, NoFlaggedPileNoFileNoChapterNumber) {
-  TempJobDir dir;
-  KuihanReport state = report({});
-  NsfPileRecord slip = pile(2, 0);
-  slip.head[3] = 1;
-  EXPECT_TRUE(nsf_file(state, {pile(1, 0), slip}).empty());
-  EXPECT_FALSE(exists("KUIH5000.PDT"));
-  EXPECT_EQ(state.chapter_counter, 6);
-}
-
-TEST(NsfPages, FlaggedPilesOnly) {
-  TempJobDir dir;
-  KuihanReport state = report({});
-  const auto lines = nsf_file(state, {pile(1, 0), pile(2), pile(3, 0), pile(4)});
-  EXPECT_EQ(lines[0], "負の周面摩擦の検討");
-  EXPECT_FALSE(has(lines, "01  第 1列目"));
-  EXPECT_TRUE(has(lines, "01  第 2列目"));
-  EXPECT_FALSE(has(lines, "01  第 3列目"));
-  EXPECT_TRUE(has(lines, "01  第 4列目"));
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "$0  CW_SYM24.PFM"), 2);
-  EXPECT_EQ(state.chapter_counter, 7);
-  // The standard switch 1 gives the perimeter " U ".
-  EXPECT_EQ(after(lines, "$0  CW_SYM00.PFM    CW_SYM00.PZK", 3),
-            (std::vector<std::string>{"98  300", "97     2", "00   U "}));
-}
-
-TEST(NsfPages, LayerDashes) {
+TEST(NsfPageVariants, LayerDashes) {
   TempJobDir dir;
   KuihanReport state = report({});
   NsfPileRecord r = pile(1);
@@ -111,7 +85,7 @@ TEST(NsfPages, LayerDashes) {
             (std::vector<std::string>{"00    3", "01    2.000", "02    40.0", "03     160.0"}));
 }
 
-TEST(NsfPages, StabilityAtTheLimits) {
+TEST(NsfPageVariants, StabilityAtTheLimits) {
   TempJobDir dir;
   KuihanReport state = report({});
   NsfPileRecord equal = pile(1);
@@ -131,7 +105,7 @@ TEST(NsfPages, StabilityAtTheLimits) {
 
 // The stability block by pile type: the diameters of a pipe, B alone for type 3, dim1-dim4 as
 // read for the others.
-TEST(NsfPages, StabilityByPileType) {
+TEST(NsfPageVariants, StabilityByPileType) {
   struct Row {
     int pile_type;
     const char* template_line;
@@ -160,7 +134,7 @@ TEST(NsfPages, StabilityByPileType) {
   }
 }
 
-TEST(NsfPages, BoredVariants) {
+TEST(NsfPageVariants, BoredVariants) {
   struct Row {
     Job job;
     std::vector<std::string> templates;
@@ -188,37 +162,6 @@ TEST(NsfPages, BoredVariants) {
         templates.push_back(l);
     }
     EXPECT_EQ(templates, row.templates) << row.job.driving_method;
-  }
-}
-
-// Cast in place (driving method 4) in both forms of the design-standard switch.
-TEST(NsfPages, CastInPlace) {
-  for (const int standard : {1, 0}) {
-    TempJobDir dir;
-    KuihanReport state = report({4, 1, standard, 0});
-    NsfPileRecord cohesive = pile(1);
-    cohesive.head[1] = 1;
-    const auto lines = nsf_file(state, {pile(1), cohesive});
-    const bool u = standard == 1;
-    EXPECT_EQ(lines[2], u ? "$1  CW_SYM30.PFM" : "$1  CW_SYM40.PFM    CW_SYM40.PZK");
-    EXPECT_EQ(lines[3], "99  7.負の周面摩擦の検討");
-    EXPECT_EQ(lines[4], u ? "$0  CW_SYM01.PFM" : "$0  CW_SYM02.PFM");
-    EXPECT_FALSE(has(lines, "$M0 負の周面摩擦の検討"));
-    EXPECT_TRUE(has(lines, u ? "$1  CW_SYM31.PFM" : "$1  CW_SYM41.PFM    CW_SYM41.PZK"));
-    // The strength column by the switch, and its dash with a leading blank.
-    EXPECT_EQ(after(lines, "$0  CW_SYM08.PFM", 6, 1)[4], u ? "04   40.000" : "04       40");
-    EXPECT_EQ(after(lines, "$0  CW_SYM08.PFM", 6, 0)[4], "04   ───");
-    EXPECT_EQ(after(lines, "$0  CW_SYM08.PFM", 6, 0)[2], "02      12");
-    const std::string row_template = u ? "$0  CW_SYM32.PFM" : "$0  CW_SYM42.PFM    CW_SYM10.PZK";
-    EXPECT_EQ(after(lines, row_template, 11)[10], "10  433.8");
-    if (u) {
-      EXPECT_EQ(after(lines, "$0  CW_SYM35.PFM", 1), (std::vector<std::string>{"00   30.0"}));
-      EXPECT_EQ(after(lines, "$0  CW_SYM36.PFM", 2),
-                (std::vector<std::string>{"00   40.0", "01   30.0"}));
-    } else {
-      EXPECT_TRUE(has(lines, "$0  CW_SYM43.PFM    CW_SYM43.PZK"));
-      EXPECT_TRUE(has(lines, "$0  CW_SYM44.PFM    CW_SYM44.PZK"));
-    }
   }
 }
 

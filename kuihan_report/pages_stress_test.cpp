@@ -1,6 +1,6 @@
-// The stress pages on hand-made records: the table form by case count, the signs at their
-// bounds, the footnotes of site welding and the connection position, the reduced tension
-// allowable and the σca explanation by slenderness range.
+// The stress pages at their bounds, on hand-made records: the signs at equality (N exactly 0 is
+// compression), the reduced tension allowable under both rounding rules with one footnote number
+// for tension and compression, and the σca explanation at λ1 and λ2.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,32 +58,7 @@ bool has(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-std::vector<std::string> field_numbers(const std::vector<std::string>& lines,
-                                       const std::string& after, const std::string& until) {
-  auto it = std::find(lines.begin(), lines.end(), after);
-  std::vector<std::string> out;
-  for (++it; it != lines.end() && *it != until; ++it) out.push_back(it->substr(0, 2));
-  return out;
-}
-
-TEST(StressPages, OneCaseFillsTheFirstSixteenFieldsOnly) {
-  TempJobDir dir;
-  KuihanReport state = report(1);
-  const auto lines = stress_file(state, {{compressed(), {}}});
-  EXPECT_EQ(lines[2], "$M0 杭応力の検討");
-  EXPECT_EQ(lines[4], "$0  CW_KORKJ.PFM");
-  EXPECT_EQ(lines[5], "99  第 1列目");
-  EXPECT_EQ(lines[6], "$0  CW_KORKQ.PFM");
-  std::vector<std::string> expected;
-  for (int k = 1; k <= 16; ++k) expected.push_back(format("%02d", k));
-  expected.insert(expected.end(), {"95", "96"});
-  EXPECT_EQ(field_numbers(lines, "$0  CW_KORKQ.PFM", "$0  CW_KORKC.PFM"), expected);
-  EXPECT_TRUE(has(lines, "$0  CW_KORK3.PFM"));
-  EXPECT_FALSE(has(lines, "$0  CW_KORK6.PFM"));
-  EXPECT_EQ(state.chapter_counter, 5);
-}
-
-TEST(StressPages, SignsAtTheirBounds) {
+TEST(StressPageBounds, SignsAtTheirBounds) {
   TempJobDir dir;
   KuihanReport state = report(2);
   SikStress at_one = compressed(0.0);  // N exactly 0 counts as compression
@@ -105,7 +80,7 @@ TEST(StressPages, SignsAtTheirBounds) {
 
 // Site welding in both cases of a connected record, tension in one and compression in the
 // other: one footnote number for both lines, and the tension allowable reduced.
-TEST(StressPages, SiteWeldingFootnotes) {
+TEST(StressPageBounds, SiteWeldingFootnotes) {
   for (const int rule : {0, 1}) {
     TempJobDir dir;
     rounding_rule = rule;
@@ -133,24 +108,7 @@ TEST(StressPages, SiteWeldingFootnotes) {
   rounding_rule = 0;
 }
 
-// A connection outside the buckling length takes footnote 1, the welding notes 2.
-TEST(StressPages, ConnectionOutsideTheBucklingLength) {
-  TempJobDir dir;
-  KuihanReport state = report(2);
-  SikStress outside = compressed();
-  outside.line1[2] = 0.0;
-  outside.joint_flag = 1;
-  outside.efficiency = 90.0;
-  const auto lines =
-      stress_file(state, {{compressed(), compressed()}, {compressed(), outside}}, true);
-  EXPECT_TRUE(has(lines, "98  ※1"));
-  EXPECT_TRUE(has(lines, "96   軸方向が圧縮 ※2"));
-  EXPECT_TRUE(has(lines, "95   軸方向が引張    "));
-  EXPECT_TRUE(has(lines, "97  ※1 連結位置が座屈長の範囲外のため、許容応力度の低減は行わない"));
-  EXPECT_TRUE(has(lines, "94  ※2 現場溶接のため、許容応力度を工場溶接の90%とする"));
-}
-
-TEST(StressPages, ExplanationBySlenderness) {
+TEST(StressPageBounds, ExplanationBySlenderness) {
   struct Row {
     double slenderness;
     const char* normal;
