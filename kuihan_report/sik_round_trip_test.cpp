@@ -6,6 +6,7 @@
 #include "job_dir.h"
 #include "kuihan_sik_readers.h"
 #include "test_kuihan_cal.h"
+#include "textfile.h"
 
 namespace {
 
@@ -184,6 +185,17 @@ TEST_P(KuihanSikRoundTrip, ReadsBackToTheSameBytes) {
   EXPECT_GT(original.size(), 1000u);
   EXPECT_EQ(original.find("連結杭の断面性能") != std::string::npos, rc.connected);
   EXPECT_EQ(read_bytes("COPY.SIK"), original);
+}
+
+// The example job's KUIHAN.SIK, written by kuihan_calc in the chain of scripts/run_job.
+TEST(KuihanSikRoundTripExample, ReadsBackToTheSameBytes) {
+  TempJobDir dir;
+  copy_example_job();
+  const RunResult r = run_command(source_dir() + "/scripts/run_job", {"."});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  forget_file_names();
+  copy_kuihan_sik();
+  EXPECT_EQ(read_bytes("COPY.SIK"), read_bytes("KUIHAN.SIK"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -40,9 +40,9 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
   // The page-data files of the reports in the job: earth pressure 4, tie member and wale 2,
   // embedment 5, stability (per check point 2 per case and the block division; two check points),
-  // piles (conditions, 4 per case of the displacement method, stresses, bearing, negative
-  // friction, joint), design conditions 1, results 2, check list 1.
-  EXPECT_EQ(counts.pages, 4 + 2 + 5 + 2 * 5 + (1 + 2 * 4 + 4) + 1 + 2 + 1);
+  // piles 13 (conditions, 4 per case, stresses, bearing, negative friction, joint), design
+  // conditions 1, results 2, check list 1.
+  EXPECT_EQ(counts.pages, 4 + 2 + 5 + 2 * 5 + 13 + 1 + 2 + 1);
   EXPECT_GT(counts.placements, 20);
   EXPECT_GT(counts.fields, 100);
 }
