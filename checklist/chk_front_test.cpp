@@ -109,6 +109,10 @@ TEST(ChkSections, MissingAndBrokenTables) {
       {"section without a name", "YAITA.D01", "1,100,0,0,0,0,0,0,1000,0,0,0,10.0\n", "名称"},
       {"over-long name", "YAITA.D01",
        "1,\"" + std::string(65, 'N') + "\",1,0,0,0,0,0,0,1,0,0,0,1\n", "64 バイト"},
+      // A property beyond the suite's bound would print a line longer than a page line.
+      {"huge section modulus", "YAITA.D01", "1,\"S1\",1e200,0,0,0,0,0,0,1000,0,0,0,10.0\n",
+       "大きすぎます"},
+      {"huge added area", "KOUYAITA.APD", "title\n1\n10,\"A10\",2,3,4,5,-2e6\n", "大きすぎます"},
   };
   for (const auto& b : broken) {
     SCOPED_TRACE(b.what);
@@ -248,6 +252,12 @@ TEST(ChkTie, OtherKindsAndCounts) {
   // The wale table is needed for a wale count of 0 or more.
   EXPECT_EQ(refusal(write_chk_tie, kCalFileFixture, {member_tables()[0]}),
             "(ERROR)-腹おこし標準寸法ファイル(HROKS.DAT)が見つかりません.");
+  // A wale dimension beyond the suite's bound is refused, as hikae_calc refuses it.
+  auto huge_wale = member_tables();
+  huge_wale[1].second = "1\n300 300 10 1e300\n";
+  const std::string huge = refusal(write_chk_tie, kCalFileFixture, huge_wale);
+  EXPECT_NE(huge.find("HROKS.DAT"), std::string::npos) << huge;
+  EXPECT_NE(huge.find("大きすぎます"), std::string::npos) << huge;
   // A row text over 32 bytes is refused.
   const std::string long_name = std::string(33, 'M');
   files.back().second = "1\n" + long_name + " 1 2 3\n";

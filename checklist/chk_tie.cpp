@@ -39,7 +39,7 @@ std::string model_row(const std::string& line, TextReader& in, const std::string
 std::string wale_row(const std::string& line, TextReader& in, const std::string& row) {
   std::string rest = line;
   double v[4];
-  for (double& x : v) x = token_double(rest, in, row);
+  for (double& x : v) x = bounded_real(token_double(rest, in, row), in, row);
   return format("%5.1lfx%5.1lfx%5.1lfx%5.1lf", v[0], v[1], v[2], v[3]);
 }
 

@@ -22,6 +22,11 @@ double field(const CsvRecord& csv, std::size_t k, const TextReader& in) {
   return csv_double(csv, k - 1, in, "項目" + std::to_string(k));
 }
 
+// A section property: within the suite's bound, as every table value the programs read.
+double property(const CsvRecord& csv, std::size_t k, const TextReader& in) {
+  return bounded_real(field(csv, k, in), in, "項目" + std::to_string(k));
+}
+
 // A section row: every field present, the id, the quoted name and the three properties.
 SectionRow section_of(const CsvRecord& csv, const TextReader& in, std::size_t fields, std::size_t z,
                       std::size_t i, std::size_t a) {
@@ -30,9 +35,9 @@ SectionRow section_of(const CsvRecord& csv, const TextReader& in, std::size_t fi
   SectionRow row{};
   row.id = csv_int(csv, 0, in, "断面番号");
   std::strcpy(row.name, csv.text_fields[0].c_str());
-  row.Z = field(csv, z, in);
-  row.I = field(csv, i, in);
-  row.A = field(csv, a, in);
+  row.Z = property(csv, z, in);
+  row.I = property(csv, i, in);
+  row.A = property(csv, a, in);
   return row;
 }
 

@@ -302,9 +302,20 @@ LayerTable calc_face_doatsu(const GoganCal& cal, int j, std::size_t i) {
   face_wall_angles(cal, cp, table);
   const std::string where = check_point_name(cal, i) + (j == 0 ? "(常時)" : "(地震時)");
   calc_layer_doatsu(s, table, where, 0);
-  const std::vector<double> depths = zero_pressure_depths(table);
-  for (double depth : depths) table = split_soil_table(0, table, depth);
-  table.zero_split_count = static_cast<int>(depths.size());
+  // A zero depth on a boundary of its layer (P1 exactly 0 at the top) divides nothing: that layer
+  // is not a split pair and is not counted, or the report would look for its second half.
+  table.zero_split_count = 0;
+  for (double depth : zero_pressure_depths(table)) {
+    int lower = 0;
+    table = split_soil_table(0, table, depth, &lower);
+    if (lower != 0) {
+      ++table.zero_split_count;
+      continue;
+    }
+    for (LayerRow& layer : table.rows) {
+      if (layer.zero_split == 1 && layer.positive_depth == depth) layer.zero_split = 0;
+    }
+  }
   clear_small_intensities(table);
   residual_water_intensities(s, table);
   return table;

@@ -18,6 +18,18 @@ GoganCal load_with_delta(const TestGoganCal& test) {
   return cal;
 }
 
+// One clay layer of cohesion c from the ground top, the normal formula P1 = σ - 2c alone, no
+// surcharge.
+TestGoganCal clay_without_surcharge(const std::string& c) {
+  rounding_rule = 0;
+  TestGoganCal test = relieving_platform_gogan_cal();
+  test.header[1] = "2 0 2 1 0 1 0 1";
+  test.header[5] = "1.50 0.0 0.0";
+  test.header[4] = "0.0 0.50 3.00 -7.50 3.00";
+  test.layers = {"3.00 16.0 16.0 6.0 2 0.0 " + c + " 0.00"};
+  return test;
+}
+
 // One sand layer behind a vertical face at x 6.0 from +3.00 down: K·cos δ = 0.2911 static.
 TEST(FacePressure, SandBehindAVerticalFace) {
   TempJobDir dir;
@@ -73,13 +85,7 @@ TEST(FacePressure, ResultantRowsMakeTheTrapezoid) {
 // turns positive; both halves carry flag 1 and the upper one no pressure.
 TEST(FacePressure, ClayDividedWhereItsPressureTurnsPositive) {
   TempJobDir dir;
-  rounding_rule = 0;
-  TestGoganCal test = relieving_platform_gogan_cal();
-  test.header[1] = "2 0 2 1 0 1 0 1";  // normal clay formula P1 = σ - 2c alone
-  test.header[5] = "1.50 0.0 0.0";     // no surcharge
-  test.header[4] = "0.0 0.50 3.00 -7.50 3.00";
-  test.layers = {"3.00 16.0 16.0 6.0 2 0.0 20.0 0.00"};  // c = 20 throughout
-  const GoganCal cal = load_with_delta(test);
+  const GoganCal cal = load_with_delta(clay_without_surcharge("20.0"));  // c = 20 throughout
   const LayerTable t = calc_face_doatsu(cal, 0, 1);
   // Below the platform bottom (2.5 m) the layer runs to 28 m: σ = 16·2.33 + 6·0.17 = 38.3 at its
   // top, + 6·25.5 at its bottom; P1 = σ - 40 is -1.7 and 151.3, zero at 2.5 + 25.5·1.7/153.
@@ -99,6 +105,20 @@ TEST(FacePressure, ClayDividedWhereItsPressureTurnsPositive) {
   EXPECT_DOUBLE_EQ(b.at[1].p, 151.3);
   // Above, no positive pressure at all: flag -1.
   EXPECT_EQ(t.rows[2].zero_split, -1);
+}
+
+// P1 exactly 0 at the top of the clay layer below the platform bottom: the zero depth is the
+// layer's top, nothing is divided, and neither the layer nor the count says it was.
+TEST(FacePressure, ClayTurningPositiveAtItsTopIsNotDivided) {
+  TempJobDir dir;
+  const GoganCal cal = load_with_delta(clay_without_surcharge("19.15"));  // 2c = 38.3 = σ at 2.5 m
+  const LayerTable t = calc_face_doatsu(cal, 0, 1);
+  EXPECT_EQ(t.zero_split_count, 0);
+  ASSERT_EQ(t.rows.size(), 4u);
+  EXPECT_NEAR(t.rows[3].top, 2.5, 1e-12);
+  EXPECT_EQ(t.rows[3].at[0].p, 0.0);
+  EXPECT_DOUBLE_EQ(t.rows[3].at[1].p, round_dec(38.3 + 6.0 * 25.5 - 38.3, 3));
+  for (const LayerRow& layer : t.rows) EXPECT_NE(layer.zero_split, 1);
 }
 
 }  // namespace

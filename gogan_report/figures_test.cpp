@@ -136,6 +136,22 @@ TEST(SummaryFigure, HydrodynamicCurve) {
       format(" %4d %4d", static_cast<int>(y_of(-0.26)), static_cast<int>(5900.0 - x1));
   EXPECT_TRUE(contains(lines, piece)) << piece;
   EXPECT_TRUE(contains(lines, " 動水圧=   3.000kN/m\\U2 "));
+  // The check-point label and the hydrodynamic text at the check level both stand at the left
+  // edge: the label is stacked beside the text, not written over it.
+  const auto text_at = [&](const std::string& part) {
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+      int x = 0, y = 0;
+      if (lines[k].find(part) != std::string::npos &&
+          std::sscanf(lines[k - 1].c_str(), "K %d %d", &x, &y) == 2) {
+        return fig_point{static_cast<double>(x), static_cast<double>(y)};
+      }
+    }
+    ADD_FAILURE() << part;
+    return fig_point{};
+  };
+  const fig_point check = text_at(" 検討点 -0.500");
+  const fig_point hydro = text_at(" 動水圧=   3.000kN/m\\U2 ");
+  EXPECT_GE(std::fabs(check.x - hydro.x), 60.0) << check.x << " " << hydro.x;
 }
 
 TEST(SummaryFigure, WholePlatformAndEmptyDiagrams) {

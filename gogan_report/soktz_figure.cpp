@@ -321,9 +321,12 @@ void write_soktz_figure(const RunInfo& run_info, const SoktzInput& in) {
   fig_water_level_mark(fig, layout.rwl, "R.W.L.");
   earth_diagram(fig, in, p, pairs);
   water_diagram(fig, in, p);
-  if (in.c == 1 && in.point.dosui.acts == 1) hydro_diagram(fig, in, p);
+  const bool hydro = in.c == 1 && in.point.dosui.acts == 1;
+  if (hydro) hydro_diagram(fig, in, p);
   if (!whole) {
-    fig.state.last_label = {};
+    // The hydrodynamic text at the check level stands at the same left edge: the label stacks
+    // beside it rather than over it.
+    if (!hydro) fig.state.last_label = {};
     fig_check_point_label(fig, layout);
   }
   level_labels(fig, in, p, pairs);

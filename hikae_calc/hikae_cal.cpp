@@ -108,7 +108,8 @@ void read_items(TextReader& in, const Item* begin, const Item* end, HikaeCal& ca
 }
 
 // A count item and, when it is positive, its list of 1-based row numbers kept 0-based. 0 is
-// refused with `none_text`; a negative count chooses every row.
+// refused with `none_text`; a negative count chooses every row. An entry below 1 matches no row
+// and is kept as -1 (the lowest int less 1 would overflow).
 int read_chosen_rows(TextReader& in, int number, const char* name, const char* none_text,
                      std::vector<int>& rows) {
   const std::string label = item_label(number, name);
@@ -120,9 +121,9 @@ int read_chosen_rows(TextReader& in, int number, const char* name, const char* n
   }
   rows.clear();
   for (int k = 0; k < count; ++k) {
-    rows.push_back(
-        read_int_item(in, item_label(number + 1, std::string(name) + " " + std::to_string(k + 1))) -
-        1);
+    const int row =
+        read_int_item(in, item_label(number + 1, std::string(name) + " " + std::to_string(k + 1)));
+    rows.push_back(row > 0 ? row - 1 : -1);
   }
   return count;
 }

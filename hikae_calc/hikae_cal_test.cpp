@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "frame.h"
@@ -61,8 +62,8 @@ TEST(ReadHikaeCal, ReferenceLevelDepthsAndChosenRows) {
     t.items[27] = "2.5";
     t.items[29] = "2";
     t.tie_rows = {5, 3};
-    t.items[33] = "1";
-    t.wale_rows = {1};
+    t.items[33] = "3";
+    t.wale_rows = {1, 0, INT_MIN};  // the last two match no row
     t.list_63 = {"1", "2"};
     t.list_67 = {"0.5", "1.0", "1.5"};
     t.list_71 = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
@@ -76,7 +77,7 @@ TEST(ReadHikaeCal, ReferenceLevelDepthsAndChosenRows) {
     EXPECT_EQ(c.tie_corrosion_years, 2);
     EXPECT_EQ(c.tie_row_count, 2);
     EXPECT_EQ(c.tie_rows, (std::vector<int>{4, 2}));
-    EXPECT_EQ(c.wale_rows, (std::vector<int>{0}));
+    EXPECT_EQ(c.wale_rows, (std::vector<int>{0, -1, -1}));
     EXPECT_EQ(c.anchorage_method, 1);  // the lists' lengths moved nothing
     EXPECT_EQ(r->soil->layer_count, 2);
     EXPECT_DOUBLE_EQ(r->soil->layers[0].top_depth, -0.5);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "job_dir.h"
 #include "test_hikae_cal.h"
@@ -337,6 +338,15 @@ TEST(HikaeCalcRun, JobRunnerCopiesTheNormalTraceForOneCase) {
   ASSERT_NE(r.err.find("== hikae_report"), std::string::npos) << r.err;
   EXPECT_EQ(read_bytes("JIS_TOSS.DAT"), read_bytes("JYO_TOSS.DAT"));
   EXPECT_NE(r.err.find("JIS_TOSS.DAT"), std::string::npos) << r.err;
+
+  // An earlier one under a lower-case name is replaced, not given an upper-case twin.
+  TempJobDir lower;
+  one_case_job();
+  write_job_file("jis_toss.dat", "from an earlier run\n");
+  r = run_command(source_dir() + "/scripts/run_job", {"."});
+  ASSERT_NE(r.err.find("== hikae_report"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists("jis_toss.dat"));
+  EXPECT_EQ(read_bytes("JIS_TOSS.DAT"), read_bytes("JYO_TOSS.DAT"));
 
   TempJobDir example;
   copy_example_job();

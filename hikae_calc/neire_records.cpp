@@ -24,12 +24,14 @@ void read_point(TextReader& in, PressurePoint& p, const std::string& item) {
   p.moment = real_token(line, in, item + " モーメント");
 }
 
+// The counts are read as they come (up to the largest int): the sums with them are taken wide.
 void read_row_index(std::string& line, TextReader& in, int row_count, int& index,
                     const std::string& item) {
   index = token_int(line, in, item);
-  if (index < 0 || index > row_count + 1) {
-    bad_input(in, item + " " + std::to_string(index) + " が行 0 から " +
-                      std::to_string(row_count + 1) + " の範囲にありません");
+  const long long last_row = static_cast<long long>(row_count) + 1;
+  if (index < 0 || index > last_row) {
+    bad_input(in, item + " " + std::to_string(index) + " が行 0 から " + std::to_string(last_row) +
+                      " の範囲にありません");
   }
 }
 
@@ -55,7 +57,7 @@ void read_layered_pressure(TextReader& in_file, LayeredPressure& record, const s
   }
 
   record.layers.clear();
-  for (int i = 0; i < record.layer_count + record.extra_layer; ++i) {
+  for (int i = 0; i - record.extra_layer < record.layer_count; ++i) {
     const std::string layer = block + " 層" + std::to_string(i + 1);
     PressureLayer l;
     line = require_line(in_file, layer);
@@ -74,7 +76,7 @@ void read_moment_table_sik(TextReader& in_file, MomentTable& table, const std::s
   read_row_index(line, in_file, table.row_count, table.max_row, block + " 最大曲げモーメントの行");
   read_row_index(line, in_file, table.row_count, table.zero_row, block + " 曲げモーメント 0点の行");
   table.rows.clear();
-  for (int i = 0; i < table.row_count + 2; ++i) {
+  for (int i = 0; i - 2 < table.row_count; ++i) {
     const std::string row = block + " 行" + std::to_string(i);
     line = require_line(in_file, row);
     MomentRow r;

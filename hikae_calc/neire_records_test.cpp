@@ -121,6 +121,8 @@ TEST(NeireRecordReaders, MalformedRecordsEndTheRunNamingTheItem) {
       "1 2e9 50.0 0.5\n" + line2 + one_layer_tail,
       // A huge count in a cut file ends with the file, never with a huge table.
       "2000000000 1 1 1\n" + line2 + one_layer_tail,
+      // The largest int with the extra layer: the count plus the flag does not wrap around.
+      "2147483647 1 1 1\n1 2 3 4 5 1\n" + one_layer_tail,
   };
   const Case cases[] = {
       {cases_text[0].c_str(), read_pressure, "1行目の4番目の値 が数値ではありません(\"\")"},
@@ -134,6 +136,8 @@ TEST(NeireRecordReaders, MalformedRecordsEndTheRunNamingTheItem) {
       {cases_text[7].c_str(), read_pressure, "タイ材位置の反力 が数値ではありません"},
       {cases_text[8].c_str(), read_pressure, "タイ材位置の反力 2000000000 が大きすぎます"},
       {cases_text[9].c_str(), read_pressure, "途中で終わっています(常時 層2"},
+      {cases_text[10].c_str(), read_pressure, "途中で終わっています(常時 層2"},
+      {"2147483647 0 2147483647\n1 2 3\n", read_table, "途中で終わっています(常時 行1"},
       {"1 0 3\n1 2 3\n1 2 3\n1 2 3\n", read_table, "曲げモーメント 0点の行 3 が行 0 から 2"},
       {"1 -1 0\n1 2 3\n1 2 3\n1 2 3\n", read_table, "最大曲げモーメントの行 -1 が行 0 から 2"},
       {"-2 0 0\n", read_table, "行数 -2 が負です"},

@@ -123,22 +123,19 @@ void expect_pile_pages_carry_kuihan_kek(const std::vector<std::string>& results,
   }
 }
 
-// The example job in job order, with a hand-written KUIHAN.KEK standing in for the pile
-// calculation's: the trial tables of hikae_calc's HIKAE.TRL and the job's NEIRE.TRL.
+// The example job in job order: kekka_report's pages from hikae_calc's HIKAE.TRL, the job's
+// NEIRE.TRL and kuihan_calc's KUIHAN.KEK.
 TEST(KekkaReportRun, ExampleJob) {
   TempJobDir dir;
   copy_example_job();
   const RunResult job = run_command(source_dir() + "/scripts/run_job", {"."});
   ASSERT_EQ(job.exit_code, 0) << job.err;
-  // kekka_report's inputs from the job, apart from the other reports' pages.
+  // kekka_report's pages and the files they come from, apart from the other reports' pages.
   fs::create_directory("results");
-  for (const char* name : {"T_PROGSW.DAT", "CAL_DATA.INF", "NEIRE.TRL", "HIKAE.TRL"}) {
+  for (const char* name : {"WBRM0000.PDT", "WBRM0001.PDT", "HIKAE.TRL", "KUIHAN.KEK"}) {
     fs::copy_file(name, std::string("results/") + name);
   }
   fs::current_path("results");
-  write_job_file("KUIHAN.KEK", kPipeAllowable);
-  const RunResult r = run_built("kekka_report");
-  ASSERT_EQ(r.exit_code, 0) << r.err;
   expect_pages_hold(2);
   const auto results = page_lines("WBRM0000.PDT");
   for (const char* line : {"99  前面矢板 : SP-VL", "00   σ =    115.0", "02     5.002",

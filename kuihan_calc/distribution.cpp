@@ -127,9 +127,11 @@ StateAt finite_state(const elm& pile, const TransferWork& work) {
 }
 
 StateAt chang_state_at(const elm& pile, double m0, double h0, double ei) {
+  // Above the ground only the protrusion's forms hold (the soil forms grow there): the point at
+  // Lu and a search may fall in the protrusion as well as the regular points.
   return [&pile, m0, h0, ei](double z, bool free) {
     int index = 0;
-    return state_at_depth_chang(!free, h0, m0, ei, pile, z, index);
+    return state_at_depth_chang(!free && z >= pile.protrusion, h0, m0, ei, pile, z, index);
   };
 }
 

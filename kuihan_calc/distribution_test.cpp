@@ -113,4 +113,18 @@ TEST(Distribution, FinitePileAndTheConnection) {
   EXPECT_NEAR(d.max_moment().z, M_PI / (4.0 * beta), 0.02);
 }
 
+// Semi-infinite pile, Lu and the half-moment point above the ground: there the moment is the
+// cantilever's, M(z) = -H·z - M0, not the soil forms continued upward.
+TEST(Distribution, ChangPointsWithinTheProtrusion) {
+  const double h_force = 100.0, m0 = -1050.0;
+  const elm pile = uniform_pile(0.3, 20.0, 8.0, 4);
+  DesignMoment design;
+  const Distribution d = pile_distribution_chang(pile, m0, h_force, kEi, 3.0, true, design);
+  EXPECT_NEAR(design.m_joint, -h_force * 3.0 - m0, 1e-9);
+  EXPECT_NEAR(d.points[d.n + 3].m, 750.0, 1e-9);
+  EXPECT_DOUBLE_EQ(design.m, 1050.0);  // the head moment
+  // |M| = 525 at z = 5.25, between the regular points 5 and 6 of the protrusion.
+  EXPECT_NEAR(halp_ml_chang(m0, h_force, kEi, pile, d, design.m / 2.0), 5.25, 1e-3);
+}
+
 }  // namespace

@@ -178,7 +178,16 @@ std::vector<elm> build_pile_elements(PileTable& table, const std::vector<double>
     model.area = pile.a;
     model.diameter = pile.d;
     bool pending = p != 0.0;
-    if (pending) model.elements.push_back({rules.e, pile.d, pile.i, p, 0.0, 0.0, w.top(0)});
+    if (pending) {
+      // The free length keeps to one section as well: a connection above the ground splits it.
+      const bool split_free =
+          pile.two_section == 1 && pile.lu > kSameDepth && pile.lu < p - kSameDepth;
+      model.elements.push_back(
+          {rules.e, pile.d, pile.i, split_free ? pile.lu : p, 0.0, 0.0, w.top(0)});
+      if (split_free) {
+        model.elements.push_back({rules.e, pile.d, pile.i2, p - pile.lu, 0.0, 0.0, connection});
+      }
+    }
     double h = 0.0;
     double s = pending ? p : 0.0;
     for (int k = 0; k < w.count(); ++k) {

@@ -194,6 +194,17 @@ TEST(PileModel, SplitAtTheConnection) {
   EXPECT_DOUBLE_EQ(split.elements[1].i, p.i);
   EXPECT_DOUBLE_EQ(split.elements[2].i, p.i2);
   EXPECT_LT(p.i2, p.i);
+
+  // A connection above the ground: the free length below Lu is the lower section too.
+  const elm free = m.build(10.0);
+  expect_elements(free,
+                  {{8.0, 0.0, 0.0}, {2.0, 8.0, 0.0}, {2.5, 10.0, 3000.0}, {7.5, 12.5, 50000.0}},
+                  "free split");
+  EXPECT_EQ(free.first_embedded, 2);
+  EXPECT_DOUBLE_EQ(free.elements[0].i, p.i);
+  EXPECT_DOUBLE_EQ(free.elements[1].i, p.i2);
+  EXPECT_DOUBLE_EQ(free.elements[2].i, p.i2);
+  EXPECT_DOUBLE_EQ(free.protrusion, 10.0);
 }
 
 TEST(PileModel, BatteredPileAndLoadDirection) {

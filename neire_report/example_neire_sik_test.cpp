@@ -227,11 +227,13 @@ TEST_F(ExampleNeireSik, ZeroShearPointAndMaximumMomentByStatics) {
     ASSERT_GE(z.rows.size(), 2u);
     const double upper = z.rows[z.rows.size() - 2][0];
     EXPECT_NEAR(z.zero_shear_level, upper - z.x, 0.0005);
-    // Q = c0·X² + c1·X + c2 (as the page prints it) vanishes at X; c2 is the shear at the
+    // Q = Q0 − [p0 + (p1 + p2·X)]·X/2 = c0 + c1·X + c2·X² vanishes at X: c0 is the shear at the
     // interval's top, Q0.
     const auto& t = z.shear_terms;
-    EXPECT_NEAR(t[4] * z.x * z.x + t[5] * z.x + t[6], 0.0, 0.01);
-    EXPECT_DOUBLE_EQ(t[6], t[0]);
+    EXPECT_NEAR(t[4] + t[5] * z.x + t[6] * z.x * z.x, 0.0, 0.01);
+    EXPECT_DOUBLE_EQ(t[4], t[0]);
+    EXPECT_NEAR(t[5], -(t[1] + t[2]) / 2, 0.001);
+    EXPECT_NEAR(t[6], -t[3] / 2, 0.001);
     EXPECT_NEAR(z.intensity, t[2] + t[3] * z.x, 0.0005);
     // The shear at DL by statics from block G and the forces of D.
     double load = 0.0;

@@ -230,7 +230,8 @@ TEST(FesMomentPages, ZeroShearTableAndItsSolution) {
   ZeroShearPoint z;
   z.support_reaction = 100.0;
   z.rows = {{1.0, 0, 0, 0}, {-3.0, 0, 0, 0}, {-10.0, 0, 0, 0}};
-  z.shear_terms = {50.0, 25.0, 25.0, 2.143, -1.071, -25.0, 50.0};
+  // Q = 50 − [25 + (25 + 2.143·X)]·X/2 = c0 + c1·X + c2·X²: c0, c1, c2 = 50, −25, −1.071.
+  z.shear_terms = {50.0, 25.0, 25.0, 2.143, 50.0, -25.0, -1.071};
   z.x = 1.9;
   z.zero_shear_level = -4.9;
   z.intensity = 29.07;
@@ -246,8 +247,11 @@ TEST(FesMomentPages, ZeroShearTableAndItsSolution) {
   const Lines s = fields(l, "FRE_S0E1.PFM");
   EXPECT_EQ(field(s, 0), " -3.000");
   EXPECT_EQ(field(s, 1), "-10.000");
+  EXPECT_EQ(field(s, 6), "  50.000");
   EXPECT_EQ(field(s, 7), " - ");
-  EXPECT_EQ(field(s, 9), " + ");
+  EXPECT_EQ(field(s, 8), "  25.000");
+  EXPECT_EQ(field(s, 9), " - ");
+  EXPECT_EQ(field(s, 10), "   1.071");
   EXPECT_EQ(field(s, 13), " - ");
   EXPECT_EQ(field(s, 15), " -4.900");
   // DL on a layer bottom (within 0.001): FRE_S0E2.

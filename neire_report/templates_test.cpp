@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "neire_templates.h"
 #include "template_check.h"
@@ -38,6 +41,53 @@ TEST(NeireTemplates, SameHeightAsTheirCatalogueNeighbours) {
   for (const TemplateEntry& e : catalogue_entries()) catalogue[e.name] = e.text;
   for (const TemplateEntry& e : neire_report_templates())
     EXPECT_EQ(split_lines(e.text)[1], split_lines(catalogue.at(neighbour.at(e.name)))[1]) << e.name;
+}
+
+// The balance pages print the terms of EmbedmentResult: per side the top intensity and S1's
+// coefficient (00, 01), d (02), the top and bottom intensities (05, 06), the thickness h (07), d
+// of the lower triangle (10); the lower triangle's resultant lies 2X/3 below the layer top and the
+// moment about the platform bottom of the loads above it does not grow with X.
+TEST(NeireTemplates, BalanceFormulasPrintTheRecordsTerms) {
+  std::map<std::string_view, std::string_view> text;
+  for (const TemplateEntry& e : catalogue_entries()) text[e.name] = e.text;
+  const std::string times = "\x81\x45";  // "・" in Shift-JIS
+  const std::vector<std::string> ne4_terms = {"$99 = $00^^^^^ ",
+                                              "$98 = $01^^^^^",
+                                              "d  = $02^^^^ m",
+                                              "$97 = $05^^^^^ ,  $96 = $06^^^^^",
+                                              "h = $07^^^^ m",
+                                              "d  = $10^^^^ m",
+                                              "(d + 2" + times + "X / 3)"};
+  for (const std::string& held : ne4_terms) {
+    EXPECT_NE(text.at("FRE_NE4.PFM").find(held), std::string_view::npos) << held;
+  }
+  const std::string_view ne2 = text.at("FRE_NE2.PFM");
+  EXPECT_NE(ne2.find("(d + 2" + times + "X / 3)"), std::string_view::npos);
+  EXPECT_EQ(ne2.find(" + \x83\xb0S"), std::string_view::npos);  // no "+ ΣS·X" term
+}
+
+// The maximum moment adds ΣM, the moments about the zero-shear point as the table above it sums
+// them, through its sign field (98): the formula over the numbers must add it too.
+TEST(NeireTemplates, MaximumMomentAddsTheMomentsAboutTheZeroShearPoint) {
+  std::string_view text;
+  for (const TemplateEntry& e : catalogue_entries()) {
+    if (e.name == "FRE_NMO4.PFM") text = e.text;
+  }
+  EXPECT_NE(text.find("h + \x83\xb0M\n          = $03^^^^^ x $02^^^^$98$04^^^^^"),
+            std::string_view::npos);
+}
+
+// NEIRE.SIK gives the zero-shear equation's terms as c0, c1, c2 of c0 + c1·X + c2·X² and the
+// page puts them into fields 06, 07/08 and 09/10: the catalogue's equation line must read so.
+TEST(NeireTemplates, ZeroShearEquationInTheRecordsOrder) {
+  std::string_view text;
+  for (const TemplateEntry& e : catalogue_entries()) {
+    if (e.name == "FRE_S0E1.PFM") text = e.text;
+  }
+  // "・" in Shift-JIS.
+  const std::string times_x = "\x81\x45X";
+  EXPECT_NE(text.find("$06^^^^^$07$08^^^^^" + times_x + "$09$10^^^^^" + times_x + "$U2$Z = 0"),
+            std::string_view::npos);
 }
 
 }  // namespace
