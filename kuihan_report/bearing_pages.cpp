@@ -65,7 +65,12 @@ void layer_table(TextWriter& out, const KuihanReport& state, const SikBearing& b
 void driven_formula_head(TextWriter& out, const KuihanReport& state, const SikBearing& b,
                          const char* pipe_template, const char* h_template, bool tip_factor) {
   if (state.header.pile_type == 2) {
-    placement_line(out, kSamePage, h_template);
+    // The cohesive and pull-out H-section pages carry their figures (tip_factor: the sandy one).
+    if (tip_factor) {
+      placement_line(out, kSamePage, h_template);
+    } else {
+      placement_line(out, kSamePage, h_template, std::string(h_template, 8) + ".PZK");
+    }
     field_spelled(out, 99, "%6.3f", 0.0);  // the H-section values the file carries as 0
     field_spelled(out, 98, "%6.3f", 0.0);
     return;

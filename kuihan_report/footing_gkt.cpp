@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "check_pages.h"
 #include "figure.h"
 #include "page_data.h"
 
@@ -156,11 +157,6 @@ void write_gkt_dimensions(TextWriter& out, const SikJointLsd& j) {
   placement_line(out, kSamePage, "BLANK00.PFM");
 }
 
-void verdict(TextWriter& out, bool out_of) {
-  field_line(out, 20, out_of ? "＞ " : "≦ ");
-  field_line(out, 21, out_of ? "OUT" : "OK ");
-}
-
 }  // namespace
 
 void draw_gkt_zu() {
@@ -284,7 +280,7 @@ void write_gkt_checks(TextWriter& out, const KuihanReport& state, const SikJoint
           "%5.2f", "%5.2f", "%8.6f", "%5.2f", "%5.2f", "%8.4f", "%5.2f", "%5.1f", "%5.2f",
           "%6.1f", "%6.1f", "%8.4f", "%5.2f", "%8.1f", "%5.2f", "%8.3f", "%5.2f"};
       for (int k = 0; k < 17; ++k) field_spelled(out, k + 1, kSpellings[k], values[k]);
-      verdict(out, p.punching[1] > 1.0);
+      verdict(out, 20, p.punching[1], 1.0);
     }
     if (j.switches[1] == 1) {
       placement_line(out, kSamePage, "CW_GKT04.PFM");
@@ -298,7 +294,7 @@ void write_gkt_checks(TextWriter& out, const KuihanReport& state, const SikJoint
       field_spelled(out, 6, "%5.2f", gb[1]);
       field_spelled(out, 7, "%6.3f", p.anchorage[1]);
       field_spelled(out, 8, "%6.3f", g[2]);
-      verdict(out, p.anchorage[1] > g[2]);
+      verdict(out, 20, p.anchorage[1], g[2]);
     }
     if (j.switches[2] == 1) {
       placement_line(out, kSamePage, "CW_GKT05.PFM", "CW_GKT05.PZK");
@@ -312,7 +308,7 @@ void write_gkt_checks(TextWriter& out, const KuihanReport& state, const SikJoint
       field_spelled(out, 6, "%5.2f", lc.gamma_i);
       field_spelled(out, 7, "%6.3f", p.moment[1]);
       field_spelled(out, 8, "%6.3f", g[2]);
-      verdict(out, p.moment[1] > g[2]);
+      verdict(out, 20, p.moment[1], g[2]);
     }
     if (j.switches[3] == 1 && p.condition[1] == 1) {
       placement_line(out, kSamePage, "CW_GKT06.PFM");
@@ -328,7 +324,7 @@ void write_gkt_checks(TextWriter& out, const KuihanReport& state, const SikJoint
       field_spelled(out, 8, "%6.2f", p.horizontal[0]);
       field_spelled(out, 9, "%5.2f", gb[3]);
       field_spelled(out, 10, "%6.1f", p.horizontal[1]);
-      verdict(out, p.horizontal[0] > p.horizontal[1]);
+      verdict(out, 20, p.horizontal[0], p.horizontal[1]);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "check_pages.h"
 #include "figure.h"
 #include "page_data.h"
 
@@ -32,13 +33,6 @@ double edge_thickness(const SikJointAsd& j) {  // h′
 }
 bool push_in(const SikJointAsd& j) {
   return j.direction == 1;
-}
-
-// "＞ "/"OUT" when the value exceeds its allowable, else "≦ "/"OK ".
-void verdict(TextWriter& out, int nn, double value, double allowable) {
-  const bool out_of = value > allowable;
-  field_line(out, nn, out_of ? "＞ " : "≦ ");
-  field_line(out, nn + 1, out_of ? "OUT" : "OK ");
 }
 
 const char* case_name(int index) {
@@ -120,8 +114,9 @@ void write_kfk_conditions(TextWriter& out, const KuihanReport& state,
       const SikJointAsd& j = kfk[static_cast<std::size_t>(c)].second[static_cast<std::size_t>(i)];
       d = std::max(d, diameter(j));
       l = std::max(l, embedment(j));
-      double& largest = push_in(j) ? h : ht;
-      largest = std::max(largest, thickness(j));
+      // A case record holds h for push-in and ht for pull-out, the other as 0.
+      h = std::max(h, push_in(j) ? thickness(j) : 0.0);
+      ht = std::max(ht, push_in(j) ? 0.0 : thickness(j));
     }
     placement_line(out, kSamePage, "KFK_SNP2.PFM");
     field_line(out, 0, format(" P%d ", i + 1));

@@ -365,7 +365,8 @@ void write_nsf_bored(TextWriter& out, KuihanReport& state,
 }
 
 void write_nsf_cast(TextWriter& out, KuihanReport& state, const std::vector<NsfPileRecord>& piles) {
-  opening(out, state);
+  // No chapter heading: the opening template prints the chapter's title with its number.
+  ++state.chapter_counter;
   const bool u = standard(state);
   if (u) {
     placement_line(out, kNewPage, "CW_SYM30.PFM");

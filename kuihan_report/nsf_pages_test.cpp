@@ -74,8 +74,9 @@ TEST(NsfPages, CastInPlaceForms) {
     KuihanReport s = state_with(4, switch_value);
     write_nsf_chapter(s, {pile(1, true)});
     const auto l = lines();
-    EXPECT_EQ(l[4], switch_value == 1 ? "$1  CW_SYM30.PFM" : "$1  CW_SYM40.PFM    CW_SYM40.PZK");
-    EXPECT_EQ(l[5], "99  8.負の周面摩擦の検討");
+    // No chapter heading: the template's field 99 is the chapter's title.
+    EXPECT_EQ(l[2], switch_value == 1 ? "$1  CW_SYM30.PFM" : "$1  CW_SYM40.PFM    CW_SYM40.PZK");
+    EXPECT_EQ(l[3], "99  8.負の周面摩擦の検討");
     EXPECT_EQ(count(l, "04    ───"), 0);
     EXPECT_EQ(count(l, "04   ───"), 1);  // the cast-in-place dash of column 04
     EXPECT_EQ(count(l, switch_value == 1 ? "04   30.000" : "04       30"), 1);
