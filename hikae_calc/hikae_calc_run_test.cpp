@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "job_dir.h"
+#include "one_case_example.h"
 #include "test_hikae_cal.h"
 #include "textfile.h"
 
@@ -18,28 +19,10 @@ void example_after_earth_pressure() {
   ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
 }
 
-// The example's NEIRE.DAT without its seismic records.
-std::string normal_case_neire() {
-  std::string text = read_job_file("NEIRE.DAT");
-  const auto cut = [&text](const std::string& from, const std::string& to) {
-    const std::size_t a = text.find(from);
-    const std::size_t b = to.empty() ? text.size() : text.find(to);
-    ASSERT_NE(a, std::string::npos);
-    text.erase(a, b - a);
-  };
-  cut("$ 地震時 棚底面", "$ 常時 仮想海底面");
-  cut("$ 地震時 仮想海底面", "");
-  return text;
-}
-
 // The example computed for the normal case alone, from DOATSU.CAL on.
 void one_case_job() {
   copy_example_job();
-  std::string doatsu = read_job_file("DOATSU.CAL");
-  const std::string two = "$  4 計算ケース (3:常時・地震時)\n3\n";
-  ASSERT_NE(doatsu.find(two), std::string::npos);
-  doatsu.replace(doatsu.find(two), two.size(), "$  4 計算ケース\n1\n");
-  write_job_file("DOATSU.CAL", doatsu);
+  write_job_file("DOATSU.CAL", normal_case_doatsu_cal());
   ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
   TestHikaeCal cal = relieving_platform_hikae_cal();
   cal.items[4] = "1";
