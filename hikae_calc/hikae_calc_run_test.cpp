@@ -320,7 +320,7 @@ TEST(HikaeCalcRun, JobRunnerCopiesTheNormalTraceForOneCase) {
   RunResult r = run_command(source_dir() + "/scripts/run_job", {"."});
   ASSERT_NE(r.err.find("== hikae_report"), std::string::npos) << r.err;
   EXPECT_EQ(read_bytes("JIS_TOSS.DAT"), read_bytes("JYO_TOSS.DAT"));
-  EXPECT_NE(r.err.find("JIS_TOSS.DAT"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("JYO_TOSS.DAT copied"), std::string::npos) << r.err;
 
   // An earlier one under a lower-case name is replaced, not given an upper-case twin.
   TempJobDir lower;
@@ -336,7 +336,7 @@ TEST(HikaeCalcRun, JobRunnerCopiesTheNormalTraceForOneCase) {
   r = run_command(source_dir() + "/scripts/run_job", {"."});
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_NE(read_bytes("JIS_TOSS.DAT"), read_bytes("JYO_TOSS.DAT"));
-  EXPECT_EQ(r.err.find("JIS_TOSS.DAT"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("JYO_TOSS.DAT copied"), std::string::npos) << r.err;
 }
 
 // The warnings of the other tie kinds and of the wale, each with its own blanks; the run goes on

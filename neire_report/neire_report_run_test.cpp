@@ -286,4 +286,7 @@ TEST(NeireReportRun, ExampleFreeEarthSupportPages) {
   EXPECT_EQ(fields_after(d, "$0  Y_ORYK3.PFM")[3], format("02  %7.1f", 647.520 * 1000 / 2942));
   EXPECT_EQ(count(d, "$0                  FYAITA.PZK"), 1u);
   EXPECT_NE(read_job_file("FYAITA.PZK").find("\n(1.5,2942)\n"), std::string::npos);
+  // Steel's Young's modulus, 200 kN/mm² on the section page as on Rowe's (10³ MN/m²).
+  EXPECT_EQ(fields_after(d, "$0  YAITA.PFM")[1], "04       200.0");
+  EXPECT_EQ(fields_after(d, "$0  ROW_NE3.PFM")[5], "03   200.0");
 }

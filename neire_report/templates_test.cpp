@@ -77,6 +77,15 @@ TEST(NeireTemplates, MaximumMomentAddsTheMomentsAboutTheZeroShearPoint) {
             std::string_view::npos);
 }
 
+// NEIRE.SIK gives Young's modulus of the sheet pile in kN/mm².
+TEST(NeireTemplates, SectionPagePrintsYoungsModulusInKilonewtonsPerSquareMillimetre) {
+  std::string_view text;
+  for (const TemplateEntry& e : catalogue_entries()) {
+    if (e.name == "YAITA.PFM") text = e.text;
+  }
+  EXPECT_NE(text.find("E = $04^^^^^^^ kN/mm$U2$Z\n"), std::string_view::npos);
+}
+
 // NEIRE.SIK gives the zero-shear equation's terms as c0, c1, c2 of c0 + c1·X + c2·X² and the
 // page puts them into fields 06, 07/08 and 09/10: the catalogue's equation line must read so.
 TEST(NeireTemplates, ZeroShearEquationInTheRecordsOrder) {
