@@ -170,7 +170,7 @@ TEST(ChkFrontSheetPile, SheetPileConditions) {
   const auto pc = page(write_chk_pile_cond, with_record(kCalFileFixture, "R18", "5,2"));
   EXPECT_EQ(pc[3], " ◎ 矢板の形式                ");
   EXPECT_EQ(pc[4], " ◎ 矢板の材質                SY295");
-  // A code outside the input keeps the Part's glued line.
+  // A code outside the input writes no line end: the next item follows on the same line.
   EXPECT_EQ(page(write_chk_pile_cond, with_record(kCalFileFixture, "R18", "8,2"))[3],
             " ◎ 矢板の形式                 ◎ 矢板の材質                SY295");
   const auto pipe = page(write_chk_pile_cond, with_record(kCalFileFixture, "R18", "4,2"));

@@ -21,6 +21,6 @@ constexpr int kKajyuuStates = 2;
 constexpr int kKajyuuShortLines = 2;
 constexpr int kKajyuuLongLines = 22;
 
-// Creates KAJYUU.DAT (the Part's text when it cannot) and writes the head block and the load
+// Creates KAJYUU.DAT (its own message when it cannot) and writes the head block and the load
 // lines in order: the totals of ki 0 and 1, then (long form) every component for ki 0 and 1.
 void write_kajyuu_dat(const std::vector<KajyuuLoad>& loads);

@@ -85,7 +85,7 @@ TEST(FootingGkt, ChecksAtEqualityAndTheCounts) {
   EXPECT_EQ(count(l, "00  上載荷重"), 0);
   EXPECT_EQ(count(l, "$R  13"), 1);
   EXPECT_EQ(count(l, "$R  26"), 2);  // V and H; M has no value above 0.0001
-  // One case: the summary keeps the pile count + 7 lines (the Part's + 6 misses a line of its
+  // One case: the summary keeps the pile count + 7 lines (+ 6 would miss a line of its
   // four-line head).
   EXPECT_EQ(count(l, "$R  9"), 1);
   check_page_data(TemplateSource::job_and_suite);

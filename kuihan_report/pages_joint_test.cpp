@@ -1,5 +1,5 @@
 // The joint chapter in both forms on hand-made records: the fixed drawings byte for byte against
-// the Parts' command lists, the limit-state verdicts at their bounds and just over, the load rows
+// the drawings' command lists, the limit-state verdicts at their bounds and just over, the load rows
 // that show and the "$R" counts with one and two cases, and the head forces, dimensions and
 // checks of the allowable-stress form.
 #include <gtest/gtest.h>
