@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "check_pages.h"
 #include "page_data.h"
 
 namespace {
@@ -10,8 +11,7 @@ constexpr double kPresent = 0.0001;
 
 // Tip value t1 … t5 of the record; a value the method leaves off the line reads 0.
 double tip(const SikBearing& b, int k) {
-  const auto i = static_cast<std::size_t>(k - 1);
-  return i < b.tip.size() ? b.tip[i] : 0.0;
+  return value_or_zero(b.tip, k);
 }
 
 bool pull_out(const SikBearing& b) {
@@ -128,34 +128,11 @@ void inner_formula(TextWriter& out, const KuihanReport& state, const SikBearing&
     return;
   }
   placement_line(out, kSamePage, rule ? "CW_SIJ73.PFM" : "CW_SIJ12.PFM");
-  switch (b.head[1]) {
-    case 1:
-      placement_line(out, kSamePage, "CW_SIJ14.PFM");
-      field_spelled(out, 0, "%4.1f", tip(b, 4));
-      field_spelled(out, 1, "%6.2f", tip(b, 3));
-      field_spelled(out, 2, "%7.1f", tip(b, 2));
-      break;
-    case 2:
-    case 3:
-      placement_line(out, kSamePage, "CW_SIJ15.PFM");
-      field_line(out, 0, b.head[1] == 2 ? "（先端砂層）" : "（先端砂礫層）");
-      field_line(out, 1, b.head[1] == 2 ? "150" : "200");
-      field_spelled(out, 2, "%4.1f", tip(b, 3));
-      field_spelled(out, 3, "%7.1f", tip(b, 2));
-      break;
-    case 4:
-      placement_line(out, kSamePage, "CW_SIJ16.PFM");
-      field_spelled(out, 0, "%7.1f", tip(b, 2));
-      break;
-    case 5:
-      placement_line(out, kSamePage, "CW_SIJ17.PFM");
-      field_spelled(out, 0, "%6.1f", tip(b, 3));
-      field_spelled(out, 1, "%7.1f", tip(b, 2));
-      break;
-    default:
-      placement_line(out, kSamePage, "CW_SIJ72.PFM");
-      field_spelled(out, 0, "%7.1f", tip(b, 2));
-  }
+  // The tip line: Ap, qd, then a and b or the tip parameter by the treatment code.
+  tip_treatment_page(
+      out, b.head[1],
+      {"CW_SIJ14.PFM", "CW_SIJ15.PFM", "CW_SIJ16.PFM", "CW_SIJ17.PFM", "CW_SIJ72.PFM"},
+      {tip(b, 2), tip(b, 3), tip(b, 4), tip(b, 3)});
   placement_line(out, kSamePage, "CW_SIJ13.PFM");
   field_spelled(out, 0, "%6.3f", l[0]);
   field_spelled(out, 1, "%7.3f", tip(b, 1));

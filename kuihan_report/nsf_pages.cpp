@@ -1,5 +1,6 @@
 #include "nsf_pages.h"
 
+#include "check_pages.h"
 #include "page_data.h"
 
 namespace {
@@ -18,8 +19,7 @@ bool cohesive(const NsfPileRecord& p) {
   return p.head[1] != 0;
 }
 double tip(const NsfPileRecord& p, int k) {
-  const auto i = static_cast<std::size_t>(k - 1);
-  return i < p.tip_values.size() ? p.tip_values[i] : 0.0;
+  return value_or_zero(p.tip_values, k);
 }
 double b_of(const NsfPileRecord& p) {
   return p.geometry[0];
@@ -166,34 +166,11 @@ void inner_tip(TextWriter& out, const KuihanReport& state, const NsfPileRecord& 
   placement_line(out, kSamePage,
                  cohesive(p) ? (rule ? "CW_SYM65.PFM" : "CW_SYM21.PFM")
                              : (rule ? "CW_SYM64.PFM" : "CW_SYM15.PFM"));
-  switch (p.head[2]) {
-    case 1:
-      placement_line(out, kSamePage, "CW_SYM16.PFM");
-      field_spelled(out, 0, "%4.1f", tip(p, 2));
-      field_spelled(out, 1, "%6.2f", tip(p, 3));
-      field_spelled(out, 2, "%7.1f", tip(p, 1));
-      break;
-    case 2:
-    case 3:
-      placement_line(out, kSamePage, "CW_SYM17.PFM");
-      field_line(out, 0, p.head[2] == 2 ? "（先端砂層）" : "（先端砂礫層）");
-      field_line(out, 1, p.head[2] == 2 ? "150" : "200");
-      field_spelled(out, 2, "%4.1f", tip(p, 2));
-      field_spelled(out, 3, "%7.1f", tip(p, 1));
-      break;
-    case 4:
-      placement_line(out, kSamePage, "CW_SYM18.PFM");
-      field_spelled(out, 0, "%7.1f", tip(p, 1));
-      break;
-    case 5:
-      placement_line(out, kSamePage, "CW_SYM19.PFM");
-      field_spelled(out, 0, "%6.1f", tip(p, 2));
-      field_spelled(out, 1, "%7.1f", tip(p, 1));
-      break;
-    default:
-      placement_line(out, kSamePage, "CW_SYM63.PFM");
-      field_spelled(out, 0, "%7.1f", tip(p, 1));
-  }
+  // The tip values: qd, then b and a (code 1), a (codes 2, 3) or the tip parameter (code 5).
+  const int code = p.head[2];
+  tip_treatment_page(
+      out, code, {"CW_SYM16.PFM", "CW_SYM17.PFM", "CW_SYM18.PFM", "CW_SYM19.PFM", "CW_SYM63.PFM"},
+      {tip(p, 1), code == 1 ? tip(p, 3) : tip(p, 2), tip(p, 2), tip(p, 2)});
   placement_line(out, kSamePage, "CW_SYM20.PFM");
   field_spelled(out, 0, "%6.3f", b_of(p));
   field_spelled(out, 1, "%7.3f", ap_of(p));
