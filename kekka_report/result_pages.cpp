@@ -13,10 +13,6 @@ const NumberForm kRodStress{{" σ = ", " σ'= "}, 8, 0};
 const NumberForm kTension{{" T = ", " T'= "}, 8, 0};
 const NumberForm kTensionLimit{{"T$Sa$Z = ", "T$Sa$Z'= "}, 6, 1};
 
-int case_digit(const TrialRecord& rec) {
-  return two_cases(rec) ? 0 : 1;
-}
-
 // The value in field 10c, the depth or length in 10c + 2, the verdict in 20 + 10c:
 // " ≦ σ$Sa$Z = 180.0  OK  ".
 void case_lines(TextWriter& out, int c, const NumberForm& value_form, double value,

@@ -54,10 +54,6 @@ void keep_table(TextWriter& out, const TrialRecord& rec) {
   keep_lines(out, two_cases(rec) ? 5 : 4);
 }
 
-int case_digit(const TrialRecord& rec) {
-  return two_cases(rec) ? 0 : 1;
-}
-
 void section_trial(TextWriter& out, const TrialRecord& rec, const TrialSlot& slot,
                    const SectionMember& member) {
   const bool by_moment = slot.section_kind == 2;

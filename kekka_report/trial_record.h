@@ -48,3 +48,8 @@ const TrialSlot* last_trial(const MemberTrials& member);
 inline bool two_cases(const TrialRecord& rec) {
   return rec.TRLSW == 2;
 }
+
+// The last digit of the table templates: 0 for the two-case form, 1 for one case.
+inline int case_digit(const TrialRecord& rec) {
+  return two_cases(rec) ? 0 : 1;
+}
