@@ -47,12 +47,17 @@ std::string toss(double sand_angle) {
       x_top, sand_angle, sand_angle, sand_angle);
 }
 
-TEST(ExampleKuihanCal, AgreesWithTheDesignSheetAndTheOtherInputs) {
-  TempJobDir dir;
+// The example job with the loads and failure planes the chain would hand on.
+void example_inputs() {
   copy_example_job();
   write_kajyuu_long();
   write_job_file("JYO_TOSS.DAT", toss(57.0));
   write_job_file("JIS_TOSS.DAT", toss(48.0));
+}
+
+TEST(ExampleKuihanCal, AgreesWithTheDesignSheetAndTheOtherInputs) {
+  TempJobDir dir;
+  example_inputs();
   KuihanState state;
   TextWriter chwrite;
   start_of_run(state, chwrite);  // every tip stands in its bearing layer, or this ends the run
@@ -119,10 +124,7 @@ TEST(ExampleKuihanCal, AgreesWithTheDesignSheetAndTheOtherInputs) {
 
 TEST(ExampleKuihanCal, RunsWithProtrusionsOfBothKiCases) {
   TempJobDir dir;
-  copy_example_job();
-  write_kajyuu_long();
-  write_job_file("JYO_TOSS.DAT", toss(57.0));
-  write_job_file("JIS_TOSS.DAT", toss(48.0));
+  example_inputs();
   KuihanState state;
   TextWriter chwrite;
   start_of_run(state, chwrite);
@@ -153,10 +155,7 @@ TEST(ExampleKuihanCal, RunsWithProtrusionsOfBothKiCases) {
 // elements end at the tip, and each β is (kh·D/4EI)^¼ of its element.
 TEST(ExampleKuihanCal, ElementModelsOfBothKiCases) {
   TempJobDir dir;
-  copy_example_job();
-  write_kajyuu_long();
-  write_job_file("JYO_TOSS.DAT", toss(57.0));
-  write_job_file("JIS_TOSS.DAT", toss(48.0));
+  example_inputs();
   KuihanState state;
   TextWriter chwrite;
   start_of_run(state, chwrite);
@@ -206,10 +205,7 @@ TEST(ExampleKuihanCal, ElementModelsOfBothKiCases) {
 // every pile's stress check has its numbers.
 TEST(ExampleKuihanCal, HeadForcesBalanceTheTotals) {
   TempJobDir dir;
-  copy_example_job();
-  write_kajyuu_long();
-  write_job_file("JYO_TOSS.DAT", toss(57.0));
-  write_job_file("JIS_TOSS.DAT", toss(48.0));
+  example_inputs();
   KuihanState state;
   TextWriter chwrite;
   start_of_run(state, chwrite);
@@ -237,10 +233,7 @@ TEST(ExampleKuihanCal, HeadForcesBalanceTheTotals) {
 // resistance/Fs + W pulled), and each flagged pile's PNF is U times its negative-friction sums.
 TEST(ExampleKuihanCal, BearingAndNegativeFrictionAgreeBetweenTheFiles) {
   TempJobDir dir;
-  copy_example_job();
-  write_kajyuu_long();
-  write_job_file("JYO_TOSS.DAT", toss(57.0));
-  write_job_file("JIS_TOSS.DAT", toss(48.0));
+  example_inputs();
   const RunResult r = run_built("kuihan_calc");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   auto values = [](const std::string& line) {
