@@ -23,12 +23,13 @@ double r3(double v) {
   return std::round(v * 1000.0) / 1000.0;
 }
 
-// Three φ800 × 12 piles: P1 at 1.0 battered 10° with the toe landward (input +10.0), 13 m long;
-// P2 vertical at 3.0 and P3 at 5.0 battered 10° with the toe seaward (input -10.0), both 20 m.
-// The soil of the small job (sand, clay from depth 4.5, bearing sand from 12.5 to 30.5 at the
-// wall), its bearing layer rising landward at 25°. The collapse line runs at 45° from depth 10.0
-// at the wall up to the pile head at 10.0 m. Loads: seaward H, little V.
-TestKuihanCal battered_job(const std::string& p1_angle = "10.0") {
+// Three φ800 × 12 piles: P1 vertical at 2.0 and P2 at 4.0 battered 10° with the toe seaward
+// (input -10.0), both 20 m, and P3 at 6.0, 10.0 m long, battered 10° with the toe landward
+// (input +10.0): P2 and P3 spread toward their toes. The soil of the small job (sand, clay from
+// depth 4.5, bearing sand from 12.5 to 30.5 at the wall), its bearing layer rising landward at 25°.
+// The collapse line runs at 45° from depth 10.0 at the wall up to the pile head at 10.0 m. The
+// loads push seaward through the group centre 4.0 (USR: e = (MR - MD) / V = 4.0, so M = 0).
+TestKuihanCal battered_job(const std::string& p3_angle = "10.0") {
   TestKuihanCal cal = small_kuihan_cal();
   cal.at("9") = "3 0 1 2 25.0 0.0 0 100.0 1";
   cal.at("10") = "1 3";
@@ -39,11 +40,11 @@ TestKuihanCal battered_job(const std::string& p1_angle = "10.0") {
     previous = key;
   }
   const std::string tail = " 0.0 0.1 0.1 0.01 0.1 0.01 1 1";
-  cal.at("13.1") = "1.0 13.0 800.0 12.0 12.0 1 1 " + p1_angle + tail;
-  cal.at("13.2") = "2.0 20.0 800.0 12.0 12.0 1 1 0.0" + tail;
-  cal.insert_after("13.2", "13.3", "2.0 20.0 800.0 12.0 12.0 1 1 -10.0" + tail);
+  cal.at("13.1") = "2.0 20.0 800.0 12.0 12.0 1 1 0.0" + tail;
+  cal.at("13.2") = "2.0 20.0 800.0 12.0 12.0 1 1 -10.0" + tail;
+  cal.insert_after("13.2", "13.3", "2.0 10.0 800.0 12.0 12.0 1 1 " + p3_angle + tail);
   cal.insert_after("15.2", "15.3", "40.0 40.0");
-  write_pile_job(cal);
+  write_pile_job(cal, "USR");
   const std::string toss =
       "10.000000 0.000000\n0.000000 10.000000\n0.000000 10.000000 45.000000 45.000000 "
       "45.000000\n";
@@ -51,8 +52,8 @@ TestKuihanCal battered_job(const std::string& p1_angle = "10.0") {
   write_job_file("JIS_TOSS.DAT", toss);
   write_job_file("KAJYUU.DAT",
                  "$\n2\n$\n0  0\n1  0\n$\n2\n$\n"
-                 "0  150.000000  300.000000  400.000000  100.000000\n"
-                 "1  150.000000  450.000000  400.000000  100.000000\n");
+                 "0  300.000000  300.000000  1200.000000  0.000000\n"
+                 "1  300.000000  450.000000  1200.000000  0.000000\n");
   return cal;
 }
 
@@ -68,47 +69,52 @@ TEST(BatterSense, ProtrusionsAlongTheAxes) {
   battered_job();
   TextWriter chwrite;
   const KuihanState state = calculated(chwrite);
-  // The collapse line: offset x = 10 - z. A pile at x0 with the toe landward by tan θ per metre
+  // The collapse line: offset x = 10 - z. A pile at x0 whose toe lies landward by tan θ per metre
   // of depth meets it at x0 + z tan θ = 10 - z; the protrusion is z / cos θ along the axis.
-  const double p1 = 9.0 / (1.0 + kT10) / kC10;  // 7.769; toe seaward it would be 11.095
-  const double p2 = 7.0;
-  const double p3 = 5.0 / (1.0 - kT10) / kC10;  // 6.164; toe landward it would be 4.316
+  const double p1 = 8.0;
+  const double p2 = 6.0 / (1.0 - kT10) / kC10;  // 7.397; toe landward it would be 5.179
+  const double p3 = 4.0 / (1.0 + kT10) / kC10;  // 3.453; toe seaward it would be 4.931
   for (int w = 0; w < 2; ++w) {
     EXPECT_DOUBLE_EQ(state.protrusion[w][0], r3(p1)) << w;
     EXPECT_DOUBLE_EQ(state.protrusion[w][1], r3(p2)) << w;
     EXPECT_DOUBLE_EQ(state.protrusion[w][2], r3(p3)) << w;
   }
-  EXPECT_DOUBLE_EQ(r3(p1), 7.769);
-  EXPECT_DOUBLE_EQ(r3(p3), 6.164);
+  EXPECT_DOUBLE_EQ(r3(p2), 7.397);
+  EXPECT_DOUBLE_EQ(r3(p3), 3.453);
 }
 
-// The bearing top lies at depth 12.5 - x tan 25° at offset x. P1's axis meets it at
-// z = 12.5 - (1 + z tan 10°) tan 25°, 11.291 m along the axis: its 13.0 m tip stands in the
-// layer. With the toe seaward the crossing would lie 13.314 m along, below the tip.
+// The bearing top lies at depth 12.5 - x tan 25° at offset x. P3's axis meets it at
+// z = 12.5 - (6 + z tan 10°) tan 25°, 9.103 m along the axis: its 10.0 m tip stands in the
+// layer. With the toe seaward the crossing would lie 10.734 m along, below the tip.
 TEST(BatterSense, TipCheckAndBearingSegmentsOnTheSameAxis) {
   TempJobDir dir;
   battered_job();
   TextWriter chwrite;
   KuihanState state = calculated(chwrite);
-  const double z = (12.5 - kT25) / (1.0 + kT10 * kT25);
+  const double z = (12.5 - 6.0 * kT25) / (1.0 + kT10 * kT25);
   const double s_top = z / kC10;
-  EXPECT_NEAR(s_top, 11.291, 0.0005);
-  // The elements: the protrusion ends in the clay, which ends at the crossing; the bearing
-  // sand takes the rest of the pile.
-  const elm& model = state.models[0].group[0];
-  ASSERT_EQ(model.count(), 3);
-  EXPECT_NEAR(model.elements[0].l + model.elements[1].l, s_top, 1e-9);
-  EXPECT_NEAR(model.elements[2].l, 13.0 - s_top, 1e-9);
+  EXPECT_NEAR(s_top, 9.103, 0.0005);
+  const double p3 = r3(4.0 / (1.0 + kT10) / kC10);  // ends in the sand, above depth 4.5
+  const double sand = 4.5 / kC10;
+  // The elements: the protrusion, the rest of the sand, the clay down to the crossing, the
+  // bearing sand to the tip.
+  const elm& model = state.models[0].group[2];
+  ASSERT_EQ(model.count(), 4);
+  EXPECT_NEAR(model.elements[0].l, p3, 1e-9);
+  EXPECT_NEAR(model.elements[1].l, sand - p3, 1e-9);
+  EXPECT_NEAR(model.elements[2].l, s_top - sand, 1e-9);
+  EXPECT_NEAR(model.elements[3].l, 10.0 - s_top, 1e-9);
 
   stress_stage(state);
   bearing_stage(state);
   for (int w = 0; w < 2; ++w) {
-    const std::vector<Segment>& segments = state.bearing[w][0].segments;
-    ASSERT_EQ(segments.size(), 2u) << w;
-    EXPECT_DOUBLE_EQ(segments[0].length, r3(s_top - r3(9.0 / (1.0 + kT10) / kC10))) << w;
-    EXPECT_EQ(segments[0].layer_flag, 1);  // the clay
-    EXPECT_DOUBLE_EQ(segments[1].length, r3(13.0 - s_top)) << w;
-    EXPECT_EQ(segments[1].layer_flag, 2);  // the bearing sand
+    const std::vector<Segment>& segments = state.bearing[w][2].segments;
+    ASSERT_EQ(segments.size(), 3u) << w;
+    EXPECT_DOUBLE_EQ(segments[0].length, r3(sand - p3)) << w;
+    EXPECT_DOUBLE_EQ(segments[1].length, r3(s_top - sand)) << w;
+    EXPECT_EQ(segments[1].layer_flag, 1);  // the clay
+    EXPECT_DOUBLE_EQ(segments[2].length, r3(10.0 - s_top)) << w;
+    EXPECT_EQ(segments[2].layer_flag, 2);  // the bearing sand
   }
   chwrite.close();
 
@@ -132,8 +138,8 @@ TEST(BatterSense, GroupForcesFollowTheSameAxis) {
   battered_job();
   TextWriter chwrite;
   const KuihanState state = calculated(chwrite);
-  const double theta[3] = {10.0 * kDeg, 0.0, -10.0 * kDeg};
-  const double arm[3] = {-1.0, -3.0, -5.0};  // the group origin at the platform front
+  const double theta[3] = {0.0, -10.0 * kDeg, 10.0 * kDeg};  // toe landward for θ > 0
+  const double arm[3] = {2.0, 0.0, -2.0};                    // the centre 4.0 minus the positions
   for (int w = 0; w < 2; ++w) {
     const KiCaseModel& m = state.models[w];
     double k[3][3] = {};
@@ -155,7 +161,7 @@ TEST(BatterSense, GroupForcesFollowTheSameAxis) {
       }
     }
     const double h = w == 0 ? 300.0 : 450.0;
-    const double f[3] = {h, 150.0, 100.0 - 400.0};
+    const double f[3] = {h, 300.0, 0.0};  // M = (4.0 - e) V = 0 becomes MD = 0
     // Cramer's rule.
     auto det = [](const double a[3][3]) {
       return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
@@ -176,11 +182,11 @@ TEST(BatterSense, GroupForcesFollowTheSameAxis) {
       n[i] = m.kv[i] * da;
       EXPECT_NEAR(state.results[w].piles[i].n, n[i], 0.0015) << "ki " << w << " pile " << i + 1;
     }
-    // Pushed seaward, the pile whose toe lies landward is pulled, the vertical one pushed, and
-    // the one whose toe lies seaward pushed hardest.
-    EXPECT_LT(n[0], 0.0) << w;
-    EXPECT_GT(n[1], 0.0) << w;
-    EXPECT_GT(n[2], n[1]) << w;
+    // Pushed seaward, the pile whose toe lies landward is pulled, the vertical one pushed and the
+    // one whose toe lies seaward pushed hardest (normal case: -318.5, 54.9 and 556.1 kN).
+    EXPECT_LT(n[2], 0.0) << w;
+    EXPECT_GT(n[0], 0.0) << w;
+    EXPECT_GT(n[1], n[0]) << w;
   }
 }
 
