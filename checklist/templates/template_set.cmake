@@ -45,4 +45,5 @@ function(qw_template_set name function dir)
     COMMENT "Writing the templates of ${name} into ${QW_TEMPLATE_DIR}"
     VERBATIM)
   add_custom_target(${name}_delivery ALL DEPENDS ${stamp})
+  set_property(GLOBAL APPEND PROPERTY QW_SUITE_TARGETS ${name}_delivery)
 endfunction()
