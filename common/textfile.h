@@ -69,8 +69,3 @@ class TextWriter {
 
 // printf into a std::string (C locale formats as the files need them).
 std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// A printed text with every negative zero ("-0", "-0.000") made plain zero: the minus becomes a
-// blank, as a field width pads a zero, or goes where a character other than a blank stands before
-// it. A reader of a report page takes "-0.000" for a small negative value.
-std::string without_negative_zero(std::string text);

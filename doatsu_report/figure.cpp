@@ -6,6 +6,7 @@
 #include <numbers>
 #include <tuple>
 
+#include "negative_zero.h"
 #include "readers.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame.h"
+#include "negative_zero.h"
 
 namespace {
 
