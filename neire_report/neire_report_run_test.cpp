@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "figure_check.h"
 #include "job_dir.h"
 #include "page_data_check.h"
 #include "textfile.h"
@@ -210,6 +211,7 @@ TEST(NeireReportRun, DeflectionCurveJobNamesOnlyTemplatesAndFieldsThatExist) {
   const PageDataCounts counts = check_page_data(TemplateSource::job_and_suite);
   EXPECT_EQ(counts.pages, 5);
   EXPECT_GT(counts.fields, 100);
+  EXPECT_GT(check_figures().figures, 0);
 }
 
 // The example job (free earth support, both cases): the numbers of the README's worked
@@ -259,18 +261,14 @@ TEST(NeireReportRun, ExampleFreeEarthSupportPages) {
     EXPECT_EQ(pdt_lines(diagram).back(), k.mmax);
   }
   EXPECT_EQ(read_bytes("FRE_NEI.PZK").substr(0, 13), "FRE_NEI.PZK  ");
-  // The load diagrams, each alone on a new page where the pages name it, inside the page.
+  // The load diagrams, each alone on a new page where the pages name it; every figure inside its
+  // frame, no text over another.
   for (const auto& [pdt, pzk] :
        {std::pair{"WBRM1003.PDT", "FRE_NMZ0.PZK"}, std::pair{"WBRM1004.PDT", "FRE_HNR0.PZK"},
         std::pair{"WBRM1004.PDT", "FRE_MO0.PZK"}, std::pair{"WBRM2004.PDT", "FRE_MO1.PZK"}}) {
     EXPECT_EQ(count(pdt_lines(pdt), std::string("$1                  ") + pzk), 1u) << pzk;
-    for (const std::string& line : pdt_lines(pzk)) {
-      int x1, y1, x2, y2;
-      if (std::sscanf(line.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2) != 4) continue;
-      for (int x : {x1, x2}) EXPECT_TRUE(x >= 0 && x <= 3900) << pzk << ": " << line;
-      for (int y : {y1, y2}) EXPECT_TRUE(y >= 0 && y <= 5900) << pzk << ": " << line;
-    }
   }
+  EXPECT_GE(check_figures().figures, 9);
 
   // The determination from block L: l = -7.500 - (-12.502), l' likewise, the toe -13.500,
   // F = Mp/Ma = 7279.787/4854.175 and 7389.114/6157.805, σ = Mmax/Z = 338.414/2942.
@@ -285,7 +283,13 @@ TEST(NeireReportRun, ExampleFreeEarthSupportPages) {
   EXPECT_EQ(fields_after(d, "$0  Y_ORYK2.PFM")[4], "03   180.0");
   EXPECT_EQ(fields_after(d, "$0  Y_ORYK3.PFM")[3], format("02  %7.1f", 647.520 * 1000 / 2942));
   EXPECT_EQ(count(d, "$0                  FYAITA.PZK"), 1u);
-  EXPECT_NE(read_job_file("FYAITA.PZK").find("\n(1.5,2942)\n"), std::string::npos);
+  // The design point stands where its label says, at Z after corrosion: YAITA.FDM's row 401 maps
+  // t 0..10 mm onto x 500..3800 and Z 1500..3500 onto y 2500..300, so (1.5, 2942) lies at
+  // x = 500 + 3300 × 1.5/10 = 995, y = 2500 - 2200 × (2942 - 1500)/2000 = 913.8.
+  const std::string fyaita = read_job_file("FYAITA.PZK");
+  EXPECT_NE(fyaita.find("\nL  995 2500  995  913 0 3\nL  500  913  995  913 0 3\n"),
+            std::string::npos);
+  EXPECT_NE(fyaita.find("\n(1.5,2942)\n"), std::string::npos);
   // Steel's Young's modulus, 200 kN/mm² on the section page as on Rowe's (10³ MN/m²).
   EXPECT_EQ(fields_after(d, "$0  YAITA.PFM")[1], "04       200.0");
   EXPECT_EQ(fields_after(d, "$0  ROW_NE3.PFM")[5], "03   200.0");
