@@ -1,5 +1,6 @@
-// What the layer rows and the apparent seismic coefficient share: the capacity of a side's
-// tables, the per-end values, the apparent-seismic work area and the lookup of a level.
+// What the layer rows, the apparent seismic coefficient and the SHINDO blocks of DOATSU.SIK
+// share: the capacity of a side's tables, the per-end values, the apparent-seismic work area and
+// the lookup of a level.
 #pragma once
 
 #include <array>
