@@ -1,6 +1,5 @@
 #include "figure.h"
 
-#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -36,8 +35,8 @@ int fig_int(double value) {
   if (std::isnan(value)) return 0;
   const double nearest = std::round(value);
   const double v = std::fabs(value - nearest) < 1e-7 ? nearest : std::trunc(value);
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  if (v >= kFigureLimit) return kFigureLimit;
+  if (v <= -kFigureLimit) return -kFigureLimit;
   return static_cast<int>(v);
 }
 
