@@ -1,7 +1,6 @@
 #include "figure.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <numbers>
 #include <tuple>
@@ -107,8 +106,8 @@ int fig_int(double value) {
   if (std::isnan(value)) return 0;
   const double nearest = std::round(value);
   const double v = std::fabs(value - nearest) < 1e-7 ? nearest : std::trunc(value);
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  if (v >= kFigureLimit) return kFigureLimit;
+  if (v <= -kFigureLimit) return -kFigureLimit;
   return static_cast<int>(v);
 }
 

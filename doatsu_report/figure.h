@@ -57,8 +57,10 @@ fig_point fig_xform_xy(double x, double y, double x0, double y0, double c, doubl
                        double ky, double X0, double Y0);
 
 // A figure integer: truncated toward zero. A value within 1e-7 of an integer is that integer,
-// so that products like 1450.0 computed as 1449.9999999999998 do not lose a unit; values
-// beyond the int range are held at its ends.
+// so that products like 1450.0 computed as 1449.9999999999998 do not lose a unit. As a last guard
+// against values no page holds, a value beyond ±kFigureLimit is held there (and NaN reads 0), so
+// that the offsets the writers add to a coordinate stay within int.
+constexpr int kFigureLimit = 100000;
 int fig_int(double value);
 
 // A drawing point through the rotation and page offset of `state`, as figure integers.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -62,8 +61,10 @@ TEST(FigInt, TruncatesTowardZeroButKeepsValuesOnAnInteger) {
                         {0.5, 0},
                         {1450.0 - 2.3e-13, 1450},  // a product meant to be 1450
                         {-600.0 + 1e-12, -600},
-                        {1e20, INT_MAX},
-                        {-1e20, INT_MIN},
+                        {99999.0, 99999},
+                        {2147483648.0, kFigureLimit},  // beyond any page, and beyond int
+                        {-1e20, -kFigureLimit},
+                        {std::numeric_limits<double>::infinity(), kFigureLimit},
                         {std::numeric_limits<double>::quiet_NaN(), 0}};
   for (const Case& t : cases) EXPECT_EQ(fig_int(t.v), t.want) << t.v;
 }
