@@ -97,13 +97,14 @@ TEST(HikaeCalcRun, TieCableJobWritesTheTieMemberBlock) {
   ASSERT_EQ(run_built("hikae_calc").exit_code, 0);
   const std::vector<std::string> sik = lines_of(read_job_file("HIKAE.SIK"));
   ASSERT_EQ(sik.size(), 12u);
-  // T = 2.0 × 108.751 and 2.0 × 184.936: 4S12.7 (292.8 / 439.2 kN) is the first to hold both.
+  // T = 2.0 × 108.751 and 2.0 × 296.017: 4S15.2 (417.6 / 626.4 kN) is the first to hold both
+  // (3S15.2, 469.8 kN seismic, is the row before it).
   EXPECT_EQ(sik[0], "0 1 2 1 3 1 1 1");
   EXPECT_EQ(sik[5], "$ タイロッド以外許容応力データ");
-  EXPECT_EQ(sik[7], "0.000000  3.800000  2.500000  292.800000  439.200000  4S12.7");
+  EXPECT_EQ(sik[7], "0.000000  3.800000  2.500000  417.600000  626.400000  4S15.2");
   const std::vector<std::string> trl = lines_of(read_job_file("HIKAE.TRL"));
   EXPECT_EQ(trl[0], "TIZAI,3,1,\"タイケーブル\"");
-  EXPECT_EQ(trl[10], "T_ELM,\"4S12.7\"");
+  EXPECT_EQ(trl[16], "T_ELM,\"4S15.2\"");
 }
 
 // A tie rod too thin for the load: the warning's three answers.

@@ -66,9 +66,10 @@ TEST(ExampleNeireTrl, AgreesWithTheEmbedmentCalculation) {
   for (int i = 0; i < rec->front_trials.trial_count; ++i) {
     const TrialSlot& t = rec->front_trials.slots[i];
     SCOPED_TRACE(t.name);
-    ASSERT_TRUE(pipes.count(t.name)) << "not a pipe of the README";
+    const std::string name = utf8(t.name);  // NEIRE.TRL is CP932, the README UTF-8
+    ASSERT_TRUE(pipes.count(name)) << "not a pipe of the README";
     // NEIRE.SIK's sea-side allowance t1 off the whole outer surface.
-    const auto [d, wall, b] = pipes.at(t.name);
+    const auto [d, wall, b] = pipes.at(name);
     const double c = sik.allowance_t1[1];
     EXPECT_EQ(t.section_value, std::round(pipe_z_per_m(d - 2 * c, wall - c, d + b)));
     EXPECT_EQ(t.section_kind, sik.section_kind);

@@ -257,7 +257,9 @@ TEST_F(ExampleNeireSik, ZeroShearPointAndMaximumMomentByStatics) {
     // Q = Q0 − [p0 + (p1 + p2·X)]·X/2 = c0 + c1·X + c2·X² vanishes at X: c0 is the shear at the
     // interval's top, Q0.
     const auto& t = z.shear_terms;
-    EXPECT_NEAR(t[4] + t[5] * z.x + t[6] * z.x * z.x, 0.0, 0.01);
+    // X is printed to 0.001 m: Q(X) is zero to within half of that times Q's slope there.
+    const double slope = std::fabs(t[5] + 2 * t[6] * z.x);
+    EXPECT_NEAR(t[4] + t[5] * z.x + t[6] * z.x * z.x, 0.0, 0.0005 * slope + 0.001);
     EXPECT_DOUBLE_EQ(t[4], t[0]);
     EXPECT_NEAR(t[5], -(t[1] + t[2]) / 2, 0.001);
     EXPECT_NEAR(t[6], -t[3] / 2, 0.001);
@@ -272,7 +274,7 @@ TEST_F(ExampleNeireSik, ZeroShearPointAndMaximumMomentByStatics) {
                                              (l.top.level - l.bottom.level);
       load += (l.top.intensity + p) * (l.top.level - bottom) / 2;
     }
-    EXPECT_NEAR(c.shear_loads.tie_reaction - c.forces.sum_value - load, 0.0, 0.01);
+    EXPECT_NEAR(c.shear_loads.tie_reaction - c.forces.sum_value - load, 0.0, 0.0005 * slope + 0.01);
     // Block I's extra entry: DL, h and Mmax, which equals the beam's moment at DL.
     const PressureLayer& extra = c.max_loads.layers.back();
     ASSERT_EQ(c.max_loads.extra_layer, 1);
@@ -292,7 +294,8 @@ TEST_F(ExampleNeireSik, ZeroShearPointAndMaximumMomentByStatics) {
     for (int r = 0; r < m.row_count; ++r) {
       const MomentRow& row = m.rows[static_cast<std::size_t>(r)];
       if (row.level == z.zero_shear_level) continue;
-      EXPECT_NEAR(row.moment, beam_moment(c.shear_loads, c.forces, support, row.level), 0.01)
+      // Ap to 0.001 over an arm of up to 11 m, and the rounded triangles.
+      EXPECT_NEAR(row.moment, beam_moment(c.shear_loads, c.forces, support, row.level), 0.02)
           << row.level;
     }
     EXPECT_NEAR(sik.stress.max_moment[static_cast<std::size_t>(k)], extra.top.moment, 0.0005);

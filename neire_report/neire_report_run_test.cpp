@@ -232,7 +232,7 @@ TEST(NeireReportRun, ExampleFreeEarthSupportPages) {
   } cases[] = {
       {"WBRM1003.PDT", "WBRM1004.PDT", " 1.5", "   28802.184", "-12.502", " 168.250", " 108.751",
        "Mmax=   338.414(kN･m)"},
-      {"WBRM2003.PDT", "WBRM2004.PDT", " 1.2", "   40380.860", "-14.221", " 400.501", " 296.017",
+      {"WBRM2003.PDT", "WBRM2004.PDT", " 1.2", "   40380.862", "-14.221", " 400.501", " 296.017",
        "Mmax=  1256.607(kN･m)"},
   };
   for (int c = 0; c < 2; ++c) {

@@ -17,9 +17,9 @@
 #include <sstream>
 
 #include "allocate.h"
+#include "example_values.h"
 #include "gogan_cal.h"
 #include "hikae_cal.h"
-#include "input.h"
 #include "job_dir.h"
 #include "levels.h"
 #include "neire_records.h"
@@ -99,16 +99,6 @@ CalValues read_cal(const std::string& text) {
   for (int n = 45; n <= 57; ++n) cal.item[n] = next();
   return cal;
 }
-
-// What one input file says of the design sheet's names, and of the landside layers (top, γt,
-// γ', γsat, φ, c0, c grad).
-struct FileValues {
-  std::string file;
-  std::map<std::string, double> named;
-  std::vector<std::vector<double>> land;
-  std::vector<std::vector<double>> sea;
-  bool has_sea = false;
-};
 
 FileValues doatsu_cal_values() {
   const CalValues cal = read_cal(read_job_file("DOATSU.CAL"));
@@ -268,27 +258,6 @@ FileValues gogan_cal_values() {
   return f;
 }
 
-FileValues kuihan_cal_values() {
-  KuihanState state;
-  TextWriter chwrite;
-  read_kuihan_cal(state, chwrite);
-  const KuihanCal& cal = state.cal;
-  const auto level = [&cal](double depth) { return depth_to_level(cal.reference_level, depth); };
-  FileValues f{"KUIHAN.CAL", {}, {}, {}, false};
-  // The pile head is the slab bottom; the pile row ends at the platform's rear end; the collapse
-  // line starts at the sheet pile.
-  f.named = {{"rounding_rule", cal.rounding_rule},
-             {"slab_bottom_level", cal.reference_level},
-             {"platform_a", cal.row_end},
-             {"platform_b", cal.offset},
-             {"residual_water_level", level(cal.water_depth)},
-             {"c_ref_level", level(cal.c_ref_depth)},
-             {"case_count", cal.case_count},
-             {"gamma_water", cal.bearing_real},
-             {"failure_plane_start", cal.protrusion_rule}};
-  return f;
-}
-
 std::vector<std::string> table_cells(const std::string& line) {
   std::vector<std::string> cells;
   std::istringstream row(line);
@@ -373,23 +342,23 @@ TEST(ExampleJob, TraceStartsInsideTheCollapseRows) {
 // Kc·(Σγh + ω), as GOGAN.CAL and CAL_FILE.DAT take it. At its top, -4.00 m, below -3.38 (where
 // the collapse plane from the platform's rear end meets the sheet pile) the whole overburden and
 // the surcharge act: Σγh = 18.0 × (3.00 - 0.67) + 10.0 × (0.67 + 4.00) = 88.64 kN/m², ω = 5.0,
-// c = 30.0, k' = 16/(16 - 10) × 0.15 = 0.40, θ = atan 0.40; tan ζ = √(1 - tan θ·(Σγh + 2ω)/(2c)),
-// ζ rounded to 0.1° = 30.3°; q = Σγh + ω, F = q·sin(ζ + θ)/(cos θ·sin ζ) - c/(sin ζ·cos ζ) =
-// 88.864 > Kc·q = 46.820.
-// With the residual water 0.67 × 10.1 = 6.767 and Westergaard's 7/8 × 0.15 × 10.1 × √(7.5 × 4.0)
-// = 7.261 GAIRYOK.DAT gives the embedment calculation 102.892 kN/m² there.
+// c = 30.0, k' = 16/(16 - 10) × 0.15 = 0.40, θ = atan 0.40 rounded to 0.1° = 21.8°; tan ζ = √(1 -
+// tan θ·(Σγh + 2ω)/(2c)), ζ rounded to 0.1° = 30.3°; q = Σγh + ω, F = q·sin(ζ + θ)/(cos θ·sin ζ) -
+// c/(sin ζ·cos ζ) = 88.864 > Kc·q = 46.820. With the residual water 0.67 × 10.1 = 6.767 and
+// Westergaard's 7/8 × 0.15 × 10.1 × √(7.5 × 4.0) = 7.261 GAIRYOK.DAT gives the embedment
+// calculation 102.892 kN/m² there.
 TEST(ExampleJob, SeismicClayTakesTheLargerFormula) {
   TempJobDir dir;
   copy_example_job();
   ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
   const double deg = std::numbers::pi / 180.0;
   const double ovb = 88.64, w = 5.0, c = 30.0, q = ovb + w;
-  const double theta = std::atan(16.0 / 6.0 * 0.15);
+  const double theta = std::round(std::atan(16.0 / 6.0 * 0.15) / deg * 10) / 10 * deg;
   const double zeta_exact = std::atan(std::sqrt(1 - std::tan(theta) * (ovb + 2 * w) / (2 * c)));
   const double zeta = std::round(zeta_exact / deg * 10) / 10 * deg;
   const double f = q * std::sin(zeta + theta) / (std::cos(theta) * std::sin(zeta)) -
                    c / (std::sin(zeta) * std::cos(zeta));
-  EXPECT_NEAR(f, 88.864, 0.002);
+  EXPECT_NEAR(f, 88.864, 0.0005);
   EXPECT_GT(f, 0.5 * q);
   const double water = 0.67 * 10.1 + 7.0 / 8.0 * 0.15 * 10.1 * std::sqrt(7.5 * 4.0);
   // The seismic block's free-earth-support active list: the segment that starts at -4.00.
