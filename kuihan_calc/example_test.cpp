@@ -89,6 +89,8 @@ TEST(ExampleKuihanCal, AgreesWithTheDesignSheetAndTheOtherInputs) {
     EXPECT_DOUBLE_EQ(soil.column.layers[1].n_value, 6.08);
   }
   EXPECT_TRUE(battered);
+  // Pile 3's toe lies landward: +10.0 as in CAL_FILE.DAT, held with the opposite sign.
+  EXPECT_DOUBLE_EQ(state.table.piles[2].batter, -10.0);
 
   // Items 2 to 4 are GOGAN.CAL's outline, blocks and check points, line for line.
   const std::vector<std::string> kuihan = data_lines("KUIHAN.CAL");
