@@ -159,12 +159,34 @@ std::optional<std::array<int, 4>> page_figure::clipped(int x1, int y1, int x2, i
                             at(t1, x1, dx, f.x_lo, f.x_hi), at(t1, y1, dy, f.y_lo, f.y_hi)};
 }
 
+constexpr double kSquare = 256.0;
+
+template <typename F>
+void page_figure::each_square(const page_box& box, F&& f) const {
+  const auto lo_x = static_cast<long long>(std::floor(box.x_lo / kSquare));
+  const auto hi_x = static_cast<long long>(std::floor(box.x_hi / kSquare));
+  const auto lo_y = static_cast<long long>(std::floor(box.y_lo / kSquare));
+  const auto hi_y = static_cast<long long>(std::floor(box.y_hi / kSquare));
+  for (long long i = lo_x; i <= hi_x; ++i) {
+    for (long long j = lo_y; j <= hi_y; ++j) f((i << 32) ^ (j & 0xffffffffLL));
+  }
+}
+
+bool page_figure::meets_cell(const page_box& box) const {
+  bool met = false;
+  each_square(box, [&](long long key) {
+    const auto it = grid_.find(key);
+    if (met || it == grid_.end()) return;
+    for (std::size_t k : it->second) met = met || overlap(box, cells_[k]);
+  });
+  return met;
+}
+
 fig_ipoint page_figure::clearing_offset(const page_box& box) const {
   const auto fits = [&](double dx, double dy) {
     const page_box b = shifted(box, dx, dy);
     if (frame_ && !inside(b, *frame_)) return false;
-    return std::none_of(cells_.begin(), cells_.end(),
-                        [&](const page_box& cell) { return overlap(b, cell); });
+    return !meets_cell(b);
   };
   if (fits(0.0, 0.0)) return {0, 0};
   // The nearest clear place has each edge at rest or against a frame side or an earlier cell.
@@ -177,23 +199,34 @@ fig_ipoint page_figure::clearing_offset(const page_box& box) const {
     ys.push_back(whole(outside_of ? o.y_hi - box.y_lo : o.y_hi - box.y_hi));
   };
   if (frame_) against(*frame_, false);
-  for (const page_box& cell : cells_) against(cell, true);
-  struct Candidate {
-    double d2, dx, dy;
-  };
-  std::vector<Candidate> candidates;
-  for (double dx : xs) {
-    for (double dy : ys) candidates.push_back({dx * dx + dy * dy, dx, dy});
-  }
+  // The cells near the text: a clear place farther than a few cells away is no label's place, and
+  // a crowd of hundreds (a figure at the end of its resolution) is left as placed.
+  const double reach = 4.0 * std::max({box.x_hi - box.x_lo, box.y_hi - box.y_lo, 60.0});
+  constexpr std::size_t kCrowd = 100;
+  std::vector<std::size_t> near;
+  each_square({box.x_lo - reach, box.y_lo - reach, box.x_hi + reach, box.y_hi + reach},
+              [&](long long key) {
+                const auto it = grid_.find(key);
+                if (it == grid_.end() || near.size() > 2 * kCrowd) return;
+                near.insert(near.end(), it->second.begin(), it->second.end());
+              });
+  std::sort(near.begin(), near.end());
+  near.erase(std::unique(near.begin(), near.end()), near.end());
+  if (near.size() > kCrowd) return {0, 0};
+  for (std::size_t k : near) against(cells_[k], true);
   // Equal distances: a move across the page's lines (up first) before one along them.
-  std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-    return std::tuple(a.d2, std::fabs(a.dx), a.dy, a.dx) <
-           std::tuple(b.d2, std::fabs(b.dx), b.dy, b.dx);
-  });
-  for (const Candidate& c : candidates) {
-    if (fits(c.dx, c.dy)) return {static_cast<int>(c.dx), static_cast<int>(c.dy)};
+  const auto key = [](double dx, double dy) {
+    return std::tuple(dx * dx + dy * dy, std::fabs(dx), dy, dx);
+  };
+  std::optional<fig_point> best;
+  for (double dx : xs) {
+    for (double dy : ys) {
+      if (best && key(dx, dy) >= key(best->x, best->y)) continue;
+      if (fits(dx, dy)) best = fig_point{dx, dy};
+    }
   }
-  return {0, 0};
+  if (!best) return {0, 0};
+  return {static_cast<int>(best->x), static_cast<int>(best->y)};
 }
 
 void page_figure::line(int x1, int y1, int x2, int y2, int type, int pen) {
@@ -224,6 +257,7 @@ void page_figure::text(int x, int y, int w, int h, int angle, int pen, const std
   x += move.x;
   y += move.y;
   cells_.push_back(shifted(box, move.x, move.y));
+  each_square(cells_.back(), [&](long long key) { grid_[key].push_back(cells_.size() - 1); });
   if (angle_form == Operand::padded) {
     out_.printf("K %4d %4d %4d %4d %4d %d\n", x, y, w, h, angle, pen);
   } else if (angle_form == Operand::wide) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "textfile.h"
@@ -131,6 +132,11 @@ class page_figure {
   TextWriter out_;
   std::optional<page_box> frame_;
   std::vector<page_box> cells_;
+  // The cells by squares of the page, so that a text meets only its neighbours.
+  std::unordered_map<long long, std::vector<std::size_t>> grid_;
+  template <typename F>
+  void each_square(const page_box& box, F&& f) const;
+  bool meets_cell(const page_box& box) const;
 };
 
 // The pile report's arrows: heads 50 × 30, and a double arrow (`heads` 2) over a span of 100 units
