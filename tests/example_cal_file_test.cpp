@@ -206,4 +206,47 @@ TEST(ExampleJob, CalFileChoosesWhatTheTablesAndHikaeCalHold) {
   EXPECT_EQ(wale_rows, hikae.wale_rows);
 }
 
+// Every pile of KUIHAN.CAL (item 13) is the pile of CAL_FILE.DAT (records 38, 72 and 77): position,
+// length, section, batter (positive toe landward in both), upper length and the head joint.
+TEST(ExampleJob, CalFilePilesAreKuihanCalPiles) {
+  TempJobDir dir;
+  copy_example_job();
+  CalFile cal;
+  read_cal_file(cal);
+  std::vector<std::vector<double>> kuihan;
+  bool in_item = false;
+  for (const std::string& line : lines_of(read_job_file("KUIHAN.CAL"))) {
+    if (line.starts_with("$")) {
+      if (in_item) break;
+      in_item = line.starts_with("$ 13 ");
+      continue;
+    }
+    if (!in_item) continue;
+    std::istringstream in(line);
+    std::vector<double> v;
+    for (double x; in >> x;) v.push_back(x);
+    kuihan.push_back(v);
+  }
+  ASSERT_EQ(kuihan.size(), cal.pipe_piles.size());
+  for (std::size_t i = 0; i < kuihan.size(); ++i) {
+    SCOPED_TRACE("pile " + std::to_string(i + 1));
+    const std::vector<double>& k = kuihan[i];
+    const CalRecord& pile = cal.pipe_piles[i];
+    const CalRecord& joint = cal.pipe_joints.at(i);
+    const CalRecord& steel = cal.pipe_reinforcement.at(i);
+    ASSERT_EQ(k.size(), 16u);
+    // Spacing, length, D, t (upper), Lu, t (lower), batter.
+    const std::pair<int, int> same[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {8, 5}, {4, 6}, {7, 7}};
+    for (const auto& [token, field] : same) EXPECT_DOUBLE_EQ(k[token], pile.real(field)) << field;
+    // Grades; embedded length and slab above the head, pushed and pulled; pw pushed and pulled.
+    EXPECT_DOUBLE_EQ(k[5], joint.real(1));
+    EXPECT_DOUBLE_EQ(k[6], joint.real(2));
+    EXPECT_DOUBLE_EQ(k[9], joint.real(3));
+    EXPECT_DOUBLE_EQ(k[10], joint.real(4));
+    EXPECT_DOUBLE_EQ(k[12], joint.real(5));
+    EXPECT_DOUBLE_EQ(k[11], steel.real(1));
+    EXPECT_DOUBLE_EQ(k[13], steel.real(2));
+  }
+}
+
 }  // namespace
