@@ -271,17 +271,17 @@ TEST(GoganCalcRun, ExampleWholePlatformRows) {
     ADD_FAILURE() << utf8(name);
     return std::vector<double>(4, 0.0);
   };
-  // Coping 1.5 x 1.5 and fill 4.5 x 1.5 above R.W.L. +0.67, the slab 6.0 x 1.0 across it.
-  const double above = 24.0 * 1.5 * 1.5 + 18.0 * 4.5 * 1.5 + 24.0 * 6.0 * 0.83;
+  // Coping 2.0 x 1.0 and fill 4.0 x 1.0 above R.W.L. +0.67, the slab 6.0 x 1.5 across it.
+  const double above = 24.0 * 2.0 * 1.0 + 18.0 * 4.0 * 1.0 + 24.0 * 6.0 * 1.33;
   const double below = 24.0 * 6.0 * 0.17;
   EXPECT_NEAR(row("棚，壁体")[0], above + below, 0.01);
   EXPECT_NEAR(row("浮　　力")[0], -(24.0 - 13.9) * 6.0 * 0.17, 0.001);
-  EXPECT_NEAR(row("上載荷重")[0], 10.0 * (6.0 - 1.5), 1e-9);
+  EXPECT_NEAR(row("上載荷重")[0], 10.0 * (6.0 - 2.0), 1e-9);
   EXPECT_NEAR(row("矢板反力")[1], 108.751, 1e-9);
   const std::vector<double> sums = numbers(acting.back());
   const std::vector<double> total = numbers(lines_of(read_job_file("KAJYUU.DAT"))[8]);
   for (std::size_t k = 0; k < 4; ++k) {
-    EXPECT_NEAR(total[k + 1], 2.5 * sums[k], 0.0006) << k;
+    EXPECT_NEAR(total[k + 1], 2.0 * sums[k], 0.0006) << k;  // the pile share width B
   }
   // The report's readers take the whole file back, section by section, to its last line.
   TextReader in;

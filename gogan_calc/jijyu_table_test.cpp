@@ -193,9 +193,10 @@ TEST(JijyuTable, ExampleTablesWeighTheClippedBlocks) {
   const BlockTables& whole = state.block_tables.back();
   EXPECT_NEAR(whole.s_jijyu.sum_v, 24.0 * 6.0 * 0.17, 0.001);
   EXPECT_NEAR(whole.f_jijyu.sum_v, (24.0 - 13.9) * 6.0 * 0.17, 0.001);
-  EXPECT_NEAR(whole.c_jijyu.sum_v, 24.0 * 1.5 * 1.5 + 24.0 * 6.0 * 0.83 + 18.0 * 4.5 * 1.5, 0.001);
+  // Above it: the coping 2.0 x 1.0, the slab 6.0 x 1.33 (+2.00 to +0.67), the fill 4.0 x 1.0.
+  EXPECT_NEAR(whole.c_jijyu.sum_v, 24.0 * 2.0 * 1.0 + 24.0 * 6.0 * 1.33 + 18.0 * 4.0 * 1.0, 0.001);
   // The coping base carries the coping alone, wholly above R.W.L.
-  EXPECT_NEAR(state.block_tables[0].c_jijyu.sum_v, 24.0 * 1.5 * 1.5, 0.001);
+  EXPECT_NEAR(state.block_tables[0].c_jijyu.sum_v, 24.0 * 2.0 * 1.0, 0.001);
   EXPECT_FALSE(state.block_tables[0].s_jijyu.built);
 }
 

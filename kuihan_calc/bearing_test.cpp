@@ -219,8 +219,8 @@ TEST(PileLayerSegments, FromTheProtrusionToTheTip) {
   soil.bearing_top = 12.5;
   PileRow pile;
   pile.input_x = 4.0;
-  pile.x = -7.0;  // the arm: not the bearing layer's reference
-  pile.batter = 10.0;
+  pile.x = -7.0;        // the arm: not the bearing layer's reference
+  pile.batter = -10.0;  // input +10: the toe lies landward
   pile.length = 21.0;
   const std::vector<Segment> s = pile_layer_segments(pile, 3.0, soil, cal);
   ASSERT_EQ(s.size(), 3u);

@@ -89,6 +89,8 @@ TEST(ExampleKuihanCal, AgreesWithTheDesignSheetAndTheOtherInputs) {
     EXPECT_DOUBLE_EQ(soil.column.layers[1].n_value, 6.08);
   }
   EXPECT_TRUE(battered);
+  // Pile 3's toe lies landward: +10.0 as in CAL_FILE.DAT, held with the opposite sign.
+  EXPECT_DOUBLE_EQ(state.table.piles[2].batter, -10.0);
 
   // Items 2 to 4 are GOGAN.CAL's outline, blocks and check points, line for line.
   const std::vector<std::string> kuihan = data_lines("KUIHAN.CAL");
@@ -138,8 +140,8 @@ TEST(ExampleKuihanCal, RunsWithProtrusionsOfBothKiCases) {
     const double angle = w == 0 ? 57.0 : 48.0;
     const double x_top = r3(3.5 + 4.5 / std::tan(angle * deg)) + 1.0;
     const double slope = (x_top - 4.5) / 4.5;
-    EXPECT_DOUBLE_EQ(state.protrusion[w][0], 7.0) << w;  // vertical at 2.00: z = 9 - 2
-    EXPECT_DOUBLE_EQ(state.protrusion[w][1], 5.5) << w;  // vertical at 3.50
+    EXPECT_DOUBLE_EQ(state.protrusion[w][0], 6.5) << w;   // vertical at 2.50: z = 9 - 2.5
+    EXPECT_DOUBLE_EQ(state.protrusion[w][1], 5.25) << w;  // vertical at 3.75
     // Battered 10° landward from 5.00: 5 + z tan 10° = 4.5 + (4.5 - z) slope.
     const double z = (4.5 + 4.5 * slope - 5.0) / (t10 + slope);
     EXPECT_DOUBLE_EQ(state.protrusion[w][2], r3(z / std::cos(10.0 * deg))) << w;
@@ -306,17 +308,26 @@ TEST(ExampleKuihanCal, RunsOnTheCollapseLinesOfTheChain) {
   TextWriter chwrite;
   start_of_run(state, chwrite);
   method_stage(state);
+  // Point lines of the trace (depth, x from the sheet pile), each but the first followed by its
+  // segment line.
   const std::vector<std::string> trace = data_lines("JYO_TOSS.DAT");
-  std::istringstream first(trace[0]), second(trace[1]);
-  double z0, x0, z1, x1;
-  first >> z0 >> x0;
-  second >> z1 >> x1;
-  // Pile 1 stands at 2.00, the sheet pile (the trace's origin) at 1.00: x = 1 + x0 + (z0 - z)·q.
   auto r3 = [](double v) { return std::round(v * 1000.0) / 1000.0; };
-  z0 = r3(z0), x0 = r3(x0), z1 = r3(z1), x1 = r3(x1);
+  auto point = [&](std::size_t k, double& z, double& x) {
+    std::istringstream in(trace.at(k == 0 ? 0 : 2 * k - 1));
+    in >> z >> x;
+    z = r3(z), x = r3(x);
+  };
+  // Pile 1 stands at 2.50, the sheet pile (the trace's origin) at 1.00: on the segment that
+  // reaches it, x = 1 + x0 + (z0 - z)·q.
+  double z0, x0, z1, x1;
+  std::size_t k = 0;
+  point(0, z1, x1);
+  do {
+    z0 = z1, x0 = x1;
+    point(++k, z1, x1);
+  } while (1.0 + x1 < 2.5);
   const double q = (x1 - x0) / (z0 - z1);
-  ASSERT_GE(1.0 + x1, 2.0);  // the crossing lies on the first segment
-  EXPECT_DOUBLE_EQ(state.protrusion[0][0], r3(z0 - (2.0 - 1.0 - x0) / q));
+  EXPECT_DOUBLE_EQ(state.protrusion[0][0], r3(z0 - (2.5 - 1.0 - x0) / q));
   for (int w = 0; w < 2; ++w) {
     for (int i = 0; i < 3; ++i) {
       EXPECT_GT(state.protrusion[w][i], 0.0);

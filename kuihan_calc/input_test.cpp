@@ -36,7 +36,7 @@ TEST(ReadKuihanCal, ItemsAndDerivedValues) {
   TempJobDir dir;
   TestKuihanCal cal = small_kuihan_cal();
   cal.at("8") = "2 0 1 0.1 25 0 24.0";  // corrosion 0.1 mm/year for 25 years: 2.5 mm
-  cal.at("13.2") = "3.0 20.0 800.0 14.0 12.0 1 2 -10.0 8.0 0.1 0.1 0.01 0.1 0.01 1 1";
+  cal.at("13.2") = "3.0 20.0 800.0 14.0 12.0 1 2 10.0 8.0 0.1 0.1 0.01 0.1 0.01 1 1";
   const KuihanState state = read_ok(cal);
   const KuihanCal& c = state.cal;
   EXPECT_EQ(c.pile_method, 1);
@@ -55,7 +55,7 @@ TEST(ReadKuihanCal, ItemsAndDerivedValues) {
   const PileRow& p = state.table.piles[1];
   const PileRow& w = state.corroded.piles[1];
   EXPECT_DOUBLE_EQ(p.x, 4.5);
-  EXPECT_DOUBLE_EQ(p.batter, 10.0);
+  EXPECT_DOUBLE_EQ(p.batter, -10.0);  // held with the opposite sign
   EXPECT_DOUBLE_EQ(p.d, 0.8);
   EXPECT_DOUBLE_EQ(p.t, 0.014);
   EXPECT_DOUBLE_EQ(w.d, 0.795);   // 0.8 - 2 * 0.0025
@@ -84,7 +84,7 @@ TEST(ReadKuihanCal, DesignStandardMethodNeverTwoSections) {
   TempJobDir dir;
   TestKuihanCal cal = small_kuihan_cal();
   cal.at("9") = "1 0 1 2 0.0 0.0 0 100.0 1";
-  cal.at("13.2") = "3.0 20.0 800.0 14.0 12.0 1 2 -10.0 8.0 0.1 0.1 0.01 0.1 0.01 1 1";
+  cal.at("13.2") = "3.0 20.0 800.0 14.0 12.0 1 2 10.0 8.0 0.1 0.1 0.01 0.1 0.01 1 1";
   const KuihanState state = read_ok(cal);
   EXPECT_EQ(state.cal.pile_method, 2);
   EXPECT_EQ(state.table.piles[1].two_section, 0);

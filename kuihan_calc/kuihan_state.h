@@ -80,7 +80,7 @@ struct PileRow {
   double t2 = 0.0;       // wall thickness, lower section
   int grade = 0;
   int grade2 = 0;
-  double batter = 0.0;  // held with the opposite sign of the input
+  double batter = 0.0;  // held with the opposite sign of the input, as the group stages read it
   double lu = 0.0;      // upper-section length along the pile
   double a = 0.0;
   double i = 0.0;
@@ -97,6 +97,10 @@ struct PileRow {
   int neg_rule = 0;  // negative-friction rule switch
   double head_offset = 0.0;
   int active = 1;
+  // The axis in the soil plane (offsets landward from the wall), degrees from the downward
+  // vertical: the input angle, so that a positive input puts the toe landward of the head in
+  // every geometric step, as it does in the group, the joints and the kh factor.
+  double soil_axis_deg() const { return 0.0 - batter; }
 };
 
 struct PileTable {

@@ -228,7 +228,7 @@ TEST(PileModel, SlopedBearingLayerSeenAlikeByTipCheckAndElements) {
   m.rules.slope_deg = 5.0;
   PileRow& p = m.table.piles[0];
   p.x = p.input_x = 4.0;
-  p.batter = 10.0;
+  p.batter = -10.0;  // input +10: the toe lies landward
   const double t5 = std::tan(5.0 * kDeg);
   const double t10 = std::tan(10.0 * kDeg);
   const double z = (12.5 - 4.0 * t5) / (1.0 + t10 * t5);  // z = 12.5 - (4 + z tan 10°) tan 5°

@@ -53,11 +53,11 @@ CollapsePoints read_collapse_line(int seismic, double offset, int protrusion_rul
   return points;
 }
 
-double pile_protrusion(const CollapsePoints& line, double x, double batter_deg) {
+double pile_protrusion(const CollapsePoints& line, double x, double axis_deg) {
   bool reaches = false;
   for (std::size_t p = 1; p < line.x.size(); ++p) reaches = reaches || line.x[p] >= x;
   if (!reaches) return 0.0;
-  const double axis = batter_deg * M_PI / 180.0;
+  const double axis = axis_deg * M_PI / 180.0;
   for (std::size_t s = 0; s + 1 < line.z.size(); ++s) {
     double length = 0.0;
     double direction = 0.0;
@@ -84,6 +84,6 @@ void read_toss(const PileTable& table, const PileTable& corroded, std::vector<do
   const CollapsePoints line = read_collapse_line(seismic, offset, protrusion_rule, print);
   protrusion.assign(corroded.count(), 0.0);
   for (int i = 0; i < corroded.count(); ++i) {
-    protrusion[i] = pile_protrusion(line, table.piles[i].x, table.piles[i].batter);
+    protrusion[i] = pile_protrusion(line, table.piles[i].x, table.piles[i].soil_axis_deg());
   }
 }

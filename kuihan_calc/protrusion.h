@@ -16,9 +16,10 @@ struct CollapsePoints {
 CollapsePoints read_collapse_line(int seismic, double offset, int protrusion_rule,
                                   CollapseAnglePrint& print);
 
-// The length along the axis of a pile at offset `x` with the batter angle `batter_deg` (as held)
-// from its head to its first crossing with the collapse line; 0 when it meets none.
-double pile_protrusion(const CollapsePoints& line, double x, double batter_deg);
+// The length along the axis of a pile at offset `x` whose axis leans `axis_deg` toward the land
+// (`PileRow::soil_axis_deg`) from its head to its first crossing with the collapse line; 0 when
+// it meets none.
+double pile_protrusion(const CollapsePoints& line, double x, double axis_deg);
 
 // `read_toss`: fills every pile's protrusion for one ki case (count from the corroded table,
 // positions and batter from the uncorroded one) and the case's collapse-angle record.

@@ -22,7 +22,7 @@ struct Case {
   const char* name;
   CollapsePoints line;
   double x;
-  double batter;
+  double axis;  // the input angle: positive toward the land
   double expected;
 };
 
@@ -44,7 +44,7 @@ TEST(PileProtrusion, CrossingsByHand) {
       {"crossing behind the segment", {{8.0, 4.0}, {2.0, 4.0}}, 1.0, 0.0, 0.0},
   };
   for (const Case& c : cases) {
-    const double p = pile_protrusion(c.line, c.x, c.batter);
+    const double p = pile_protrusion(c.line, c.x, c.axis);
     EXPECT_NEAR(p, std::round(c.expected * 1000.0) / 1000.0, 1e-9) << c.name;
   }
 }

@@ -55,22 +55,35 @@ StressEntry standard_entry(const KuihanState& state, int w, int i) {
   return e;
 }
 
-// The lower section of a connected pile: the head force plus the upper section's weight, the
-// moment at the connection, the lower section.
+// A point of a connected pile's lower section, `depth` along the pile from the head, carrying
+// `moment`: the head force plus the upper section's weight, the lower section, and the buckling
+// length only when the point lies within it.
+StressEntry lower_section_entry(const PileRow& row, StressEntry e, double depth, double moment) {
+  e.n = round_dec(row.a * 77.0 * row.lu + e.n, 3);
+  e.m = round_dec(std::fabs(moment), 3);
+  if (depth > e.l) e.l = 0.0;
+  e.r = round_dec(std::sqrt(row.i2 / row.a2), 3);
+  e.lambda = round_dec(e.l / e.r, 1);
+  e.a = row.a2;
+  e.z = round_dec(2.0 * row.i2 / row.d, 6);
+  return e;
+}
+
+// The connection of a connected pile: its moment at Lu, with the joint's flag and efficiency.
 StressEntry connected_entry(const KuihanState& state, int w, int i, StressEntry e) {
   const KuihanCal& cal = state.cal;
   const PileRow& row = state.corroded.piles[i];
   e.joint_flag = cal.welded_switch;
   e.efficiency = cal.joint_efficiency;
   if (row.two_section != 1) return e;
-  e.n = round_dec(row.a * 77.0 * row.lu + e.n, 3);
-  e.m = round_dec(std::fabs(state.results[w].piles[i].m_joint), 3);
-  if (row.lu > e.l) e.l = 0.0;
-  e.r = round_dec(std::sqrt(row.i2 / row.a2), 3);
-  e.lambda = round_dec(e.l / e.r, 1);
-  e.a = row.a2;
-  e.z = round_dec(2.0 * row.i2 / row.d, 6);
-  return e;
+  return lower_section_entry(row, e, row.lu, state.results[w].piles[i].m_joint);
+}
+
+// A design moment below the connection is carried by the thinner lower section: it is checked
+// there, with that section and its grade; a moment at Lu itself is the connection's check.
+bool moment_below_connection(const KuihanState& state, int w, int i) {
+  const PileRow& row = state.corroded.piles[i];
+  return row.two_section == 1 && state.results[w].piles[i].z_design > row.lu;
 }
 
 }  // namespace
@@ -107,15 +120,14 @@ void pile_stress(int seismic, std::vector<StressEntry>& entries, const std::vect
 void stress_stage(KuihanState& state) {
   const int ki_count = static_cast<int>(state.ki_cases.size());
   const int n = state.corroded.count();
-  std::vector<int> grades;
   std::vector<int> lower_grades;
   for (const PileRow& row : state.corroded.piles) {
-    grades.push_back(row.grade);
     lower_grades.push_back(row.grade2 == 1 ? 1 : row.grade);
   }
   state.kui_strs.assign(ki_count, {});
   state.kui_strs_r.assign(ki_count, {});
   for (int w = 0; w < ki_count; ++w) {
+    std::vector<int> grades;
     for (int i = 0; i < n; ++i) {
       state.kui_strs[w].push_back(state.cal.pile_method == 2 ? standard_entry(state, w, i)
                                                              : displacement_entry(state, w, i));
@@ -124,6 +136,16 @@ void stress_stage(KuihanState& state) {
       for (int i = 0; i < n; ++i) {
         state.kui_strs_r[w].push_back(connected_entry(state, w, i, state.kui_strs[w][i]));
       }
+    }
+    for (int i = 0; i < n; ++i) {
+      const PileRow& row = state.corroded.piles[i];
+      const bool lower = moment_below_connection(state, w, i);
+      if (lower) {
+        const PileResult& p = state.results[w].piles[i];
+        state.kui_strs[w][i] =
+            lower_section_entry(row, state.kui_strs[w][i], p.z_design, p.m_design);
+      }
+      grades.push_back(lower ? row.grade2 : row.grade);
     }
     const int seismic = state.ki_cases[w].seismic;
     pile_stress(seismic, state.kui_strs[w], grades);

@@ -10,5 +10,6 @@
 void pile_stress(int seismic, std::vector<StressEntry>& entries, const std::vector<int>& grades);
 
 // The stress stage: `kui_strs` (and `kui_strs_r` with a connected pile) of every ki case from its
-// total load case.
+// total load case; a connected pile whose design moment lies below Lu is checked there with its
+// lower section.
 void stress_stage(KuihanState& state);

@@ -81,7 +81,7 @@ TestKuihanCal small_kuihan_cal() {
   }
   cal.lines.push_back({"12", "1.0 2.0"});
   cal.lines.push_back({"13.1", "1.5 20.0 800.0 12.0 12.0 1 1 0.0 0.0 0.1 0.1 0.01 0.1 0.01 1 1"});
-  cal.lines.push_back({"13.2", "3.0 20.0 800.0 12.0 12.0 1 1 -10.0 0.0 0.1 0.1 0.01 0.1 0.01 1 1"});
+  cal.lines.push_back({"13.2", "3.0 20.0 800.0 12.0 12.0 1 1 10.0 0.0 0.1 0.1 0.01 0.1 0.01 1 1"});
   cal.lines.push_back({"14", "0 1"});
   cal.lines.push_back({"15.1", "40.0 40.0"});
   cal.lines.push_back({"15.2", "40.0 40.0"});

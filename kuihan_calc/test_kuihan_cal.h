@@ -18,7 +18,7 @@ struct TestKuihanCal {
 };
 
 // Two steel pipe piles φ800 × 12 mm, 20 m, at 1.5 m and 4.5 m, the second battered 10° landward
-// (input -10.0, held +10): pile head +0.50 (the reference level), sand to -4.0, clay to -12.0 (kh
+// (input +10.0, held -10): pile head +0.50 (the reference level), sand to -4.0, clay to -12.0 (kh
 // input 6: N from cohesion), bearing sand (N 40) to -30.0; finite piles, driven, free tip,
 // allowable-stress joints, no corrosion. Keys: "1" … "15" for one-line items, "2.k", "3.k"/"3.kv",
 // "4.k"/"4.kf"/"4.kp"/"4.kmu", "11.i" (layer count of pile i), "11.i.k", "11.ib", "13.i", "15.i".

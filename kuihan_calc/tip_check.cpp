@@ -15,7 +15,7 @@ constexpr double kRad = M_PI / 180.0;
 }  // namespace
 
 bool distance_to_bearing_line(const PileRow& pile, double depth, double slope_deg, double& s) {
-  const double axis = pile.batter * kRad;
+  const double axis = pile.soil_axis_deg() * kRad;
   const double line = (90.0 + slope_deg) * kRad;
   // Parallel lines have no crossing; the axis then never reaches the layer.
   if (std::fabs(std::sin(line - axis)) < 1e-9) return false;

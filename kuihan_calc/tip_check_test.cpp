@@ -11,11 +11,12 @@ namespace {
 
 const double kDeg = M_PI / 180.0;
 
-PileRow pile(double x, double batter, double length, double lu = 0.0, int two_section = 0) {
+// `angle` as KUIHAN.CAL gives it: positive puts the toe landward of the head.
+PileRow pile(double x, double angle, double length, double lu = 0.0, int two_section = 0) {
   PileRow p;
   p.x = x;
   p.input_x = x;
-  p.batter = batter;
+  p.batter = -angle;
   p.length = length;
   p.lu = lu;
   p.two_section = two_section;

@@ -214,7 +214,8 @@ void write_pile_constant_block(TextWriter& out, const KuihanReport& state) {
     field_number(out, 1, 8, 3, p.protrusion[0]);
     if (!one_case) field_number(out, 2, 8, 3, p.protrusion[1]);
     field_number_or_dash(out, 3, state.header.pile_method != 1, 4, 8, 3, p.length);
-    field_number(out, 4, 8, 1, p.batter);
+    // As KUIHAN.CAL gives it (positive: the toe lies landward); KUIHAN.SIK holds the opposite.
+    field_number(out, 4, 8, 1, 0.0 - p.batter);
     field_line(out, 5, format("%8d", p.per_row));
     field_number(out, 6, 8, 3, p.from_reference);
   }

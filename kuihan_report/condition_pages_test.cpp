@@ -134,6 +134,19 @@ INSTANTIATE_TEST_SUITE_P(
                     PageCase{"HSectionCorroded", 2, 1, 1, 2, 0, 0, false}),
     [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
 
+// The inclination in the sense of the input (and of CAL_FILE.DAT): KUIHAN.SIK's -10.0 is a pile
+// given as +10.0, its toe landward.
+TEST(ConditionPages, InclinationAsGiven) {
+  TempJobDir dir;
+  KuihanReport s = report(PageCase{"Battered", 1, 1, 1, 2, 0, 0, false});
+  s.pile_specs.piles[0].batter = -10.0;
+  s.pile_specs.piles[1].batter = 5.0;
+  write_condition_file(s);
+  const std::vector<std::string> lines = lines_of(read_job_file("KUIH0000.PDT"));
+  EXPECT_TRUE(has_line(lines, "04      10.0"));
+  EXPECT_TRUE(has_line(lines, "04      -5.0"));
+}
+
 // The method-dependent fields of the design conditions and the material names.
 TEST(ConditionPages, DesignConditionFields) {
   TempJobDir dir;
