@@ -17,8 +17,8 @@
 #include <sstream>
 
 #include "allocate.h"
-#include "figure_check.h"
 #include "example_values.h"
+#include "figure_check.h"
 #include "gogan_cal.h"
 #include "hikae_cal.h"
 #include "job_dir.h"
