@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 #include "job_dir.h"
@@ -99,6 +100,53 @@ TEST(ExampleChecks, NoPageAndNoPileCheckIsOut) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_TRUE(page_outs().empty()) << listed(page_outs());
   EXPECT_TRUE(kek_outs().empty()) << listed(kek_outs());
+}
+
+// The numbers of a line, in order (the bytes of a CP932 character are never ASCII digits).
+std::vector<double> numbers_in(const std::string& line) {
+  static const std::regex number("[0-9]+(\\.[0-9]+)?");
+  std::vector<double> out;
+  for (std::sregex_iterator m(line.begin(), line.end(), number), end; m != end; ++m) {
+    out.push_back(std::stod(m->str()));
+  }
+  return out;
+}
+
+// The pile corrosion, read as the engineer reads it: the design-conditions listing states the loss
+// of the diameter, "2 x 0.030 mm/年 x 50 年 = 3.00 mm" (as for the tie rod), the pile chapter the
+// loss of the wall, t = 0.030 × 50 = 1.50 mm, and says that the diameter loses 2t. One allowance.
+TEST(ExampleChecks, PileCorrosionIsOneAllowanceInBothChapters) {
+  TempJobDir dir;
+  copy_example_job();
+  ASSERT_EQ(run_job().exit_code, 0);
+  std::vector<double> listed_row;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    if (entry.path().filename().string().rfind("SEKLST", 0) != 0) continue;
+    for (const std::string& line : lines_of(read_job_file(entry.path().filename()))) {
+      if (line.find("杭    材") != std::string::npos && line.find("mm/年") != std::string::npos) {
+        listed_row = numbers_in(line);
+      }
+    }
+  }
+  ASSERT_EQ(listed_row.size(), 4u);  // 2, rate, years, amount
+  const std::vector<std::string> pdt = lines_of(read_job_file("KUIH0000.PDT"));
+  std::size_t at = 0;
+  while (at < pdt.size() && pdt[at] != "$0  KU_FSK.PFM") ++at;
+  ASSERT_LT(at + 3, pdt.size());
+  const double years = numbers_in(pdt[at + 1]).back();
+  const double rate = numbers_in(pdt[at + 2]).back();
+  const double wall = numbers_in(pdt[at + 3]).back();
+  EXPECT_EQ(pdt[at + 3].substr(0, 2), "02");
+  EXPECT_DOUBLE_EQ(years, 50.0);
+  EXPECT_DOUBLE_EQ(rate, 0.030);
+  EXPECT_DOUBLE_EQ(wall, 1.50);  // 0.030 × 50
+  EXPECT_DOUBLE_EQ(listed_row[0], 2.0);
+  EXPECT_DOUBLE_EQ(listed_row[1], rate);
+  EXPECT_DOUBLE_EQ(listed_row[2], years);
+  EXPECT_DOUBLE_EQ(listed_row[3], 2.0 * wall);
+  const std::string tpl = read_job_file("KU_FSK.PFM");
+  EXPECT_NE(tpl.find("t = 腐食速度 x 耐用年数 = $02"), std::string::npos) << utf8(tpl);
+  EXPECT_NE(tpl.find("外径の減少は 2t"), std::string::npos) << utf8(tpl);
 }
 
 // One text change of an input and the page and KUIHAN.KEK check that must then show OUT.
