@@ -1,5 +1,7 @@
 #include "readers.h"
 
+#include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -171,16 +173,25 @@ std::string require_line(TextReader& in_file, const std::string& item) {
 
 namespace {
 
-// The standard conversions would read a token without digits as 0; such a token holds no value.
+// Blanks may stand around a number: the standard conversions skip them in front.
+bool only_blanks(const char* p, const char* end) {
+  for (; p != end; ++p) {
+    if (!std::isspace(static_cast<unsigned char>(*p))) return false;
+  }
+  return true;
+}
+
+// The standard conversions would read a token without digits as 0, and a number followed by other
+// text ("2,50", "10a1") as its front part: neither token holds a value.
 double checked_number(const std::string& token, const TextReader& in_file,
                       const std::string& item) {
   if (token == "-") return 0.0;  // the input's way of leaving a value out
   const char* begin = token.c_str();
   char* end = nullptr;
   const double v = std::strtod(begin, &end);
-  const bool digit = std::strpbrk(token.c_str(), "0123456789") != nullptr;
-  if (end == begin || !digit || !std::isfinite(v) ||
-      std::strpbrk(token.c_str(), "xXnN") != nullptr) {
+  const bool digit = std::strpbrk(begin, "0123456789") != nullptr;
+  if (end == begin || !digit || !std::isfinite(v) || std::strpbrk(begin, "xXnN") != nullptr ||
+      !only_blanks(end, begin + token.size())) {
     bad_input(in_file, item + " が数値ではありません(\"" + token + "\")");
   }
   return v;
@@ -207,10 +218,22 @@ double token_double_or_zero(std::string& line, TextReader& in_file, const std::s
 
 namespace {
 
+// The text-to-integer conversion would read "2.5" as 2 and "1e1" as 1: an integer item takes a
+// whole number written as one.
 int checked_int(const std::string& token, const TextReader& in_file, const std::string& item) {
-  const double v = checked_number(token, in_file, item);
-  if (v > INT_MAX || v < INT_MIN) bad_input(in_file, item + " が大きすぎます(\"" + token + "\")");
-  return std::atoi(token.c_str());
+  checked_number(token, in_file, item);
+  if (token == "-") return 0;
+  const char* begin = token.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(begin, &end, 10);
+  if (!only_blanks(end, begin + token.size())) {
+    bad_input(in_file, item + " が整数ではありません(\"" + token + "\")");
+  }
+  if (errno == ERANGE || v > INT_MAX || v < INT_MIN) {
+    bad_input(in_file, item + " が大きすぎます(\"" + token + "\")");
+  }
+  return static_cast<int>(v);
 }
 
 const std::string& csv_slot(const CsvRecord& record, std::size_t k, const TextReader& in_file,

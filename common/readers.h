@@ -43,7 +43,8 @@ void zero_fill(void* area, long nbytes, const char* over_limit_text = kZeroFillT
 void zero_fill_console(void* area, long nbytes);
 
 // Checked reading of token files: the file must hold the item, and a value used as a number
-// must hold one. Each failure is fatal and names the file and the item.
+// must be one to its last character (blanks aside); an integer item takes a whole number only
+// ("2.5" and "1e1" are refused, not cut). Each failure is fatal and names the file and the item.
 // `unmatched_text` is the program's own wording of an unclosed quote (next_token).
 std::string require_line(TextReader& in_file, const std::string& item);
 double token_double(std::string& line, TextReader& in_file, const std::string& item,
@@ -78,7 +79,7 @@ double bounded_real(double v, const TextReader& in_file, const std::string& item
 int int_in_range(int v, int low, int high, const TextReader& in_file, const std::string& item);
 
 // Numeric field k of a record just read: an empty slot (the line did not reach it) or a text that
-// holds no number ends the run naming the file, its line and `item`.
+// is no number (no whole number for csv_int) ends the run naming the file, its line and `item`.
 double csv_double(const CsvRecord& record, std::size_t k, const TextReader& in_file,
                   const std::string& item);
 int csv_int(const CsvRecord& record, std::size_t k, const TextReader& in_file,

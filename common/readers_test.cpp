@@ -304,3 +304,104 @@ TEST(BoundedReal, LimitIsInclusive) {
   EXPECT_DOUBLE_EQ(bounded_real(-1e6, in, "A"), -1e6);
   EXPECT_THROW(bounded_real(1000000.5, in, "A"), FatalError);
 }
+
+namespace {
+
+// One token as a real item and as an integer item: the value read, or the refusal that names it.
+struct NumberCase {
+  const char* token;
+  double real;
+  const char* real_refusal;  // nullptr: read as `real`
+  int integer;
+  const char* int_refusal;  // nullptr: read as `integer`
+};
+
+const char kNoNumber[] = "が数値ではありません";
+const char kNotWhole[] = "が整数ではありません";
+const char kTooLarge[] = "が大きすぎます";
+
+const NumberCase kNumberCases[] = {
+    {"12", 12.0, nullptr, 12, nullptr},
+    {"-3", -3.0, nullptr, -3, nullptr},
+    {"+4", 4.0, nullptr, 4, nullptr},
+    {"5\t", 5.0, nullptr, 5, nullptr},  // blanks may follow, as they may stand in front
+    {"-", 0.0, nullptr, 0, nullptr},    // a value left out
+    {"2147483647", 2147483647.0, nullptr, 2147483647, nullptr},
+    {"2.5", 2.5, nullptr, 0, kNotWhole},  // not cut to 2
+    {"3.9", 3.9, nullptr, 0, kNotWhole},
+    {"1e1", 10.0, nullptr, 0, kNotWhole},  // not read as 1
+    {"3.", 3.0, nullptr, 0, kNotWhole},
+    {"2147483648", 2147483648.0, nullptr, 0, kTooLarge},
+    {"99999999999", 99999999999.0, nullptr, 0, kTooLarge},
+    {"2,50", 0.0, kNoNumber, 0, kNoNumber},  // a decimal comma: not 2
+    {"10a1", 0.0, kNoNumber, 0, kNoNumber},
+    {"108.\x80"
+     "751",
+     0.0, kNoNumber, 0, kNoNumber},  // an invalid byte inside the number
+    {"7-", 0.0, kNoNumber, 0, kNoNumber},
+    {"1e999", 0.0, kNoNumber, 0, kNoNumber},
+    {"0x10", 0.0, kNoNumber, 0, kNoNumber},
+    {"nan", 0.0, kNoNumber, 0, kNoNumber},
+    {"inf", 0.0, kNoNumber, 0, kNoNumber},
+    {".", 0.0, kNoNumber, 0, kNoNumber},
+};
+
+std::string refusal(const std::string& file, const std::string& token, const char* what) {
+  return "(ERROR)-" + file + " の 1 行目: 値 " + what + "(\"" + token + "\").";
+}
+
+// `read` gives `value`, or ends with the refusal `what` naming the file, line 1 and the token.
+template <typename T, typename Read>
+void expect_read(Read read, T value, const char* what, const std::string& file,
+                 const std::string& token) {
+  try {
+    const T got = read();
+    EXPECT_EQ(what, nullptr) << token << " read as " << got;
+    EXPECT_EQ(got, value) << token;
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message, what ? refusal(file, token, what) : "") << token;
+  }
+}
+
+class NumberTokens : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberTokens, TokenReaders) {
+  const NumberCase& c = GetParam();
+  TempJobDir dir;
+  write_job_file("X.CAL", std::string(c.token) + " label\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("X.CAL"));
+  const std::string line = require_line(in, "値");
+  expect_read(
+      [&] {
+        std::string l = line;
+        return token_double(l, in, "値");
+      },
+      c.real, c.real_refusal, "X.CAL", c.token);
+  expect_read(
+      [&] {
+        std::string l = line;
+        return token_int(l, in, "値");
+      },
+      c.integer, c.int_refusal, "X.CAL", c.token);
+}
+
+// The same rules for the numeric fields of a comma-separated record (a field holds at most 10
+// bytes and no comma).
+TEST_P(NumberTokens, CsvFields) {
+  const NumberCase& c = GetParam();
+  const std::string token = c.token;
+  if (token.find(',') != std::string::npos || token.size() > 10) GTEST_SKIP();
+  TempJobDir dir;
+  write_job_file("C.DAT", "7," + token + ",\"t\"\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("C.DAT"));
+  CsvRecord rec(2, 1);
+  ASSERT_EQ(read_csv_line(in, rec), 0);
+  expect_read([&] { return csv_double(rec, 1, in, "値"); }, c.real, c.real_refusal, "C.DAT", token);
+  expect_read([&] { return csv_int(rec, 1, in, "値"); }, c.integer, c.int_refusal, "C.DAT", token);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NumberTokens, ::testing::ValuesIn(kNumberCases));
+
+}  // namespace

@@ -56,10 +56,10 @@ TEST(ReadHikaeCal, ReferenceLevelDepthsAndChosenRows) {
     EXPECT_DOUBLE_EQ(r->soil->layers[2].top_depth, 12.5);
     EXPECT_DOUBLE_EQ(r->soil->layers[2].thickness, 13.0);
   }
-  {  // structure type 2: item 22 is; counted lists; an integer item written as a real
+  {  // structure type 2: item 22 is; counted lists
     TestHikaeCal t = relieving_platform_hikae_cal();
     t.items[1] = "2";
-    t.items[27] = "2.5";
+    t.items[27] = "2";
     t.items[29] = "2";
     t.tie_rows = {5, 3};
     t.items[33] = "3";
@@ -120,6 +120,9 @@ TEST(ReadHikaeCal, BadInputEndsTheRunNamingTheItem) {
       {[](TestHikaeCal& t) { t.items[23] = "abc"; }, "",
        "項目23(タイ材の間隔) が数値ではありません"},
       {[](TestHikaeCal& t) { t.items[25] = "x"; }, "", "項目25(タイ材の種類) が数値ではありません"},
+      // An integer item written as a real is refused, not cut.
+      {[](TestHikaeCal& t) { t.items[27] = "2.5"; }, "",
+       "項目27(タイ材の腐食年数) が整数ではありません(\"2.5\")"},
       {[](TestHikaeCal& t) { t.items[23] = "2e7"; }, "",
        "項目23(タイ材の間隔) 20000000 が大きすぎます"},
       {[](TestHikaeCal& t) { t.items[24] = "90.0"; }, "",

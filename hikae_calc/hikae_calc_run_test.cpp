@@ -65,7 +65,7 @@ TEST(HikaeCalcRun, ExampleWritesTheHeaderAndKeepsTheStamp) {
   EXPECT_TRUE(exists("HIKAE.TRL"));
 }
 
-// The README's hand calculation: a tie rod of 65 mm after the second pass, [200×90×8×13.5.
+// The README's hand calculation: a tie rod of 80 mm after the second pass, [250×90×11×14.5.
 TEST(HikaeCalcRun, ExampleChoosesTheTieRodAndTheChannel) {
   TempJobDir dir;
   example_after_earth_pressure();
@@ -74,18 +74,18 @@ TEST(HikaeCalcRun, ExampleChoosesTheTieRodAndTheChannel) {
   ASSERT_EQ(sik.size(), 13u);
   EXPECT_EQ(std::vector<std::string>(sik.begin() + 5, sik.end()),
             (std::vector<std::string>{
-                "$ タイロッド許容応力データ", "50 0.030000 3.000000 108.751000 184.936000 2.000000",
-                "0.000000 217.502000 369.872000 86.000000 129.000000",
-                "59.750000 63.420000 65.000000 3019.070000 72.000000 123.000000",
-                "$ 腹起こし許容応力データ", "50 2.000000 0.030000 3.000000 217.502000 369.872000",
-                "43.500000 73.974000 73.974000 140.000000 210.000000 210.000000",
-                "200.000000 90.000000 8.000000 13.500000 249.000000 184.500000 117.900000 "
-                "200.500000"}));
+                "$ タイロッド許容応力データ", "50 0.030000 3.000000 108.751000 296.017000 2.000000",
+                "0.000000 217.502000 592.034000 86.000000 129.000000",
+                "59.750000 79.440000 80.000000 4656.630000 47.000000 127.000000",
+                "$ 腹起こし許容応力データ", "50 2.000000 0.030000 3.000000 217.502000 592.034000",
+                "43.500000 118.407000 118.407000 140.000000 210.000000 210.000000",
+                "250.000000 90.000000 11.000000 14.500000 374.000000 285.500000 76.200000 "
+                "207.400000"}));
   const std::vector<std::string> trl = lines_of(read_job_file("HIKAE.TRL"));
   EXPECT_EQ(std::count(trl.begin(), trl.end(), "TIZAI,1,1,\"SS400\""), 1);
   EXPECT_EQ(trl[1], "T_ELM,19,201.06");
   EXPECT_EQ(trl[2], "T_TA1,217.502,1082,86,94,86");  // the second pass's rows
-  EXPECT_EQ(trl.back(), "RSGM2,73.974,200.5,210.0");
+  EXPECT_EQ(trl.back(), "RSGM2,118.407,207.4,210.0");
 }
 
 TEST(HikaeCalcRun, TieCableJobWritesTheTieMemberBlock) {
@@ -97,13 +97,14 @@ TEST(HikaeCalcRun, TieCableJobWritesTheTieMemberBlock) {
   ASSERT_EQ(run_built("hikae_calc").exit_code, 0);
   const std::vector<std::string> sik = lines_of(read_job_file("HIKAE.SIK"));
   ASSERT_EQ(sik.size(), 12u);
-  // T = 2.0 × 108.751 and 2.0 × 184.936: 4S12.7 (292.8 / 439.2 kN) is the first to hold both.
+  // T = 2.0 × 108.751 and 2.0 × 296.017: 4S15.2 (417.6 / 626.4 kN) is the first to hold both
+  // (3S15.2, 469.8 kN seismic, is the row before it).
   EXPECT_EQ(sik[0], "0 1 2 1 3 1 1 1");
   EXPECT_EQ(sik[5], "$ タイロッド以外許容応力データ");
-  EXPECT_EQ(sik[7], "0.000000  3.800000  2.500000  292.800000  439.200000  4S12.7");
+  EXPECT_EQ(sik[7], "0.000000  3.800000  2.500000  417.600000  626.400000  4S15.2");
   const std::vector<std::string> trl = lines_of(read_job_file("HIKAE.TRL"));
   EXPECT_EQ(trl[0], "TIZAI,3,1,\"タイケーブル\"");
-  EXPECT_EQ(trl[10], "T_ELM,\"4S12.7\"");
+  EXPECT_EQ(trl[16], "T_ELM,\"4S15.2\"");
 }
 
 // A tie rod too thin for the load: the warning's three answers.
@@ -204,11 +205,11 @@ TEST(HikaeCalcRun, ExampleTracesBothFailurePlanes) {
   TempJobDir dir;
   example_after_earth_pressure();
   ASSERT_EQ(run_built("hikae_calc").exit_code, 0);
-  EXPECT_EQ(read_bytes("YIT_HAN.DAT"), "108.751000\r\n184.936000\r\n");
+  EXPECT_EQ(read_bytes("YIT_HAN.DAT"), "108.751000\r\n296.017000\r\n");
   const auto blocks = tnzita_blocks();
   ASSERT_EQ(blocks.size(), 2u);
   const double reference = 0.5;  // HIKAE.CAL item 35
-  const double bottoms[2] = {-8.977, -9.475};
+  const double bottoms[2] = {-8.977, -10.551};
   const char* const files[2] = {"JYO_TOSS.DAT", "JIS_TOSS.DAT"};
   for (int c = 0; c < 2; ++c) {
     SCOPED_TRACE(files[c]);

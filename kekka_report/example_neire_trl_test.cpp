@@ -1,11 +1,13 @@
-// The example's NEIRE.TRL against the calculation it lists: every section is one of the job's
-// sheet-pile sections, corroded as NEIRE.SIK corrodes its own, each trial's stress is its moment
-// over that modulus, and the adopted section and the embedment depths are NEIRE.SIK's.
+// The example's NEIRE.TRL against the calculation it lists: every trial is one of the job's steel
+// pipe sheet piles, corroded as NEIRE.SIK corrodes its own, each trial's stress is its moment over
+// that modulus, and the adopted pile and the embedment depths are NEIRE.SIK's.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <regex>
 
 #include "allocate.h"
@@ -27,19 +29,28 @@ SheetPileStress example_sheet_pile() {
   return s;
 }
 
-// The README's table of the job's sheet-pile sections: name to Z (cm³/m) of the section table,
-// for the rows that have an id.
-std::map<std::string, double> section_table() {
+// The README's table of the job's steel pipe sheet piles: name to outer diameter D, wall
+// thickness t and effective joint spacing B (mm).
+std::map<std::string, std::array<double, 3>> pipe_table() {
   std::ifstream readme(source_dir() + "/examples/harbour/README.md");
-  std::map<std::string, double> z;
+  std::map<std::string, std::array<double, 3>> pipes;
   bool inside = false;
   for (std::string line; std::getline(readme, line);) {
-    if (line.starts_with("#")) inside = line.starts_with("### Sheet-pile section ids");
+    if (line.starts_with("#")) inside = line.starts_with("### Steel pipe sheet piles");
     std::smatch m;
-    static const std::regex row(R"(^\| ([0-9]{3}) \| ([^|]+) \| [^|]+ \| [^|]+ \| ([0-9.]+) \|)");
-    if (inside && std::regex_search(line, m, row)) z[m[2].str()] = std::atof(m[3].str().c_str());
+    static const std::regex row(R"(^\| ([^|]+) \| ([0-9.]+) \| ([0-9.]+) \| ([0-9.]+) \|)");
+    if (inside && std::regex_search(line, m, row)) {
+      pipes[m[1].str()] = {std::stod(m[2].str()), std::stod(m[3].str()), std::stod(m[4].str())};
+    }
   }
-  return z;
+  return pipes;
+}
+
+// Z per metre of wall (cm³/m) of a pipe D × t (mm) every D + B (mm).
+double pipe_z_per_m(double d, double t, double spacing) {
+  const double inner = d - 2 * t;
+  const double z = std::numbers::pi * (std::pow(d, 4) - std::pow(inner, 4)) / (32 * d) / 1000.0;
+  return z / (spacing / 1000.0);
 }
 
 TEST(ExampleNeireTrl, AgreesWithTheEmbedmentCalculation) {
@@ -51,23 +62,26 @@ TEST(ExampleNeireTrl, AgreesWithTheEmbedmentCalculation) {
   ASSERT_EQ(rec->TNYSW, 1);
   ASSERT_EQ(rec->TRLSW, 2);
   ASSERT_EQ(rec->front_trials.trial_count, 3);
-  const std::map<std::string, double> table = section_table();
-  // NEIRE.SIK's corrosion: its allowances at the α line whose slope per mm it gives for its own
-  // section, the same share of Z for every section.
-  const double loss_per_z =
-      (sik.allowance_t1[0] + sik.allowance_t2[0]) * sik.slopes[2] / sik.z_before;
+  const auto pipes = pipe_table();
   for (int i = 0; i < rec->front_trials.trial_count; ++i) {
     const TrialSlot& t = rec->front_trials.slots[i];
     SCOPED_TRACE(t.name);
-    ASSERT_TRUE(table.count(t.name)) << "no section id";
-    EXPECT_EQ(t.section_value, std::round(table.at(t.name) * (1.0 - loss_per_z)));
+    const std::string name = utf8(t.name);  // NEIRE.TRL is CP932, the README UTF-8
+    ASSERT_TRUE(pipes.count(name)) << "not a pipe of the README";
+    // NEIRE.SIK's sea-side allowance t1 off the whole outer surface.
+    const auto [d, wall, b] = pipes.at(name);
+    const double c = sik.allowance_t1[1];
+    EXPECT_EQ(t.section_value, std::round(pipe_z_per_m(d - 2 * c, wall - c, d + b)));
     EXPECT_EQ(t.section_kind, sik.section_kind);
-    for (int c = 0; c < 2; ++c) {
+    for (int k = 0; k < 2; ++k) {
       // σ (N/mm²) = M (kN·m/m) × 10⁶ / (Z (cm³/m) × 10³)
-      EXPECT_NEAR(t.value2[c], t.value1[c] * 1000.0 / t.section_value, 0.05);
-      EXPECT_EQ(t.value1[c], sik.max_moment[c]);
-      EXPECT_EQ(t.value3[c], sik.sigma_a[c]);
+      EXPECT_NEAR(t.value2[k], t.value1[k] * 1000.0 / t.section_value, 0.05);
+      EXPECT_EQ(t.value1[k], sik.max_moment[k]);
+      EXPECT_EQ(t.value3[k], sik.sigma_a[k]);
     }
+    // Tried from the lightest up: every pile before the adopted one fails a case.
+    const bool holds = t.value2[0] <= t.value3[0] && t.value2[1] <= t.value3[1];
+    EXPECT_EQ(holds, i == rec->front_trials.trial_count - 1);
   }
   const TrialSlot& adopted = *last_trial(rec->front_trials);
   EXPECT_EQ(adopted.name, sik.section_name);

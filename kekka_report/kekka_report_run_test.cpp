@@ -138,8 +138,13 @@ TEST(KekkaReportRun, ExampleJob) {
   fs::current_path("results");
   expect_pages_hold(2);
   const auto results = page_lines("WBRM0000.PDT");
-  for (const char* line : {"99  前面矢板 : SP-VL", "00   σ =    115.0", "02     5.002",
-                           "40     6.000", "$0  TKEKKA12.PFM"}) {
+  // NEIRE.TRL's adopted pile and its stresses 338.414/6302 and 1256.607/6302 (README), the
+  // embedment 5.002 / 6.721 m and the construction embedment -7.50 - (-14.50) = 7.000 m; the
+  // tie rod of 80 mm with 217502/4656.63 = 47 and 592034/4656.63 = 127 N/mm².
+  for (const char* line :
+       {"99  前面矢板 : 鋼管矢板 φ1100×14", "00   σ =     53.7", "10   σ'=    199.4",
+        "02     5.002", "12     6.721", "40     7.000", "99  タイロッド : SS400 径：80 mm",
+        "10   σ'=      127", "$0  TKEKKA12.PFM"}) {
     EXPECT_NE(std::find(results.begin(), results.end(), line), results.end()) << line;
   }
   expect_pile_pages_carry_kuihan_kek(results, 2);

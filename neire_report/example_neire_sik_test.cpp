@@ -6,12 +6,12 @@
 
 #include <cmath>
 #include <fstream>
+#include <numbers>
 
 #include "job_dir.h"
 #include "neire_records.h"
 #include "neire_sik.h"
 #include "sik_readers.h"
-#include "yaita_fdm.h"
 
 namespace {
 
@@ -138,17 +138,44 @@ TEST_F(ExampleNeireSik, HeaderLevelsAreThoseOfTheDesignSheet) {
   EXPECT_DOUBLE_EQ(sik.header.platform_bottom_level, design_value("slab_bottom_level"));
   EXPECT_DOUBLE_EQ(sik.header.support_level, design_value("slab_bottom_level"));
   EXPECT_DOUBLE_EQ(sik.header.sea_bottom_level, design_value("sea_bottom_level"));
-  EXPECT_EQ(sik.header.rowe_switch, 1);
-  EXPECT_EQ(sik.stress.section_kind, 0);
-  EXPECT_EQ(sik.stress.residual_mode, 0);
+  // Free earth support with the required factors 1.5 and 1.2, no Rowe, no cathodic protection.
+  EXPECT_EQ(sik.header.rowe_switch, 0);
+  EXPECT_EQ(sik.header.corrosion_protection, 1);
+  EXPECT_DOUBLE_EQ(sik.header.required_factor_input[0], 1.5);
+  EXPECT_DOUBLE_EQ(sik.header.required_factor_input[1], 1.2);
   EXPECT_GE(sik.stress.corrosion_switch, 0);
-  // The front sheet pile is a section of YAITA.FDM, whose chart lines the slopes follow.
-  const YaitaRow row = read_yaita_row(sik.stress.section_id);
-  EXPECT_EQ(row.section_name, sik.stress.section_name);
-  for (std::size_t k = 0; k < 5; ++k) {
-    EXPECT_NEAR(sik.stress.slopes[k], sik.stress.z_before * (0.02 + 0.01 * static_cast<double>(k)),
-                0.0005);
-  }
+}
+
+// The steel pipe sheet pile φ1100 × 14 every 1.100 + 0.200 m: I and Z of one pipe, per metre of
+// wall, and after the allowance t1 = 0.100 mm/year × 50 years off the whole outer surface.
+TEST_F(ExampleNeireSik, PipeSheetPileSection) {
+  const SheetPileStress& l = sik.stress;
+  EXPECT_EQ(l.section_kind, 1);
+  EXPECT_DOUBLE_EQ(l.allowance_t1[1], 0.100 * 50);
+  EXPECT_DOUBLE_EQ(l.allowance_t2[1], 0.030 * 50);
+  const auto i_of = [](double d, double t) {  // cm⁴ from mm
+    return std::numbers::pi * (std::pow(d / 10, 4) - std::pow((d - 2 * t) / 10, 4)) / 64;
+  };
+  const double spacing = 1.300;
+  EXPECT_DOUBLE_EQ(l.pipe_b_plus_d, spacing);  // m, as the page prints it
+  EXPECT_NEAR(l.pipe_i, i_of(1100, 14), 0.5);
+  EXPECT_NEAR(l.pipe_z, i_of(1100, 14) / 55.0, 0.5);
+  EXPECT_NEAR(l.i_before, i_of(1100, 14) / spacing, 0.5);
+  EXPECT_NEAR(l.z_before, i_of(1100, 14) / 55.0 / spacing, 0.5);
+  const double c = l.allowance_t1[1];
+  EXPECT_NEAR(l.i_after, i_of(1100 - 2 * c, 14 - c) / spacing, 0.5);
+  EXPECT_NEAR(l.z_after, i_of(1100 - 2 * c, 14 - c) / (55.0 - c / 10) / spacing, 0.5);
+  // SKY400: 140 N/mm² normal and 1.5 times that seismic.
+  EXPECT_DOUBLE_EQ(l.sigma_a[0], 140.0);
+  EXPECT_DOUBLE_EQ(l.sigma_a[1], 210.0);
+  for (std::size_t k = 0; k < 2; ++k) EXPECT_LE(l.sigma[k], l.sigma_a[k]);
+  // The longer embedment, 6.721 m, from the head +1.00 (0.50 m into the slab): 15.221 m,
+  // rounded up to 0.5 m: 15.50 m, the toe at -14.50.
+  EXPECT_DOUBLE_EQ(l.pile_length_terms[2], std::max(l.embed_length[0], l.embed_length[1]));
+  EXPECT_NEAR(l.pile_length_terms[3],
+              l.pile_length_terms[0] - (l.pile_length_terms[1] - l.pile_length_terms[2]), 0.0005);
+  EXPECT_DOUBLE_EQ(l.pile_length_terms[4], std::ceil(l.pile_length_terms[3] / 0.5) * 0.5);
+  EXPECT_NEAR(l.toe_terms[2], l.toe_terms[0] - l.toe_terms[1], 0.0005);
 }
 
 TEST_F(ExampleNeireSik, EveryTriangleAndTotal) {
@@ -230,7 +257,9 @@ TEST_F(ExampleNeireSik, ZeroShearPointAndMaximumMomentByStatics) {
     // Q = Q0 − [p0 + (p1 + p2·X)]·X/2 = c0 + c1·X + c2·X² vanishes at X: c0 is the shear at the
     // interval's top, Q0.
     const auto& t = z.shear_terms;
-    EXPECT_NEAR(t[4] + t[5] * z.x + t[6] * z.x * z.x, 0.0, 0.01);
+    // X is printed to 0.001 m: Q(X) is zero to within half of that times Q's slope there.
+    const double slope = std::fabs(t[5] + 2 * t[6] * z.x);
+    EXPECT_NEAR(t[4] + t[5] * z.x + t[6] * z.x * z.x, 0.0, 0.0005 * slope + 0.001);
     EXPECT_DOUBLE_EQ(t[4], t[0]);
     EXPECT_NEAR(t[5], -(t[1] + t[2]) / 2, 0.001);
     EXPECT_NEAR(t[6], -t[3] / 2, 0.001);
@@ -245,7 +274,7 @@ TEST_F(ExampleNeireSik, ZeroShearPointAndMaximumMomentByStatics) {
                                              (l.top.level - l.bottom.level);
       load += (l.top.intensity + p) * (l.top.level - bottom) / 2;
     }
-    EXPECT_NEAR(c.shear_loads.tie_reaction - c.forces.sum_value - load, 0.0, 0.01);
+    EXPECT_NEAR(c.shear_loads.tie_reaction - c.forces.sum_value - load, 0.0, 0.0005 * slope + 0.01);
     // Block I's extra entry: DL, h and Mmax, which equals the beam's moment at DL.
     const PressureLayer& extra = c.max_loads.layers.back();
     ASSERT_EQ(c.max_loads.extra_layer, 1);
@@ -265,7 +294,8 @@ TEST_F(ExampleNeireSik, ZeroShearPointAndMaximumMomentByStatics) {
     for (int r = 0; r < m.row_count; ++r) {
       const MomentRow& row = m.rows[static_cast<std::size_t>(r)];
       if (row.level == z.zero_shear_level) continue;
-      EXPECT_NEAR(row.moment, beam_moment(c.shear_loads, c.forces, support, row.level), 0.01)
+      // Ap to 0.001 over an arm of up to 11 m, and the rounded triangles.
+      EXPECT_NEAR(row.moment, beam_moment(c.shear_loads, c.forces, support, row.level), 0.02)
           << row.level;
     }
     EXPECT_NEAR(sik.stress.max_moment[static_cast<std::size_t>(k)], extra.top.moment, 0.0005);

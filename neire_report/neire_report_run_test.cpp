@@ -232,8 +232,8 @@ TEST(NeireReportRun, ExampleFreeEarthSupportPages) {
   } cases[] = {
       {"WBRM1003.PDT", "WBRM1004.PDT", " 1.5", "   28802.184", "-12.502", " 168.250", " 108.751",
        "Mmax=   338.414(kN･m)"},
-      {"WBRM2003.PDT", "WBRM2004.PDT", " 1.2", "   37049.059", "-13.074", " 238.895", " 184.936",
-       "Mmax=   647.520(kN･m)"},
+      {"WBRM2003.PDT", "WBRM2004.PDT", " 1.2", "   40380.862", "-14.221", " 400.501", " 296.017",
+       "Mmax=  1256.607(kN･m)"},
   };
   for (int c = 0; c < 2; ++c) {
     const auto& k = cases[c];
@@ -272,21 +272,34 @@ TEST(NeireReportRun, ExampleFreeEarthSupportPages) {
     }
   }
 
-  // The determination from block L: l = -7.500 - (-12.502), l' likewise, the toe -13.500,
-  // F = Mp/Ma = 7279.787/4854.175 and 7389.114/6157.805, σ = Mmax/Z = 338.414/2942.
+  // The determination from block L: l = -7.500 - (-12.502), l' = -7.500 - (-14.221), the longer
+  // adopted, the toe +1.00 - 15.50 = -14.500, F = Mp/Ma = 7279.787/4854.175 and
+  // 12255.382/10213.136, σ = Mmax/Z = 338.414/6302 and 1256.607/6302 against SKY400's 140 / 210.
   const Lines d = pdt_lines("WBRM3000.PDT");
   const Lines nef1 = fields_after(d, "$0  YIT_NEF1.PFM");
   EXPECT_NE(std::find(nef1.begin(), nef1.end(), "02    5.002"), nef1.end());
-  EXPECT_NE(std::find(nef1.begin(), nef1.end(), "06    5.574"), nef1.end());
-  EXPECT_EQ(fields_after(d, "$0  YIT_NEI4.PFM")[2], "02  -13.500");
+  EXPECT_NE(std::find(nef1.begin(), nef1.end(), "06    6.721"), nef1.end());
+  EXPECT_EQ(fields_after(d, "$0  YIT_NEI2.PFM")[3], "03    6.721");
+  EXPECT_EQ(fields_after(d, "$0  YIT_NEI4.PFM")[2], "02  -14.500");
   EXPECT_EQ(fields_after(d, "$0  Y_FRE_F3.PFM", 0)[2], format("03  %6.2f", 7279.787 / 4854.175));
-  EXPECT_EQ(fields_after(d, "$0  Y_FRE_F3.PFM", 1)[2], format("03  %6.2f", 7389.114 / 6157.805));
-  EXPECT_EQ(fields_after(d, "$0  Y_ORYK2.PFM")[3], format("02  %7.1f", 338.414 * 1000 / 2942));
-  EXPECT_EQ(fields_after(d, "$0  Y_ORYK2.PFM")[4], "03   180.0");
-  EXPECT_EQ(fields_after(d, "$0  Y_ORYK3.PFM")[3], format("02  %7.1f", 647.520 * 1000 / 2942));
-  EXPECT_EQ(count(d, "$0                  FYAITA.PZK"), 1u);
-  EXPECT_NE(read_job_file("FYAITA.PZK").find("\n(1.5,2942)\n"), std::string::npos);
-  // Steel's Young's modulus, 200 kN/mm² on the section page as on Rowe's (10³ MN/m²).
+  EXPECT_EQ(fields_after(d, "$0  Y_FRE_F3.PFM", 1)[2], format("03  %6.2f", 12255.382 / 10213.136));
+  EXPECT_EQ(fields_after(d, "$0  Y_ORYK2.PFM")[3], format("02  %7.1f", 338.414 * 1000 / 6302));
+  EXPECT_EQ(fields_after(d, "$0  Y_ORYK2.PFM")[4], "03   140.0");
+  EXPECT_EQ(fields_after(d, "$0  Y_ORYK3.PFM")[3], format("02  %7.1f", 1256.607 * 1000 / 6302));
+  EXPECT_EQ(fields_after(d, "$0  Y_ORYK3.PFM")[4], "03   210.0");
+  // A steel pipe sheet pile φ1100 × 14 every 1.300 m without cathodic protection: I per metre
+  // π(110⁴ - 107.2⁴)/64/1.3 = 541759 cm⁴/m, after 5.00 mm off the outside
+  // π(109⁴ - 107.2⁴)/64/1.3 = 343452 cm⁴/m and Z = I/54.5 = 6302 cm³/m; no section chart.
+  EXPECT_EQ(fields_after(d, "$0  KOKAN_FM.PFM"),
+            (Lines{"07     1.300", "08      541759", "09        9850"}));
+  const Lines kokan = fields_after(d, "$0  KOKAN_FS.PFM");
+  EXPECT_EQ(Lines(kokan.end() - 4, kokan.end()),
+            (Lines{"06   1.50", "07     1.300", "08      343452", "09        6302"}));
+  EXPECT_EQ(count(d, "$0                  FYAITA.PZK"), 0u);
+  // Rowe's method is off: no Rowe page.
+  for (const char* page : {"$0  ROW_NE1.PFM", "$0  ROW_MF1.PFM", "$0  ROW_TF1.PFM"}) {
+    EXPECT_EQ(count(d, page), 0u) << page;
+  }
+  // Steel's Young's modulus, 200 kN/mm².
   EXPECT_EQ(fields_after(d, "$0  YAITA.PFM")[1], "04       200.0");
-  EXPECT_EQ(fields_after(d, "$0  ROW_NE3.PFM")[5], "03   200.0");
 }

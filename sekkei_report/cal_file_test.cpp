@@ -133,8 +133,14 @@ TEST(CalFile, RoundingRuleAndRealCodes) {
   EXPECT_EQ(rounding_rule, 0);
   EXPECT_EQ(cal.r(76).real(1), 0.5);
   EXPECT_EQ(cal.r(81).real(1), 2.5);
-  // An integer field reads as the standard conversion does.
-  EXPECT_EQ(read_text(with_record(kCalFileFixture, "R3", "1,2.9")).case_count(), 2);
+  // An integer field holds a whole number: "2.9" is refused, not cut to 2.
+  try {
+    read_text(with_record(kCalFileFixture, "R3", "1,2.9"));
+    ADD_FAILURE();
+  } catch (const FatalError& e) {
+    EXPECT_NE(e.message.find("レコード3 の項目2 が整数ではありません(\"2.9\")"), std::string::npos)
+        << utf8(e.message);
+  }
 }
 
 TEST(CalFile, BlockNameIsCutAtACharacter) {

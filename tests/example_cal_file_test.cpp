@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <sstream>
 
 #include "allocate.h"
 #include "cal_file.h"
 #include "hikae_cal.h"
 #include "job_dir.h"
-#include "sheet_pile_sections.h"
 #include "template_check.h"
 #include "textfile.h"
 
@@ -123,8 +124,10 @@ TEST(ExampleJob, CalFileAgreesWithTheDesignSheet) {
   const std::string readme((std::istreambuf_iterator<char>(file)), {});
 
   std::map<std::string, double> shared;
-  for (const auto& row : table_under(readme, "## Shared values")) {
-    shared[row[0].substr(1, row[0].size() - 2)] = std::stod(row[1]);
+  for (const char* table : {"## Shared values", "Rule switches and the front sheet pile"}) {
+    for (const auto& row : table_under(readme, table)) {
+      shared[row[0].substr(1, row[0].size() - 2)] = std::stod(row[1]);
+    }
   }
   std::map<std::string, std::vector<std::string>> layers;
   int land = 0, sea = 0;
@@ -151,7 +154,7 @@ TEST(ExampleJob, CalFileAgreesWithTheDesignSheet) {
     }
     ++checked;
   }
-  EXPECT_EQ(checked, 17);
+  EXPECT_EQ(checked, 31);
   // Every layer of the sheet is placed.
   EXPECT_EQ(static_cast<std::size_t>(land), cal.land_layers.size());
   EXPECT_EQ(static_cast<std::size_t>(sea), cal.sea_layers.size());
@@ -172,25 +175,34 @@ TEST(ExampleJob, CalFileAgreesWithTheDesignSheet) {
   }
 }
 
-// The chosen sections are in the section tables; the chosen tie and wale rows are HIKAE.CAL's.
+// The front wall is a steel pipe sheet pile: the piles of R28 are the README's (D, t, B and the
+// properties per metre of wall, I = π(D⁴ - d⁴)/64/(D + B), Z = 2I/D, A = π(D² - d²)/4/(D + B)),
+// no section of the section tables is chosen; the chosen tie and wale rows are HIKAE.CAL's.
 TEST(ExampleJob, CalFileChoosesWhatTheTablesAndHikaeCalHold) {
   TempJobDir dir;
   copy_example_job();
   CalFile cal;
   read_cal_file(cal);
-  std::vector<int> table_ids, added_ids;
-  for (const CalRecord& r : cal.section_ids) table_ids.push_back(r.integer(1));
-  for (const CalRecord& r : cal.added_section_ids) added_ids.push_back(r.integer(1));
-  ASSERT_FALSE(table_ids.empty());
-  const auto rows = allocate_cleared<SectionRows>(kSectionRowsMemory);
-  load_sheet_pile_rows(*rows, table_ids);
-  load_added_sheet_piles(*rows, added_ids, table_ids.size());
-  for (std::size_t i = 0; i < table_ids.size() + added_ids.size(); ++i) {
-    EXPECT_NE(rows->rows[i].name[0], '\0') << i;
-    EXPECT_GT(rows->rows[i].Z, 0.0) << i;
+  EXPECT_EQ(cal.r(18).integer(1), 4);
+  EXPECT_TRUE(cal.section_ids.empty());
+  EXPECT_TRUE(cal.added_section_ids.empty());
+  std::ifstream file(source_dir() + "/examples/harbour/README.md");
+  const std::string readme((std::istreambuf_iterator<char>(file)), {});
+  const auto pipes = table_under(readme, "### Steel pipe sheet piles");
+  ASSERT_EQ(cal.pipe_sheet_piles.size(), pipes.size());
+  for (std::size_t i = 0; i < pipes.size(); ++i) {
+    const CalRecord& r = cal.pipe_sheet_piles[i];
+    const std::vector<std::string>& row = pipes[i];
+    SCOPED_TRACE(row[0]);
+    EXPECT_EQ(r.integer(1), 3);  // (P-P)型[φ165.2xt11.0]
+    for (int k = 2; k <= 7; ++k) EXPECT_DOUBLE_EQ(r.real(k), std::stod(row[k - 1])) << k;
+    const double d = r.real(2) / 10, inner = d - 2 * r.real(3) / 10;  // cm
+    const double per_m = (r.real(2) + r.real(4)) / 1000;              // m of wall per pipe
+    const double i_pipe = std::numbers::pi * (std::pow(d, 4) - std::pow(inner, 4)) / 64;
+    EXPECT_NEAR(r.real(5), i_pipe / per_m, 0.5);
+    EXPECT_NEAR(r.real(6), i_pipe / (d / 2) / per_m, 0.5);
+    EXPECT_NEAR(r.real(7), std::numbers::pi * (d * d - inner * inner) / 4 / per_m, 0.05);
   }
-  // The ids stand in table order: a listing that matches them in one pass finds them all.
-  EXPECT_TRUE(std::is_sorted(table_ids.begin(), table_ids.end()));
 
   HikaeCal hikae;
   auto soil = allocate_cleared<ActiveSoilBlock>("ActiveSoilBlock");
@@ -204,6 +216,49 @@ TEST(ExampleJob, CalFileChoosesWhatTheTablesAndHikaeCalHold) {
   EXPECT_EQ(tie_rows, hikae.tie_rows);
   EXPECT_EQ(cal.wale_rows.count.integer(1), hikae.wale_row_count);
   EXPECT_EQ(wale_rows, hikae.wale_rows);
+}
+
+// Every pile of KUIHAN.CAL (item 13) is the pile of CAL_FILE.DAT (records 38, 72 and 77): position,
+// length, section, batter (positive toe landward in both), upper length and the head joint.
+TEST(ExampleJob, CalFilePilesAreKuihanCalPiles) {
+  TempJobDir dir;
+  copy_example_job();
+  CalFile cal;
+  read_cal_file(cal);
+  std::vector<std::vector<double>> kuihan;
+  bool in_item = false;
+  for (const std::string& line : lines_of(read_job_file("KUIHAN.CAL"))) {
+    if (line.starts_with("$")) {
+      if (in_item) break;
+      in_item = line.starts_with("$ 13 ");
+      continue;
+    }
+    if (!in_item) continue;
+    std::istringstream in(line);
+    std::vector<double> v;
+    for (double x; in >> x;) v.push_back(x);
+    kuihan.push_back(v);
+  }
+  ASSERT_EQ(kuihan.size(), cal.pipe_piles.size());
+  for (std::size_t i = 0; i < kuihan.size(); ++i) {
+    SCOPED_TRACE("pile " + std::to_string(i + 1));
+    const std::vector<double>& k = kuihan[i];
+    const CalRecord& pile = cal.pipe_piles[i];
+    const CalRecord& joint = cal.pipe_joints.at(i);
+    const CalRecord& steel = cal.pipe_reinforcement.at(i);
+    ASSERT_EQ(k.size(), 16u);
+    // Spacing, length, D, t (upper), Lu, t (lower), batter.
+    const std::pair<int, int> same[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {8, 5}, {4, 6}, {7, 7}};
+    for (const auto& [token, field] : same) EXPECT_DOUBLE_EQ(k[token], pile.real(field)) << field;
+    // Grades; embedded length and slab above the head, pushed and pulled; pw pushed and pulled.
+    EXPECT_DOUBLE_EQ(k[5], joint.real(1));
+    EXPECT_DOUBLE_EQ(k[6], joint.real(2));
+    EXPECT_DOUBLE_EQ(k[9], joint.real(3));
+    EXPECT_DOUBLE_EQ(k[10], joint.real(4));
+    EXPECT_DOUBLE_EQ(k[12], joint.real(5));
+    EXPECT_DOUBLE_EQ(k[11], steel.real(1));
+    EXPECT_DOUBLE_EQ(k[13], steel.real(2));
+  }
 }
 
 }  // namespace

@@ -5,15 +5,19 @@
 // agrees with the design sheet of its README.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <sstream>
 
 #include "allocate.h"
+#include "example_values.h"
 #include "gogan_cal.h"
 #include "hikae_cal.h"
 #include "job_dir.h"
@@ -96,16 +100,6 @@ CalValues read_cal(const std::string& text) {
   return cal;
 }
 
-// What one input file says of the design sheet's names, and of the landside layers (top, γt,
-// γ', γsat, φ, c0, c grad).
-struct FileValues {
-  std::string file;
-  std::map<std::string, double> named;
-  std::vector<std::vector<double>> land;
-  std::vector<std::vector<double>> sea;
-  bool has_sea = false;
-};
-
 FileValues doatsu_cal_values() {
   const CalValues cal = read_cal(read_job_file("DOATSU.CAL"));
   const std::map<std::string, int> item_of = {
@@ -114,7 +108,8 @@ FileValues doatsu_cal_values() {
       {"slab_bottom_level", 21}, {"platform_a", 22},        {"platform_b", 23},
       {"sea_bottom_level", 24},  {"calc_bottom_level", 26}, {"gamma_water", 29},
       {"surcharge_normal", 31},  {"surcharge_seismic", 32}, {"kh", 34},
-      {"delta_deg", 45},         {"rounding_rule", 2},      {"c_ref_level", 25}};
+      {"delta_deg", 45},         {"rounding_rule", 2},      {"c_ref_level", 25},
+      {"seismic_clay_rule", 9},  {"normal_clay_rule", 15}};
   FileValues f{"DOATSU.CAL", {}, {}, {}, true};
   for (const auto& [name, item] : item_of) f.named[name] = cal.item.at(item);
   for (const auto* side : {&cal.land, &cal.sea}) {
@@ -139,7 +134,16 @@ FileValues hikae_cal_values() {
              {"kh", cal.item_14},
              {"surcharge_normal", soil->item_88},
              {"surcharge_seismic", soil->item_89},
-             {"delta_deg", soil->layers[0].items_84_87[3]}};
+             {"delta_deg", soil->layers[0].items_84_87[3]},
+             {"embedment_method", cal.embedment_method}};
+  // Item 37: 0 starts the failure plane where the embedment calculation says (the virtual sea
+  // bottom of the free earth support method), 1 at the depth of item 12.
+  if (cal.start_depth_switch == 0) {
+    f.named["failure_plane_start"] = cal.embedment_method == 1 ? 2 : 0;
+  } else {
+    f.named["sea_bottom_level"] = depth_to_level(ref, cal.fixed_start_level);
+    f.named["failure_plane_start"] = 1;
+  }
   for (int i = 0; i < soil->layer_count; ++i) {
     const SoilBlockLayer& l = soil->layers[static_cast<std::size_t>(i)];
     f.land.push_back({depth_to_level(ref, l.top_depth), l.items_80_82[0], l.items_80_82[1],
@@ -168,9 +172,14 @@ FileValues neire_dat_values() {
 FileValues neire_trl_values() {
   auto rec = allocate_cleared<TrialRecord>(kTrialRecordText);
   read_neire_trl(*rec);
-  return {"NEIRE.TRL", {{"case_count", rec->TRLSW}}, {}, {}, false};
+  FileValues f{"NEIRE.TRL", {{"case_count", rec->TRLSW}}, {}, {}, false};
+  const TrialSlot& adopted = *last_trial(rec->front_trials);
+  f.named["sigma_a_normal"] = adopted.value3[0];
+  f.named["sigma_a_seismic"] = adopted.value3[1];
+  return f;
 }
 
+// NEIRE.SIK's header and its sheet-pile block, which follows the cases.
 FileValues neire_sik_values() {
   TextReader in;
   EXPECT_TRUE(in.open("NEIRE.SIK"));
@@ -180,9 +189,30 @@ FileValues neire_sik_values() {
   f.named = {{"case_count", h.case_count},
              {"rounding_rule", h.rounding_rule},
              {"slab_bottom_level", h.platform_bottom_level},
-             {"sea_bottom_level", h.sea_bottom_level}};
+             {"sea_bottom_level", h.sea_bottom_level},
+             {"embedment_method", h.embedment_method},
+             {"rowe_switch", h.rowe_switch},
+             {"cathodic_protection", h.corrosion_protection == 1 ? 0 : 1},
+             {"required_factor_normal", h.required_factor_input[0]},
+             {"required_factor_seismic", h.required_factor_input[1]}};
   // The sheet pile is held at the slab bottom.
   EXPECT_DOUBLE_EQ(h.support_level, h.platform_bottom_level);
+  std::string line;
+  while (in.read_line(line) && !line.starts_with("$ 矢板の応力度")) {
+  }
+  SheetPileStress l;
+  read_sheet_pile_stress(in, l);
+  f.named.insert({{"sheet_pile_top_level", l.pile_length_terms[0]},
+                  {"sheet_pile_rate_sea", l.rate_sea},
+                  {"sheet_pile_rate_land", l.rate_land},
+                  {"sheet_pile_life", l.service_life},
+                  {"sigma_a_normal", l.sigma_a[0]},
+                  {"sigma_a_seismic", l.sigma_a[1]},
+                  {"sheet_pile_young_modulus", l.young_modulus}});
+  // The embedment lengths count from the design sea bottom, the toe from the head.
+  EXPECT_DOUBLE_EQ(l.length_terms[0][0], h.sea_bottom_level);
+  EXPECT_DOUBLE_EQ(l.length_terms[1][0], h.sea_bottom_level);
+  EXPECT_DOUBLE_EQ(l.toe_terms[0], l.pile_length_terms[0]);
   return f;
 }
 
@@ -211,7 +241,17 @@ FileValues gogan_cal_values() {
              {"surcharge_normal", s.surcharge[0]},
              {"surcharge_seismic", s.surcharge[1]},
              {"kh", s.kh},
-             {"delta_deg", 15.0}};
+             {"delta_deg", 15.0},
+             {"seismic_clay_rule", s.seismic_clay_rule},
+             {"normal_clay_rule", s.normal_clay_rule}};
+  // The bollard pull of each case (its only other force) and its load kind.
+  for (const std::vector<ExternalForce>& forces : cal.gai_xy) {
+    EXPECT_EQ(forces.size(), 1u);
+    for (const ExternalForce& force : forces) {
+      EXPECT_EQ(force.kind, cal.gai_xy[0].front().kind);
+      f.named["bollard_kind"] = force.kind;
+    }
+  }
   for (const LayerRow& r : cal.soil.rows) {
     f.land.push_back({level(r.top), r.gamma_t, r.gamma_sub, r.gamma_sat, r.phi, r.c0, r.c1});
   }
@@ -229,12 +269,14 @@ std::vector<std::string> table_cells(const std::string& line) {
   return cells;
 }
 
-// Every input of the example carries the values of the README's design sheet.
+// Every input of the example carries the values and rule switches of the README's design sheet
+// (one map per file): any two files that disagree fail here.
 TEST(ExampleJob, InputsAgreeWithTheSharedValues) {
   TempJobDir dir;
   copy_example_job();
   const FileValues files[] = {doatsu_cal_values(), hikae_cal_values(), neire_dat_values(),
-                              neire_sik_values(),  gogan_cal_values(), neire_trl_values()};
+                              neire_sik_values(),  gogan_cal_values(), neire_trl_values(),
+                              kuihan_cal_values()};
   std::map<std::string, double> sheet;
   std::vector<std::vector<double>> land, sea;
   std::ifstream readme(source_dir() + "/examples/harbour/README.md");
@@ -294,6 +336,49 @@ TEST(ExampleJob, TraceStartsInsideTheCollapseRows) {
     EXPECT_LT(bottoms[c], first) << c;
     EXPECT_GE(bottoms[c], last_bottom) << c;
   }
+}
+
+// The seismic active pressure of the alluvial clay is the larger of the seismic formula and
+// Kc·(Σγh + ω), as GOGAN.CAL and CAL_FILE.DAT take it. At its top, -4.00 m, below -3.38 (where
+// the collapse plane from the platform's rear end meets the sheet pile) the whole overburden and
+// the surcharge act: Σγh = 18.0 × (3.00 - 0.67) + 10.0 × (0.67 + 4.00) = 88.64 kN/m², ω = 5.0,
+// c = 30.0, k' = 16/(16 - 10) × 0.15 = 0.40, θ = atan 0.40 rounded to 0.1° = 21.8°; tan ζ = √(1 -
+// tan θ·(Σγh + 2ω)/(2c)), ζ rounded to 0.1° = 30.3°; q = Σγh + ω, F = q·sin(ζ + θ)/(cos θ·sin ζ) -
+// c/(sin ζ·cos ζ) = 88.864 > Kc·q = 46.820. With the residual water 0.67 × 10.1 = 6.767 and
+// Westergaard's 7/8 × 0.15 × 10.1 × √(7.5 × 4.0) = 7.261 GAIRYOK.DAT gives the embedment
+// calculation 102.892 kN/m² there.
+TEST(ExampleJob, SeismicClayTakesTheLargerFormula) {
+  TempJobDir dir;
+  copy_example_job();
+  ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
+  const double deg = std::numbers::pi / 180.0;
+  const double ovb = 88.64, w = 5.0, c = 30.0, q = ovb + w;
+  const double theta = std::round(std::atan(16.0 / 6.0 * 0.15) / deg * 10) / 10 * deg;
+  const double zeta_exact = std::atan(std::sqrt(1 - std::tan(theta) * (ovb + 2 * w) / (2 * c)));
+  const double zeta = std::round(zeta_exact / deg * 10) / 10 * deg;
+  const double f = q * std::sin(zeta + theta) / (std::cos(theta) * std::sin(zeta)) -
+                   c / (std::sin(zeta) * std::cos(zeta));
+  EXPECT_NEAR(f, 88.864, 0.0005);
+  EXPECT_GT(f, 0.5 * q);
+  const double water = 0.67 * 10.1 + 7.0 / 8.0 * 0.15 * 10.1 * std::sqrt(7.5 * 4.0);
+  // The seismic block's free-earth-support active list: the segment that starts at -4.00.
+  const std::vector<std::string> lines = lines_of(read_job_file("GAIRYOK.DAT"));
+  const auto seismic = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("地震時") != std::string::npos;
+  });
+  ASSERT_NE(seismic, lines.end());
+  bool found = false;
+  for (auto it = seismic; it != lines.end(); ++it) {
+    double top = 0.0, bottom = 0.0, p_top = 0.0, p_bottom = 0.0;
+    if (std::sscanf(it->c_str(), "%lf %lf %lf %lf", &top, &bottom, &p_top, &p_bottom) != 4) {
+      continue;
+    }
+    if (top != -4.0) continue;
+    EXPECT_NEAR(p_top, 88.864 + water, 0.002);
+    found = true;
+    break;
+  }
+  EXPECT_TRUE(found);
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ void make_one_case_job() {
   write_job_file("NEIRE.TRL", normal_case_neire_trl());
   write_job_file("GOGAN.CAL", replaced(read_job_file("GOGAN.CAL"), "\n2 0 2 1 0 1 0 0\n",
                                        "\n1 0 2 1 0 1 0 0\n"));
-  write_job_file("KUIHAN.CAL", replaced(read_job_file("KUIHAN.CAL"), "\n2 0 1 0.03 50 0 24.0\n",
-                                        "\n1 0 1 0.03 50 0 24.0\n"));
+  write_job_file("KUIHAN.CAL", replaced(read_job_file("KUIHAN.CAL"), "\n2 0 1 0.03 50 2 24.0\n",
+                                        "\n1 0 1 0.03 50 2 24.0\n"));
   write_job_file("CAL_FILE.DAT",
                  replaced(read_job_file("CAL_FILE.DAT"), "改良設計\"\n1,2\n", "改良設計\"\n1,1\n"));
 }
