@@ -66,11 +66,6 @@ void modified_okabe_angles(const DoatsuCal& cal, ActiveLayer& row) {
 
 }  // namespace
 
-double round_angle(double angle_rad, int n) {
-  const double scale = n == 0 ? 3600.0 : 1.0;
-  return deg_to_rad(round_dec(rad_to_deg(angle_rad) * scale, n) / scale);
-}
-
 void collapse_angles(const DoatsuState& state, int count, ActiveRows& rows, ShindoWork& work) {
   for (int i = std::max(state.idx.active_start, 0); i < count - 1; ++i) {
     ActiveLayer& row = rows[i];

@@ -6,9 +6,6 @@
 
 struct DoatsuState;
 
-// An angle rounded to 0.1° (n = 1) or to whole arc-seconds (n = 0), in radians.
-double round_angle(double angle_rad, int n);
-
 // Every active row from the start row: end, mean and auxiliary angles and the surcharge; in the
 // seismic case also k' and θ of the row ends from the active work area.
 void collapse_angles(const DoatsuState& state, int count, ActiveRows& rows, ShindoWork& work);

@@ -17,6 +17,11 @@ double divisor(double value, const char* formula) {
   return value;
 }
 
+double round_angle(double angle_rad, int n) {
+  const double scale = n == 0 ? 3600.0 : 1.0;
+  return deg_to_rad(round_dec(rad_to_deg(angle_rad) * scale, n) / scale);
+}
+
 double sand_collapse_angle(double beta, double phi, double delta, double psi, double theta,
                            int side) {
   const bool active = side == kActiveSide;

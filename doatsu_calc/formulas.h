@@ -14,6 +14,8 @@ inline double deg_to_rad(double deg) {
 inline double rad_to_deg(double rad) {
   return rad * 180.0 / kPi;
 }
+// An angle rounded to 0.1° (n = 1) or to whole arc-seconds (n = 0), in radians.
+double round_angle(double angle_rad, int n);
 
 // A "waring" Yes/No question: No ends the run at once (exit code 1), Yes returns.
 void ask_to_go_on(const std::string& text);

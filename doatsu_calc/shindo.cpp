@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "collapse_angles.h"
 #include "formulas.h"
 #include "frame.h"
 #include "rounding.h"

@@ -2,7 +2,7 @@
 // θ = atan k', evaluated per layer of a side's work area.
 #pragma once
 
-#include "layers.h"
+#include "shindo_work.h"
 
 class TextWriter;
 

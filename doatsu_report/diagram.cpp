@@ -17,7 +17,6 @@ namespace {
 constexpr double kAreaX = 100.0;
 constexpr double kWidthP = 3540.0;
 constexpr double kHeightZ = 2900.0;
-constexpr double kCentreY = 2050.0;
 constexpr double kEarthGap = 630.0;
 constexpr double kWaterGap = 660.0;
 
@@ -44,11 +43,6 @@ static std::optional<double> lowest_bottom(const EarthPressureSide& active,
     bottom = bottom ? std::min(*bottom, b) : b;
   }
   return bottom;
-}
-
-drawn_rows rows_drawn(const EarthPressureSide& side) {
-  const int end = static_cast<int>(side.rows.size());
-  return {std::clamp(first_shown_row(side), 0, end), end};
 }
 
 void doatu_z_init(figure_state& state) {
@@ -107,13 +101,6 @@ void doatu_z_scale(const DoatsuSikHeader& header, const EarthPressureSide& activ
   centres.water_value = pw / 2.0;
   centres.water_x = kAreaX + kEarthGap + u + kWaterGap + w / 2.0;
   centres.level = (top + *bottom) / 2.0;
-}
-
-fig_ipoint doatu_z_point(const figure_scale& scale, const doatu_z_centres& centres, double value,
-                         double x, double p, double z) {
-  const fig_point d = fig_xform_xy(p, -z, value, -centres.level, 1.0, 0.0, scale.scale_p,
-                                   scale.scale_z, x, kCentreY);
-  return {fig_int(d.x), fig_int(d.y)};
 }
 
 void doatu_z_coords(const DoatsuSikHeader& header, const EarthPressureSide& active,

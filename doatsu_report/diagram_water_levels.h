@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "diagram.h"
+#include "diagram_rows.h"
 
 int fig_water_outline(page_figure& fig, const DoatsuSikHeader& header, const figure_coords& coords);
 int fig_water_labels(page_figure& fig, const DoatsuSikHeader& header,

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "doatsu_sik.h"
-#include "layers.h"
+#include "shindo_work.h"
 #include "textfile.h"
 
 int pages_shindo_method(TextWriter& out, const DoatsuSikHeader& h);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "doatsu_sik.h"
-#include "layers.h"
+#include "shindo_work.h"
 #include "textfile.h"
 
 // The five header lines; also sets the rounding rule of the run from H1.1.

@@ -96,27 +96,25 @@ std::ptrdiff_t count_of(const std::vector<std::string>& lines, const std::string
 // The pile part of WBRM0000.PDT carries KUIHAN.KEK's numbers: one table per pile and check, the
 // head displacement, and each pile's checked forces and embedment levels.
 void expect_pile_pages_carry_kuihan_kek(const std::vector<std::string>& results, int cases) {
-  const PileResults kek = read_kuihan_kek("KUIHAN.KEK is missing");
-  const auto n = static_cast<std::ptrdiff_t>(kek.pile_count);
+  const kuihan_kek kek = read_kuihan_kek("KUIHAN.KEK is missing");
+  const auto n = static_cast<std::ptrdiff_t>(kek.stresses.size());
   const std::string digit = cases == 2 ? "1" : "2";
   EXPECT_EQ(count_of(results, "$0  KKEKKA" + digit + "3.PFM"), n);
   EXPECT_EQ(count_of(results, "$0  KKEKKA" + digit + (kek.joint_method == 1 ? "6" : "7") + ".PFM"),
             n);
-  const auto flagged =
-      std::count_if(kek.bearing.begin(), kek.bearing.end(),
-                    [](const PileBearingResult& b) { return b.negative_friction; });
+  const auto flagged = std::count_if(kek.bearing.begin(), kek.bearing.end(),
+                                     [](const KekBearing& b) { return b.flags[2]; });
   EXPECT_EQ(count_of(results, "$0  KKEKKA" + digit + "4.PFM"), flagged);
   EXPECT_EQ(count_of(results, format("00  %8.3f", kek.head_displacement[0])), 1);
   const std::string text = read_job_file("WBRM0000.PDT");
-  for (int i = 0; i < kek.pile_count; ++i) {
-    const PileBearingResult& b = kek.bearing[static_cast<std::size_t>(i)];
+  for (std::size_t i = 0; i < kek.stresses.size(); ++i) {
+    const KekBearing& b = kek.bearing[i];
     for (int c = 0; c < cases; ++c) {
-      const double force = b.pull_out[c] == 0 ? b.push_in[c] : b.pull_out_force[c];
+      const double force = b.flags[c] == 0 ? b.push[2 * c] : b.pull[2 * c];
       EXPECT_NE(text.find(format(" %8.3f ", force)), std::string::npos) << "pile " << i + 1;
       if (kek.pile_type == 1 || kek.pile_type == 2) {
-        const PileStressResult& s = kek.stresses[static_cast<std::size_t>(i)];
-        EXPECT_NE(text.find(format("%02d  %8.3f\n", 6 + c, s.embedment_level[c])),
-                  std::string::npos)
+        const KekStress& s = kek.stresses[i];
+        EXPECT_NE(text.find(format("%02d  %8.3f\n", 6 + c, s.ground[2 + c])), std::string::npos)
             << "pile " << i + 1;
       }
     }

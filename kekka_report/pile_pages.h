@@ -5,5 +5,5 @@
 #include "textfile.h"
 
 // `case_count` is the TRLSW of NEIRE.TRL; `embed_target` the embedment target of T_PROGSW.DAT.
-void write_pile_pages(TextWriter& out, const PileResults& piles, int case_count,
+void write_pile_pages(TextWriter& out, const kuihan_kek& piles, int case_count,
                       double embed_target);

@@ -248,11 +248,11 @@ TEST(KuihanKek, EachJointLineKeepsItsLimit) {
   TempJobDir dir;
   write_job_file("KUIHAN.KEK", with(kPipeAllowable, "2.000000 5.400000 3.000000 8.100000",
                                     "2.000000 5.500000 3.000000 8.100000"));
-  const PileResults r = read_kuihan_kek("missing");
-  EXPECT_EQ(r.joints[0].limit[0][0], 5.4);
-  EXPECT_EQ(r.joints[0].limit[2][0], 5.5);
-  EXPECT_EQ(r.stresses[1].embedment_level[1], -18.7);
-  EXPECT_EQ(r.bearing[1].negative_friction, 1);
+  const kuihan_kek r = read_kuihan_kek("missing");
+  EXPECT_EQ(r.joints[0].lines[0][1], 5.4);
+  EXPECT_EQ(r.joints[0].lines[2][1], 5.5);
+  EXPECT_EQ(r.stresses[1].ground[3], -18.7);
+  EXPECT_EQ(r.bearing[1].flags[2], 1);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ KekStress stress(const KuihanState& state, int i) {
   const double ref = state.cal.reference_level;
   KekStress s;
   s.n = {a.n, b.n};
-  s.ratio = {a.ratio, b.ratio};
+  s.compression = {a.ratio, 1.0, b.ratio, 1.0};
   s.tension = {a.sigma_t / 1000.0, a.sigma_ta / 1000.0, b.sigma_t / 1000.0, b.sigma_ta / 1000.0};
   s.standard = state.cal.pile_method == 2;
   s.ground[2] = depth_to_level(ref, state.models[0].k_nei[i].total);

@@ -1,5 +1,7 @@
 #include "kuihan_kek.h"
 
+#include <type_traits>
+
 #include "readers.h"
 
 namespace {
@@ -10,20 +12,76 @@ const char* const kAllowableLabels[4] = {"$ 垂直支圧応力度\n", "$ 押抜�
 const char* const kLimitStateLabels[4] = {"$ 押抜き・引抜きせん断\n", "$ 押し込み力・引き抜き力\n",
                                           "$ 曲げモーメント\n", "$ 水平方向押抜きせん断\n"};
 
-template <std::size_t N>
-std::array<double, N> read_values(TextReader& in, const std::string& item) {
+// The next line that is not a label, with one value for each slot.
+template <class T, std::size_t N>
+std::array<T, N> read_line(TextReader& in, const std::string& item) {
   std::string line = require_line(in, item);
-  std::array<double, N> v{};
-  for (std::size_t k = 0; k < N; ++k) v[k] = token_double(line, in, item);
+  std::array<T, N> v{};
+  for (T& slot : v) {
+    if constexpr (std::is_same_v<T, int>) {
+      slot = token_int(line, in, item);
+    } else {
+      slot = token_double(line, in, item);
+    }
+  }
   return v;
 }
 
-template <std::size_t N>
-std::array<int, N> read_integers(TextReader& in, const std::string& item) {
-  std::string line = require_line(in, item);
-  std::array<int, N> v{};
-  for (std::size_t k = 0; k < N; ++k) v[k] = token_int(line, in, item);
-  return v;
+std::string pile_label(const char* block, int i) {
+  return std::string(block) + " 第" + std::to_string(i + 1) + "杭";
+}
+
+void read_header(TextReader& in, kuihan_kek& k, int& piles) {
+  const auto head = read_line<int, 5>(in, "ヘッダー");
+  k.standard_switch = head[0];
+  k.pile_type = head[1];
+  piles = head[2];
+  k.joint_method = head[3];
+  k.pile_method = head[4];
+  if (piles < 0) bad_input(in, "杭の本数が負です");
+  std::string line = require_line(in, "杭種名");
+  k.type_name = token_text(line);
+  if (k.type_name.size() > kPileTypeNameBytes) {
+    bad_input(in, "杭種名が " + std::to_string(kPileTypeNameBytes) + " バイトを超えています");
+  }
+}
+
+KekStress read_stress(TextReader& in, int i) {
+  const std::string label = pile_label("杭の応力", i);
+  KekStress s;
+  s.n = read_line<double, 2>(in, label + " 軸方向力");
+  s.compression = read_line<double, 4>(in, label + " 軸方向圧縮");
+  s.tension = read_line<double, 4>(in, label + " 軸方向引っ張り");
+  s.ground = read_line<double, 4>(in, label + " 地表面変位・根入れ長");
+  s.standard = s.ground[0] == -999.9 && s.ground[1] == -999.9;
+  return s;
+}
+
+KekBearing read_bearing(TextReader& in, int i) {
+  const std::string label = pile_label("支持力", i);
+  KekBearing b;
+  b.flags = read_line<int, 3>(in, label + " 軸力SW");
+  b.push = read_line<double, 4>(in, label + " 押し込み力");
+  b.pull = read_line<double, 4>(in, label + " 引き抜き力");
+  return b;
+}
+
+KekNegativeFriction read_negative_friction(TextReader& in, int i) {
+  const std::string label = pile_label("負の周面摩擦力", i);
+  KekNegativeFriction n;
+  n.bearing = read_line<double, 2>(in, label + " 検討1");
+  n.steel = read_line<double, 2>(in, label + " 検討2");
+  return n;
+}
+
+KekJoint read_joint(TextReader& in, int i) {
+  const std::string label = pile_label("結合部の検討", i);
+  KekJoint j;
+  j.condition = read_line<int, 4>(in, label + " 計算条件");
+  for (int l = 0; l < 4; ++l) {
+    j.lines[l] = read_line<double, 4>(in, label + " 検討" + std::to_string(l + 1));
+  }
+  return j;
 }
 
 }  // namespace
@@ -36,7 +94,7 @@ void write_kek_records(TextWriter& out, const kuihan_kek& k, int cases) {
     const KekStress& s = k.stresses[i];
     out.printf("$ 杭の応力 第%d杭\n", static_cast<int>(i) + 1);
     out.printf("$軸方向力\n%f %f\n", s.n[0], s.n[1]);
-    out.printf("$軸方向圧縮\n%f 1.0 %f 1.0\n", s.ratio[0], s.ratio[1]);
+    out.printf("$軸方向圧縮\n%f 1.0 %f 1.0\n", s.compression[0], s.compression[2]);
     const auto& t = s.tension;
     out.printf("$軸方向引っ張り\n%f %f %f %f\n", t[0], t[1], t[2], t[3]);
     out.printf("$地表面変位・根入れ長[参考値]\n");
@@ -95,55 +153,24 @@ void write_kek_records(TextWriter& out, const kuihan_kek& k, int cases) {
   }
 }
 
-kuihan_kek read_kuihan_kek(TextReader& in) {
+kuihan_kek read_kuihan_kek(const char* missing) {
+  TextReader in;
+  in.open_or_fatal("KUIHAN.KEK", missing);
   kuihan_kek k;
-  std::string head = require_line(in, "先頭行");
-  k.standard_switch = token_int(head, in, "基準SW");
-  k.pile_type = token_int(head, in, "杭種");
-  const int piles = token_int(head, in, "杭本数");
-  k.joint_method = token_int(head, in, "結合部の照査方法");
-  k.pile_method = token_int(head, in, "杭の計算方法");
-  // The pile calculation writes at most 20 piles.
-  if (piles < 0 || piles > 20) bad_input(in, "杭本数 " + std::to_string(piles) + " が不正です");
-  std::string name = require_line(in, "杭種名");
-  k.type_name = token_text(name);
-  for (int i = 0; i < piles; ++i) {
-    const std::string pile = "杭" + std::to_string(i + 1) + "の";
-    KekStress s;
-    s.n = read_values<2>(in, pile + "軸方向力");
-    const auto ratio = read_values<4>(in, pile + "軸方向圧縮");
-    s.ratio = {ratio[0], ratio[2]};
-    s.tension = read_values<4>(in, pile + "軸方向引っ張り");
-    s.ground = read_values<4>(in, pile + "地表面変位・根入れ長");
-    s.standard = s.ground[0] == -999.9 && s.ground[1] == -999.9;
-    k.stresses.push_back(s);
-  }
-  k.head_displacement = read_values<2>(in, "杭頭変位量");
-  for (int i = 0; i < piles; ++i) {
-    const std::string pile = "杭" + std::to_string(i + 1) + "の";
-    KekBearing b;
-    b.flags = read_integers<3>(in, pile + "軸力SW");
-    b.push = read_values<4>(in, pile + "押し込み力");
-    b.pull = read_values<4>(in, pile + "引き抜き力");
-    k.bearing.push_back(b);
-  }
-  for (int i = 0; i < piles; ++i) {
-    const std::string pile = "杭" + std::to_string(i + 1) + "の負の周辺摩擦";
-    KekNegativeFriction n;
-    n.bearing = read_values<2>(in, pile);
-    n.steel = read_values<2>(in, pile);
-    k.negative_friction.push_back(n);
-  }
-  if (k.joint_method != 1) k.switches = read_integers<4>(in, "照査SW");
-  for (int i = 0; i < piles; ++i) {
-    const std::string pile = "杭" + std::to_string(i + 1) + "の結合部";
-    KekJoint j;
-    j.condition = read_integers<4>(in, pile + "計算条件");
-    for (int l = 0; l < 4; ++l) j.lines[l] = read_values<4>(in, pile);
-    k.joints.push_back(j);
-  }
-  // A line left over means the blocks above were read out of step (a repeated or foreign line).
+  int piles = 0;
+  read_header(in, k, piles);
+  for (int i = 0; i < piles; ++i) k.stresses.push_back(read_stress(in, i));
+  k.head_displacement = read_line<double, 2>(in, "杭頭変位量");
+  for (int i = 0; i < piles; ++i) k.bearing.push_back(read_bearing(in, i));
+  for (int i = 0; i < piles; ++i) k.negative_friction.push_back(read_negative_friction(in, i));
+  if (k.joint_method != 1) k.switches = read_line<int, 4>(in, "結合部の検討 検討SW");
+  for (int i = 0; i < piles; ++i) k.joints.push_back(read_joint(in, i));
+  // Data beyond the last block means the blocks hold more piles than the header counts: every
+  // value read would belong to another pile or check.
   std::string rest;
-  if (read_line_skip_dollar(rest, in)) bad_input(in, "最後の杭の結合部の後に余分な行があります");
+  if (read_line_skip_dollar(rest, in)) {
+    bad_input(in, "杭の本数 (" + std::to_string(piles) + ") より多い杭のデータがあります");
+  }
+  in.close();
   return k;
 }

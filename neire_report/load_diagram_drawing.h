@@ -2,7 +2,8 @@
 #pragma once
 
 #include "diagram_outlines.h"
-#include "load_diagrams.h"
+#include "load_figure.h"
+#include "neire_records.h"
 
 // Layers i0 .. i1 - 1: each a trapezoid split by a diagonal (line type 1) into its two triangles.
 void load_fig_active_outline(page_figure& fig, int i0, int i1, const figure_coords& points);

@@ -5,30 +5,10 @@
 
 #include "diagram_outlines.h"
 #include "figure.h"
+#include "load_figure.h"
 #include "neire_records.h"
 #include "neire_sik.h"
 #include "textfile.h"
-
-// The rectangle of the drawing plane that the value and level ranges fill.
-struct draw_area {
-  double area_x1 = 0.0;
-  double area_x2 = 0.0;
-  double area_y1 = 0.0;
-  double area_y2 = 0.0;
-  double area_cx = 0.0;
-  double area_cy = 0.0;
-};
-
-// Everything one load diagram is drawn with; the scale and coordinate records are allocated for
-// each figure.
-struct LoadFigure {
-  figure_scale& scale;
-  figure_coords& coords;
-  figure_state state{};
-  draw_area area{};
-  int active_kept = 0;  // layers the cut coordinates keep
-  int passive_kept = 0;
-};
 
 // Each writer draws its figure and then places it alone on a new page of `page_file`.
 void draw_fre_nmz(TextWriter& page_file, int case_index, const LayeredPressure& active,
@@ -56,5 +36,3 @@ void load_fig_coords_cut(LoadFigure& f, const LayeredPressure& active,
 // The intensity of a layered record at `level`: at a boundary the upper layer's bottom
 // intensity, inside a layer interpolated (3 places), outside every layer 0.
 double pressure_at_level(const LayeredPressure& record, double level);
-// The drawing point of value `v` at level `h`.
-fig_ipoint load_fig_point(const LoadFigure& f, double v, double h);
