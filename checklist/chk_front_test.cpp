@@ -70,9 +70,15 @@ TEST(ChkSections, ChosenIdsAreFoundInAnyTableAndOrder) {
   const auto reversed = page(write_chk_any_sheetpile, chosen({3, 1}, {}), section_tables());
   EXPECT_EQ(reversed[4], row(1, "S3", 3000, 300, 30.0));
   EXPECT_EQ(reversed[5], row(2, "S1", 1000, 100, 10.0));
-  // An id that no table holds prints an empty row.
-  EXPECT_EQ(page(write_chk_any_sheetpile, chosen({5}, {}), section_tables())[4],
-            row(1, "", 0, 0, 0.0));
+  // An id that no table holds (a row deleted, a table emptied) is refused, not printed blank.
+  EXPECT_EQ(
+      refusal(write_chk_any_sheetpile, chosen({1, 5}, {}), section_tables()),
+      "(ERROR)-CAL_FILE.DAT で選ばれた矢板の断面番号 5 は YAITA.D01-D04 のどの表にもありません.");
+  auto files = section_tables();
+  files.push_back({"KOUYAITA.APD", "title\n2\n10,\"A10\",2,3,4,5,6\n15,\"A15\",0,0,0,0,0\n"});
+  EXPECT_EQ(
+      refusal(write_chk_any_sheetpile, chosen({1}, {10, 20}), files),
+      "(ERROR)-CAL_FILE.DAT で選ばれた追加矢板の断面番号 20 は KOUYAITA.APD の表にありません.");
 }
 
 TEST(ChkSections, AddedSectionsInTheFilesOrderFromTheirOwnColumns) {

@@ -73,7 +73,14 @@ int load_sheet_pile_rows(SectionRows& section_rows, const std::vector<int>& chos
     const auto found = std::find_if(table_rows.begin(), table_rows.end(), [&](const SectionRow& r) {
       return r.id == chosen_table_ids[p];
     });
-    if (found != table_rows.end()) section_rows.rows[p] = *found;
+    // A chosen section without its row would print with a blank name and no properties.
+    if (found == table_rows.end()) {
+      fatal(
+          format("(ERROR)-CAL_FILE.DAT で選ばれた矢板の断面番号 %d は YAITA.D01-D04 のどの表にも"
+                 "ありません.",
+                 chosen_table_ids[p]));
+    }
+    section_rows.rows[p] = *found;
   }
   return 0;
 }
@@ -97,6 +104,16 @@ int load_added_sheet_piles(SectionRows& section_rows, const std::vector<int>& ch
     if (std::find(chosen_added_ids.begin(), chosen_added_ids.end(), row.id) !=
         chosen_added_ids.end()) {
       section_rows.rows[n_table + q++] = row;
+    }
+  }
+  for (int id : chosen_added_ids) {
+    const auto taken = section_rows.rows.begin() + static_cast<std::ptrdiff_t>(n_table);
+    if (std::none_of(taken, taken + static_cast<std::ptrdiff_t>(q),
+                     [&](const SectionRow& r) { return r.id == id; })) {
+      fatal(
+          format("(ERROR)-CAL_FILE.DAT で選ばれた追加矢板の断面番号 %d は KOUYAITA.APD の表に"
+                 "ありません.",
+                 id));
     }
   }
   return 0;

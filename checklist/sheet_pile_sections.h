@@ -8,7 +8,7 @@
 constexpr std::size_t kSectionNameBytes = 64;
 constexpr std::size_t kSectionRows = 50 + 50 + 1;  // chosen and added ids, and a spare
 
-// One chosen section; zero with an empty name while no table row fills it.
+// One chosen section.
 struct SectionRow {
   int id;
   char name[kSectionNameBytes + 1];
@@ -24,9 +24,10 @@ struct SectionRows {
 extern const char kSectionRowsMemory[];  // "(ERROR)-任意矢板用領域が確保できません."
 
 // Rows 0 .. n_table - 1 from the four tables. Every chosen id is looked up in all of them, so a
-// list out of table order finds its sections too. All four files must exist.
+// list out of table order finds its sections too. All four files must exist; an id that none
+// holds ends the run naming it.
 int load_sheet_pile_rows(SectionRows& section_rows, const std::vector<int>& chosen_table_ids);
 // Rows n_table onward from KOUYAITA.APD, in the file's order; the file is read only when an
-// added section is chosen.
+// added section is chosen, and an id that it does not hold ends the run naming it.
 int load_added_sheet_piles(SectionRows& section_rows, const std::vector<int>& chosen_added_ids,
                            std::size_t n_table);

@@ -264,6 +264,14 @@ double bounded_real(double v, const TextReader& in_file, const std::string& item
   return v;
 }
 
+double real_in_range(double v, double low, double high, const TextReader& in_file,
+                     const std::string& item) {
+  if (!(v >= low && v <= high)) {
+    bad_input(in_file, item + format(" %.10g が %g から %g の範囲にありません", v, low, high));
+  }
+  return v;
+}
+
 int int_in_range(int v, int low, int high, const TextReader& in_file, const std::string& item) {
   if (v < low || v > high) {
     bad_input(in_file, item + format(" %d が %d から %d の範囲にありません", v, low, high));

@@ -72,8 +72,17 @@ int read_int_item(TextReader& in_file, const std::string& item);
 // No real value of a quay wall comes near this; larger ones would overflow the products of a
 // calculation or widen result lines past what the next program reads back.
 constexpr double kLargestValue = 1e6;
+// The unit weight of water (kN/m³) from fresh water to the densest brine or silt-laden sea water;
+// outside it the input is not water (a unit slip, a 0 that divides).
+constexpr double kGammaWaterLow = 9.0;
+constexpr double kGammaWaterHigh = 12.0;
 // `v` itself, or the end of the run naming the file, its line and `item` when |v| > kLargestValue.
 double bounded_real(double v, const TextReader& in_file, const std::string& item);
+// `v` itself, or the end of the run naming the file, its line, `item` and `v` when `v` lies
+// outside low..high: a quantity beyond what it can physically be (a unit weight, an efficiency,
+// a length that a calculation divides by).
+double real_in_range(double v, double low, double high, const TextReader& in_file,
+                     const std::string& item);
 // `v` itself, or the end of the run naming the file, its line, `item` and `v` when `v` lies
 // outside low..high: a code, count or angle beyond what the file may carry.
 int int_in_range(int v, int low, int high, const TextReader& in_file, const std::string& item);

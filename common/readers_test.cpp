@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "frame.h"
@@ -405,3 +406,14 @@ TEST_P(NumberTokens, CsvFields) {
 INSTANTIATE_TEST_SUITE_P(Table, NumberTokens, ::testing::ValuesIn(kNumberCases));
 
 }  // namespace
+
+TEST(RealInRange, EndsAreInsideNanIsOutside) {
+  TempJobDir dir;
+  write_job_file("C.DAT", "1\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("C.DAT"));
+  EXPECT_DOUBLE_EQ(real_in_range(9.0, 9.0, 12.0, in, "A"), 9.0);
+  EXPECT_DOUBLE_EQ(real_in_range(12.0, 9.0, 12.0, in, "A"), 12.0);
+  EXPECT_THROW(real_in_range(0.0, 9.0, 12.0, in, "A"), FatalError);
+  EXPECT_THROW(real_in_range(std::nan(""), 9.0, 12.0, in, "A"), FatalError);
+}

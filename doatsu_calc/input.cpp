@@ -21,11 +21,14 @@ using Target = std::variant<int DoatsuCal::*, double DoatsuCal::*, IntAsReal, Un
 // An integer item may only take the codes (or the angles) that it has a meaning for. The
 // calculation mode and the ground form name only some of their codes (the others all act
 // alike), so any one-digit code passes there.
+// A real item is bounded by what its quantity can be (by default only by size).
 struct Item {
   const char* name;
   Target target;
   int low = 0;
   int high = 0;
+  double real_low = -kLargestValue;
+  double real_high = kLargestValue;
 };
 
 const Item kHeadItems[] = {
@@ -57,7 +60,7 @@ const Item kHeadItems[] = {
     {"計算下端", &DoatsuCal::calc_bottom_level},
     {"陸側地表面勾配", &DoatsuCal::slope_land_deg},
     {"海側地表面勾配", &DoatsuCal::slope_sea_deg},
-    {"水の単位体積重量", &DoatsuCal::gamma_water},
+    {"水の単位体積重量", &DoatsuCal::gamma_water, 0, 0, kGammaWaterLow, kGammaWaterHigh},
     {"予備項目", Unused{}},
     {"常時上載荷重", &DoatsuCal::surcharge_normal},
     {"地震時上載荷重", &DoatsuCal::surcharge_seismic},
@@ -104,7 +107,8 @@ void read_item(TextReader& in, const Item& item, int number, DoatsuCal& cal) {
   if (const auto* f = std::get_if<int DoatsuCal::*>(&item.target)) {
     cal.*(*f) = int_in_range(token_int(line, in, label), item.low, item.high, in, label);
   } else if (const auto* d = std::get_if<double DoatsuCal::*>(&item.target)) {
-    cal.*(*d) = bounded_real(token_double(line, in, label), in, label);
+    const double v = bounded_real(token_double(line, in, label), in, label);
+    cal.*(*d) = real_in_range(v, item.real_low, item.real_high, in, label);
   } else if (const auto* r = std::get_if<IntAsReal>(&item.target)) {
     cal.*(r->field) = int_in_range(token_int(line, in, label), item.low, item.high, in, label);
   }

@@ -137,6 +137,11 @@ TEST(ReadDoatsuCal, BadInputIsRefusedNamingFileAndItem) {
       // values beyond any quay wall: their products would overflow or outgrow the result lines
       {with([](TestCal& t) { t.items[47] = "1e308"; }),
        "項目47(常時粘性土崩壊角) 1e+308 が大きすぎます(絶対値 1000000 まで)"},
+      // water of no weight (0 divides the water depths) or of no water's weight
+      {with([](TestCal& t) { t.items[29] = "0"; }),
+       "項目29(水の単位体積重量) 0 が 9 から 12 の範囲にありません"},
+      {with([](TestCal& t) { t.items[29] = "101"; }),
+       "項目29(水の単位体積重量) 101 が 9 から 12 の範囲にありません"},
       {replaced(base, "-10\n18\n10\n20\n0\n30\n", "-10\n18\n10\n20\n0\n-1000001\n"),
        "海側の土層1の内部摩擦角 -1000001 が大きすぎます"},
       {with([](TestCal& t) {

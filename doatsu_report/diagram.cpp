@@ -173,7 +173,7 @@ int draw_doatu_z(TextWriter& page, int case_index, const DoatsuSikHeader& header
   fig.create(name);
   fig.write(
       format("%s  土圧・残留水圧図[%s]\n", name.c_str(), case_index == 0 ? "常  時" : "地震時"));
-  fig.write("46 65\n");
+  fig.size_line(65, Operand::bare);
   fig_title_box(
       fig, case_index == 0 ? "（土圧・残留水圧図）［常　時］" : "（土圧・残留水圧図）［地震時］",
       1);

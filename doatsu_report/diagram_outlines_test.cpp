@@ -64,11 +64,11 @@ TEST(FigActiveOutline, SaturatedCoordinatesKeepTheCaptionAtTheEdge) {
   c.passive_x[1] = {INT_MIN, INT_MIN};
   const std::string active =
       drawn(upright_state(), [&](page_figure& f) { fig_active_outline(f, 1, 3, c, 1); });
-  // ((INT_MIN + the seed -99999) / 2 - 14 * 25, toward zero)
-  EXPECT_NE(active.find("K -1073792173 1650"), std::string::npos) << active;
+  // ((INT_MIN + the seed -99999) / 2 - 14 * 25, held at the figure limit)
+  EXPECT_NE(active.find(format("K %d 1650", -kFigureLimit)), std::string::npos) << active;
   const std::string passive =
       drawn(upright_state(), [&](page_figure& f) { fig_passive_outline(f, 1, 2, c, 1); });
-  EXPECT_NE(passive.find("K -2147483648 1650"), std::string::npos) << passive;
+  EXPECT_NE(passive.find(format("K %d 1650", -kFigureLimit)), std::string::npos) << passive;
 }
 
 TEST(FigPassiveOutline, CaptionOnlyWithLayers) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "textfile.h"
@@ -56,8 +58,10 @@ fig_point fig_xform_xy(double x, double y, double x0, double y0, double c, doubl
                        double ky, double X0, double Y0);
 
 // A figure integer: truncated toward zero. A value within 1e-7 of an integer is that integer,
-// so that products like 1450.0 computed as 1449.9999999999998 do not lose a unit; values
-// beyond the int range are held at its ends.
+// so that products like 1450.0 computed as 1449.9999999999998 do not lose a unit. As a last guard
+// against values no page holds, a value beyond ±kFigureLimit is held there (and NaN reads 0), so
+// that the offsets the writers add to a coordinate stay within int.
+constexpr int kFigureLimit = 100000;
 int fig_int(double value);
 
 // A drawing point through the rotation and page offset of `state`, as figure integers.
@@ -67,13 +71,37 @@ fig_ipoint to_page(const figure_state& state, double x, double y);
 // joint drawings also "%5d".
 enum class Operand { padded, bare, wide };
 
+// A rectangle on the page, x and y growing as page coordinates do.
+struct page_box {
+  double x_lo = 0.0;
+  double y_lo = 0.0;
+  double x_hi = 0.0;
+  double y_hi = 0.0;
+};
+
+// Where a text cell lies on the page: along the text its printed bytes times half the cell width
+// (the superscript and subscript marks print nothing), across it the cell height; a slanted text
+// by the box around it.
+page_box text_extent(int x, int y, int w, int h, int angle, const std::string& text);
+
 // An open figure file and the state its figure is drawn with.
+//
+// Every figure a program draws keeps to one rule, whatever its Part places: nothing leaves the
+// figure's frame (lines and arrows are clipped at it, an arc that would leave it is not drawn, a
+// text is moved inside) and no text cell overprints another. A text placed over an earlier one is
+// moved by the least offset that clears every earlier text and keeps it inside; a text that
+// collides with nothing stays where it was placed.
 class page_figure {
  public:
   // Creates `name` (a file that cannot be created ends the run).
   void create(const std::string& name);
-  // Text as it stands, for the name and size lines.
+  // Text as it stands, for the name line.
   void write(const std::string& text) { out_.write(text); }
+  // The size line "46 65" (bare) or "46  64" (padded, "%2d"); until a drawn frame narrows it, the
+  // figure's area (84 columns wide, `lines` page lines high) is its frame.
+  void size_line(int lines, Operand form);
+  // The frame that nothing drawn after it leaves.
+  void set_frame(const page_box& frame) { frame_ = frame; }
   void close() { out_.close(); }
 
   // L: straight line.
@@ -91,10 +119,24 @@ class page_figure {
   // #: comment line.
   void comment(const std::string& text);
 
+  // The least page offset (whole units) that moves `box` inside the frame and clear of every text
+  // written so far; (0, 0) when it is already.
+  fig_ipoint clearing_offset(const page_box& box) const;
+
   figure_state state;
 
  private:
+  // The segment clipped at the frame; nothing when it lies wholly outside.
+  std::optional<std::array<int, 4>> clipped(int x1, int y1, int x2, int y2) const;
+
   TextWriter out_;
+  std::optional<page_box> frame_;
+  std::vector<page_box> cells_;
+  // The cells by squares of the page, so that a text meets only its neighbours.
+  std::unordered_map<long long, std::vector<std::size_t>> grid_;
+  template <typename F>
+  void each_square(const page_box& box, F&& f) const;
+  bool meets_cell(const page_box& box) const;
 };
 
 // The pile report's arrows: heads 50 × 30, and a double arrow (`heads` 2) over a span of 100 units

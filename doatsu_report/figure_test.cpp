@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -62,8 +61,10 @@ TEST(FigInt, TruncatesTowardZeroButKeepsValuesOnAnInteger) {
                         {0.5, 0},
                         {1450.0 - 2.3e-13, 1450},  // a product meant to be 1450
                         {-600.0 + 1e-12, -600},
-                        {1e20, INT_MAX},
-                        {-1e20, INT_MIN},
+                        {99999.0, 99999},
+                        {2147483648.0, kFigureLimit},  // beyond any page, and beyond int
+                        {-1e20, -kFigureLimit},
+                        {std::numeric_limits<double>::infinity(), kFigureLimit},
                         {std::numeric_limits<double>::quiet_NaN(), 0}};
   for (const Case& t : cases) EXPECT_EQ(fig_int(t.v), t.want) << t.v;
 }
@@ -117,6 +118,47 @@ TEST(PageFigure, LinesEndInCrLfOnDisk) {
   fig.line(1, 2, 3, 4, 0, 2);
   fig.close();
   EXPECT_EQ(read_bytes("T.PZK"), "T.PZK  図\r\n46 65\r\nL    1    2    3    4 0 2\r\n");
+}
+
+// Inside a figure of 10 page lines (0..4200 × 0..1000): a line is cut at the frame, one wholly
+// outside is not drawn, one inside stays as it is.
+TEST(PageFigure, LinesAreClippedAtTheFrame) {
+  const std::string text = drawn(figure_state{}, [](page_figure& f) {
+    f.size_line(10, Operand::bare);
+    f.line(3200, 500, 5200, 1500, 0, 2);  // leaves at x = 4200, y = 500 + 1000 / 2
+    f.line(100, 1200, 300, 1300, 0, 2);
+    f.line(100, 100, 300, 300, 1, 2);
+    f.arrow(4000, 900, 4000, 1100, 30, 20, 1);
+  });
+  EXPECT_EQ(text,
+            "46 10\n"
+            "L 3200  500 4200 1000 0 2\n"
+            "L  100  100  300  300 1 2\n"
+            "Y 4000  900 4000 1000 30 20 1\n");
+}
+
+// A text cell over an earlier one moves by the least offset that clears every earlier cell, a
+// text past the frame moves inside, and a text that meets nothing stays.
+TEST(PageFigure, TextsKeepClearOfEachOtherAndInsideTheFrame) {
+  const std::string text = drawn(figure_state{}, [](page_figure& f) {
+    f.size_line(10, Operand::bare);
+    f.text(100, 500, 60, 60, 0, 2, "12");
+    f.text(130, 520, 60, 60, 0, 2, "3");    // over it by 30 × 40: 30 right clears it
+    f.text(100, 500, 60, 60, 0, 2, "12");   // on it: a cell up, down or aside; up first
+    f.text(4150, 500, 60, 60, 0, 2, "45");  // 60 wide from 4150: 10 past the right side
+    f.text(100, 800, 60, 60, 0, 2, "6");
+    f.text(1000, 500, 60, 60, 90, 2, "-0.000");  // upright: from y 500 up by 6 × 30
+    f.text(980, 400, 60, 60, 0, 2, "7");         // inside the upright text's cell 940..1000
+  });
+  EXPECT_EQ(text,
+            "46 10\n"
+            "K  100  500   60   60    0 2\n12\n"
+            "K  160  520   60   60    0 2\n3\n"
+            "K  100  440   60   60    0 2\n12\n"
+            "K 4140  500   60   60    0 2\n45\n"
+            "K  100  800   60   60    0 2\n6\n"
+            "K 1000  500   60   60   90 2\n 0.000\n"
+            "K 1000  400   60   60    0 2\n7\n");
 }
 
 TEST(FigTitleBox, HorizontalAndVerticalCaption) {

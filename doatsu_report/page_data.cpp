@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame.h"
+#include "negative_zero.h"
 
 namespace {
 
@@ -84,12 +85,19 @@ void end_marker(TextWriter& out) {
 }
 
 void field_line(TextWriter& out, int nn, const std::string& value) {
-  out.printf("%02d  %s\n", nn, value.c_str());
+  out.printf("%02d  %s\n", nn, without_negative_zero(value).c_str());
+}
+
+// A value that prints as zero prints as a zero of its spelling, never as "-0.000".
+static double shown(double value, const std::string& printed, const std::string& negative_zero) {
+  return printed == negative_zero ? 0.0 : value;
 }
 
 std::string fixed(int width, int places, double value) {
   if (!std::isfinite(value)) fatal("(ERROR)-帳票に出力する数値が不正です(無限大または非数).");
-  return format("%*.*f", width, places, value);
+  const std::string printed = format("%*.*f", width, places, value);
+  return format("%*.*f", width, places,
+                shown(value, printed, format("%*.*f", width, places, -0.0)));
 }
 
 void field_number(TextWriter& out, int nn, int width, int places, double value) {
@@ -98,7 +106,8 @@ void field_number(TextWriter& out, int nn, int width, int places, double value) 
 
 void field_spelled(TextWriter& out, int nn, const char* spelling, double value) {
   if (!std::isfinite(value)) fatal("(ERROR)-帳票に出力する数値が不正です(無限大または非数).");
-  field_line(out, nn, format(spelling, value));
+  field_line(out, nn,
+             format(spelling, shown(value, format(spelling, value), format(spelling, -0.0))));
 }
 
 std::string dash_value(int count) {

@@ -93,6 +93,19 @@ TEST(PageData, ValuesThatAreNotNumbersNeverReachAPage) {
       FatalError);
 }
 
+// A value that rounds to zero prints as zero in its spelling, never with a minus; a text built
+// elsewhere loses the minus of a zero at the field writer.
+TEST(PageData, NoNegativeZero) {
+  EXPECT_EQ(fixed(8, 3, -0.0004), "   0.000");
+  EXPECT_EQ(fixed(8, 3, -0.0005), "  -0.001");
+  EXPECT_EQ(written([](TextWriter& o) {
+              field_number(o, 0, 8, 3, -0.0);
+              field_spelled(o, 1, "%+7.3f m", -0.0002);
+              field_line(o, 2, format("%8.3f%8.3f", -0.0001, -2.5));
+            }),
+            "00     0.000\r\n01   +0.000 m\r\n02     0.000  -2.500\r\n");
+}
+
 TEST(PageData, CheckVerdicts) {
   EXPECT_EQ(check_verdict(true, Bound::upper).sign, "≦");
   EXPECT_EQ(check_verdict(false, Bound::upper).sign, "＞");

@@ -33,6 +33,11 @@ class LineTokens {
   double real_or_zero(const std::string& item) {
     return bounded_real(token_double_or_zero(line_, in_, label(item), kQuote), in_, label(item));
   }
+  // A header value that a later step divides by or multiplies every load with: an empty or
+  // absent value is refused too.
+  double real_in(const std::string& item, double low, double high) {
+    return real_in_range(real(item), low, high, in_, label(item));
+  }
   std::string text() { return token_text(line_, kQuote); }
   std::string name(const std::string& item, std::size_t max_bytes) {
     std::string token = text();
@@ -99,11 +104,12 @@ void read_header(TextReader& in, GoganSettings& s) {
                         " は扱えません(1:常時 または 2:常時と地震時)");
     }
   }
-  s.pile_share_width = LineTokens(in, "3行目").real_or_zero("杭の負担幅");
+  // Below a pile's own width, or beyond any pile-row spacing, B is not a width a pile carries.
+  s.pile_share_width = LineTokens(in, "3行目").real_in("杭の負担幅", 0.1, 100.0);
   double hwl = 0.0, lwl = 0.0, rwl = 0.0;
   {
     LineTokens line(in, "4行目");
-    s.gamma_water = line.real_or_zero("水の単位体積重量");
+    s.gamma_water = line.real_in("水の単位体積重量", kGammaWaterLow, kGammaWaterHigh);
     hwl = line.real_or_zero("H.W.L.");
     lwl = line.real_or_zero("L.W.L.");
     rwl = line.real_or_zero("R.W.L.");
@@ -261,7 +267,13 @@ CheckPoint read_check_point(TextReader& in, const GoganCal& cal, const std::stri
 }
 
 void read_check_points(TextReader& in, GoganCal& cal) {
-  const int n = read_count(in, "検討点の数", 1, kMaxCheckPoints);
+  const int n = read_int_item(in, "検討点の数");
+  if (n > kMaxCheckPoints) {
+    bad_input(in, format("検討点の数 %d: 結果ファイルと報告書に載せられる検討点は中間の検討点 %d "
+                         "点と棚全体までです",
+                         n, kMaxCheckPoints - 1));
+  }
+  refuse_range(in, "検討点の数", n, 1, kMaxCheckPoints);
   for (int i = 0; i < n; ++i) {
     cal.check_points.push_back(read_check_point(in, cal, "検討点" + std::to_string(i + 1)));
   }

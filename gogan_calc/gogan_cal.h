@@ -12,7 +12,9 @@
 // Capacities of the input.
 constexpr int kMaxForces = 20;  // per case
 constexpr int kMaxBlocks = 20;
-constexpr int kMaxCheckPoints = 20;
+// GOGAN.SIK carries the levels of five check points (four intermediate ones and the whole
+// platform), and the report prints no more.
+constexpr int kMaxCheckPoints = 5;
 constexpr int kMaxRelatedBlocks = 20;
 constexpr int kMaxFacePoints = 20;
 constexpr int kMaxSoilLayers = 20;

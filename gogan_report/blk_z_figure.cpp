@@ -94,7 +94,7 @@ void write_blk_z_figure(const RunInfo& run_info, const GoganSikHeader& h, const 
   page_figure fig;
   fig.create(name);
   fig.write(format("%s  分割図\n", name.c_str()));
-  fig.write("46 65\n");
+  fig.size_line(65, Operand::bare);
   fig.state.frame_x1 = 0;
   fig.state.frame_y1 = 0;
   fig.state.frame_x2 = 3900;

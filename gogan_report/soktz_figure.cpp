@@ -135,12 +135,13 @@ struct Pair {
 std::vector<Pair> earth_pairs(const SoktzInput& in, const Placement& p, const Doahvm& t) {
   std::vector<Pair> pairs;
   double level = in.header.ground_top_level;
-  for (std::size_t r = 0; r + 1 < t.rows.size(); r += 2) {
+  for (std::size_t r = 0; r < t.rows.size(); r += 2) {
     const DoahvmRow& a = t.rows[r];
-    const DoahvmRow& b = t.rows[r + 1];
+    // A last row alone is the triangle down to the balance level, where the pressure ends at zero.
+    const double p_bottom = r + 1 < t.rows.size() ? t.rows[r + 1].p : 0.0;
     const double bottom = level - a.h;
     pairs.push_back({p.earth(0.0, level), p.earth(a.p, level), p.earth(0.0, bottom),
-                     p.earth(b.p, bottom), a.p, b.p, level});
+                     p.earth(p_bottom, bottom), a.p, p_bottom, level});
     level = bottom;
   }
   return pairs;
@@ -306,7 +307,7 @@ void write_soktz_figure(const RunInfo& run_info, const SoktzInput& in) {
   page_figure fig;
   fig.create(name);
   fig.write(format("%s  外力総括図[%s]\n", name.c_str(), case_word(in.c)));
-  fig.write("46 65\n");
+  fig.size_line(65, Operand::bare);
   fig.state.frame_x1 = 0;
   fig.state.frame_y1 = 5900;
   fig.state.frame_x2 = 3900;

@@ -141,6 +141,7 @@ TEST(HikaeCalcRun, OneCaseReadsOneCaseOfNeireDat) {
   TestHikaeCal cal = relieving_platform_hikae_cal();
   cal.items[4] = "1";
   write_job_file("HIKAE.CAL", cal.text());
+  const std::string both_cases = read_bytes("NEIRE.DAT");
   const std::string one_case = normal_case_neire();
   write_job_file("NEIRE.DAT", one_case);
   const RunResult r = run_built("hikae_calc");
@@ -163,6 +164,19 @@ TEST(HikaeCalcRun, OneCaseReadsOneCaseOfNeireDat) {
   EXPECT_EQ(two.exit_code, 1);
   EXPECT_NE(two.err.find(utf8("NEIRE.DAT の")), std::string::npos) << two.err;
   EXPECT_NE(two.err.find(utf8("地震時の層別荷重")), std::string::npos) << two.err;
+
+  // A two-case NEIRE.DAT beside a one-case HIKAE.CAL is refused as such before any trace.
+  cal.items[4] = "1";
+  write_job_file("HIKAE.CAL", cal.text());
+  write_bytes("NEIRE.DAT", both_cases);
+  std::remove("JYO_TOSS.DAT");
+  const RunResult more = run_built("hikae_calc");
+  EXPECT_EQ(more.exit_code, 1);
+  EXPECT_NE(more.err.find(utf8("HIKAE.CAL の計算ケース(項目4)は 1 ケースですが, NEIRE.DAT には"
+                               "それより多いケースの結果があります")),
+            std::string::npos)
+      << more.err;
+  EXPECT_FALSE(exists("JYO_TOSS.DAT"));
 }
 
 TEST(HikaeCalcRun, MissingInputsEndTheRunWithTheirTexts) {

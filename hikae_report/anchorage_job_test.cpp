@@ -3,6 +3,7 @@
 // appended to its HIKAE.SIK, and hikae_report writes the anchorage and tie-length files.
 #include <gtest/gtest.h>
 
+#include "figure_check.h"
 #include "job_dir.h"
 #include "page_data_check.h"
 #include "page_testing.h"
@@ -86,6 +87,7 @@ TEST(AnchorageJob, EveryMethodAndForm) {
               (std::vector<std::string>{"00    14.675", "01    15.875", "02   ＜ ", "03    15.875",
                                         "04    16.000"}));
     check_page_data(TemplateSource::job_and_suite);
+    EXPECT_GE(check_figures().figures, 1);  // the lateral-constant chart, the corroded section
   }
 }
 
@@ -115,6 +117,7 @@ TEST(AnchorageJob, OneCase) {
   for (const char* seismic : {"$0  CYANMO22.PFM", "$0  CYANMO52.PFM", "$0  CYANY022.PFM"})
     EXPECT_FALSE(has(anchorage, seismic)) << seismic;
   check_page_data(TemplateSource::job_and_suite);
+  check_figures();
 }
 
 // The design point of the lateral-constant chart stands where the log-log mapping puts N = 10 and

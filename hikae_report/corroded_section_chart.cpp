@@ -130,7 +130,7 @@ void design_point(page_figure& fig, const YaitaScale& s, const ChartMapping& map
   fig.line(foot.x, foot.y, point.x, point.y, 0, kLinePen);
   fig.line(axis.x, axis.y, point.x, point.y, 0, kLinePen);
   fig.text(point.x, point.y, kCell, kCell, 0, kTextPen,
-           format("(%1.1lf,%1.0lf)", section.t_design, section.z_label.value_or(section.z_1)));
+           format("(%1.1lf,%1.0lf)", section.t_design, section.z_1));
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ void draw_corroded_section_chart(const CorrodedSection& section, CorrodedChartVa
     fig.create("FHKE.PZK");
     fig.write("FHKE.PZK    腐食後控え矢板の断面表\n");
   }
-  fig.write("46 29\n");
+  fig.size_line(29, Operand::bare);
   const fig_ipoint lo = map.at(s.t_min, s.z_min), hi = map.at(s.t_max, s.z_max);
   fig.rect(lo.x, lo.y, hi.x, hi.y, 0, kLinePen);
   thickness_grid(fig, s, map);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 // Which figure file is drawn: FYAITA.PZK (front sheet pile) or FHKE.PZK (anchor sheet pile).
 enum class CorrodedChartVariant { front_sheet_pile = 1, anchor_sheet_pile = 2 };
@@ -18,9 +17,6 @@ struct CorrodedSection {
   double z_1;                    // after corrosion
   std::array<double, 5> slopes;  // decrease per mm of thickness for α = 0 .. 1.0
   double t_design;               // corrosion thickness of the design, mm
-  // The modulus the design point's label prints, where it differs from z_1 (the front sheet
-  // pile's label shows Z after corrosion while the point sits at the chart's own value).
-  std::optional<double> z_label = std::nullopt;
 };
 
 // Writes the chart from the section's row of YAITA.FDM, or nothing when the pile takes none.

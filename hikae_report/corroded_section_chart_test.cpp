@@ -206,18 +206,11 @@ TEST(YaitaFdm, FaultsEndTheRunNamingTheTable) {
 
 }  // namespace
 
-TEST(CorrodedSectionChart, FrontSheetPileTitleAndLabelOfItsOwn) {
+TEST(CorrodedSectionChart, FrontSheetPileTitleOfItsOwn) {
   TempJobDir dir;
   write_yaita(yaita_record(16, "0,2000,500,5,0,10,2,2", "SP"));
-  CorrodedSection s = section(16);
-  s.z_label = 987.0;
-  const std::string front = chart(s, CorrodedChartVariant::front_sheet_pile);
-  const std::string anchor = chart(s, CorrodedChartVariant::anchor_sheet_pile);
+  const std::string front = chart(section(16), CorrodedChartVariant::front_sheet_pile);
+  const std::string anchor = chart(section(16), CorrodedChartVariant::anchor_sheet_pile);
   EXPECT_NE(front.find("\nＮSP  ＮＫSP  ＫSP  ＳＫSP\n"), std::string::npos);
   EXPECT_NE(anchor.find("\nＦSP  ＮＫSP  ＫSP  ＳＫSP\n"), std::string::npos);
-  // The point stays at z_1 = 1000 (t = 5.0); its label shows z_label.
-  EXPECT_NE(front.find("\n(5.0,987)\n"), std::string::npos);
-  std::string unlabelled = front;
-  unlabelled.replace(unlabelled.find("(5.0,987)"), 9, "(5.0,1000)");
-  EXPECT_EQ(chart(section(16), CorrodedChartVariant::front_sheet_pile), unlabelled);
 }

@@ -190,7 +190,8 @@ void draw_lateral_constant_chart(LateralChart variant, double n_value, double k)
 
   page_figure fig;
   fig.create("KHKSKC.PZK");
-  fig.write("KHKSKC.PZK  横抵抗定数表\n46 29\n");
+  fig.write("KHKSKC.PZK  横抵抗定数表\n");
+  fig.size_line(29, Operand::bare);
   fig.state.rot_cos = 1.0;
   fig.state.rot_sin = 0.0;
   fig.state.page_x0 = kLeft;

@@ -87,8 +87,8 @@ TEST(KokenPages, Koken6IndexArithmetic) {
       expected.push_back(format("%02d  %8.4lf", 5 * j + 6, 4 + (5 + 2 * i + j) / 100.0));
       expected.push_back(format("%02d  %8.4lf", 5 * j + 7, 5 + (1 + 2 * i + j) / 100.0));
     }
-    // Point 0 minus point 1: always -0.01.
-    expected.push_back(format("13  %5.1lf", -0.01));
+    // Point 0 minus point 1: always -0.01, which "%5.1lf" shows as a zero: "  0.0", never "-0.0".
+    expected.push_back("13    0.0");
     for (int f = 14; f <= 17; ++f) expected.push_back(format("%02d  %8.4lf", f, -0.01));
     expected.push_back(format("18  %6.3lf", 8 + (5 + i) / 100.0));
     expected.push_back(format("19  %6.3lf", 8 + (7 + i) / 100.0));

@@ -8,6 +8,7 @@
 #include "pile_model.h"
 #include "rounding.h"
 #include "soil_column.h"
+#include "stress.h"
 #include "textfile.h"
 
 namespace {
@@ -315,7 +316,9 @@ void bearing_stage(KuihanState& state) {
       in.d = row.d;
       in.t = row.t;
       in.t2 = row.t2;
-      in.sigma_ta = state.kui_strs[w][i].sigma_ta;
+      // The steel check of the negative friction takes the lower section's area on a connected
+      // pile, so its grade too, wherever the pile's bending is checked.
+      in.sigma_ta = allowable_tension(pile.two_section == 1 ? pile.grade2 : pile.grade, in.seismic);
       in.length = pile.length;
       in.lu = pile.lu;
       in.water_depth = cal.water_depth;

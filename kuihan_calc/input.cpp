@@ -1,5 +1,7 @@
 #include "input.h"
 
+#include <cmath>
+
 #include "frame.h"
 #include "levels.h"
 #include "pile_tables.h"
@@ -22,6 +24,16 @@ const char kNoSoilValueText[] =
     "(ERROR)-k値の計算法が０または４以外でＮ値のインプットもなく粘性土でもありません.";
 const char kNkbrSriText[] = "(ERROR)-中堀工法のSWの種類がどれにも該当しません.";
 
+// What the quantities can physically be.
+constexpr double kMaxYoung = 1000.0;  // kN/mm², above any pile material
+constexpr double kConcreteLow = 1.0;  // N/mm², the concrete of the footing
+constexpr double kConcreteHigh = 200.0;
+constexpr double kEfficiencyLow = 1.0;  // %, of a welded joint
+constexpr double kEfficiencyHigh = 100.0;
+constexpr double kMinLength = 0.001;  // m: 1 mm, the least embedment or slab thickness
+constexpr double kFactorLow = 0.1;    // partial factors of the limit-state joint checks
+constexpr double kFactorHigh = 10.0;
+
 std::string item_label(int number, const std::string& name) {
   return "項目" + std::to_string(number) + "(" + name + ")";
 }
@@ -35,6 +47,10 @@ class ItemLine {
     const std::string label = label_ + " " + what;
     std::string token = next();
     return bounded_real(token_double(token, in_, label), in_, label);
+  }
+  // A quantity that a check divides by or takes a root of, bounded by what it can be.
+  double real_in(const std::string& what, double low, double high) {
+    return real_in_range(real(what), low, high, in_, label_ + " " + what);
   }
   int integer(const std::string& what) {
     const std::string label = label_ + " " + what;
@@ -157,6 +173,12 @@ void read_items_5_to_10(TextReader& in, KuihanCal& cal) {
   ItemLine i5(in, item_label(5, "ヤング係数"));
   cal.e_mantissa = i5.real("仮数");
   cal.e_exponent = i5.real("指数");
+  // A steel pile's E is about 200 kN/mm²; 0 stands for it. Beyond kMaxYoung no pile is made.
+  const double young = cal.e_mantissa * std::pow(10.0, cal.e_exponent);
+  if (!(young <= kMaxYoung)) {
+    bad_input(in, format("%s E = %g kN/mm2 が %g kN/mm2 を超えています",
+                         item_label(5, "ヤング係数").c_str(), young, kMaxYoung));
+  }
   cal.moment_rule = i5.integer("設計モーメントの扱い");
   cal.bearing_real = i5.real("4番目の値");
 
@@ -185,7 +207,7 @@ void read_items_5_to_10(TextReader& in, KuihanCal& cal) {
   cal.corrosion_rate = i8.real("腐食速度");
   cal.service_life = i8.integer("耐用年数");
   cal.protrusion_rule = i8.integer("突出長の扱い");
-  cal.joint_real = i8.real("値7");
+  cal.joint_real = i8.real_in("コンクリート設計基準強度", kConcreteLow, kConcreteHigh);
 
   ItemLine i9(in, item_label(9, "杭の計算方法"));
   cal.method_code = i9.integer("計算方法");
@@ -203,7 +225,9 @@ void read_items_5_to_10(TextReader& in, KuihanCal& cal) {
   cal.slope_deg = i9.real("支持層の傾斜角");
   cal.friction_value = i9.real("周面摩擦の値");
   cal.welded_switch = i9.integer("溶接継手SW");
-  cal.joint_efficiency = i9.real("継手効率");
+  cal.joint_efficiency = cal.welded_switch != 0
+                             ? i9.real_in("継手効率", kEfficiencyLow, kEfficiencyHigh)
+                             : i9.real("継手効率");
   cal.axial_rule = i9.integer("軸方向ばねの扱い");
 
   ItemLine i10(in, item_label(10, "杭種"));
@@ -276,7 +300,11 @@ PileInput read_pile_line(TextReader& in, int pile) {
   p.lu = line.real("上杭長");
   const char* const joint[] = {"埋め込み長", "押込みのｈ", "押込みのpw", "引抜きのｈ",
                                "引抜きのpw"};
-  for (int k = 0; k < 5; ++k) p.joint[k] = line.real(joint[k]);
+  // The joint checks divide by the embedded length and by h (and by their squares).
+  for (int k = 0; k < 5; ++k) {
+    const bool divides = k == 0 || k == 1 || k == 3;
+    p.joint[k] = divides ? line.real_in(joint[k], kMinLength, kLargestValue) : line.real(joint[k]);
+  }
   p.edge_flag = line.integer("へりあきフラグ");
   p.neg_rule = line.integer("負の周面摩擦の扱い");
   return p;
@@ -287,11 +315,13 @@ void read_limit_state(TextReader& in, LimitStateData& lsd) {
   ItemLine switches(in, label + " 照査SW");
   for (int k = 0; k < 4; ++k) lsd.switches[k] = switches.integer("SW" + std::to_string(k + 1));
   ItemLine members(in, label + " 部材係数");
+  // Member and material factors divide the resistances.
   for (int k = 0; k < 4; ++k) {
-    lsd.member_factors[k] = members.real("係数" + std::to_string(k + 1));
+    lsd.member_factors[k] =
+        members.real_in("係数" + std::to_string(k + 1), kFactorLow, kFactorHigh);
   }
   ItemLine factors(in, label + " 材料係数と構造物係数");
-  lsd.material_factor = factors.real("材料係数");
+  lsd.material_factor = factors.real_in("材料係数", kFactorLow, kFactorHigh);
   lsd.structure_factor[0] = factors.real("構造物係数(常時)");
   lsd.structure_factor[1] = factors.real("構造物係数(地震時)");
   for (int k = 0; k < 7; ++k) {
@@ -414,6 +444,12 @@ void read_kajyuu_dat(KuihanState& state) {
     lc.h = line.real("H");
     lc.mr = line.real("MR");
     lc.md = line.real("MD");
+    // A total without load leaves the piles no distribution to report: the platform weighs
+    // something in every real job, so the file (or B of GOGAN.CAL) is at fault.
+    if (j < ki_count && std::fabs(lc.v) < 0.0001 && std::fabs(lc.h) < 0.0001) {
+      bad_input(in, label + " (構造状態" + std::to_string(j + 1) +
+                        "の合計) の V と H がともに 0 です(杭に荷重がかかりません)");
+    }
     lc.full_case = (joint_method == 1 || j < ki_count) ? 1 : 0;
     state.load_cases.push_back(lc);
   }

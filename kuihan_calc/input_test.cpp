@@ -240,6 +240,33 @@ TEST(ReadKuihanCal, RefusalsNameTheirFault) {
        kKajyuuHead + "1  1.0  2.0  3.0  4.0\n0  1.0  2.0  3.0  4.0\n", "の合計のはずですが"},
       {"KAJYUU.DAT cut", [](TestKuihanCal&) {}, kKajyuuHead + "0  1.0  2.0  3.0  4.0\n",
        "(ERROR)-KAJYUU.DAT が途中で終わっています(荷重行2 がありません)."},
+      {"a total of V = H = 0 (B of 0 in GOGAN.CAL)", [](TestKuihanCal&) {},
+       kKajyuuHead + "0  1.0  2.0  3.0  4.0\n1  0.000000  0.000000  0.0  0.0\n",
+       "(ERROR)-KAJYUU.DAT の 10 行目: 荷重行2 (構造状態2の合計) の V と H がともに 0 です"},
+      {"joint efficiency 0 with a welded joint",
+       [](TestKuihanCal& c) { c.at("9") = "3 0 1 2 0.0 0.0 1 0.0 1"; }, "",
+       "項目9(杭の計算方法) 継手効率 0 が 1 から 100 の範囲にありません"},
+      {"an embedded length of 1e-300",
+       [](TestKuihanCal& c) {
+         c.at("13.1") = "1.5 20.0 800.0 12.0 12.0 1 1 0.0 0.0 1e-300 0.1 0.01 0.1 0.01 1 1";
+       },
+       "", "項目13(杭1) 埋め込み長 1e-300 が 0.001 から 1e+06 の範囲にありません"},
+      {"a pull-out h of 0",
+       [](TestKuihanCal& c) {
+         c.at("13.1") = "1.5 20.0 800.0 12.0 12.0 1 1 0.0 0.0 0.1 0.1 0.01 0 0.01 1 1";
+       },
+       "", "引抜きのｈ 0 が 0.001 から"},
+      {"a Young's modulus beyond any pile", [](TestKuihanCal& c) { c.at("5") = "2.0 4 1 0.0"; }, "",
+       "項目5(ヤング係数) E = 20000 kN/mm2 が 1000 kN/mm2 を超えています"},
+      {"a concrete strength of 0", [](TestKuihanCal& c) { c.at("8") = "2 0 1 0.0 50 0 0.0"; }, "",
+       "コンクリート設計基準強度 0 が 1 から 200 の範囲にありません"},
+      {"a material factor of 0",
+       [](TestKuihanCal& c) {
+         c.at("8") = "2 0 2 0.0 50 0 24.0";
+         c.add_limit_state_block();
+         c.at("13.lsd3") = "0.0 1.0 1.0";
+       },
+       "", "材料係数 0 が 0.1 から 10 の範囲にありません"},
       {"load value cut", [](TestKuihanCal&) {},
        kKajyuuHead + "0  1.0  2.0  3.0  4.0\n1  1.0  2.0  3.0\n", "MD が数値ではありません"},
   };

@@ -13,6 +13,19 @@ std::array<double, N> read_values(TextReader& in, const std::string& item) {
   return v;
 }
 
+// Values the report draws (levels, positions, the moment table): bounded like every input real,
+// so that no figure coordinate or axis leaves the page's number range.
+template <std::size_t N>
+std::array<double, N> read_drawn_values(TextReader& in, const std::string& item) {
+  std::array<double, N> v = read_values<N>(in, item);
+  for (double& x : v) x = bounded_real(x, in, item);
+  return v;
+}
+
+double drawn_double(std::string& line, TextReader& in, const std::string& item) {
+  return bounded_real(token_double(line, in, item), in, item);
+}
+
 template <std::size_t N>
 std::array<int, N> read_integers(TextReader& in, const std::string& item) {
   std::string line = require_line(in, item);
@@ -65,14 +78,14 @@ void read_kuihan_sik_header(TextReader& in, gaibu& g, SikCounts& counts) {
   std::string line = require_line(in, item);
   g.rounding_rule = token_int(line, in, item);
   rounding_rule = g.rounding_rule;
-  g.reference_level = token_double(line, in, item);
+  g.reference_level = drawn_double(line, in, item);
   g.c_ref_depth = token_double(line, in, item);
   g.standard_switch = token_int(line, in, item);
   g.joint_method = token_int(line, in, item);
   token_double(line, in, item);  // the reference level again
-  g.row_end = token_double(line, in, item);
+  g.row_end = drawn_double(line, in, item);
   line = require_line(in, item);
-  g.offset = token_double(line, in, item);
+  g.offset = drawn_double(line, in, item);
   g.item7[0] = token_double(line, in, item);
   g.item7[1] = token_double(line, in, item);
   g.service_life = token_int(line, in, item);
@@ -123,7 +136,7 @@ void read_section_properties(TextReader& in, int pile_count, std::vector<Section
     std::string line = require_line(in, item);
     SectionRow r;
     r.mark = token_int(line, in, item);
-    r.d_or_level = token_double(line, in, item);
+    r.d_or_level = drawn_double(line, in, item);
     r.t_mm = token_double(line, in, item);
     r.a_cm2 = token_double(line, in, item);
     r.i_cm4 = token_double(line, in, item);
@@ -138,11 +151,11 @@ void read_collapse_angles(TextReader& in, SikCollapse& c) {
   c.rows.clear();
   c.points.clear();
   const int rows = read_count_item(in, item + " 層数");
-  for (int k = 0; k < rows; ++k) c.rows.push_back(read_values<5>(in, item));
+  for (int k = 0; k < rows; ++k) c.rows.push_back(read_drawn_values<5>(in, item));
   std::string line = require_line(in, item + " 点数");
   const int points = token_count(line, in, item + " 点数");
   c.protrusion_rule = token_int(line, in, item);
-  for (int k = 0; k < points; ++k) c.points.push_back(read_values<2>(in, item + " 座標"));
+  for (int k = 0; k < points; ++k) c.points.push_back(read_drawn_values<2>(in, item + " 座標"));
 }
 
 void read_pile_specs(TextReader& in, int pile_count, SikPileConstants& c) {
@@ -151,11 +164,11 @@ void read_pile_specs(TextReader& in, int pile_count, SikPileConstants& c) {
   for (int i = 0; i < pile_count; ++i) {
     std::string line = require_line(in, item);
     PileConstant p;
-    p.length = token_double(line, in, item);
-    p.protrusion[0] = token_double(line, in, item);
-    p.protrusion[1] = token_double(line, in, item);
-    p.position = token_double(line, in, item);
-    p.batter = token_double(line, in, item);
+    p.length = drawn_double(line, in, item);
+    p.protrusion[0] = drawn_double(line, in, item);
+    p.protrusion[1] = drawn_double(line, in, item);
+    p.position = drawn_double(line, in, item);
+    p.batter = drawn_double(line, in, item);
     p.per_row = token_int(line, in, item);
     p.from_reference = token_double(line, in, item);
     c.piles.push_back(p);
@@ -172,7 +185,7 @@ void read_superstructure(TextReader& in, SikSuperstructure& s) {
   const int blocks = token_count(line, in, item + " ブロック数");
   const int extra = token_count(line, in, item + " 検討点数");
   s = {};
-  for (int k = 0; k < points; ++k) s.points.push_back(read_values<2>(in, item + " 座標"));
+  for (int k = 0; k < points; ++k) s.points.push_back(read_drawn_values<2>(in, item + " 座標"));
   const auto point_index = [&](std::string& l, const std::string& what) {
     const int p = token_int(l, in, what);
     if (p < 0 || p >= points) bad_input(in, what + " が上部工の座標にありません");
@@ -185,7 +198,7 @@ void read_superstructure(TextReader& in, SikSuperstructure& s) {
     for (int v = 0; v < vertices; ++v) {
       block.vertices.push_back(point_index(line, item + " ブロックの頂点"));
     }
-    const auto label = read_values<2>(in, item + " ブロックの名称位置");
+    const auto label = read_drawn_values<2>(in, item + " ブロックの名称位置");
     block.label_x = label[0];
     block.label_y = label[1];
     s.blocks.push_back(block);
@@ -200,7 +213,9 @@ void read_superstructure(TextReader& in, SikSuperstructure& s) {
 void read_eccentricity(TextReader& in, int pile_count, SikEccentricity& e) {
   const std::string item = "杭群中心と合力の偏心距離";
   e.positions.clear();
-  for (int i = 0; i < pile_count; ++i) e.positions.push_back(read_double_item(in, item));
+  for (int i = 0; i < pile_count; ++i) {
+    e.positions.push_back(bounded_real(read_double_item(in, item), in, item));
+  }
   e.values = read_values<8>(in, item);
 }
 
@@ -243,8 +258,8 @@ void read_moment_table(TextReader& in, SikMomentTable& t) {
   t.pile = token_int(line, in, item);
   const int n = token_count(line, in, item + " 点数");
   t.rows.clear();
-  for (int k = 0; k < n; ++k) t.rows.push_back(read_values<6>(in, item));
-  t.maximum = read_values<4>(in, item + " 最大モーメント");
+  for (int k = 0; k < n; ++k) t.rows.push_back(read_drawn_values<6>(in, item));
+  t.maximum = read_drawn_values<4>(in, item + " 最大モーメント");
   t.points = read_values<5>(in, item);
   t.design = read_values<3>(in, item + " 設計モーメント");
 }
@@ -254,7 +269,7 @@ void read_embedment(TextReader& in, SikEmbedment& e) {
   e.rows.clear();
   const int n = read_count_item(in, item + " 行数");
   for (int k = 0; k < n; ++k) e.rows.push_back(read_values<7>(in, item));
-  e.closing = read_values<7>(in, item);
+  e.closing = read_drawn_values<7>(in, item);
 }
 
 void read_vertical_forces(TextReader& in, SikVertical& v) {

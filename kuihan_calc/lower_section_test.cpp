@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "bearing.h"
 #include "job_dir.h"
 #include "kuihan_calc.h"
 #include "stress.h"
@@ -23,9 +24,9 @@ double rounded(double v, int places) {
 // The small job with pile 1 (vertical at 1.5, its head 9.902 m above the collapse line) made of
 // φ800 × 16 down to 8.0 m and φ800 × 7 below, and the larger of the head-fixed and head-pinned
 // moments taken: the head-pinned one, which lies in the soil, below the connection.
-void connected_job(const std::string& grades = "1 1") {
+void connected_job(const std::string& grades = "1 1", const std::string& moment_rule = "0") {
   TestKuihanCal cal = small_kuihan_cal();
-  cal.at("5") = "2.0 2 0 0.0";
+  cal.at("5") = "2.0 2 " + moment_rule + " 0.0";
   cal.at("13.1") = "1.5 20.0 800.0 16.0 7.0 " + grades + " 0.0 8.0 0.1 0.1 0.01 0.1 0.01 1 1";
   write_pile_job(cal);
   write_job_file("PRT_NO.DAT", "7\n");
@@ -111,6 +112,30 @@ TEST(LowerSection, GradeOfTheLowerSection) {
     chwrite.close();
     EXPECT_DOUBLE_EQ(state.kui_strs[0][0].table[1], sigma0) << grades;
     EXPECT_DOUBLE_EQ(state.kui_strs[0][0].sigma_ta, 1000.0 * sigma0) << grades;
+  }
+}
+
+// The steel check of the negative friction takes the lower section's area and grade (SKK400
+// under SKK490: 140 N/mm², 210 seismic), whether the bending is checked at the head (head-fixed
+// moment, rule 1) or below the connection (rule 0).
+TEST(LowerSection, NegativeFrictionSteelTakesTheLowerGradeWhereverTheMomentLies) {
+  for (const auto& [rule, below] : {std::pair{"1", false}, std::pair{"0", true}}) {
+    SCOPED_TRACE(rule);
+    TempJobDir dir;
+    connected_job("2 1", rule);
+    KuihanState state;
+    TextWriter chwrite;
+    start_of_run(state, chwrite);
+    method_stage(state);
+    stress_stage(state);
+    bearing_stage(state);
+    chwrite.close();
+    EXPECT_EQ(state.results[0].piles[0].z_design > 8.0, below);
+    EXPECT_DOUBLE_EQ(state.neg_f[0][0][4], 140.0);
+    EXPECT_DOUBLE_EQ(state.neg_f[1][0][4], 210.0);
+    // 1.5 σta times the lower section's steel area, φ800 × 7.
+    EXPECT_DOUBLE_EQ(state.neg_f[0][0][9], rounded(M_PI / 4.0 * (0.64 - 0.786 * 0.786), 3));
+    EXPECT_DOUBLE_EQ(state.neg_f[0][0][11], 1.5 * 140000.0);
   }
 }
 

@@ -88,12 +88,17 @@ bool moment_below_connection(const KuihanState& state, int w, int i) {
 
 }  // namespace
 
+double allowable_tension(int grade, int seismic) {
+  const double sigma0 = grade == 1 ? kGrade1.sigma0 : kOtherGrade.sigma0;
+  return seismic != 0 ? 1000.0 * sigma0 * 1.5 : 1000.0 * sigma0;
+}
+
 void pile_stress(int seismic, std::vector<StressEntry>& entries, const std::vector<int>& grades) {
   for (StressEntry& e : entries) {
     const Allowable& t = grades[e.pile] == 1 ? kGrade1 : kOtherGrade;
     e.table = {t.lambda1, t.sigma0, t.lambda1, t.lambda2, t.sigma0, t.lambda1, t.lambda2, t.a, t.b};
     e.slope = t.slope;
-    e.sigma_ta = 1000.0 * t.sigma0;
+    e.sigma_ta = allowable_tension(grades[e.pile], seismic);
     if (e.lambda <= t.lambda1) {
       e.sigma_ca = 1000.0 * t.sigma0;
     } else if (e.lambda <= t.lambda2) {
@@ -101,10 +106,7 @@ void pile_stress(int seismic, std::vector<StressEntry>& entries, const std::vect
     } else {
       e.sigma_ca = 1000.0 * round_dec(t.a / (e.lambda * e.lambda + t.b), 0);
     }
-    if (seismic != 0) {
-      e.sigma_ta *= 1.5;
-      e.sigma_ca *= 1.5;
-    }
+    if (seismic != 0) e.sigma_ca *= 1.5;
     e.sigma_c = 1000.0 * round_dec((e.n / e.a) / 1000.0, 0);
     e.sigma_b = 1000.0 * round_dec((e.m / e.z) / 1000.0, 0);
     e.sigma_t = e.sigma_c - e.sigma_b < 0.0 ? e.sigma_b - e.sigma_c : 1.0e-38;

@@ -204,7 +204,7 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
   page_figure fig;
   fig.create(name);
   fig.write(name + (c == 0 ? "  検討条件図[常  時]\n" : "  検討条件図[地震時]\n"));
-  fig.write("46 65\n");
+  fig.size_line(65, Operand::bare);
   fig.state.frame_x2 = 3900;
   fig.state.frame_y2 = 5900;
   fig.state.caption_y = 300;

@@ -87,7 +87,7 @@ void write_design_conditions(TextWriter& out, const KuihanReport& state) {
                : d == 5           ? "打込 PC "
                                   : "中堀 PC ");
   }
-  field_number(out, 3, 6, 1, g.e_mantissa);
+  field_number(out, 3, 6, 1, state.young_modulus());
   if (corrosion) {
     placement_line(out, kSamePage, "KU_FSK.PFM");
     field_line(out, 0, format("%3d", g.service_life));

@@ -31,7 +31,9 @@ KuihanReport report(const PageCase& pc) {
   s.header.pile_method = pc.pile_method;
   s.header.corrosion_mark = pc.corrosion_sets;
   s.header.type_name = "鋼管杭";
+  // E = 2.0 · 10² kN/mm², as KUIHAN.CAL gives steel's modulus: the pages print 200.0.
   s.header.e_mantissa = 2.0;
+  s.header.e_exponent = 2.0;
   s.counts = {pc.cases, kPiles, pc.connected};
   for (int set = 0; set < 2; ++set) {
     for (int i = 0; i < kPiles; ++i) {
@@ -154,7 +156,7 @@ TEST(ConditionPages, DesignConditionFields) {
   const auto at = std::find(lines.begin(), lines.end(), "$0  KU_JKN2.PFM");
   ASSERT_NE(at, lines.end());
   EXPECT_EQ(std::vector<std::string>(at + 1, at + 3),
-            (std::vector<std::string>{"00  鋼管杭", "03     2.0"}));
+            (std::vector<std::string>{"00  鋼管杭", "03   200.0"}));
   EXPECT_TRUE(has_line(lines, "06    SKK400"));  // material code 1
   EXPECT_TRUE(has_line(lines, "06    SKK490"));
 
@@ -170,7 +172,7 @@ TEST(ConditionPages, DesignConditionFields) {
   ASSERT_NE(jkn, finite.end());
   EXPECT_EQ(
       std::vector<std::string>(jkn + 1, jkn + 10),
-      (std::vector<std::string>{"00  鋼管杭", "01  ヒンジ", "02  中堀鋼管", "03     2.0",
+      (std::vector<std::string>{"00  鋼管杭", "01  ヒンジ", "02  中堀鋼管", "03   200.0",
                                 "$0  KU_FSK.PFM", "00   50", "01  0.020", "02   1.00", "$R  16"}));
 }
 

@@ -163,7 +163,7 @@ void draw_gkt_zu() {
   page_figure fig;
   fig.create("GKT_ZU.PZK");
   fig.write("GKT_ZU.PZK  杭の定型図面\n");
-  fig.write("46  25\n");
+  fig.size_line(25, Operand::padded);
   const auto lines = [&](std::initializer_list<std::array<int, 4>> list, int type, int pen) {
     for (const auto& l : list) fig.line(l[0], l[1], l[2], l[3], type, pen);
   };

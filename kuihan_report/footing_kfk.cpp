@@ -45,7 +45,7 @@ void draw_kfk_zu() {
   page_figure fig;
   fig.create("KFK_ZU.PZK");
   fig.write("KFK_ZU.PZK  杭の定型図面\n");
-  fig.write("46  15\n");
+  fig.size_line(15, Operand::padded);
   static const int kOutline[22][4] = {
       {500, 200, 2000, 200},    {500, 1000, 1000, 1000}, {1030, 1000, 1470, 1000},
       {1500, 1000, 2000, 1000}, {1000, 1300, 1000, 500}, {1000, 500, 1030, 500},

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "job_dir.h"
+#include "figure_check.h"
 #include "page_data_check.h"
 #include "test_kuihan_cal.h"
 #include "textfile.h"
@@ -96,6 +97,7 @@ TEST(KuihanReportRun, PagesOfEveryMethod) {
     EXPECT_NE(embedment.find("$0  KU_TUGI.PFM"), std::string::npos);
     EXPECT_TRUE(exists("ZM_MT010.PZK") || std::string(run.method) == "1");
     EXPECT_GE(check_page_data(TemplateSource::job_and_suite).keep_blocks, 10);
+    EXPECT_GE(check_figures().figures, 3);
   }
 }
 
@@ -159,6 +161,7 @@ TEST(KuihanReportRun, LimitStateJointPages) {
   EXPECT_EQ(joint[3], "$1  CW_GKT00.PFM    CW_GKT00.PZK");
   EXPECT_EQ(joint.back(), "$E");
   check_page_data(TemplateSource::job_and_suite);
+  check_figures();
 }
 
 struct Damage {

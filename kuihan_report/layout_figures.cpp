@@ -22,7 +22,7 @@ std::unique_ptr<LayoutTransform> start_figure(page_figure& fig, const std::strin
   *t = layout_transform(s);
   fig.create(name);
   fig.write(first_line + "\n");
-  fig.write(format("46  %2d\n", t->page_lines()));
+  fig.size_line(t->page_lines(), Operand::padded);
   draw_outline(fig, s, *t);
   return t;
 }

@@ -163,7 +163,7 @@ void write_moment_figure(TextWriter& out, const SikMomentTable& t, const SikPile
   page_figure fig;
   fig.create(name);
   fig.write(name + "    モーメント図\n");
-  fig.write("46  64\n");
+  fig.size_line(64, Operand::padded);
   frame_and_legends(fig, c, pile);
   if (t.rows.empty()) {
     fig.close();

@@ -91,7 +91,7 @@ void nei_heading(TextWriter& out, const KuihanReport& state, const char* what, d
   const bool reference = state.header.pile_method == 1;
   heading_line(out, 2, format("杭の%sの算出%s", what, reference ? "(参考値)" : ""));
   placement_line(out, kNewPage, "KU_NEI.PFM", "KU_NEI.PZK");
-  field_number(out, 0, 6, 1, state.header.e_mantissa);
+  field_number(out, 0, 6, 1, state.young_modulus());
   field_line(out, 97, std::string(what) == "根入れ長" ? "杭の根入れ長" : "断面変化位置");
   field_number(out, 96, 4, 2, target);
 }
@@ -156,7 +156,7 @@ void write_beta_heading(TextWriter& out, const KuihanReport& state, int c) {
   }
   heading_line(out, 2, "地盤の特性値(β)の算出");
   placement_line(out, case_heading ? kSamePage : kNewPage, "KU_BETA.PFM", "KU_BETA.PZK");
-  field_number(out, 0, 6, 1, state.header.e_mantissa);
+  field_number(out, 0, 6, 1, state.young_modulus());
   if (standard) field_line(out, 99, "(2)");
 }
 
@@ -331,7 +331,7 @@ void write_horizontal_force_block(TextWriter& out, const KuihanReport& state,
                                   const SikHorizontal& h) {
   heading_line(out, 2, "各杭に作用する水平力及び曲げモーメント");
   placement_line(out, kNewPage, "KU_HI.PFM");
-  field_number(out, 0, 6, 1, state.header.e_mantissa);
+  field_number(out, 0, 6, 1, state.young_modulus());
   field_line(out, 1, format("%8.3f", h.h));
   placement_line(out, kSamePage, "KU_HI1.PFM");
   for (std::size_t i = 0; i < h.piles.size(); ++i) {

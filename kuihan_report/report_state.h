@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct KuihanReport {
   double figure_depth = 0.0;
 
   int corrosion_sets() const { return header.corrosion_mark; }
+  // Young's modulus in kN/mm², as KUIHAN.CAL gives it: mantissa · 10^exponent.
+  double young_modulus() const { return header.e_mantissa * std::pow(10.0, header.e_exponent); }
   // The files and pages of the eccentricity: the design-standard method, or the centroid mode.
   bool eccentricity_pages() const { return header.pile_method == 2 || centroid_mode; }
 };

@@ -45,7 +45,7 @@ void draw_fre_nei() {
   page_figure fig;
   fig.create("FRE_NEI.PZK");
   fig.write("FRE_NEI.PZK  説明図\n");
-  fig.write("46 23\n");
+  fig.size_line(23, Operand::bare);
   for (const SketchRecord& r : kSketch) {
     switch (r.kind) {
       case 'L':

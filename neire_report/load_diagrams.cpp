@@ -78,7 +78,7 @@ void write_load_figure(TextWriter& page_file, const char* prefix, int case_index
   fig.create(name);
   fig.state = f.state;
   fig.write(name + "  荷重図[" + (case_index == 0 ? "常  時" : "地震時") + "]\n");
-  fig.write("46 65\n");
+  fig.size_line(65, Operand::bare);
   fig_title_box(fig, case_index == 0 ? "（荷重図）［常　時］" : "（荷重図）［地震時］", vertical);
   fig_line_world(fig, f.coords.axis_x, f.coords.axis_y);
   draw(fig);

@@ -120,7 +120,7 @@ void write_moment_diagram(TextWriter& page_file, int case_index, const MomentTab
   page_figure fig;
   fig.create(name);
   fig.write(name + "    モーメント図\n");
-  fig.write("46  64\n");
+  fig.size_line(64, Operand::padded);
   moment_diagram_frame(fig, case_index);
   const MomentScale scale = scale_moment_diagram(table);
   moment_diagram_axes(fig, scale);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "figure_check.h"
 #include "job_dir.h"
 #include "page_data_check.h"
 #include "textfile.h"
@@ -210,6 +211,7 @@ TEST(NeireReportRun, DeflectionCurveJobNamesOnlyTemplatesAndFieldsThatExist) {
   const PageDataCounts counts = check_page_data(TemplateSource::job_and_suite);
   EXPECT_EQ(counts.pages, 5);
   EXPECT_GT(counts.fields, 100);
+  EXPECT_GT(check_figures().figures, 0);
 }
 
 // The example job (free earth support, both cases): the numbers of the README's worked
@@ -259,18 +261,14 @@ TEST(NeireReportRun, ExampleFreeEarthSupportPages) {
     EXPECT_EQ(pdt_lines(diagram).back(), k.mmax);
   }
   EXPECT_EQ(read_bytes("FRE_NEI.PZK").substr(0, 13), "FRE_NEI.PZK  ");
-  // The load diagrams, each alone on a new page where the pages name it, inside the page.
+  // The load diagrams, each alone on a new page where the pages name it; every figure inside its
+  // frame, no text over another.
   for (const auto& [pdt, pzk] :
        {std::pair{"WBRM1003.PDT", "FRE_NMZ0.PZK"}, std::pair{"WBRM1004.PDT", "FRE_HNR0.PZK"},
         std::pair{"WBRM1004.PDT", "FRE_MO0.PZK"}, std::pair{"WBRM2004.PDT", "FRE_MO1.PZK"}}) {
     EXPECT_EQ(count(pdt_lines(pdt), std::string("$1                  ") + pzk), 1u) << pzk;
-    for (const std::string& line : pdt_lines(pzk)) {
-      int x1, y1, x2, y2;
-      if (std::sscanf(line.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2) != 4) continue;
-      for (int x : {x1, x2}) EXPECT_TRUE(x >= 0 && x <= 3900) << pzk << ": " << line;
-      for (int y : {y1, y2}) EXPECT_TRUE(y >= 0 && y <= 5900) << pzk << ": " << line;
-    }
   }
+  EXPECT_GE(check_figures().figures, 9);
 
   // The determination from block L: l = -7.500 - (-12.502), l' = -7.500 - (-14.221), the longer
   // adopted, the toe +1.00 - 15.50 = -14.500, F = Mp/Ma = 7279.787/4854.175 and

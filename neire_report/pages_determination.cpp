@@ -124,10 +124,13 @@ bool section_chart_drawn(const SheetPileStress& l) {
   return l.section_kind == 0 && l.residual_mode != 1 && l.corrosion_switch >= 0;
 }
 
+// The design point stands at Z after corrosion, the modulus its label, the section page and the
+// stress check state; the record's chart value (Z read off the chart at t1 alone) would put the
+// point where the printed value is not.
 void write_section_table_figure(const SheetPileStress& l) {
-  CorrodedSection section{l.section_kind, l.corrosion_switch, l.residual_mode, l.section_id,
-                          l.z_before,     l.z_chart,          l.slopes,        l.allowance_t1[1]};
-  section.z_label = l.z_after;
+  const CorrodedSection section{l.section_kind, l.corrosion_switch, l.residual_mode,
+                                l.section_id,   l.z_before,         l.z_after,
+                                l.slopes,       l.allowance_t1[1]};
   draw_corroded_section_chart(section, CorrodedChartVariant::front_sheet_pile);
 }
 

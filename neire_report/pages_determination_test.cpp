@@ -192,6 +192,25 @@ TEST(DeterminationPages, AdoptTheLongerLength) {
             (Lines{"$0  YIT_NEI2.PFM", "00    5.500", "01    5.500", "02   ＞ ", "03    5.500"}));
 }
 
+// The design point stands where its label says, at Z after corrosion (the modulus the section page
+// and the stresses use), not at the record's chart value: row 401 maps t 0..10 mm onto
+// x 500..3800 and Z 1500..3500 onto y 2500..300, so (1.5, 2942) lies at
+// x = 500 + 3300 × 1.5/10 = 995, y = 2500 - 2200 × (2942 - 1500)/2000 = 913.8.
+TEST(DeterminationPages, ChartPointAtZAfterCorrosion) {
+  TempJobDir dir;
+  write_bytes("YAITA.FDM", read_bytes(source_dir() + "/examples/harbour/YAITA.FDM"));
+  SheetPileStress l = sample_stress();
+  l.section_id = 401;
+  l.z_before = 3150.0;
+  l.z_after = 2942.0;
+  l.z_chart = 2961.0;
+  write_section_table_figure(l);
+  const std::string chart = read_job_file("FYAITA.PZK");
+  EXPECT_NE(chart.find("\nL  995 2500  995  913 0 3\nL  500  913  995  913 0 3\n"),
+            std::string::npos);
+  EXPECT_NE(chart.find("\n(1.5,2942)\n"), std::string::npos);
+}
+
 TEST(DeterminationPages, ChartOnlyForASteelSheetPileWithItsCorrosionPages) {
   const struct {
     int kind, mode, corrosion_switch;

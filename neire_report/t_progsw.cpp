@@ -4,6 +4,10 @@
 
 const char kTProgswMissing[] = "(ERROR)-SWファイル(T_PROGSW.DAT)がオープンできません.";
 
+namespace {
+constexpr double kMaxTarget = 100.0;
+}  // namespace
+
 TProgsw read_t_progsw(TProgswUse use) {
   TextReader in;
   in.open_or_fatal("T_PROGSW.DAT", kTProgswMissing);
@@ -16,7 +20,15 @@ TProgsw read_t_progsw(TProgswUse use) {
   double* const targets[] = {&sw.embed_target, &sw.joint_target};
   for (int i = 0; i < 2; ++i) {
     line = require_line(in, labels[i]);
-    if (use == TProgswUse::reals_used) *targets[i] = token_double(line, in, labels[i]);
+    if (use != TProgswUse::reals_used) continue;
+    *targets[i] = token_double(line, in, labels[i]);
+    // A sum of β·l: the embedment must reach a positive one; a joint target of 0 or less asks
+    // for no joint position. Beyond kMaxTarget the lengths found leave any pile.
+    const double low = i == 0 ? 0.0 : -kMaxTarget;
+    if (!(*targets[i] > low && *targets[i] <= kMaxTarget)) {
+      bad_input(in, format("%s %.10g が範囲(%g より大きく %g 以下)にありません", labels[i],
+                           *targets[i], low, kMaxTarget));
+    }
   }
   return sw;
 }

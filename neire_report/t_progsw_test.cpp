@@ -51,3 +51,24 @@ TEST(PKsktm, TwoLinesAndLabels) {
   EXPECT_DOUBLE_EQ(rec.value_6, 60.25);
   EXPECT_THROW(read_p_ksktm(in, rec, "E"), FatalError);  // second line short of six values
 }
+
+TEST(TProgsw, TargetsBeyondWhatAPileCanReachAreRefused) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool refused;
+  };
+  for (const Case& c :
+       {Case{"3.0", "0", false}, Case{"3.0", "-1.5", false}, Case{"100", "100", false},
+        Case{"0", "1.5", true}, Case{"-1e308", "1.5", true}, Case{"3.0", "-1e308", true},
+        Case{"3.0", "1e300", true}, Case{"100.5", "1.5", true}}) {
+    TempJobDir dir;
+    write_job_file("T_PROGSW.DAT", std::string("USR\n") + c.a + "\n" + c.b + "\n");
+    if (c.refused) {
+      EXPECT_THROW(read_t_progsw(TProgswUse::reals_used), FatalError) << c.a << " " << c.b;
+      EXPECT_NO_THROW(read_t_progsw(TProgswUse::reals_present));
+    } else {
+      EXPECT_NO_THROW(read_t_progsw(TProgswUse::reals_used)) << c.a << " " << c.b;
+    }
+  }
+}

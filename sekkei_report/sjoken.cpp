@@ -309,7 +309,8 @@ int draw_sjoken(const CalFile& cal) {
 
   page_figure fig;
   fig.create("SJOKEN.PZK");
-  fig.write("SJOKEN.PZK  設計条件図\n46 65\n");
+  fig.write("SJOKEN.PZK  設計条件図\n");
+  fig.size_line(65, Operand::bare);
   fig.state.frame_x2 = 3900;
   fig.state.frame_y2 = 5900;
   fig.state.caption_y = 300;

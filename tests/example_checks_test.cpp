@@ -1,5 +1,6 @@
-// Variants made from the example by text changes: the whole run reports the failing design on
-// its pages and in KUIHAN.KEK.
+// The example is a design that passes: run as a whole, no page states OUT and every check of
+// KUIHAN.KEK keeps its value within its limit. Variants made from it by text changes show that
+// the same run does report a failing design.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,6 +90,15 @@ std::string listed(const std::vector<Out>& outs) {
 
 RunResult run_job() {
   return run_command(source_dir() + "/scripts/run_job", {"."});
+}
+
+TEST(ExampleChecks, NoPageAndNoPileCheckIsOut) {
+  TempJobDir dir;
+  copy_example_job();
+  const RunResult r = run_job();
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(page_outs().empty()) << listed(page_outs());
+  EXPECT_TRUE(kek_outs().empty()) << listed(kek_outs());
 }
 
 // One text change of an input and the page and KUIHAN.KEK check that must then show OUT.

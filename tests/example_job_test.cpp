@@ -18,6 +18,7 @@
 
 #include "allocate.h"
 #include "example_values.h"
+#include "figure_check.h"
 #include "gogan_cal.h"
 #include "hikae_cal.h"
 #include "job_dir.h"
@@ -49,6 +50,10 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   EXPECT_EQ(counts.pages, 4 + 2 + 5 + 2 * 5 + 13 + 1 + 2 + 1);
   EXPECT_GT(counts.placements, 20);
   EXPECT_GT(counts.fields, 100);
+  // Every figure the programs drew keeps inside its frame, no text over another.
+  const FigureCounts figures = check_figures();
+  EXPECT_GT(figures.figures, 20);
+  EXPECT_GT(figures.texts, 500);
 }
 
 // Every outside template and fixed table reaches the job, except where the job holds its own copy

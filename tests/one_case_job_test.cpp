@@ -3,6 +3,7 @@
 // one, and every page-data file names only templates and fields that exist.
 #include <gtest/gtest.h>
 
+#include "figure_check.h"
 #include "job_dir.h"
 #include "one_case_example.h"
 #include "page_data_check.h"
@@ -76,6 +77,7 @@ TEST(OneCaseJob, RunsThroughWithoutSeismicPages) {
   // The example's 38 page-data files less those twelve.
   EXPECT_EQ(counts.pages, 38 - 12);
   EXPECT_GT(counts.fields, 100);
+  EXPECT_GT(check_figures().figures, 10);
 }
 
 }  // namespace
