@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <ostream>
 #include <vector>
 
 #include "frame.h"
@@ -331,6 +333,20 @@ struct NumberCase {
   int integer;
   const char* int_refusal;  // nullptr: read as `integer`
 };
+
+// Test names carry the token (printable ASCII, other bytes as \xHH), not the record's bytes.
+void PrintTo(const NumberCase& c, std::ostream* os) {
+  for (const char* p = c.token; *p; ++p) {
+    const auto byte = static_cast<unsigned char>(*p);
+    if (byte > ' ' && byte < 0x7f) {
+      *os << *p;
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+      *os << hex;
+    }
+  }
+}
 
 const char kNoNumber[] = "が数値ではありません";
 const char kNotWhole[] = "が整数ではありません";

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -194,24 +195,34 @@ void TextWriter::create_or_fatal(const std::string& name, const std::string& mes
 
 void TextWriter::write(const std::string& text) {
   if (!file_) return;
-  std::string out;
-  out.reserve(text.size() + 8);
-  for (char c : text) {
-    if (c == '\n') out.push_back('\r');
-    out.push_back(c);
+  // The runs between line ends go out as they stand, each "\n" as CR LF.
+  const char* run = text.data();
+  const char* const end = run + text.size();
+  while (run != end) {
+    const auto* newline =
+        static_cast<const char*>(std::memchr(run, '\n', static_cast<std::size_t>(end - run)));
+    const auto length = static_cast<std::size_t>((newline ? newline : end) - run);
+    if (std::fwrite(run, 1, length, file_) != length) failed_ = true;
+    if (!newline) break;
+    if (std::fwrite("\r\n", 1, 2, file_) != 2) failed_ = true;
+    run = newline + 1;
   }
-  if (std::fwrite(out.data(), 1, out.size(), file_) != out.size()) failed_ = true;
 }
 
+// Report pages print thousands of short records: one vsnprintf into a buffer on the stack, and a
+// second only for a text that does not fit.
 static std::string vformat(const char* fmt, va_list args) {
+  char buf[512];
   va_list copy;
   va_copy(copy, args);
-  const int n = std::vsnprintf(nullptr, 0, fmt, copy);
+  const int n = std::vsnprintf(buf, sizeof buf, fmt, copy);
   va_end(copy);
   if (n <= 0) return "";
-  std::vector<char> buf(static_cast<std::size_t>(n) + 1);
-  std::vsnprintf(buf.data(), buf.size(), fmt, args);
-  return std::string(buf.data(), static_cast<std::size_t>(n));
+  const auto size = static_cast<std::size_t>(n);
+  if (size < sizeof buf) return std::string(buf, size);
+  std::string text(size, '\0');
+  std::vsnprintf(text.data(), size + 1, fmt, args);
+  return text;
 }
 
 void TextWriter::printf(const char* fmt, ...) {

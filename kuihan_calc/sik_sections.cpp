@@ -52,7 +52,10 @@ std::vector<SectionRow> section_rows(const KuihanState& state, const PileTable& 
     r.mark = one ? 0 : 1;
     const double a = connected ? p.a2 : p.a;
     const double i = connected ? p.i2 : p.i;
-    r.d_or_level = connected ? depth_to_level(state.cal.reference_level, p.lu) : p.d * 1000.0;
+    // Lu runs along the pile: a battered pile's connection lies Lu·cos θ below the head.
+    r.d_or_level = connected
+                       ? depth_to_level(state.cal.reference_level, p.lu * std::cos(p.batter * kRad))
+                       : p.d * 1000.0;
     r.t_mm = (connected ? p.t2 : p.t) * 1000.0;
     r.a_cm2 = a * 1.0e4;
     r.i_cm4 = i * 1.0e8;
@@ -187,8 +190,11 @@ std::vector<SikEmbedment> embedment(const KuihanState& state, const std::vector<
   for (std::size_t i = 0; i < list.size(); ++i) {
     const kjn_neire& k = list[i];
     SikEmbedment e;
+    // The rows' tops are depths, their lengths run along the pile: a battered pile's row ends
+    // length·cos θ deeper, where the next row begins.
+    const double c = std::cos(state.table.piles[i].batter * kRad);
     for (const EmbedRow& r : k.rows) {
-      e.rows.push_back({depth_to_level(ref, r.top), depth_to_level(ref, r.top + r.used), r.used,
+      e.rows.push_back({depth_to_level(ref, r.top), depth_to_level(ref, r.top + r.used * c), r.used,
                         r.kh, r.i * 1.0e8, r.beta, r.cumulative});
     }
     e.closing = {state.table.piles[i].d * 1000.0, k.embed, k.protrusion, ref, k.total, k.total,

@@ -3,7 +3,11 @@
 // the same run does report a failing design.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <sstream>
 
 #include "job_dir.h"
@@ -99,6 +103,113 @@ TEST(ExampleChecks, NoPageAndNoPileCheckIsOut) {
   ASSERT_EQ(r.exit_code, 0) << r.err;
   EXPECT_TRUE(page_outs().empty()) << listed(page_outs());
   EXPECT_TRUE(kek_outs().empty()) << listed(kek_outs());
+}
+
+// The numbers of a line, in order (the bytes of a CP932 character are never ASCII digits).
+std::vector<double> numbers_in(const std::string& line) {
+  static const std::regex number("[0-9]+(\\.[0-9]+)?");
+  std::vector<double> out;
+  for (std::sregex_iterator m(line.begin(), line.end(), number), end; m != end; ++m) {
+    out.push_back(std::stod(m->str()));
+  }
+  return out;
+}
+
+// The placements of a page-data file in order: the template's name and its fields by number.
+std::vector<std::pair<std::string, std::map<std::string, std::string>>> placements(
+    const std::string& pdt) {
+  std::vector<std::pair<std::string, std::map<std::string, std::string>>> out;
+  for (const std::string& line : lines_of(read_job_file(pdt))) {
+    if (line.rfind("$0  ", 0) == 0 || line.rfind("$1  ", 0) == 0) {
+      out.push_back({line.substr(4, line.find(' ', 4) - 4), {}});
+    } else if (!out.empty() && line.size() > 4 &&
+               std::isdigit(static_cast<unsigned char>(line[0]))) {
+      out.back().second[line.substr(0, 2)] = line.substr(4);
+    }
+  }
+  return out;
+}
+
+// The pile corrosion, read as the engineer reads it: the design-conditions listing states the loss
+// of the diameter, "2 x 0.030 mm/年 x 50 年 = 3.00 mm" (as for the tie rod), the pile chapter the
+// loss of the wall, t = 0.030 × 50 = 1.50 mm, and says that the diameter loses 2t. One allowance.
+TEST(ExampleChecks, PileCorrosionIsOneAllowanceInBothChapters) {
+  TempJobDir dir;
+  copy_example_job();
+  ASSERT_EQ(run_job().exit_code, 0);
+  std::vector<double> listed_row;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    if (entry.path().filename().string().rfind("SEKLST", 0) != 0) continue;
+    for (const std::string& line : lines_of(read_job_file(entry.path().filename()))) {
+      if (line.find("杭    材") != std::string::npos && line.find("mm/年") != std::string::npos) {
+        listed_row = numbers_in(line);
+      }
+    }
+  }
+  ASSERT_EQ(listed_row.size(), 4u);  // 2, rate, years, amount
+  std::map<std::string, std::string> chapter;
+  for (const auto& [name, f] : placements("KUIH0000.PDT")) {
+    if (name == "KU_FSK.PFM") chapter = f;
+  }
+  ASSERT_EQ(chapter.size(), 3u);
+  const double years = std::stod(chapter.at("00"));
+  const double rate = std::stod(chapter.at("01"));
+  const double wall = std::stod(chapter.at("02"));
+  EXPECT_DOUBLE_EQ(years, 50.0);
+  EXPECT_DOUBLE_EQ(rate, 0.030);
+  EXPECT_DOUBLE_EQ(wall, 1.50);  // 0.030 × 50
+  EXPECT_DOUBLE_EQ(listed_row[0], 2.0);
+  EXPECT_DOUBLE_EQ(listed_row[1], rate);
+  EXPECT_DOUBLE_EQ(listed_row[2], years);
+  EXPECT_DOUBLE_EQ(listed_row[3], 2.0 * wall);
+  const std::string tpl = read_job_file("KU_FSK.PFM");
+  EXPECT_NE(tpl.find("t = 腐食速度 x 耐用年数 = $02"), std::string::npos) << utf8(tpl);
+  EXPECT_NE(tpl.find("外径の減少は 2t"), std::string::npos) << utf8(tpl);
+}
+
+// Pile 3 (φ1100, 10° batter) changes its section Lu = 12.00 m along the axis below the head
+// +0.50: at 0.50 - 12.00 cos 10° = -11.318. The section table states that level, the embedment
+// tables begin a row there, and each of their rows ends where the next begins (a row of length l
+// along the pile ends l cos 10° deeper).
+TEST(ExampleChecks, BatteredPileLevelsAgreeBetweenTables) {
+  TempJobDir dir;
+  copy_example_job();
+  ASSERT_EQ(run_job().exit_code, 0);
+  const double joint = 0.50 - 12.00 * std::cos(10.0 * M_PI / 180.0);
+  int connected = 0;
+  for (const auto& [name, f] : placements("KUIH0000.PDT")) {
+    if (name != "KU_RDMN2.PFM") continue;
+    const double level = std::stod(f.at("01"));
+    EXPECT_NEAR(level, f.at("00") == "P3" ? joint : -11.50, 0.0005) << f.at("00");
+    ++connected;
+  }
+  EXPECT_EQ(connected, 6);  // three piles, before and after corrosion
+  for (const char* pdt : {"KUIH1011.PDT", "KUIH2011.PDT"}) {
+    std::string pile;
+    bool first = true;  // a pile's first row begins at its protrusion
+    double bottom = 0.0;
+    int rows_at_joint = 0;
+    for (const auto& [name, f] : placements(pdt)) {
+      if (name == "KU_NEI1.PFM") {
+        pile = f.at("99");
+        first = true;
+      }
+      if (name != "KU_NEI2.PFM") continue;
+      const double top = std::stod(f.at("01"));
+      const double end = std::stod(f.at("02"));
+      const double length = std::stod(f.at("03"));
+      const bool battered = pile.find(" 3") != std::string::npos;
+      if (!first) {
+        EXPECT_NEAR(top, bottom, 0.0015) << pdt << " " << utf8(pile);
+      }
+      const double c = battered ? std::cos(10.0 * M_PI / 180.0) : 1.0;
+      EXPECT_NEAR(top - end, length * c, 0.0015) << pdt << " " << utf8(pile);
+      if (battered && std::fabs(top - joint) < 0.0005) ++rows_at_joint;
+      bottom = end;
+      first = false;
+    }
+    EXPECT_GE(rows_at_joint, 1) << pdt;
+  }
 }
 
 // One text change of an input and the page and KUIHAN.KEK check that must then show OUT.

@@ -164,6 +164,7 @@ TEST(Catalogue, OverlayHeights) {
 
 // The checker itself rejects what breaks the format.
 TEST(Catalogue, CheckerRejectsBrokenEntries) {
+  const std::string wide = "A.PFM\n1\n" + std::string(85, 'x') + "\n";
   const struct {
     const char* name;
     const char* text;
@@ -171,6 +172,7 @@ TEST(Catalogue, CheckerRejectsBrokenEntries) {
       {"A.PFM", "B.PFM\n1\n\n"},                                  // foreign name
       {"A.PFM", "A.PFM\n2\n\n"},                                  // one line short
       {"A.PFM", "A.PFM\n1\n$1x\n"},                               // stray dollar
+      {"A.PFM", wide.c_str()},                                    // beyond the page
       {"A.PFM", "A.PFM\n1,2,1,0\n12,12\n1,1\n$00 ,\n1111\n"},     // border line one item short
       {"A.PFM", "A.PFM\n1,2,1,0\n12,12\n1,@\n$00 ,x\n1111,@\n"},  // merged only in two lines
       {"A.PFM",
@@ -179,6 +181,8 @@ TEST(Catalogue, CheckerRejectsBrokenEntries) {
       {"A.PZK", "A.PZK\n45 9\nL 100  200  300  400 0 3\n"},                  // out of column
   };
   for (const auto& b : broken) EXPECT_NE(check_entry({b.name, b.text}), "") << b.text;
+  // 84 columns fit: the markup takes none.
+  EXPECT_EQ(check_entry({"A.PFM", "A.PFM\n1\n" + std::string(80, 'x') + "m$U2$Z\n"}), "");
   EXPECT_EQ(check_entry({"A.PFM", "A.PFM\n1,2,1,0\n12,12\n1,1\nσc\",\"t,$01*\n1111,1111\n"}), "");
 }
 

@@ -130,6 +130,19 @@ std::string check_overlay(const std::vector<std::string>& lines) {
   return "";
 }
 
+// Half-width columns of a line on the page: one per Shift-JIS byte, none for the markup $S, $U
+// and $Z (the page of the viewer is 84 columns wide).
+std::size_t columns(const std::string& line) {
+  std::size_t markup = 0;
+  for (std::size_t i = line.find('$'); i != std::string::npos; i = line.find('$', i + 1)) {
+    const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+    if (next == 'S' || next == 'U' || next == 'Z') markup += 2;
+  }
+  return line.size() - markup;
+}
+
+constexpr std::size_t kPageColumns = 84;
+
 }  // namespace
 
 std::string check_entry(const TemplateEntry& entry) {
@@ -142,8 +155,10 @@ std::string check_entry(const TemplateEntry& entry) {
     return lines.size() < 3 ? "table" : check_table(lines);
   if (!is_number(lines[1]) || std::stoul(lines[1]) + 2 != lines.size() || lines.size() > 60)
     return "line count";
-  for (const std::string& line : lines)
-    if (!dollars_ok(line)) return "dollar";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!dollars_ok(lines[i])) return "dollar";
+    if (columns(lines[i]) > kPageColumns) return "line " + std::to_string(i + 1) + " too wide";
+  }
   return "";
 }
 
