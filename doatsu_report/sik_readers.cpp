@@ -22,10 +22,16 @@ int read_count(TextReader& in, const std::string& block) {
   return n;
 }
 
+// doatsu_calc writes results of inputs within kLargestValue; a value beyond it is no result of a
+// job and would overflow the pages' sums into "inf".
+double sik_real(std::string& line, TextReader& in, const std::string& item) {
+  return bounded_real(token_double(line, in, item), in, item);
+}
+
 // One line of doubles.
 void read_doubles(TextReader& in, const std::string& item, std::initializer_list<double*> values) {
   std::string line = require_line(in, item);
-  for (double* v : values) *v = token_double(line, in, item);
+  for (double* v : values) *v = sik_real(line, in, item);
 }
 
 }  // namespace
@@ -43,17 +49,17 @@ void read_doatsu_sik_header(TextReader& in, DoatsuSikHeader& h) {
   line = require_line(in, i2);
   for (double* v : {&h.delta_deg, &h.kh, &h.kd_input, &h.clay_k, &h.slope_sea_deg,
                     &h.sea_bottom_level, &h.sea_bottom_level_minus_10}) {
-    *v = token_double(line, in, i2);
+    *v = sik_real(line, in, i2);
   }
   const std::string i3 = item_of(block, "3行目");
   line = require_line(in, i3);
   for (double* v :
        {&h.gamma_water, &h.ground_level, &h.front_water_level, &h.residual_water_level, &h.pw0}) {
-    *v = token_double(line, in, i3);
+    *v = sik_real(line, in, i3);
   }
   const std::string i4 = item_of(block, "4行目");
   line = require_line(in, i4);
-  h.slab_bottom_level = token_double(line, in, i4);
+  h.slab_bottom_level = sik_real(line, in, i4);
   h.platform_method = token_int(line, in, i4);
   read_doubles(in, item_of(block, "5行目"),
                {&h.clay_angle_normal_deg, &h.clay_angle_seismic_deg,
@@ -70,8 +76,8 @@ void read_doatsu_sik_side(TextReader& in, EarthPressureSide& side, const std::st
   side.s3 = token_int(line, in, head);
   side.s4 = token_int(line, in, head);
   side.s5 = token_int(line, in, head);
-  side.s6 = token_double(line, in, head);
-  side.s7 = token_double(line, in, head);
+  side.s6 = sik_real(line, in, head);
+  side.s7 = sik_real(line, in, head);
   // The tables print the rows from S.3 on.
   if (side.s3 < 0 || side.s3 > count) bad_input(in, head + " の表の開始行が行の範囲外です");
   // Rows are added as they are read: a count larger than the file never allocates ahead.
@@ -85,7 +91,7 @@ void read_doatsu_sik_side(TextReader& in, EarthPressureSide& side, const std::st
         // R1.1 (soil kind) and R9.1 (mark flag) are integers.
         const bool integer = t == 0 && (k == 0 || k == 8);
         row.r[k][static_cast<std::size_t>(t)] =
-            integer ? token_int(line, in, item) : token_double(line, in, item);
+            integer ? token_int(line, in, item) : sik_real(line, in, item);
       }
     }
   }
@@ -113,12 +119,12 @@ void read_shindo_block(TextReader& in, ShindoWork& w, const std::string& block) 
   check_layer(w.water_row, "水位の土層番号");
   const std::string second = item_of(block, "2行目");
   line = require_line(in, second);
-  w.kh = token_double(line, in, second);
-  w.kd_input = token_double(line, in, second);
+  w.kh = sik_real(line, in, second);
+  w.kd_input = sik_real(line, in, second);
   w.shindo_method = token_int(line, in, second);
   w.kd_round_005 = token_int(line, in, second);
-  w.sea_bottom_level = token_double(line, in, second);
-  w.gamma_water = token_double(line, in, second);
+  w.sea_bottom_level = sik_real(line, in, second);
+  w.gamma_water = sik_real(line, in, second);
   w.digits = token_int(line, in, second);
   for (std::size_t j = 0; j < static_cast<std::size_t>(w.count); ++j) {
     const std::string layer = item_of(block, format("第%zu層", j + 1));
@@ -126,28 +132,28 @@ void read_shindo_block(TextReader& in, ShindoWork& w, const std::string& block) 
     w.kind[j] = token_int(line, in, layer);
     for (double* v : {&w.level_top[j], &w.level_bottom[j], &w.h[j], &w.h_uniform[j],
                       &w.gamma_sat[j], &w.gamma[j]}) {
-      *v = token_double(line, in, layer);
+      *v = sik_real(line, in, layer);
     }
     line = require_line(in, layer);
     for (EndPair* p : {&w.ovb[j], &w.ovb_uniform[j], &w.w[j], &w.hw[j], &w.hw_uniform[j]}) {
-      p->top = token_double(line, in, layer);
-      p->bottom = token_double(line, in, layer);
+      p->top = sik_real(line, in, layer);
+      p->bottom = sik_real(line, in, layer);
     }
     read_doubles(in, layer, {&w.sum_dry[j], &w.sum_sat[j], &w.sum_sub[j]});
     line = require_line(in, layer);
-    w.kd[j].top = token_double(line, in, layer);
-    w.kd[j].bottom = token_double(line, in, layer);
+    w.kd[j].top = sik_real(line, in, layer);
+    w.kd[j].bottom = sik_real(line, in, layer);
     w.kd_end_kind[j].top = token_int(line, in, layer);
     w.kd_end_kind[j].bottom = token_int(line, in, layer);
-    w.theta[j].top = token_double(line, in, layer);
-    w.theta[j].bottom = token_double(line, in, layer);
+    w.theta[j].top = sik_real(line, in, layer);
+    w.theta[j].bottom = sik_real(line, in, layer);
     line = require_line(in, layer);
     for (EndPair* p : {&w.kd_sea_bottom[j], &w.theta_sea_bottom[j]}) {
-      p->top = token_double(line, in, layer);
-      p->bottom = token_double(line, in, layer);
+      p->top = sik_real(line, in, layer);
+      p->bottom = sik_real(line, in, layer);
     }
-    w.sum_sat_uniform[j] = token_double(line, in, layer);
-    w.sum_sub_uniform[j] = token_double(line, in, layer);
+    w.sum_sat_uniform[j] = sik_real(line, in, layer);
+    w.sum_sub_uniform[j] = sik_real(line, in, layer);
   }
 }
 
@@ -156,8 +162,8 @@ void read_doatsu_sik_dosui(TextReader& in, HydrodynamicPoints& points) {
   std::string line = require_line(in, head);
   const int count = token_int(line, in, head);
   if (count < 0) bad_input(in, head + " の点数が負です");
-  points.hydro_step = token_double(line, in, head);
-  points.hydro_start_level = token_double(line, in, head);
+  points.hydro_step = sik_real(line, in, head);
+  points.hydro_start_level = sik_real(line, in, head);
   points.points.clear();
   for (int i = 0; i < count; ++i) {
     HydrodynamicPoint& p = points.points.emplace_back();

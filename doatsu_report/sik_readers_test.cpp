@@ -109,6 +109,12 @@ TEST(SikReaders, LoadsHydrodynamicAndShindo) {
 TEST(SikReaders, BadBlocksEndTheRunNamingFileAndBlock) {
   TempJobDir dir;
   const std::string side = sik_side("X", two_row_side());
+  // A layer thickness of -1e308 (first token of the first row's second line) put "inf" into the
+  // page sums.
+  std::string huge_row = side;
+  std::size_t at = 0;
+  for (int k = 0; k < 3; ++k) at = huge_row.find('\n', at) + 1;
+  huge_row.replace(at, huge_row.find(' ', at) - at, "-1e308");
   struct Case {
     std::string text;
     std::function<void(TextReader&)> read;
@@ -122,6 +128,12 @@ TEST(SikReaders, BadBlocksEndTheRunNamingFileAndBlock) {
          read_doatsu_sik_side(in, s, "土圧データ[地震時][主働側]");
        },
        "土圧データ[地震時][主働側] の第2層"},
+      {huge_row,
+       [](TextReader& in) {
+         EarthPressureSide s;
+         read_doatsu_sik_side(in, s, "土圧データ[常  時][主働側]");
+       },
+       "の第1層 2行目 -1e+308 が大きすぎます"},
       {"2 0 5 -1 -1 0.0 0.0\n",
        [](TextReader& in) {
          EarthPressureSide s;
