@@ -201,8 +201,13 @@ TEST(ElementGeometry, SliverTakesTheMeanOfItsCorners) {
 TEST(ElementGeometry, MirroredOrderEndsTheRun) {
   const std::vector<ZhyPoint> points = {{0, 0}, {0, 2}, {3, 2}, {3, 0}};
   std::vector<JijyuElement> rows;
-  EXPECT_THROW(element_geometry(points[0], points, 24.0, {Element{1, 2, {3, 2, 1, 0}}}, rows, "x"),
-               FatalError);
+  try {
+    element_geometry(points[0], points, 24.0, {Element{1, 2, {3, 2, 1, 0}}}, rows, "検討点1");
+    FAIL();
+  } catch (const FatalError& e) {
+    EXPECT_NE(e.message.find("GOGAN.CAL の検討点1 の要素の幅または高さが 0 以下"),
+              std::string::npos);
+  }
   element_geometry(ZhyPoint{1.0, 0.5}, points, 24.0, {Element{1, 2, {0, 1, 2, 3}}}, rows, "x");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_DOUBLE_EQ(rows[0].b, 3.0);

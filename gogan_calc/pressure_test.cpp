@@ -39,7 +39,8 @@ TEST(Coulomb, OutsideTheDomainEndsTheRun) {
     calc_doatsu_coef(1, 10.0, 0.0, 0.0, 15.0, 20.0, "土層2の上端(地震時)");
     FAIL();
   } catch (const FatalError& e) {
-    EXPECT_NE(e.message.find("土層2の上端(地震時)"), std::string::npos);
+    EXPECT_NE(e.message.find("GOGAN.CAL の土層2の上端(地震時): 土圧係数の式の適用範囲外"),
+              std::string::npos);
   }
   try {
     calc_doatsu_coef(3, 30.0, 0.0, 0.0, 15.0, 0.0, "t");

@@ -11,7 +11,7 @@ namespace {
 
 // A divisor of the formula that vanishes, or a root of a negative number, is outside its domain.
 [[noreturn]] void outside_domain(const std::string& what, const std::string& where) {
-  fatal("(ERROR)-" + where + ": 土圧係数の式の適用範囲外です(" + what +
+  fatal("(ERROR)-GOGAN.CAL の" + where + ": 土圧係数の式の適用範囲外です(" + what +
         "). 内部摩擦角, 壁面の傾き, 震度の組合せを確かめてください.");
 }
 
