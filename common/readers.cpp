@@ -39,7 +39,7 @@ int strip_newline(std::string& line_buf, std::size_t buf_len) {
   return 0;
 }
 
-void next_token(std::string& src_line, std::string& token, const char* unmatched_text) {
+bool take_token(std::string& src_line, std::string& token) {
   std::size_t pos = 0;
   const std::size_t n = src_line.size();
   while (pos < n && src_line[pos] == ' ') ++pos;
@@ -50,7 +50,7 @@ void next_token(std::string& src_line, std::string& token, const char* unmatched
            src_line[close] != '\0') {
       ++close;
     }
-    if (close >= n || src_line[close] != '\'') fatal(unmatched_text);
+    if (close >= n || src_line[close] != '\'') return false;
     token = src_line.substr(pos, close + 1 - pos);
     rest = close + 1;
   } else {
@@ -62,8 +62,12 @@ void next_token(std::string& src_line, std::string& token, const char* unmatched
     rest = end;
   }
   // A lone "-" stays on the line: it and every later value of the line read as "-".
-  if (token == "-") return;
-  src_line.erase(0, rest);
+  if (token != "-") src_line.erase(0, rest);
+  return true;
+}
+
+void next_token(std::string& src_line, std::string& token, const char* unmatched_text) {
+  if (!take_token(src_line, token)) fatal(unmatched_text);
 }
 
 int match_prefix(const std::string& prefix, const std::string& whole) {
@@ -205,14 +209,26 @@ std::string token_text(std::string& line, const char* unmatched_text) {
   return token;
 }
 
+std::string token_text(std::string& line, const TextReader& in_file, const std::string& item,
+                       const char* unmatched_text) {
+  std::string token;
+  // The program's own text first; the second line says where.
+  if (!take_token(line, token)) {
+    fatal(std::string(unmatched_text) + "\n(ERROR)-" + in_file.name() + " の " +
+          std::to_string(in_file.line_number()) + " 行目: " + item +
+          " の引用符(')が閉じていません.");
+  }
+  return token;
+}
+
 double token_double(std::string& line, TextReader& in_file, const std::string& item,
                     const char* unmatched_text) {
-  return checked_number(token_text(line, unmatched_text), in_file, item);
+  return checked_number(token_text(line, in_file, item, unmatched_text), in_file, item);
 }
 
 double token_double_or_zero(std::string& line, TextReader& in_file, const std::string& item,
                             const char* unmatched_text) {
-  const std::string token = token_text(line, unmatched_text);
+  const std::string token = token_text(line, in_file, item, unmatched_text);
   return token.empty() ? 0.0 : checked_number(token, in_file, item);
 }
 
@@ -248,12 +264,12 @@ const std::string& csv_slot(const CsvRecord& record, std::size_t k, const TextRe
 
 int token_int(std::string& line, TextReader& in_file, const std::string& item,
               const char* unmatched_text) {
-  return checked_int(token_text(line, unmatched_text), in_file, item);
+  return checked_int(token_text(line, in_file, item, unmatched_text), in_file, item);
 }
 
 int token_int_or_zero(std::string& line, TextReader& in_file, const std::string& item,
                       const char* unmatched_text) {
-  const std::string token = token_text(line, unmatched_text);
+  const std::string token = token_text(line, in_file, item, unmatched_text);
   return token.empty() ? 0 : checked_int(token, in_file, item);
 }
 

@@ -16,6 +16,9 @@ extern const char kUnmatchedQuote[];        // "(ERROR)-対応する ' が検索
 extern const char kUnmatchedQuoteKuihan[];  // the pile and platform calculations' wording
 // Takes the first blank-separated (or apostrophe-quoted) token off the front of src_line.
 // A lone "-" is left in place, so it and every later token of the line read "-".
+// False (src_line untouched) for an apostrophe that no closing one follows on the line.
+bool take_token(std::string& src_line, std::string& token);
+// take_token, ending the run with `unmatched_text` for an unclosed quote.
 void next_token(std::string& src_line, std::string& token,
                 const char* unmatched_text = kUnmatchedQuote);
 int match_prefix(const std::string& prefix, const std::string& whole);
@@ -52,6 +55,9 @@ double token_double(std::string& line, TextReader& in_file, const std::string& i
 int token_int(std::string& line, TextReader& in_file, const std::string& item,
               const char* unmatched_text = kUnmatchedQuote);
 std::string token_text(std::string& line, const char* unmatched_text = kUnmatchedQuote);
+// The same, naming the file, its line and `item` after `unmatched_text` for an unclosed quote.
+std::string token_text(std::string& line, const TextReader& in_file, const std::string& item,
+                       const char* unmatched_text = kUnmatchedQuote);
 // For the layouts that let a writer leave trailing values off a line: a token absent at the end
 // of the line reads 0; a present token that holds no number is still fatal.
 double token_double_or_zero(std::string& line, TextReader& in_file, const std::string& item,

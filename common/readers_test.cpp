@@ -243,8 +243,7 @@ TEST(CheckedItems, MissingLineAndNonNumberNameFileAndItem) {
   }
 }
 
-// Short header lines: an absent trailing value reads 0, a present one must be a number, and
-// the program's own unclosed-quote text reaches the checked readers.
+// Short header lines: an absent trailing value reads 0, a present one must be a number.
 TEST(CheckedItems, TrailingTokensMayBeLeftOff) {
   TempJobDir dir;
   write_job_file("X.CAL", "");
@@ -258,20 +257,36 @@ TEST(CheckedItems, TrailingTokensMayBeLeftOff) {
   line = "7 x\n";
   EXPECT_EQ(token_int_or_zero(line, in, "a"), 7);
   EXPECT_THROW(token_double_or_zero(line, in, "b"), FatalError);
-  line = "'open 1\n";
-  try {
-    token_double_or_zero(line, in, "a", kUnmatchedQuoteKuihan);
-    FAIL();
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, kUnmatchedQuoteKuihan);
-  }
-  line = "'open 1\n";
-  try {
-    token_int(line, in, "a", kUnmatchedQuoteKuihan);
-    FAIL();
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, kUnmatchedQuoteKuihan);
-  }
+}
+
+// An unclosed quote: the program's own text, then the file, its line and the item.
+TEST(CheckedItems, UnclosedQuoteNamesFileLineAndItem) {
+  TempJobDir dir;
+  write_job_file("Q.CAL", "$ head\n'open 1\n2 'open\n'x\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("Q.CAL"));
+  const auto message = [&](auto read) {
+    std::string line = require_line(in, "a");
+    try {
+      read(line);
+    } catch (const FatalError& e) {
+      return e.message;
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(
+      message([&](std::string& l) { token_double_or_zero(l, in, "a", kUnmatchedQuoteKuihan); }),
+      std::string(kUnmatchedQuoteKuihan) +
+          "\n(ERROR)-Q.CAL の 2 行目: a の引用符(')が閉じていません.");
+  EXPECT_EQ(
+      message([&](std::string& l) {
+        token_int(l, in, "a");
+        token_int(l, in, "b");
+      }),
+      std::string(kUnmatchedQuote) + "\n(ERROR)-Q.CAL の 3 行目: b の引用符(')が閉じていません.");
+  EXPECT_EQ(message([&](std::string& l) { token_text(l, in, "名称"); }),
+            std::string(kUnmatchedQuote) +
+                "\n(ERROR)-Q.CAL の 4 行目: 名称 の引用符(')が閉じていません.");
 }
 
 }  // namespace

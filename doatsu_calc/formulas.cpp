@@ -12,7 +12,9 @@ void ask_to_go_on(const std::string& text) {
 
 double divisor(double value, const char* formula) {
   if (!(std::fabs(value) >= 1e-12)) {
-    fatal(format("(ERROR)-%sの計算式で分母が0になりました.", formula));
+    // Every divisor comes from the job's one input file.
+    fatal(format("(ERROR)-%sの計算式で分母が0になりました(DOATSU.CAL の値を確かめてください).",
+                 formula));
   }
   return value;
 }

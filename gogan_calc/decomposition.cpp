@@ -501,7 +501,8 @@ std::vector<Element> decompose_block(std::vector<ZhyPoint>& points, const Vertex
       }
     }
     if (!step) {
-      fatal("(ERROR)-" + where + " を三角形と長方形に分割できません(外周の形を確かめてください).");
+      fatal("(ERROR)-GOGAN.CAL の" + where +
+            " を三角形と長方形に分割できません(上部工の外形点を確かめてください).");
     }
     elements.insert(elements.end(), step->elements.begin(), step->elements.end());
     current = std::move(step->next);
@@ -516,8 +517,8 @@ void element_geometry(const ZhyPoint& check_point, const std::vector<ZhyPoint>& 
     // A mirrored vertex order would weigh negative.
     const ElementMeasures raw = measure_element(points, e, false);
     if (!(raw.b > 0.0 && raw.h > 0.0)) {
-      fatal(format("(ERROR)-%s の要素の幅または高さが 0 以下です(B = %f, H = %f).", where.c_str(),
-                   raw.b, raw.h));
+      fatal(format("(ERROR)-GOGAN.CAL の%s の要素の幅または高さが 0 以下です(B = %f, H = %f).",
+                   where.c_str(), raw.b, raw.h));
     }
     const ElementMeasures m = measure_element(points, e, true);
     JijyuElement row;

@@ -134,7 +134,7 @@ namespace {
 
 double checked(double v, const char* what, const std::string& where) {
   if (std::fabs(v) < 1e-12) {
-    fatal("(ERROR)-" + where + ": 粘性土の土圧の式の適用範囲外です(" + what +
+    fatal("(ERROR)-GOGAN.CAL の" + where + ": 粘性土の土圧の式の適用範囲外です(" + what +
           " が 0). 崩壊角と震度を確かめてください.");
   }
   return v;

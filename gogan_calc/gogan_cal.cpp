@@ -38,16 +38,16 @@ class LineTokens {
   double real_in(const std::string& item, double low, double high) {
     return real_in_range(real(item), low, high, in_, label(item));
   }
-  std::string text() { return token_text(line_, kQuote); }
+  std::string text(const std::string& item) { return token_text(line_, in_, label(item), kQuote); }
   std::string name(const std::string& item, std::size_t max_bytes) {
-    std::string token = text();
+    std::string token = text(item);
     if (token.size() > max_bytes) {
       bad_input(in_, label(item) + " \"" + token + "\" が " + std::to_string(max_bytes) +
                          " バイトを超えています");
     }
     return token;
   }
-  void skip() { text(); }
+  void skip() { text("予備の値"); }
   std::string label(const std::string& item) const { return label_ + "の" + item; }
   TextReader& in() { return in_; }
 

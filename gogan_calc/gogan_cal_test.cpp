@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"a bottom above the last layer top", [](TestGoganCal& t) { t.bottom = "-11.0"; },
                  "最下層の下端高 が最下層の上端より低くありません"},
         BadInput{"an unclosed quote", [](TestGoganCal& t) { t.forces[0][0].name_line = "'牽引力"; },
-                 "(ERROR)-対応する ' がありません."},
+                 "(ERROR)-対応する ' がありません.\n(ERROR)-GOGAN.CAL の "},
         BadInput{"a seismic clay angle of 0 with formula P1",
                  [](TestGoganCal& t) { t.header[7] = "2 0.00 0 0 0 0 1 45.0"; },
                  "8行目の地震時粘性土崩壊角 0.0 が 0 度と 90 度の間にありません"},

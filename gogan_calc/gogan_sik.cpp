@@ -442,7 +442,7 @@ void read_syrkn_gki(TextReader& in, SyrknGki& t, const std::string& where) {
   const int n = read_count_line(in, item + " 行数");
   read_rows(t.rows, n, [&](SyrknRow& r) {
     std::string line = require_line(in, item);
-    r.name = checked_name(token_text(line), in, item + " の名称");
+    r.name = checked_name(token_text(line, in, item), in, item + " の名称");
     for (double SyrknRow::*f : kSyrknValues) r.*f = token_double(line, in, item);
   });
   if (n > 0) read_reals(in, t, kSyrknTotals, item + " 合計");

@@ -31,7 +31,7 @@ std::string row_label(int row) {
 std::string row_token(std::string line, int token, std::size_t max_bytes, const TextReader& table,
                       const std::string& row) {
   std::string text;
-  for (int k = 0; k < token; ++k) text = token_text(line);
+  for (int k = 0; k < token; ++k) text = token_text(line, table, row);
   if (text.empty()) bad_input(table, row + "に " + std::to_string(token) + " 番目の値がありません");
   if (text.size() > max_bytes) {
     bad_input(table, row + "の \"" + text + "\" が " + std::to_string(max_bytes) +

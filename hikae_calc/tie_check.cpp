@@ -192,7 +192,7 @@ void check_tie_member(const HikaeCal& cal, TextWriter& trial_file, TieMemberResu
     std::string line = require_line(in, row);
     if (!table->chosen[static_cast<std::size_t>(k)]) continue;
     const std::string name = row_token(line, 1, kMemberNameBytes, in, row);
-    token_text(line);
+    token_text(line, in, row);
     r.Ta1 = bounded_real(token_double(line, in, row + "の常時許容張力"), in, row);
     r.Ta2 = bounded_real(token_double(line, in, row + "の地震時許容張力"), in, row);
     std::strcpy(r.member_name.data(), name.c_str());

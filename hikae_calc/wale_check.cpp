@@ -21,7 +21,7 @@ Channel read_channel(TextReader& in, std::string line, const std::string& row) {
     const std::string item = row + "の" + names[k];
     *dims[k] = bounded_real(token_double(line, in, item), in, item);
   }
-  if (token_text(line).empty()) bad_input(in, row + "に 5 番目の値がありません");
+  if (token_text(line, in, row).empty()) bad_input(in, row + "に 5 番目の値がありません");
   c.Z = bounded_real(token_double(line, in, row + "の断面係数"), in, row + "の断面係数");
   return c;
 }

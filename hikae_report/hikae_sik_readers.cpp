@@ -125,8 +125,7 @@ void read_sik_tie_member(TextReader& in_file, TieMemberResult& r) {
     r.fixed_values[k] = token_double(line, in_file, block + format(" 2 行目 %zu 番目の値", k + 1));
   r.Ta1 = token_double(line, in_file, block + " 2 行目 Ta1");
   r.Ta2 = token_double(line, in_file, block + " 2 行目 Ta2");
-  std::string name;
-  next_token(line, name);
+  const std::string name = token_text(line, in_file, block + " 2 行目 部材名");
   if (name.size() > kMemberNameBytes)
     bad_input(in_file, block + format(" の部材名が %zu バイトを超えています", kMemberNameBytes));
   std::memcpy(r.member_name.data(), name.c_str(), name.size() + 1);

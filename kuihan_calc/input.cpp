@@ -45,7 +45,7 @@ class ItemLine {
       : in_(in), label_(std::move(label)), line_(require_line(in, label_)) {}
   double real(const std::string& what) {
     const std::string label = label_ + " " + what;
-    std::string token = next();
+    std::string token = next(label);
     return bounded_real(token_double(token, in_, label), in_, label);
   }
   // A quantity that a check divides by or takes a root of, bounded by what it can be.
@@ -54,17 +54,15 @@ class ItemLine {
   }
   int integer(const std::string& what) {
     const std::string label = label_ + " " + what;
-    std::string token = next();
+    std::string token = next(label);
     return token_int(token, in_, label);
   }
-  std::string text() { return next(); }
+  std::string text(const std::string& what) { return next(label_ + " " + what); }
 
  private:
   // The pile calculation's own wording of an unclosed quote.
-  std::string next() {
-    std::string token;
-    next_token(line_, token, kUnmatchedQuoteKuihan);
-    return token;
+  std::string next(const std::string& label) {
+    return token_text(line_, in_, label, kUnmatchedQuoteKuihan);
   }
   TextReader& in_;
   std::string label_;
@@ -117,7 +115,7 @@ void read_blocks(TextReader& in, KuihanCal& cal) {
     const std::string block = label + " " + std::to_string(b + 1);
     ItemLine line(in, block);
     OutlineBlock blk;
-    blk.name = line.text();
+    blk.name = line.text("名称");
     if (blk.name.size() > kBlockNameBytes) {
       bad_input(in,
                 block + " の名称が " + std::to_string(kBlockNameBytes) + " バイトを超えています");
@@ -152,7 +150,7 @@ void read_check_points(TextReader& in, KuihanCal& cal) {
     if (cp.related_count > 0) {
       ItemLine names(in, point + " 関連ブロック名");
       for (int m = 0; m < cp.related_count; ++m) {
-        cp.blocks.push_back(names.text());
+        cp.blocks.push_back(names.text(std::to_string(m + 1)));
       }
     } else {
       for (const OutlineBlock& b : cal.blocks) cp.blocks.push_back(b.name);

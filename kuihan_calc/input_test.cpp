@@ -221,7 +221,7 @@ TEST(ReadKuihanCal, RefusalsNameTheirFault) {
        "α(地震時) が数値ではありません"},
       {"huge real", [](TestKuihanCal& c) { c.at("12") = "1.0 1e9"; }, "", "が大きすぎます"},
       {"unclosed quote", [](TestKuihanCal& c) { c.at("3.1") = "'B1 0 0 0 0 0 4"; }, "",
-       "(ERROR)-対応する ' がありません."},
+       "(ERROR)-対応する ' がありません.\n(ERROR)-KUIHAN.CAL の "},
       {"limit-state joints with the short KAJYUU.DAT",
        [](TestKuihanCal& c) {
          c.at("8") = "2 0 2 0.0 50 0 24.0";

@@ -40,7 +40,7 @@ void read_header(TextReader& in, kuihan_kek& k, int& piles) {
   k.pile_method = head[4];
   if (piles < 0) bad_input(in, "杭の本数が負です");
   std::string line = require_line(in, "杭種名");
-  k.type_name = token_text(line);
+  k.type_name = token_text(line, in, "杭種名");
   if (k.type_name.size() > kPileTypeNameBytes) {
     bad_input(in, "杭種名が " + std::to_string(kPileTypeNameBytes) + " バイトを超えています");
   }

@@ -110,7 +110,7 @@ void read_kuihan_sik_header(TextReader& in, gaibu& g, SikCounts& counts) {
   line = require_line(in, item);
   g.pile_type = token_int(line, in, item);
   g.corrosion_mark = token_int(line, in, item);
-  g.type_name = token_text(line);
+  g.type_name = token_text(line, in, item);
   g.sigma_ck = read_double_item(in, item);
 
   const std::string count_item = "ケース数と杭本数";

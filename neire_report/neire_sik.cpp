@@ -29,7 +29,7 @@ class BlockLine {
   // A value the report does not use: it must be there.
   void skip() {
     const std::string item = next_item();
-    if (token_text(line_).empty()) bad_input(in_, item + " がありません");
+    if (token_text(line_, in_, item).empty()) bad_input(in_, item + " がありません");
   }
   // A count: not negative.
   int count() {

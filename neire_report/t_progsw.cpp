@@ -13,7 +13,7 @@ TProgsw read_t_progsw(TProgswUse use) {
   in.open_or_fatal("T_PROGSW.DAT", kTProgswMissing);
   TProgsw sw;
   std::string line = require_line(in, "モード");
-  sw.mode_word = token_text(line);
+  sw.mode_word = token_text(line, in, "モード");
   sw.mode_flag = (sw.mode_word == "USR" || sw.mode_word == "usr") ? 0 : 1;
   if (use == TProgswUse::mode_word_only) return sw;
   const char* const labels[] = {"根入れ目標値", "継手位置目標値"};
