@@ -334,7 +334,7 @@ struct NumberCase {
   const char* int_refusal;  // nullptr: read as `integer`
 };
 
-// Test names carry the token (printable ASCII, other bytes as \xHH), not the record's bytes.
+// Failure messages name the token (printable ASCII, other bytes as \xHH), not the record's bytes.
 void PrintTo(const NumberCase& c, std::ostream* os) {
   for (const char* p = c.token; *p; ++p) {
     const auto byte = static_cast<unsigned char>(*p);
