@@ -33,8 +33,10 @@ KekStress stress(const KuihanState& state, int i) {
   s.compression = {a.ratio, 1.0, b.ratio, 1.0};
   s.tension = {a.sigma_t / 1000.0, a.sigma_ta / 1000.0, b.sigma_t / 1000.0, b.sigma_ta / 1000.0};
   s.standard = state.cal.pile_method == 2;
-  s.ground[2] = depth_to_level(ref, state.models[0].k_nei[i].total);
-  s.ground[3] = depth_to_level(ref, state.models[1].k_nei[i].total);
+  // The end of the embedment, along the pile, at its depth (a battered pile's lies higher).
+  const PileRow& p = state.table.piles[i];
+  s.ground[2] = depth_to_level(ref, p.depth_of(state.models[0].k_nei[i].total));
+  s.ground[3] = depth_to_level(ref, p.depth_of(state.models[1].k_nei[i].total));
   if (s.standard) {
     s.ground[0] = s.ground[1] = -999.9;
   } else {

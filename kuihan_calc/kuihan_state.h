@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,8 @@ struct PileRow {
   // vertical: the input angle, so that a positive input puts the toe landward of the head in
   // every geometric step, as it does in the group, the joints and the kh factor.
   double soil_axis_deg() const { return 0.0 - batter; }
+  // The depth below the head of the point `along` metres down the axis.
+  double depth_of(double along) const { return along * std::cos(batter * M_PI / 180.0); }
 };
 
 struct PileTable {

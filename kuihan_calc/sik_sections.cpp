@@ -53,9 +53,8 @@ std::vector<SectionRow> section_rows(const KuihanState& state, const PileTable& 
     const double a = connected ? p.a2 : p.a;
     const double i = connected ? p.i2 : p.i;
     // Lu runs along the pile: a battered pile's connection lies Lu·cos θ below the head.
-    r.d_or_level = connected
-                       ? depth_to_level(state.cal.reference_level, p.lu * std::cos(p.batter * kRad))
-                       : p.d * 1000.0;
+    r.d_or_level =
+        connected ? depth_to_level(state.cal.reference_level, p.depth_of(p.lu)) : p.d * 1000.0;
     r.t_mm = (connected ? p.t2 : p.t) * 1000.0;
     r.a_cm2 = a * 1.0e4;
     r.i_cm4 = i * 1.0e8;
@@ -191,14 +190,19 @@ std::vector<SikEmbedment> embedment(const KuihanState& state, const std::vector<
     const kjn_neire& k = list[i];
     SikEmbedment e;
     // The rows' tops are depths, their lengths run along the pile: a battered pile's row ends
-    // length·cos θ deeper, where the next row begins.
-    const double c = std::cos(state.table.piles[i].batter * kRad);
+    // length·cos θ deeper, where the next row begins, and the last one at total·cos θ.
+    const PileRow& p = state.table.piles[i];
     for (const EmbedRow& r : k.rows) {
-      e.rows.push_back({depth_to_level(ref, r.top), depth_to_level(ref, r.top + r.used * c), r.used,
-                        r.kh, r.i * 1.0e8, r.beta, r.cumulative});
+      e.rows.push_back({depth_to_level(ref, r.top), depth_to_level(ref, r.top + p.depth_of(r.used)),
+                        r.used, r.kh, r.i * 1.0e8, r.beta, r.cumulative});
     }
-    e.closing = {state.table.piles[i].d * 1000.0, k.embed, k.protrusion, ref, k.total, k.total,
-                 depth_to_level(ref, k.total)};
+    e.closing = {p.d * 1000.0,
+                 k.embed,
+                 k.protrusion,
+                 ref,
+                 k.total,
+                 k.total,
+                 depth_to_level(ref, p.depth_of(k.total))};
     out.push_back(e);
   }
   return out;

@@ -297,7 +297,10 @@ void write_section_change_block(TextWriter& out, const KuihanReport& state, cons
   if (pile == 0) nei_heading(out, state, "断面変化位置", state.section_change_target);
   embedment_table(out, e, pile);
   embedment_closing(out, "KU_TUGI.PFM", e);
-  field_number(out, 5, 8, 3, e.closing[3] - e.closing[4]);
+  // L runs along the pile: a battered pile's point lies L·cos θ below the head.
+  const std::size_t i = static_cast<std::size_t>(pile);
+  const double batter = i < state.pile_specs.piles.size() ? state.pile_specs.piles[i].batter : 0.0;
+  field_number(out, 5, 8, 3, e.closing[3] - e.closing[4] * std::cos(batter * M_PI / 180.0));
 }
 
 void write_vertical_force_block(TextWriter& out, const SikVertical& v) {

@@ -87,19 +87,29 @@ TEST(BetaBlock, LastLayerAndSum) {
   EXPECT_EQ(*(sum + 2), "$H  ");
 }
 
+// EL = 0.5 - 7.0 cos θ: a battered pile's point 7.0 m along its axis lies higher.
 TEST(SectionChangeBlock, TipLevelFormedByTheReport) {
-  KuihanReport state;
-  state.header.pile_method = 1;
-  SikEmbedment e;
-  e.rows = {{0.0, -2.0, 2.0, 3000.0, 1.0e5, 0.3, 0.6}};
-  e.closing = {800.0, 2.0, 5.0, 0.5, 7.0, 7.0, -99.0};
-  const auto lines =
-      written([&](TextWriter& out) { write_section_change_block(out, state, e, 0); });
-  const auto tugi = std::find(lines.begin(), lines.end(), "$0  KU_TUGI.PFM");
-  ASSERT_NE(tugi, lines.end());
-  EXPECT_EQ(std::vector<std::string>(tugi + 1, lines.end()),
-            (std::vector<std::string>{"00     5.000", "01     0.500", "02     2.000",
-                                      "03     7.000", "05    -6.500"}));
+  const struct {
+    double batter;
+    const char* level;
+  } cases[] = {{0.0, "05    -6.500"}, {-10.0, "05    -6.394"}, {10.0, "05    -6.394"}};
+  for (const auto& c : cases) {
+    KuihanReport state;
+    state.header.pile_method = 1;
+    state.pile_specs.piles.resize(1);
+    state.pile_specs.piles[0].batter = c.batter;
+    SikEmbedment e;
+    e.rows = {{0.0, -2.0, 2.0, 3000.0, 1.0e5, 0.3, 0.6}};
+    e.closing = {800.0, 2.0, 5.0, 0.5, 7.0, 7.0, -99.0};
+    const auto lines =
+        written([&](TextWriter& out) { write_section_change_block(out, state, e, 0); });
+    const auto tugi = std::find(lines.begin(), lines.end(), "$0  KU_TUGI.PFM");
+    ASSERT_NE(tugi, lines.end());
+    EXPECT_EQ(std::vector<std::string>(tugi + 1, lines.end()),
+              (std::vector<std::string>{"00     5.000", "01     0.500", "02     2.000",
+                                        "03     7.000", c.level}))
+        << c.batter;
+  }
 }
 
 TEST(VerticalForceBlock, SumsOverThePrintedRows) {

@@ -170,7 +170,8 @@ TEST(ExampleChecks, PileCorrosionIsOneAllowanceInBothChapters) {
 // Pile 3 (φ1100, 10° batter) changes its section Lu = 12.00 m along the axis below the head
 // +0.50: at 0.50 - 12.00 cos 10° = -11.318. The section table states that level, the embedment
 // tables begin a row there, and each of their rows ends where the next begins (a row of length l
-// along the pile ends l cos 10° deeper).
+// along the pile ends l cos 10° deeper). The level under each table, EL = 0.50 - L cos θ, is
+// where its last row ends; KUIHAN.KEK and the results chapter state the embedment's EL of pile 3.
 TEST(ExampleChecks, BatteredPileLevelsAgreeBetweenTables) {
   TempJobDir dir;
   copy_example_job();
@@ -183,33 +184,62 @@ TEST(ExampleChecks, BatteredPileLevelsAgreeBetweenTables) {
     EXPECT_NEAR(level, f.at("00") == "P3" ? joint : -11.50, 0.0005) << f.at("00");
     ++connected;
   }
-  EXPECT_EQ(connected, 6);  // three piles, before and after corrosion
+  EXPECT_EQ(connected, 6);                   // three piles, before and after corrosion
+  std::vector<double> pile3_embedment_ends;  // normal, seismic
   for (const char* pdt : {"KUIH1011.PDT", "KUIH2011.PDT"}) {
     std::string pile;
     bool first = true;  // a pile's first row begins at its protrusion
     double bottom = 0.0;
     int rows_at_joint = 0;
+    int closings = 0;
     for (const auto& [name, f] : placements(pdt)) {
       if (name == "KU_NEI1.PFM") {
         pile = f.at("99");
         first = true;
       }
+      const bool battered = pile.find(" 3") != std::string::npos;
+      const double c = battered ? std::cos(10.0 * M_PI / 180.0) : 1.0;
+      if (name == "KU_NEI4.PFM" || name == "KU_TUGI.PFM") {
+        const double el = std::stod(f.at("05"));
+        EXPECT_NEAR(el, std::stod(f.at("01")) - std::stod(f.at("03")) * c, 0.0015)
+            << pdt << " " << name << " " << utf8(pile);
+        EXPECT_NEAR(el, bottom, 0.0015) << pdt << " " << name << " " << utf8(pile);
+        if (battered && name == "KU_NEI4.PFM") pile3_embedment_ends.push_back(el);
+        ++closings;
+      }
       if (name != "KU_NEI2.PFM") continue;
       const double top = std::stod(f.at("01"));
       const double end = std::stod(f.at("02"));
       const double length = std::stod(f.at("03"));
-      const bool battered = pile.find(" 3") != std::string::npos;
       if (!first) {
         EXPECT_NEAR(top, bottom, 0.0015) << pdt << " " << utf8(pile);
       }
-      const double c = battered ? std::cos(10.0 * M_PI / 180.0) : 1.0;
       EXPECT_NEAR(top - end, length * c, 0.0015) << pdt << " " << utf8(pile);
       if (battered && std::fabs(top - joint) < 0.0005) ++rows_at_joint;
       bottom = end;
       first = false;
     }
     EXPECT_GE(rows_at_joint, 1) << pdt;
+    EXPECT_EQ(closings, 6) << pdt;  // embedment and section change of three piles
   }
+  ASSERT_EQ(pile3_embedment_ends.size(), 2u);
+  // KUIHAN.KEK: the fourth line after pile 3's stress label holds the two displacements, then the
+  // two levels.
+  const std::vector<std::string> kek = lines_of(read_job_file("KUIHAN.KEK"));
+  std::size_t at = 0;
+  while (at < kek.size() && kek[at] != "$ 杭の応力 第3杭") ++at;
+  ASSERT_LT(at + 8, kek.size());
+  const std::vector<double> ground = numbers(kek[at + 8]);
+  ASSERT_EQ(ground.size(), 4u);
+  EXPECT_NEAR(ground[2], pile3_embedment_ends[0], 0.0005);
+  EXPECT_NEAR(ground[3], pile3_embedment_ends[1], 0.0005);
+  std::map<std::string, std::string> result;
+  for (const auto& [name, f] : placements("WBRM0000.PDT")) {
+    if (name == "KKEKKA11.PFM" && f.at("99").find("第 3列") != std::string::npos) result = f;
+  }
+  ASSERT_FALSE(result.empty());
+  EXPECT_NEAR(std::stod(result.at("06")), pile3_embedment_ends[0], 0.0005);
+  EXPECT_NEAR(std::stod(result.at("07")), pile3_embedment_ends[1], 0.0005);
 }
 
 // One text change of an input and the page and KUIHAN.KEK check that must then show OUT.
