@@ -64,7 +64,7 @@ double intensity_at(const LayerTable& table, double depth, bool from_below) {
 }
 
 [[noreturn]] void no_balance(const std::string& where) {
-  fatal("(ERROR)-" + where +
+  fatal("(ERROR)-GOGAN.CAL の" + where +
         ": 土層の下端まで主働土圧が受働土圧を上回り, 釣り合い深さが求まりません. 土層をさらに深く"
         "まで入力してください.");
 }

@@ -98,6 +98,7 @@ TEST(BalanceDepth, SoilEndingAboveTheBalanceEndsTheRun) {
     run_pressures(t);
     FAIL();
   } catch (const FatalError& e) {
+    EXPECT_NE(e.message.find("(ERROR)-GOGAN.CAL の"), std::string::npos) << utf8(e.message);
     EXPECT_NE(e.message.find("釣り合い深さが求まりません"), std::string::npos) << utf8(e.message);
   }
 }
