@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "job_dir.h"
+#include "tests/job_dir.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frame.h"
-#include "job_dir.h"
+#include "tests/job_dir.h"
 
 namespace {
 

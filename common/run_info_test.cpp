@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame.h"
-#include "job_dir.h"
+#include "tests/job_dir.h"
 
 namespace {
 

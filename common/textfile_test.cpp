@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "frame.h"
-#include "job_dir.h"
+#include "tests/job_dir.h"
 
 namespace {
 

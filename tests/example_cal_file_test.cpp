@@ -10,12 +10,12 @@
 #include <numbers>
 #include <sstream>
 
-#include "allocate.h"
-#include "cal_file.h"
-#include "hikae_cal.h"
+#include "common/allocate.h"
+#include "common/textfile.h"
+#include "formats/cal_file.h"
 #include "job_dir.h"
-#include "template_check.h"
-#include "textfile.h"
+#include "programs/hikae_calc/hikae_cal.h"
+#include "report/template_check.h"
 
 namespace {
 

@@ -16,18 +16,18 @@
 #include <numbers>
 #include <sstream>
 
-#include "allocate.h"
+#include "common/allocate.h"
+#include "common/textfile.h"
 #include "example_values.h"
-#include "figure_check.h"
-#include "gogan_cal.h"
-#include "hikae_cal.h"
+#include "formats/neire_records.h"
+#include "formats/neire_sik.h"
 #include "job_dir.h"
-#include "levels.h"
-#include "neire_records.h"
-#include "neire_sik.h"
-#include "page_data_check.h"
-#include "textfile.h"
-#include "trial_files.h"
+#include "numeric/levels.h"
+#include "programs/gogan_calc/gogan_cal.h"
+#include "programs/hikae_calc/hikae_cal.h"
+#include "programs/kekka_report/trial_files.h"
+#include "report/figure_check.h"
+#include "report/page_data_check.h"
 
 namespace {
 

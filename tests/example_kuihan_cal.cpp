@@ -1,7 +1,7 @@
 // KUIHAN.CAL's share of the example's design sheet.
 #include "example_values.h"
-#include "input.h"
-#include "levels.h"
+#include "numeric/levels.h"
+#include "programs/kuihan_calc/input.h"
 
 FileValues kuihan_cal_values() {
   KuihanState state;

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "frame.h"
-#include "textfile.h"
+#include "common/frame.h"
+#include "common/textfile.h"
 
 namespace fs = std::filesystem;
 

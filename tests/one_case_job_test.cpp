@@ -3,10 +3,10 @@
 // one, and every page-data file names only templates and fields that exist.
 #include <gtest/gtest.h>
 
-#include "figure_check.h"
 #include "job_dir.h"
 #include "one_case_example.h"
-#include "page_data_check.h"
+#include "report/figure_check.h"
+#include "report/page_data_check.h"
 
 namespace {
 

@@ -1,6 +1,0 @@
-#include "doatsu_calc.h"
-#include "frame.h"
-
-int main() {
-  return run_program("土圧の計算", doatsu_calc_main);
-}

@@ -1,0 +1,120 @@
+#include "sheet_pile_sections.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/frame.h"
+#include "common/readers.h"
+#include "common/textfile.h"
+
+const char kSectionRowsMemory[] = "(ERROR)-任意矢板用領域が確保できません.";
+
+namespace {
+
+constexpr std::size_t kTableFields = 13;
+constexpr std::size_t kAddedFields = 6;
+const char kNoName[] = "\x01";
+
+// Field k (from 1) of the record, which must be present even where it is not used.
+double field(const CsvRecord& csv, std::size_t k, const TextReader& in) {
+  return csv_double(csv, k - 1, in, "項目" + std::to_string(k));
+}
+
+// A section property: within the suite's bound, as every table value the programs read.
+double property(const CsvRecord& csv, std::size_t k, const TextReader& in) {
+  return bounded_real(field(csv, k, in), in, "項目" + std::to_string(k));
+}
+
+// A section row: every field present, the id, the quoted name and the three properties.
+SectionRow section_of(const CsvRecord& csv, const TextReader& in, std::size_t fields, std::size_t z,
+                      std::size_t i, std::size_t a) {
+  for (std::size_t k = 1; k <= fields; ++k) field(csv, k, in);
+  if (csv.text_fields[0] == kNoName) bad_input(in, "引用符で囲んだ断面の名称がありません");
+  SectionRow row{};
+  row.id = csv_int(csv, 0, in, "断面番号");
+  std::strcpy(row.name, csv.text_fields[0].c_str());
+  row.Z = property(csv, z, in);
+  row.I = property(csv, i, in);
+  row.A = property(csv, a, in);
+  return row;
+}
+
+// The next line into a fresh record (slots never keep an earlier line's values): -1 at the end
+// of the file, 1 for a '#' line, 0 for a record. The name slot holds kNoName until a quote
+// opens, so a row without its name is told from one with an empty name.
+int next_record(TextReader& in, CsvRecord& csv, std::size_t fields) {
+  csv = CsvRecord(fields, 1);
+  csv.text_fields[0] = kNoName;
+  return read_csv_line(in, csv);
+}
+
+[[noreturn]] void table_short(const TextReader& in, int n) {
+  fatal("(ERROR)-" + in.name() + " が途中で終わっています(" + std::to_string(n) +
+        " 行の断面がありません).");
+}
+
+}  // namespace
+
+int load_sheet_pile_rows(SectionRows& section_rows, const std::vector<int>& chosen_table_ids) {
+  std::vector<SectionRow> table_rows;
+  for (int j = 1; j <= 4; ++j) {
+    char name[16];
+    std::snprintf(name, sizeof name, "YAITA.D%02d", j);
+    TextReader in;
+    in.open_or_fatal(name, std::string("矢板データファイル(") + name + ")がオープンできません.");
+    CsvRecord csv(kTableFields, 1);
+    for (int got; (got = next_record(in, csv, kTableFields)) >= 0;) {
+      if (got == 0) table_rows.push_back(section_of(csv, in, kTableFields, 2, 9, 13));
+    }
+  }
+  for (std::size_t p = 0; p < chosen_table_ids.size(); ++p) {
+    const auto found = std::find_if(table_rows.begin(), table_rows.end(), [&](const SectionRow& r) {
+      return r.id == chosen_table_ids[p];
+    });
+    // A chosen section without its row would print with a blank name and no properties.
+    if (found == table_rows.end()) {
+      fatal(
+          format("(ERROR)-CAL_FILE.DAT で選ばれた矢板の断面番号 %d は YAITA.D01-D04 のどの表にも"
+                 "ありません.",
+                 chosen_table_ids[p]));
+    }
+    section_rows.rows[p] = *found;
+  }
+  return 0;
+}
+
+int load_added_sheet_piles(SectionRows& section_rows, const std::vector<int>& chosen_added_ids,
+                           std::size_t n_table) {
+  if (chosen_added_ids.empty()) return 0;
+  TextReader in;
+  in.open_or_fatal("KOUYAITA.APD", "追加矢板ファイルがオープンできません.");
+  std::string title;
+  if (!in.read_line(title)) table_short(in, 0);
+  CsvRecord csv(kAddedFields, 1);
+  if (next_record(in, csv, kAddedFields) < 0) table_short(in, 0);
+  const int n = csv_int(csv, 0, in, "断面の数");
+  std::size_t q = 0;
+  for (int line = 0; line < n && q < chosen_added_ids.size(); ++line) {
+    const int got = next_record(in, csv, kAddedFields);
+    if (got < 0) table_short(in, n);
+    if (got == 1) bad_input(in, "注釈行(#)は置けません");
+    const SectionRow row = section_of(csv, in, kAddedFields, 3, 2, 6);
+    if (std::find(chosen_added_ids.begin(), chosen_added_ids.end(), row.id) !=
+        chosen_added_ids.end()) {
+      section_rows.rows[n_table + q++] = row;
+    }
+  }
+  for (int id : chosen_added_ids) {
+    const auto taken = section_rows.rows.begin() + static_cast<std::ptrdiff_t>(n_table);
+    if (std::none_of(taken, taken + static_cast<std::ptrdiff_t>(q),
+                     [&](const SectionRow& r) { return r.id == id; })) {
+      fatal(
+          format("(ERROR)-CAL_FILE.DAT で選ばれた追加矢板の断面番号 %d は KOUYAITA.APD の表に"
+                 "ありません.",
+                 id));
+    }
+  }
+  return 0;
+}

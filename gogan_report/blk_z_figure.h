@@ -1,9 +1,0 @@
-// The block-division figure of a check point: BLK_Z<i>.PZK and the page-data file
-// GOGN<i+1>300.PDT that places it.
-#pragma once
-
-#include "gogan_sik.h"
-#include "run_info.h"
-
-void write_blk_z_figure(const RunInfo& run_info, const GoganSikHeader& header,
-                        const Superstructure& superstructure, const GoganCheckPoint& point, int i);

@@ -1,0 +1,210 @@
+#include "diagram.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "common/frame.h"
+#include "diagram_water_levels.h"
+#include "pages.h"
+#include "report/page_data.h"
+
+namespace {
+
+// The drawing area: x from 100, intensities over 3540 units with 630 before the earth-pressure
+// diagram and 660 between it and the water diagram; levels over y 600 to 3500.
+constexpr double kAreaX = 100.0;
+constexpr double kWidthP = 3540.0;
+constexpr double kHeightZ = 2900.0;
+constexpr double kEarthGap = 630.0;
+constexpr double kWaterGap = 660.0;
+
+struct extremes {
+  double max = -999999.9;
+  double min = 999999.9;
+  bool any = false;
+  void take(double v) {
+    max = std::max(max, v);
+    min = std::min(min, v);
+    any = true;
+  }
+};
+
+}  // namespace
+
+// The lower of the two sides' last bottoms; none when both sides are empty.
+static std::optional<double> lowest_bottom(const EarthPressureSide& active,
+                                           const EarthPressureSide& passive) {
+  std::optional<double> bottom;
+  for (const EarthPressureSide* side : {&active, &passive}) {
+    if (side->rows.empty()) continue;
+    const double b = row_bottom(side->rows.back());
+    bottom = bottom ? std::min(*bottom, b) : b;
+  }
+  return bottom;
+}
+
+void doatu_z_init(figure_state& state) {
+  state = figure_state{};
+  state.frame_x1 = 0;
+  state.frame_y1 = 5900;
+  state.frame_x2 = 3900;
+  state.frame_y2 = 0;
+  state.caption_x = 300;
+  set_rotation(state, 90.0);
+  state.page_x0 = 0.0;
+  state.page_y0 = 5900.0;
+  state.text_w = 60;
+  state.text_h = 60;
+}
+
+void doatu_z_scale(const DoatsuSikHeader& header, const EarthPressureSide& active,
+                   const EarthPressureSide& passive, figure_scale& scale,
+                   doatu_z_centres& centres) {
+  const double top = header.slab_bottom_level;
+  const std::optional<double> bottom = lowest_bottom(active, passive);
+
+  extremes total;
+  extremes earth;
+  const drawn_rows p = rows_drawn(passive);
+  for (int j = p.first; j < p.end; ++j) {
+    for (int e = 0; e < 2; ++e) {
+      total.take(-row_p(passive.rows[j], e));
+      earth.take(-row_p(passive.rows[j], e));
+    }
+  }
+  const drawn_rows a = rows_drawn(active);
+  for (int j = a.first; j < a.end; ++j) {
+    for (int e = 0; e < 2; ++e) {
+      total.take(row_p(active.rows[j], e) + row_pw(active.rows[j], e));
+      earth.take(row_p(active.rows[j], e));
+    }
+  }
+
+  const double span_p = std::fabs(total.max - total.min);
+  if (!total.any || span_p < 0.0001) {
+    fatal("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
+  }
+  const double span_z = bottom ? std::fabs(top - *bottom) : 0.0;
+  if (span_z < 0.0001) {
+    fatal("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.");
+  }
+  scale.scale_p = kWidthP / span_p;
+  scale.scale_z = kHeightZ / span_z;
+
+  const double pw = header.pw0;
+  const double u = (span_p - pw) * scale.scale_p;
+  const double w = pw * scale.scale_p;
+  centres.earth_value = (earth.max + earth.min) / 2.0;
+  centres.earth_x = kAreaX + kEarthGap + u / 2.0;
+  centres.water_value = pw / 2.0;
+  centres.water_x = kAreaX + kEarthGap + u + kWaterGap + w / 2.0;
+  centres.level = (top + *bottom) / 2.0;
+}
+
+void doatu_z_coords(const DoatsuSikHeader& header, const EarthPressureSide& active,
+                    const EarthPressureSide& passive, const figure_scale& scale,
+                    const doatu_z_centres& centres, figure_coords& coords) {
+  auto earth = [&](double p, double z) {
+    return doatu_z_point(scale, centres, centres.earth_value, centres.earth_x, p, z);
+  };
+  auto water = [&](double p, double z) {
+    return doatu_z_point(scale, centres, centres.water_value, centres.water_x, p, z);
+  };
+  const double bottom = lowest_bottom(active, passive).value_or(header.slab_bottom_level);
+
+  const fig_ipoint wall_top = earth(0.0, header.slab_bottom_level);
+  const fig_ipoint wall_bottom = earth(0.0, bottom);
+  coords.axis_x = {wall_top.x, wall_bottom.x};
+  coords.axis_y = {wall_top.y, wall_bottom.y};
+
+  const drawn_rows a = rows_drawn(active);
+  require_figure_rows(a.end);
+  for (int j = a.first; j < a.end; ++j) {
+    const EarthPressureRow& row = active.rows[j];
+    const fig_ipoint t = row_turns_positive(row) ? earth(0.0, row_positive_from(row))
+                                                 : earth(row_p(row, 0), row_top(row));
+    const fig_ipoint b = earth(row_p(row, 1), row_bottom(row));
+    coords.active_x[j] = {t.x, b.x};
+    coords.active_y[j] = {t.y, b.y};
+  }
+  const drawn_rows p = rows_drawn(passive);
+  require_figure_rows(p.end);
+  for (int j = p.first; j < p.end; ++j) {
+    const EarthPressureRow& row = passive.rows[j];
+    const fig_ipoint t = earth(-row_p(row, 0), row_top(row));
+    const fig_ipoint b = earth(-row_p(row, 1), row_bottom(row));
+    coords.passive_x[j] = {t.x, b.x};
+    coords.passive_y[j] = {t.y, b.y};
+  }
+
+  // A, B: the top of the water diagram; C, D: the front water level; E, F: the bottom.
+  const double pw = header.pw0;
+  fig_ipoint pts[6];
+  if (header.residual_water_level > header.slab_bottom_level && a.first < a.end) {
+    const EarthPressureRow& row = active.rows[a.first];
+    pts[0] = water(0.0, row_top(row));
+    pts[1] = water(row_pw(row, 0), row_top(row));
+  } else {
+    pts[0] = pts[1] = water(0.0, header.residual_water_level);
+  }
+  pts[2] = water(0.0, header.front_water_level);
+  pts[3] = water(pw, header.front_water_level);
+  pts[4] = water(0.0, bottom);
+  pts[5] = water(pw, bottom);
+  for (int i = 0; i < 6; ++i) {
+    coords.water_x[i] = pts[i].x;
+    coords.water_y[i] = pts[i].y;
+  }
+}
+
+int draw_doatu_z(TextWriter& page, int case_index, const DoatsuSikHeader& header,
+                 const EarthPressureSide& active, const EarthPressureSide& passive) {
+  figure_scale scale;
+  doatu_z_centres centres;
+  figure_coords coords;
+  page_figure fig;
+  doatu_z_init(fig.state);
+  doatu_z_scale(header, active, passive, scale, centres);
+  doatu_z_coords(header, active, passive, scale, centres, coords);
+
+  const std::string name = format("DOATU_Z%1d.PZK", case_index);
+  fig.create(name);
+  fig.write(
+      format("%s  土圧・残留水圧図[%s]\n", name.c_str(), case_index == 0 ? "常  時" : "地震時"));
+  fig.size_line(65, Operand::bare);
+  fig_title_box(
+      fig, case_index == 0 ? "（土圧・残留水圧図）［常　時］" : "（土圧・残留水圧図）［地震時］",
+      1);
+  fig_line_world(fig, coords.axis_x, coords.axis_y);
+
+  const drawn_rows a = rows_drawn(active);
+  const drawn_rows p = rows_drawn(passive);
+  fig_active_outline(fig, a.first, a.end, coords, 1);
+  fig_passive_outline(fig, p.first, p.end, coords, 1);
+  auto intensities = [](const EarthPressureSide& side) {
+    std::vector<std::array<double, 2>> values;
+    for (const EarthPressureRow& row : side.rows) values.push_back({row_p(row, 0), row_p(row, 1)});
+    return values;
+  };
+  fig_active_labels(fig, a.first, a.end, intensities(active), coords, 1);
+  fig_passive_labels(fig, p.first, p.end, intensities(passive), coords, 1);
+
+  if (header.pw0 > 0.0) {
+    fig_water_outline(fig, header, coords);
+    fig_water_labels(fig, header, active, coords);
+  }
+
+  int first_entry = 0;
+  const std::vector<level_span> entries = active_level_list(active, first_entry);
+  std::vector<level_span> passive_levels;
+  for (int j = p.first; j < p.end; ++j) {
+    passive_levels.push_back({row_top(passive.rows[j]), row_bottom(passive.rows[j])});
+  }
+  fig_level_labels(fig, {entries.begin() + first_entry, entries.end()}, passive_levels,
+                   header.front_water_level, scale, centres);
+  fig.close();
+  figure_line(page, kNewPage, name);
+  return 0;
+}

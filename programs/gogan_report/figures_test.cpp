@@ -1,0 +1,199 @@
+// The stability figures on the sample GOGAN.SIK: superstructure 0..4 m across and -1..+3 m high
+// (one block), H.W.L. +1.6, R.W.L. +0.6, L.W.L. 0.0, ground top +3.0, water bottom -8.0, k 0.15,
+// γw 10.1; check point -0.5 m, whole platform (balance level) -1.0 m.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "blk_z_figure.h"
+#include "formats/gogan_sik_fixture.h"
+#include "report/figure_testing.h"
+#include "report/stability_figure.h"
+#include "soktz_figure.h"
+#include "tests/job_dir.h"
+
+namespace {
+
+bool has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool contains(const std::vector<std::string>& lines, const std::string& part) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+// Every command's coordinates lie on the page.
+void expect_on_page(const std::vector<std::string>& lines) {
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    const std::string& l = lines[i];
+    if (l.size() < 2 || l[1] != ' ' || std::string("LQKY").find(l[0]) == std::string::npos) {
+      continue;
+    }
+    int v[4] = {0, 0, 0, 0};
+    ASSERT_EQ(std::sscanf(l.c_str() + 2, "%d %d %d %d", &v[0], &v[1], &v[2], &v[3]), 4) << l;
+    const int n = l[0] == 'K' ? 2 : 4;
+    for (int k = 0; k < n; ++k) {
+      EXPECT_TRUE(0 <= v[k] && v[k] <= (k % 2 == 0 ? 3900 : 5900)) << l;
+    }
+  }
+}
+
+std::vector<std::string> soktz(const GoganSik& sik, int i, int c, double level) {
+  write_soktz_figure(RunInfo{}, {sik.header, sik.superstructure,
+                                 sik.points[static_cast<std::size_t>(i)], i, c, level});
+  return lines_of(read_job_file("SOKTZ" + std::to_string(i) + std::to_string(c) + ".PZK"));
+}
+
+// A layout point after the quarter turn: (x, y) -> (y, 5900 - x).
+std::string line_from(double x, double y) {
+  return format("L %4d %4d", static_cast<int>(y), static_cast<int>(5900.0 - x));
+}
+
+}  // namespace
+
+TEST(StabilityPrimitives, CommandsAsWritten) {
+  figure_state turned;
+  set_page_rotation(turned, 90);
+  EXPECT_EQ(to_page(turned, 100, 500), (fig_ipoint{500, 5800}));
+  const std::string symbol =
+      drawn(upright_state(), [](page_figure& f) { fig_water_symbol(f, 1000, 2000); });
+  EXPECT_EQ(symbol,
+            "L 1000 2000  975 1950 0 2\nL  975 1950 1025 1950 0 2\nL 1025 1950 1000 2000 0 2\n"
+            "L  925 2010 1075 2010 0 2\nL  950 2020 1050 2020 0 2\nL  975 2030 1025 2030 0 2\n");
+  const std::string mark = drawn(upright_state(), [](page_figure& f) {
+    fig_water_level_mark(f, {{850, 700}, {100, 700}, 1.6}, "H.W.L.");
+  });
+  EXPECT_EQ(lines_of(mark).front(), "L  850  700  100  700 0 2");
+  EXPECT_EQ(lines_of(mark)[7], "K  310  685   60   60    0 2");  // 100 + 120 + 90, 700 - 15
+  EXPECT_EQ(lines_of(mark)[8], "H.W.L. +1.600");
+  // Twelve bytes (six double-byte characters) of size 100: 300 to the left.
+  EXPECT_EQ(drawn(upright_state(),
+                  [](page_figure& f) { fig_centred_text(f, 1950, 3050, 100, "＜分割図＞"); }),
+            "K 1700 3050  100  100    0 2\n＜分割図＞\n");
+  EXPECT_EQ(
+      drawn(upright_state(), [](page_figure& f) { fig_heavy_line(f, 100, 3100, 3800, 3100); }),
+      "L  100 3100 3800 3100 0 5\n");
+  const std::vector<GaiForce> forces = {{"AB", 5.0, -2.0, 0, 0, 0, 1.0, 0, 0},
+                                        {"CD", 1.0, 0.0, 0, 0, 0, 0.0, 0, 0}};
+  const auto arrows = lines_of(drawn(upright_state(), [&](page_figure& f) {
+    fig_force_arrows(f, forces, {{1000, 1000}, {2000, 2000}}, false);
+  }));
+  EXPECT_EQ(arrows[0], "Y 1000 1000 1000 1050 30 20 1");  // V down the drawing's y
+  EXPECT_EQ(arrows[1], "K  975 1100   50   50    0 2");   // name 2 bytes centred, 50 below
+  EXPECT_EQ(arrows[3], "K  875 1150   50   50    0 2");   // "5.000 kN/m" 10 bytes, 100 below
+  EXPECT_EQ(arrows[5], "Y 1000 1000 1020 1000 30 20 1");  // H = -2 points along +x
+  EXPECT_EQ(arrows[6], "K 1000  925   50   50    0 2");   // a pull: texts begin at x
+  EXPECT_EQ(arrows.size(), 10u);  // the force at the check point is not drawn
+}
+
+// s = min(2200 / 4, 3100 / 4) = 550; the structure's centre (2, +1) sits at x = 100 + 780 + 30 +
+// 1100 = 2010 (no hydrodynamic part), y = 2050. Normal case: f = 3.5, no residual water, so
+// w = (4000 - 100 - 2200) / 3.5 and the earth diagram starts at 2010 + 1100 + 30 = 3140.
+TEST(SummaryFigure, ScalesAndPointsOfTheNormalCase) {
+  TempJobDir dir;
+  const GoganSik sik = sample(2);
+  const auto lines = soktz(sik, 0, 0, -0.5);
+  EXPECT_EQ(lines[1], "46 65");
+  expect_on_page(lines);
+  const double s = 550.0;
+  const auto corner = [&](double x, double level) {
+    return fig_point{(x - 2.0) * s + 2010.0, (-level + 1.0) * s + 2050.0};
+  };
+  const fig_point top_left = corner(0.0, 3.0);
+  const fig_point bottom_right = corner(4.0, -1.0);
+  EXPECT_TRUE(contains(lines, line_from(top_left.x, top_left.y)));
+  EXPECT_TRUE(contains(lines, line_from(bottom_right.x, bottom_right.y)));
+  const double w = 1700.0 / 3.5;
+  const fig_point widest{3140.0 + 3.5 * w, corner(0.0, 3.0).y};  // p = 3.5 at the ground top
+  EXPECT_TRUE(
+      contains(lines, line_from(3140.0, widest.y) + format(" %4d %4d", static_cast<int>(widest.y),
+                                                           static_cast<int>(5900.0 - widest.x))));
+  EXPECT_TRUE(contains(lines, " 検討点 -0.500"));
+  EXPECT_FALSE(contains(lines, "6.060kN"));  // no residual water at the check point
+  EXPECT_TRUE(has(lines, "1"));
+  EXPECT_TRUE(has(lines, "2"));  // the two triangles of the pair
+  EXPECT_EQ(lines_of(read_job_file("GOGN1110.PDT"))[0], "[常  時]安定計算( -0.500m)総括図");
+  EXPECT_EQ(lines_of(read_job_file("GOGN1110.PDT"))[3], "$1                  SOKTZ00.PZK");
+}
+
+// Seismic case: f = 7, D = 3 (hydrodynamic at the check point), w = 1700 / 10 = 170; the curve
+// p(y) = 0.875 k γw √(H y) with H = 8 hangs left of its base line at 880 + D w = 1390.
+TEST(SummaryFigure, HydrodynamicCurve) {
+  TempJobDir dir;
+  const GoganSik sik = sample(2);
+  const auto lines = soktz(sik, 0, 1, -0.5);
+  expect_on_page(lines);
+  const auto p = [](double y) { return 0.875 * 0.15 * 10.1 * std::sqrt(8.0 * y); };
+  const auto y_of = [](double level) { return (-level + 1.0) * 550.0 + 2050.0; };
+  const double x0 = 1390.0 - p(0.25) * 170.0;
+  const double x1 = 1390.0 - p(0.26) * 170.0;
+  const std::string piece =
+      line_from(x0, y_of(-0.25)) +
+      format(" %4d %4d", static_cast<int>(y_of(-0.26)), static_cast<int>(5900.0 - x1));
+  EXPECT_TRUE(contains(lines, piece)) << piece;
+  EXPECT_TRUE(contains(lines, " 動水圧=   3.000kN/m\\U2 "));
+  // The check-point label and the hydrodynamic text at the check level both stand at the left
+  // edge: the label is stacked beside the text, not written over it.
+  const auto text_at = [&](const std::string& part) {
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+      int x = 0, y = 0;
+      if (lines[k].find(part) != std::string::npos &&
+          std::sscanf(lines[k - 1].c_str(), "K %d %d", &x, &y) == 2) {
+        return fig_point{static_cast<double>(x), static_cast<double>(y)};
+      }
+    }
+    ADD_FAILURE() << part;
+    return fig_point{};
+  };
+  const fig_point check = text_at(" 検討点 -0.500");
+  const fig_point hydro = text_at(" 動水圧=   3.000kN/m\\U2 ");
+  EXPECT_GE(std::fabs(check.x - hydro.x), 60.0) << check.x << " " << hydro.x;
+}
+
+TEST(SummaryFigure, WholePlatformAndEmptyDiagrams) {
+  TempJobDir dir;
+  GoganSik sik = sample(1);
+  auto lines = soktz(sik, 1, 0, -1.0);
+  expect_on_page(lines);
+  EXPECT_FALSE(contains(lines, "検討点"));
+  EXPECT_TRUE(contains(lines, "6.060kN"));
+  EXPECT_EQ(lines_of(read_job_file("GOGN2110.PDT"))[0], "[常  時]外力及び棚重量    総括図");
+
+  // No intensity at all: the structure alone, with the fixed diagram scale; no triangle numbers.
+  for (DoahvmRow& r : sik.points[0].cases[0].doahvm.rows) r.p = 0.0;
+  lines = soktz(sik, 0, 0, -0.5);
+  expect_on_page(lines);
+  EXPECT_FALSE(has(lines, "1"));
+  EXPECT_TRUE(contains(lines, line_from(910.0, 950.0)));
+}
+
+TEST(BlockDivisionFigure, HalvesNumbersAndNote) {
+  TempJobDir dir;
+  GoganSik sik = sample(1);
+  JijyuElement e;
+  e.arm_x = -1.0;
+  sik.points[0].buoyancy.elements = {e};
+  write_blk_z_figure(RunInfo{}, sik.header, sik.superstructure, sik.points[0], 0);
+  auto lines = lines_of(read_job_file("BLK_Z0.PZK"));
+  expect_on_page(lines);
+  std::vector<std::string> numbers;
+  for (const std::string& l : lines) {
+    if (l == "1" || l == "2") numbers.push_back(l);
+  }
+  EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "1"}));
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l[0] == 'L' && l.ends_with(" 2 2"); }));
+  EXPECT_EQ(lines_of(read_job_file("GOGN1300.PDT"))[0], "        安定計算( -0.500m)分割図");
+
+  sik.header.check_level[0] = 1.0;  // above R.W.L.: no buoyancy
+  write_blk_z_figure(RunInfo{}, sik.header, sik.superstructure, sik.points[0], 0);
+  lines = lines_of(read_job_file("BLK_Z0.PZK"));
+  EXPECT_TRUE(has(lines, "（この検討面で浮力は作用しない）"));
+  write_blk_z_figure(RunInfo{}, sik.header, sik.superstructure, sik.points[1], 1);
+  EXPECT_EQ(lines_of(read_job_file("GOGN2300.PDT"))[0], "        外力及び棚重量    分割図");
+  EXPECT_FALSE(contains(lines_of(read_job_file("BLK_Z1.PZK")), "検討点"));
+}

@@ -1,0 +1,221 @@
+#include "condition_figure.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "common/allocate.h"
+#include "layout_figures.h"
+
+namespace {
+
+const char kPrintConditionText[] = "(ERROR)-印字条件用のメモリーが確保できません.";
+const char* const kChainTexts[5] = {"(ERROR)-寸法線チェック用領域１が確保できません.",
+                                    "(ERROR)-寸法線チェック用領域２が確保できません.",
+                                    "(ERROR)-寸法線チェック用領域３が確保できません.",
+                                    "(ERROR)-寸法線チェック用領域４が確保できません.",
+                                    "(ERROR)-寸法線チェック用領域５が確保できません."};
+
+constexpr int kText = 60;
+constexpr int kLevelText = 70;
+
+int text_length(const std::string& t) {
+  return static_cast<int>(t.size());
+}
+
+fig_ipoint to_int(const fig_point& p) {
+  return {fig_int(p.x), fig_int(p.y)};
+}
+
+// A length written upright beside a vertical dimension, centred between y1 and y2.
+void upright_text(page_figure& fig, int x, int y1, int y2, double value) {
+  const std::string t = format("%1.3f", value);
+  fig.text(x, (y1 + y2) / 2 + text_length(t) * 15, kText, kText, 90, 2, t, Operand::bare);
+}
+
+// A level line to the right edge and its value.
+void level_line(page_figure& fig, int x_from, int y, double level) {
+  fig.line(x_from, y, 3800, y, 3, 2);
+  const std::string t = format("%+6.2f", level);
+  fig.text(3800 - (text_length(t) + 1) * 35, y - 14, kLevelText, kLevelText, 0, 2, t,
+           Operand::bare);
+}
+
+void depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint bottom, double depth, double b) {
+  fig.line(top.x - 400, top.y, top.x - 20, top.y, 0, 1);
+  fig.line(bottom.x - 400, bottom.y, bottom.x - 20, bottom.y, 0, 1);
+  fig_pile_arrow(fig, top.x - 380, top.y, bottom.x - 380, bottom.y, 2);
+  upright_text(fig, bottom.x - 400, top.y, bottom.y, depth);
+  fig.text(bottom.x - 250, bottom.y, kText, kText, 0, 2, format("%1.3f", b), Operand::bare);
+}
+
+// The soil levels of the collapse angles, the level S and the collapse line with its angles.
+// KUIHAN.SIK holds the rows deepest first and the points from the deepest up, so the rows taken
+// from the top down pair with the points as the figure draws them: the top row's top level, every
+// row's bottom level, and at point q the angle of the row that the segment from it crosses.
+void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTransform& t,
+                   double offset) {
+  const std::vector<std::array<double, 5>> top_first(collapse.rows.rbegin(), collapse.rows.rend());
+  const double s = collapse.points.front()[1];
+  const fig_ipoint start = to_int(t.map(t.x_min + collapse.points.front()[0], s));
+  const int x_offset = to_int(t.map(t.x_min + offset, 0.0)).x;
+  if (!top_first.empty()) {
+    const double first_top = top_first.front()[0];
+    level_line(fig, x_offset, to_int(t.map(0.0, first_top)).y, first_top);
+  }
+  for (const auto& row : top_first) {
+    level_line(fig, row[1] < s ? 100 : x_offset, to_int(t.map(0.0, row[1])).y, row[1]);
+  }
+  fig.line(100, start.y, start.x + 500, start.y, 0, 2);
+  const char* const labels[3] = {"設計海底面            %+6.2f", "仮想海底面            %+6.2f",
+                                 "曲げモーメント第一0点 %+6.2f"};
+  const int rule = collapse.protrusion_rule;
+  fig.text(135, start.y - 14, kLevelText, kLevelText, 0, 2,
+           format(labels[rule == 1   ? 0
+                         : rule == 2 ? 1
+                                     : 2],
+                  s),
+           Operand::bare);
+  const std::size_t n = top_first.size();
+  for (std::size_t q = 0; q + 1 < collapse.points.size(); ++q) {
+    const auto& a = collapse.points[q];
+    const auto& b = collapse.points[q + 1];
+    const fig_ipoint pa = to_int(t.map(t.x_min + a[0], a[1]));
+    const fig_ipoint pb = to_int(t.map(t.x_min + b[0], b[1]));
+    fig.line(pa.x, pa.y, pb.x, pb.y, 0, 2);
+    if (q < n) {
+      const double zeta = top_first[n - q - 1][4];
+      draw_angle_arc(fig, pa.x, pa.y, zeta);
+      draw_angle_text(fig, pa.x, pa.y, zeta);
+    }
+  }
+}
+
+void piles(page_figure& fig, const KuihanReport& state, const SikEccentricity& e, int c,
+           const LayoutTransform& t, double top, double bottom) {
+  const double xo = origin_x(*state.superstructure);
+  for (std::size_t i = 0; i < e.positions.size(); ++i) {
+    const double x = xo + e.positions[i];
+    const fig_ipoint head = to_int(t.map(x, top));
+    const fig_ipoint tip = to_int(t.map(x, bottom));
+    fig.line(head.x, head.y - 25, tip.x, tip.y, 0, 2);
+    fig.text(head.x - 60, head.y - 25, kText, kText, 0, 2, format("P%d", static_cast<int>(i) + 1),
+             Operand::bare);
+    const double pr =
+        i < state.pile_specs.piles.size() ? state.pile_specs.piles[i].protrusion[c] : 0.0;
+    if (pr > 0.0) {
+      const fig_ipoint q = to_int(t.map(x, top - pr));
+      fig.line(q.x - 60, q.y, q.x - 20, q.y, 0, 1);
+      fig_pile_arrow(fig, head.x - 40, head.y, q.x - 40, q.y, 2);
+      upright_text(fig, q.x - 60, head.y, q.y, pr);
+    }
+    const std::vector<SectionRow>& connected = state.connected_sections[0];
+    if (state.counts.connected == 1 && i < connected.size() && connected[i].mark == 1) {
+      const double level = connected[i].d_or_level;
+      const fig_ipoint p = to_int(t.map(x, level));
+      fig.line(p.x - 200, p.y, p.x - 20, p.y, 0, 1);
+      fig.line(p.x + 20, p.y, p.x + 260, p.y, 0, 1);
+      fig.text(p.x + 20, p.y, kText, kText, 0, 2, format("%8.3f", level), Operand::bare);
+      fig_pile_arrow(fig, p.x - 180, p.y, head.x - 180, head.y, 2);
+      upright_text(fig, p.x - 200, p.y, head.y, top - level);
+    }
+  }
+}
+
+void dimension_chain(page_figure& fig, const KuihanReport& state, const SikEccentricity& e,
+                     const LayoutTransform& t, int y_top, int y_bottom) {
+  const gaibu& g = state.header;
+  const double xmin = t.x_min;
+  const int x_left = to_int(t.map(xmin, 0.0)).x;
+  const int x_edge = to_int(t.map(xmin + g.row_end, 0.0)).x;
+  fig.line(x_left, y_top + 20, x_left, y_bottom + 400, 0, 1);
+  fig.line(x_edge, y_top + 20, x_edge, y_bottom + 400, 0, 1);
+  fig_pile_arrow(fig, x_left, y_bottom + 380, x_edge, y_bottom + 380, 2);
+  const std::string w = format("%1.3f", g.row_end);
+  fig.text((x_left + x_edge) / 2 - text_length(w) * 15, y_bottom + 360, kText, kText, 0, 2, w,
+           Operand::bare);
+  const int x_offset = to_int(t.map(xmin + g.offset, 0.0)).x;
+  fig.line(x_offset, y_top, x_offset, y_bottom + 250, 3, 1);
+
+  // The chain: the left end, the collapse-line offset, every pile, the footing edge.
+  const double xo = origin_x(*state.superstructure);
+  std::vector<double> stops = {xmin, xmin + g.offset};
+  for (double l : e.positions) stops.push_back(xo + l);
+  stops.push_back(xmin + g.row_end);
+  for (std::size_t i = 2; i + 1 < stops.size(); ++i) {
+    const int x = to_int(t.map(stops[i], 0.0)).x;
+    fig.line(x, y_bottom + 20, x, y_bottom + 250, 0, 1);
+  }
+  std::vector<double> lengths;
+  double sum = 0.0;
+  for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
+    const int x1 = to_int(t.map(stops[i], 0.0)).x;
+    const int x2 = to_int(t.map(stops[i + 1], 0.0)).x;
+    fig_pile_arrow(fig, x1, y_bottom + 230, x2, y_bottom + 230, 2);
+    lengths.push_back(stops[i + 1] - xmin - sum);
+    sum += lengths.back();
+  }
+  place_dimension_texts(fig, lengths, x_left, y_bottom + 230, t.k);
+}
+
+}  // namespace
+
+void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg) {
+  const double r = zeta_deg * std::numbers::pi / 180.0;
+  fig.arc(x + 90, y, x, y, fig_int(x + std::cos(r) * 90.0), fig_int(y - std::sin(r) * 90.0), 1);
+}
+
+void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg) {
+  fig.text(x + 90, y, kText, kText, 0, 2, format("ζ=%4.1f°", zeta_deg));
+}
+
+void place_dimension_texts(page_figure& fig, const std::vector<double>& lengths, int start_x, int y,
+                           double k) {
+  // The right ends of the texts placed so far, per tier.
+  auto ends = allocate_record<std::array<std::vector<int>, 4>>(kChainTexts[0]);
+  double start = start_x;
+  for (double length : lengths) {
+    const std::string t = format("%1.3f", length);
+    const int x = fig_int(start + length * k / 2.0 - text_length(t) * 15);
+    int tier = 4;
+    for (int candidate = 1; candidate <= 3; ++candidate) {
+      bool clear = true;
+      for (int end : (*ends)[static_cast<std::size_t>(candidate - 1)]) clear = clear && end < x;
+      if (clear) {
+        tier = candidate;
+        break;
+      }
+    }
+    (*ends)[static_cast<std::size_t>(tier - 1)].push_back(x + text_length(t) * 30);
+    fig.text(x, y - 15 - 75 * (tier - 1), kText, kText, 0, 2, t);
+    start += length * k;
+  }
+}
+
+void write_condition_figure(const KuihanReport& state, const SikEccentricity& e, int c) {
+  const gaibu& g = state.header;
+  const SikCollapse& collapse = state.collapse[static_cast<std::size_t>(c)];
+  const double top = g.reference_level;
+  const double bottom = top - state.figure_depth;
+  auto t = allocate_cleared<LayoutTransform>(kPrintConditionText);
+  *t = fitted_transform(*state.superstructure, bottom, 2500.0, 3500.0, 2250.0, 2750.0);
+
+  const std::string name = format("KU_ZIT%02d.PZK", c);
+  page_figure fig;
+  fig.create(name);
+  fig.write(name + (c == 0 ? "  検討条件図[常  時]\n" : "  検討条件図[地震時]\n"));
+  fig.size_line(65, Operand::bare);
+  fig.state.frame_x2 = 3900;
+  fig.state.frame_y2 = 5900;
+  fig.state.caption_y = 300;
+  fig_title_box(fig, c == 0 ? "（検討条件図）［常　時］" : "（検討条件図）［地震時］", 0);
+  draw_outline(fig, *state.superstructure, *t);
+
+  const fig_ipoint head = to_int(t->map(t->x_min, top));
+  const fig_ipoint foot = to_int(t->map(t->x_min, bottom));
+  depth_dimension(fig, head, foot, state.figure_depth, bottom);
+  if (!collapse.points.empty()) collapse_line(fig, collapse, *t, g.offset);
+  piles(fig, state, e, c, *t, top, bottom);
+  dimension_chain(fig, state, e, *t, head.y, foot.y);
+  fig.close();
+}

@@ -1,0 +1,21 @@
+// The study-condition figure of a case, KU_ZIT<c>.PZK: the outline, the soil levels and the
+// collapse line with its angles, the piles with their protrusion and connection, and the
+// dimension chain of the pile row.
+#pragma once
+
+#include <vector>
+
+#include "report/figure.h"
+#include "report_state.h"
+
+// "P": the arc of radius 90 about (x, y) from the horizontal to the angle ζ.
+void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg);
+void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg);
+
+// The texts of a horizontal dimension chain at `y`: each length centred over its span (starting
+// at `start_x`, `k` figure units per metre), in the lowest of three tiers 75 units apart where
+// it clears the texts before it, else in the fourth.
+void place_dimension_texts(page_figure& fig, const std::vector<double>& lengths, int start_x, int y,
+                           double k);
+
+void write_condition_figure(const KuihanReport& state, const SikEccentricity& e, int c);

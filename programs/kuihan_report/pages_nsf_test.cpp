@@ -1,0 +1,168 @@
+// The negative-friction pages on hand-made records: the dashes of a layer and the bearing layer's
+// row in its own table, the verdicts at the limits and just over, the stability block by pile
+// type, and the bored variants by driving method and friction switch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "formats/kuihan_sik.h"
+#include "nsf_pages.h"
+#include "report/page_data.h"
+#include "report/page_data_check.h"
+#include "tests/job_dir.h"
+
+namespace {
+
+// Pile `number` (1-based) on a sand and a clay layer above a sandy bearing layer.
+NsfPileRecord pile(int number, int flag = 1) {
+  NsfPileRecord r;
+  r.head = {number, 0, 1, 0, 2, flag};
+  r.segments = {{3.0, 12.0, 72.0, 0.0, 0.0}, {5.0, 0.0, 0.0, 40.0, 100.0}};
+  r.tip_segment = {2.0, 40.0, 160.0, 0.0, 0.0};
+  r.sums = {72.0, 100.0};
+  r.geometry = {0.8, 0.776, 2.513, 0.503};
+  r.tip_values = {30.0, 40.0, 35.0, 0.0};
+  r.neg_f1 = {433.8, 5000.0, 3000.0};
+  r.neg_f2 = {140.0, 210.0, 210000.0, 0.03};
+  r.neg_f3 = {3732.9, 5866.2};
+  return r;
+}
+
+struct Job {
+  int driving_method = 1;
+  int pile_type = 1;
+  int standard_switch = 1;
+  int friction_rule = 0;
+};
+
+KuihanReport report(const Job& job) {
+  KuihanReport state;
+  state.header.driving_method = job.driving_method;
+  state.header.pile_type = job.pile_type;
+  state.header.standard_switch = job.standard_switch;
+  state.header.friction_rule = job.friction_rule;
+  state.chapter_counter = 6;
+  return state;
+}
+
+std::vector<std::string> nsf_file(KuihanReport& state, const std::vector<NsfPileRecord>& piles) {
+  state.counts = {1, static_cast<int>(piles.size()), 0};
+  write_nsf_chapter(state, piles);
+  if (!exists("KUIH5000.PDT")) return {};
+  check_page_data(TemplateSource::job_and_suite);
+  return lines_of(read_job_file("KUIH5000.PDT"));
+}
+
+bool has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::vector<std::string> after(const std::vector<std::string>& lines, const std::string& line,
+                               std::size_t count, int which = 0) {
+  auto it = lines.begin();
+  for (int k = 0; k <= which; ++k) it = std::find(it + (k > 0), lines.end(), line);
+  if (it == lines.end()) return {};
+  const auto left = static_cast<std::size_t>(lines.end() - it - 1);
+  return std::vector<std::string>(it + 1,
+                                  it + 1 + static_cast<std::ptrdiff_t>(std::min(count, left)));
+}
+
+TEST(NsfPageVariants, LayerDashes) {
+  TempJobDir dir;
+  KuihanReport state = report({});
+  NsfPileRecord r = pile(1);
+  r.segments[0][1] = 0.00009;
+  r.segments[1][3] = 0.00009;
+  const auto lines = nsf_file(state, {r});
+  EXPECT_EQ(after(lines, "$0  CW_SYM08.PFM", 6, 0),
+            (std::vector<std::string>{"00    1", "01    3.000", "02  ───", "03  ────", "04  ───",
+                                      "05  ────"}));
+  EXPECT_EQ(after(lines, "$0  CW_SYM08.PFM", 6, 1),
+            (std::vector<std::string>{"00    2", "01    5.000", "02  ───", "03  ────", "04  ───",
+                                      "05  ────"}));
+  // The bearing layer is row m + 1, in the table of its own.
+  EXPECT_EQ(after(lines, "97     2・Ns・L", 4),
+            (std::vector<std::string>{"00    3", "01    2.000", "02    40.0", "03     160.0"}));
+}
+
+TEST(NsfPageVariants, StabilityAtTheLimits) {
+  TempJobDir dir;
+  KuihanReport state = report({});
+  NsfPileRecord equal = pile(1);
+  equal.neg_f3 = {3000.0, 3000.0};
+  NsfPileRecord over = pile(2);
+  over.neg_f3 = {2999.9, 3000.0};
+  const auto lines = nsf_file(state, {equal, over});
+  const auto first = after(lines, "$0  CW_SYM24.PFM", 15, 0);
+  EXPECT_EQ(std::vector<std::string>(first.end() - 4, first.end()),
+            (std::vector<std::string>{"11  ≦ ", "12  OK ", "13  ≦ ", "14  OK "}));
+  const auto second = after(lines, "$0  CW_SYM24.PFM", 15, 1);
+  EXPECT_EQ(std::vector<std::string>(second.end() - 4, second.end()),
+            (std::vector<std::string>{"11  ＞ ", "12  OUT", "13  ≦ ", "14  OK "}));
+  EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 3),
+            (std::vector<std::string>{"00  3000.0", "01  5000.0", "02   433.8"}));
+}
+
+// The stability block by pile type: the diameters of a pipe, B alone for type 3, dim1-dim4 as
+// read for the others.
+TEST(NsfPageVariants, StabilityByPileType) {
+  struct Row {
+    int pile_type;
+    const char* template_line;
+    std::vector<std::string> fields;  // after 06
+  };
+  for (const Row& row :
+       {Row{1, "$0  CW_SYM24.PFM", {"07   0.800", "08   0.776", "09"}},
+        Row{2,
+            "$0  CH_SYM24.PFM",
+            {"99   0.300", "98   0.100", "97   0.400", "96   0.200", "95   0.400", "09"}},
+        Row{3, "$0  CC_SYM24.PFM", {"07   0.800", "09"}},
+        Row{4,
+            "$0  CC_SYM24.PFM",
+            {"99   0.300", "98   0.100", "97   0.400", "96   0.200", "95   0.400", "09"}}}) {
+    TempJobDir dir;
+    KuihanReport state = report({1, row.pile_type, 1, 0});
+    NsfPileRecord r = pile(1);
+    r.dims = {0.1, 0.2, 0.3, 0.4};  // the calculation writes 0.0
+    const auto lines = nsf_file(state, {r});
+    auto block = after(lines, row.template_line, 7 + row.fields.size());
+    ASSERT_FALSE(block.empty()) << row.pile_type;
+    block.erase(block.begin(), block.begin() + 7);
+    block.back() = block.back().substr(0, 2);
+    EXPECT_EQ(block, row.fields) << row.pile_type;
+    EXPECT_EQ(has(lines, "$0  CH_SYM00.PFM"), row.pile_type == 2);
+  }
+}
+
+TEST(NsfPageVariants, BoredVariants) {
+  struct Row {
+    Job job;
+    std::vector<std::string> templates;
+  };
+  for (const Row& row :
+       {Row{{6, 1, 1, 1},
+            {"$0  CW_SYM60.PFM", "$0  CW_SYM01.PFM", "$1  CW_SYM6N.PFM", "$0  CW_SYM61.PFM",
+             "$0  CW_SYM62.PFM", "$0  CW_SYM1N.PFM", "$0  CW_SYM64.PFM", "$0  CW_SYM16.PFM",
+             "$0  CW_SYM20.PFM", "$0  CW_SYM24.PFM"}},
+        Row{{2, 1, 1, 0},
+            {"$0  CW_SYM03.PFM", "$0  CW_SYM01.PFM", "$1  CW_SYM6M.PFM", "$0  CW_SYM06.PFM",
+             "$0  CW_SYM11.PFM", "$0  CW_SYM1N.PFM", "$0  CW_SYM15.PFM", "$0  CW_SYM16.PFM",
+             "$0  CW_SYM20.PFM", "$0  CW_SYM24.PFM"}},
+        Row{{7, 1, 1, 0},
+            {"$0  CW_SYM04.PFM", "$0  CW_SYM01.PFM", "$1  CW_SYM7M.PFM", "$0  CW_SYM07.PFM",
+             "$0  CW_SYM12.PFM", "$0  CW_SYM1G.PFM", "$0  CW_SYM22.PFM", "$0  CW_SYM24.PFM"}}}) {
+    TempJobDir dir;
+    KuihanReport state = report(row.job);
+    const auto lines = nsf_file(state, {pile(1)});
+    std::vector<std::string> templates;
+    for (const std::string& l : lines) {
+      if ((l.starts_with("$0  ") || l.starts_with("$1  ")) &&
+          l.find("BLANK00") == std::string::npos && l.find("CW_SYM08") == std::string::npos &&
+          l.find("CW_SYM09") == std::string::npos)
+        templates.push_back(l);
+    }
+    EXPECT_EQ(templates, row.templates) << row.job.driving_method;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "load_diagrams.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "common/frame.h"
+#include "common/rounding.h"
+#include "load_diagram_drawing.h"
+#include "report/figure_testing.h"
+
+namespace {
+
+// Layers (top, bottom, p top, p bottom) under a layer 0 that the diagrams leave out.
+LayeredPressure side(const std::vector<std::array<double, 4>>& rows) {
+  LayeredPressure p;
+  p.layers.push_back({});
+  p.layers[0].top.level = 5.0;
+  p.layers[0].bottom.level = rows.empty() ? 1.0 : rows[0][0];
+  for (const auto& [top, bottom, pt, pb] : rows) {
+    PressureLayer& l = p.layers.emplace_back();
+    l.top = {top, pt, 0, 0, 0};
+    l.bottom = {bottom, pb, 0, 0, 0};
+  }
+  p.layer_count = static_cast<int>(p.layers.size());
+  return p;
+}
+
+const LayeredPressure kActive = side({{{1.0, -3.0, 10.0, 30.0}}, {{-3.0, -10.0, 40.0, 60.0}}});
+const LayeredPressure kPassive = side({{{-3.0, -10.0, 0.0, 120.0}}});
+
+struct Fixture {
+  figure_scale scale{};
+  figure_coords coords{};
+  LoadFigure f{scale, coords};
+};
+
+std::string fatal_text(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const FatalError& e) {
+    return e.message;
+  }
+  return "";
+}
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(LoadDiagrams, RangesFillTheDrawingArea) {
+  Fixture x;
+  load_fig_setup(x.f);
+  load_fig_extents(x.f, kActive, kPassive, 1.0);
+  // Values from -120 (passive) to 60, levels from the support +1.0 to -10.0.
+  EXPECT_EQ(load_fig_point(x.f, -120.0, 1.0), (fig_ipoint{640, 500}));
+  EXPECT_EQ(load_fig_point(x.f, 60.0, -10.0), (fig_ipoint{4900, 3600}));
+  // Cut at -5.0 inside the second active layer and the passive layer.
+  Fixture c;
+  const double pa = pressure_at_level(kActive, -5.0);
+  const double pp = pressure_at_level(kPassive, -5.0);
+  EXPECT_DOUBLE_EQ(pa, round_dec(40.0 + 20.0 * 2.0 / 7.0, 3));
+  load_fig_setup_cut(c.f, pp);
+  EXPECT_DOUBLE_EQ(c.f.area.area_x1, 100.0);
+  load_fig_extents_cut(c.f, kActive, kPassive, -5.0, pa, pp, 1.0);
+  EXPECT_EQ(load_fig_point(c.f, -pp, 1.0), (fig_ipoint{100, 1000}));
+  EXPECT_EQ(load_fig_point(c.f, pa, -5.0), (fig_ipoint{3260, 5000}));
+  // The cut layer ends at pa; the block does not widen the range.
+  LayeredPressure block = side({{{1.0, -5.0, 500.0, 500.0}}});
+  load_fig_coords_cut(c.f, kActive, kPassive, block, -5.0, pa, pp, 1.0);
+  EXPECT_EQ(c.f.active_kept, 2);
+  EXPECT_EQ(c.f.coords.active_x[1][1], 3260);
+  EXPECT_EQ(c.f.coords.active_y[1][1], 5000);
+  EXPECT_EQ(c.f.passive_kept, 1);
+  // Without passive pressure at the cut the area starts at 1600.
+  load_fig_setup_cut(c.f, 0.0);
+  EXPECT_DOUBLE_EQ(c.f.area.area_x1, 1600.0);
+}
+
+TEST(LoadDiagrams, ZeroRangesEndTheRunBeforeAnyFigure) {
+  TempJobDir dir;
+  const LayeredPressure flat = side({{{1.0, -3.0, 0.0, 0.0}}});
+  NeireSikHeader h;
+  h.support_level = 1.0;
+  TextWriter page;
+  page.create("P.PDT");
+  EXPECT_EQ(utf8(fatal_text([&] { draw_fre_nmz(page, 0, flat, flat, h); })),
+            utf8("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました."));
+  EXPECT_FALSE(exists("FRE_NMZ0.PZK"));
+  h.support_level = -3.0;
+  EXPECT_EQ(utf8(fatal_text([&] { draw_fre_nmz(page, 0, kActive, kActive, h); })).find("Ｙ方向"),
+            std::string::npos);  // a range exists
+  LayeredPressure many = side({});
+  for (int i = 0; i < 50; ++i) many.layers.push_back(kActive.layers[1]);
+  many.layer_count = 51;
+  EXPECT_NE(fatal_text([&] { draw_fre_nmz(page, 0, many, kPassive, h); }).find("(51)"),
+            std::string::npos);
+  page.close();
+}
+
+TEST(LoadDiagrams, PressureAtLevel) {
+  const struct {
+    double level, expected;
+  } cases[] = {{1.0, 0.0} /* the bottom of the layer above */,
+               {-3.0, 30.0},
+               {-3.0005, 30.0},
+               {-2.9995, 30.0},
+               {-1.0, 20.0},
+               {-10.0, 60.0},
+               {2.0, 0.0},
+               {-11.0, 0.0}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(pressure_at_level(kActive, c.level), c.expected);
+}
+
+TEST(LoadDiagrams, OutlineOfALayerWithoutTopIntensity) {
+  figure_coords p{};
+  p.axis_x = {1000, 1000};
+  p.active_x[1] = {1000, 1600};  // top on the zero line
+  p.active_y[1] = {2000, 3200};
+  p.active_x[2] = {1000, 1000};  // nothing at either end
+  p.active_y[2] = {3200, 4000};
+  const std::string out = drawn(upright_state(), [&](page_figure& fig) {
+    load_fig_active_outline(fig, 1, 2, p);
+    load_fig_triangle_numbers(fig, 1, 3, p.axis_x[0], p.active_x, p.active_y);
+  });
+  EXPECT_EQ(out.substr(0, out.find("K ")),
+            "L 1000 3200 1600 3200 0 2\nL 1000 2000 1600 3200 0 2\nL 1000 2000 1000 3200 1 2\n");
+  // One number, for the lower triangle: centroid (1200, 2800), the cell 15 left and 30 down.
+  EXPECT_NE(out.find("K 1185 2830   60   60    0 2\n1\n"), std::string::npos);
+  EXPECT_EQ(count_of(out, "K "), 2u);  // the caption and the number
+  p.block_x = p.active_x;
+  p.block_y = p.active_y;
+  const std::string nothing =
+      drawn(upright_state(), [&](page_figure& fig) { load_fig_block_outline(fig, 2, 3, p); });
+  EXPECT_EQ(nothing, "");
+}
+
+TEST(LoadDiagrams, LevelLabelsOnceEachAndTheExtraLevelOnlyBetweenThem) {
+  Fixture x;
+  load_fig_setup(x.f);
+  load_fig_extents(x.f, kActive, kPassive, 1.0);
+  // Boundaries +1, -3 and -10 of the active side; the passive side's -3 and -10 coincide
+  // (-3.0004 within 0.001).
+  const LayeredPressure passive = side({{{-3.0004, -10.0, 0.0, 120.0}}});
+  for (const auto& [extra, labels] :
+       {std::pair{-5.0, 4u}, std::pair{2.0, 3u}, std::pair{-12.0, 3u}, std::pair{-10.0, 3u}}) {
+    figure_state s = x.f.state;
+    const std::string out = drawn(s, [&](page_figure& fig) {
+      load_fig_level_labels(fig, 1, 1, kActive, passive, extra, x.f);
+    });
+    EXPECT_EQ(count_of(out, "K "), labels) << extra;
+  }
+}
+
+TEST(LoadDiagrams, SidewaysDiagramLandsOnIntegers) {
+  Fixture x;
+  load_fig_setup(x.f);
+  // A drawing point (x, y) lies at (y, 5900 - x) on the page, exactly.
+  EXPECT_EQ(to_page(x.f.state, 640, 500), (fig_ipoint{500, 5260}));
+  EXPECT_EQ(to_page(x.f.state, 4900, 3600), (fig_ipoint{3600, 1000}));
+}

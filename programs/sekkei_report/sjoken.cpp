@@ -1,0 +1,333 @@
+#include "sjoken.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/frame.h"
+#include "common/textfile.h"
+#include "report/stability_figure.h"
+
+namespace {
+
+constexpr double kLeft = 100.0;
+constexpr double kRight = 3800.0;
+constexpr double kCentreX = 1950.0;
+constexpr double kCentreY = 3100.0;
+constexpr int kTextW = 70;
+constexpr int kTextH = 75;
+constexpr double kCharWidth = 37.5;  // a text of n bytes is n × 37.5 wide
+constexpr double kTextUnit = 150.0;  // two text units: the gap kept at the drawing's edges
+constexpr double kPi = 3.14159265358979323846;
+
+double text_width(const std::string& text) {
+  return static_cast<double>(text.size()) * kCharWidth;
+}
+
+struct Segment {
+  fig_point a;
+  fig_point b;
+};
+
+// The print condition: the scale and centre, and the world data the drawing steps use.
+struct Sjoken {
+  const CalFile& cal;
+  std::vector<fig_point> points;  // world x and level of every superstructure point
+  std::vector<Segment> segments;  // world ends of every outline segment
+  double wall_x = 0.0;
+  double centre_level = 0.0;
+  double k = 0.0;
+  double top_level = 0.0;  // the highest level of the vertical extent
+
+  fig_point at(double x, double level) const {
+    return fig_xform(x, -level, wall_x, -centre_level, 1.0, 0.0, k, kCentreX, kCentreY);
+  }
+};
+
+void text(page_figure& fig, double x, double y, const std::string& t) {
+  fig.text(fig_int(x), fig_int(y), kTextW, kTextH, 0, 2, t);
+}
+
+void line(page_figure& fig, const fig_point& a, const fig_point& b, int type = 0, int pen = 2) {
+  fig.line(fig_int(a.x), fig_int(a.y), fig_int(b.x), fig_int(b.y), type, pen);
+}
+
+// Scale and centre. A zero extent (the outline on one vertical or one level) gives no scale.
+void fig_fit_scale(Sjoken& s) {
+  const CalFile& cal = s.cal;
+  if (s.points.size() < 2) {
+    fatal("(ERROR)-CAL_FILE.DAT の上部工の構成点が 2 点未満で, 設計条件図の縮尺が求まりません.");
+  }
+  double x_min = s.points[0].x, x_max = x_min;
+  double top = s.points[0].y, bottom = top;
+  const auto level = [&](double l) {
+    top = std::max(top, l);
+    bottom = std::min(bottom, l);
+  };
+  for (const fig_point& p : s.points) {
+    x_min = std::min(x_min, p.x);
+    x_max = std::max(x_max, p.x);
+    level(p.y);
+  }
+  for (const auto* layers : {&cal.land_layers, &cal.sea_layers}) {
+    for (const CalSoilLayer& l : *layers) level(l.layer.real(1));
+  }
+  for (double l : {cal.r(5).real(4), cal.r(6).real(4), cal.r(6).real(2), cal.r(4).real(1)})
+    level(l);
+  if (!(x_max - x_min > 0.0) || !(top - bottom > 0.0)) {
+    fatal("(ERROR)-CAL_FILE.DAT の上部工に幅か高さがなく, 設計条件図の縮尺が求まりません.");
+  }
+  const std::string rwl = format("R.W.L. %+1.3lf", cal.r(6).real(4));
+  const double r = 2 * kTextH + static_cast<double>(rwl.size()) * kTextH / 2.0 + 3 * kTextH;
+  s.wall_x = x_min + cal.r(17).real(6);
+  s.k = std::min((3700.0 - r) / (x_max - x_min), (5200.0 - 200.0) / (top - bottom));
+  // The platform stays inside the drawing area on both sides of the wall.
+  for (double reach : {x_max - s.wall_x, s.wall_x - x_min}) {
+    if (reach > 0.0) s.k = std::min(s.k, (kRight - kCentreX) / reach);
+  }
+  s.centre_level = (top + bottom) / 2.0 + 100.0 / s.k;
+  s.top_level = top;
+}
+
+double cross2(double a, double b, double c, double d, double e, double f, double g, double h) {
+  return (c - a) * (h - f) - (d - b) * (g - e);
+}
+
+}  // namespace
+
+int segment_intersection(const fig_point& p1, const fig_point& p2, const fig_point& p3,
+                         const fig_point& p4, fig_point& out) {
+  const double l = cross2(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y);
+  if (std::fabs(l) < 1e-10) return -1;
+  const fig_point d1{p2.x - p1.x, p2.y - p1.y};
+  const fig_point d2{p4.x - p3.x, p4.y - p3.y};
+  const double t = ((p3.x - p1.x) * d2.y - (p3.y - p1.y) * d2.x) / l;
+  const double v = ((p1.x - p3.x) * d1.y - (p1.y - p3.y) * d1.x) / -l;
+  out = std::fabs(v) >= std::fabs(t) ? fig_point{p1.x + t * d1.x, p1.y + t * d1.y}
+                                     : fig_point{p3.x + v * d2.x, p3.y + v * d2.y};
+  return (t < 0.0 || t > 1.0 ? 1 : 0) + (v < 0.0 || v > 1.0 ? 2 : 0);
+}
+
+namespace {
+
+// The farthest point from x0 in `direction` (+1 landward, -1 seaward) where the outline meets
+// the level; x0 when it meets nowhere. The search runs to the outline's own far end.
+double fig_level_cross(const Sjoken& s, int direction, double x0, double level) {
+  double far = 0.0;
+  for (const fig_point& p : s.points) far = std::max(far, (p.x - x0) * direction);
+  far += 1.0;
+  double best = 0.0;
+  for (const Segment& seg : s.segments) {
+    const fig_point a{(seg.a.x - x0) * direction, seg.a.y};
+    const fig_point b{(seg.b.x - x0) * direction, seg.b.y};
+    for (const fig_point& end : {a, b}) {
+      if (std::fabs(end.y - level) <= 0.001) best = std::max(best, end.x);
+    }
+    fig_point x;
+    if (segment_intersection(a, b, {best, level}, {far, level}, x) == 0) best = std::max(best, x.x);
+  }
+  return x0 + best * direction;
+}
+
+void level_text_left_of(page_figure& fig, double right, double y, double level) {
+  const std::string t = format("%+1.2lf", level);
+  text(fig, right - kTextUnit - text_width(t), y, t);
+}
+
+void fig_ground(page_figure& fig, const Sjoken& s) {
+  const double level = s.cal.r(4).real(1);
+  const fig_point a = s.at(fig_level_cross(s, 1, s.wall_x, level), level);
+  line(fig, a, {kRight, a.y});
+  level_text_left_of(fig, kRight, a.y, level);
+  fig_ground_symbol(fig, kRight - 470.0, a.y, 0.0);
+}
+
+void fig_seabed(page_figure& fig, const Sjoken& s) {
+  const double level = s.cal.r(5).real(1);
+  const double slope = s.cal.r(5).real(2) * kPi / 180.0;
+  const fig_point wall = s.at(s.wall_x, level);
+  const fig_point left{kLeft, wall.y + std::tan(slope) * (wall.x - kLeft)};
+  line(fig, wall, left);
+  fig_ground_symbol(fig, left.x + kTextUnit * std::cos(slope), left.y - kTextUnit * std::sin(slope),
+                    slope);
+  const std::string t = format("D.L. %+1.2lf", level);
+  text(fig, kLeft + kCharWidth, wall.y, t);
+  if (std::fabs(slope) >= 0.0001)
+    line(fig, {kLeft, wall.y}, {kLeft + kTextUnit + text_width(t), wall.y});
+}
+
+// The two label lines of a layer between its top line (x1..x2 at y_top) and its bottom line.
+void fig_soil_label(page_figure& fig, const CalSoilLayer& l, double x1, double x2, double y_top,
+                    double y_bottom) {
+  const CalRecord& r = l.layer;
+  const std::string first = format("γ =%8.3lf,γ'=%8.3lf", r.real(2), r.real(3) - 10.0);
+  const std::string second = r.real(5) >= 0.0001
+                                 ? format("φ =%6.1lfﾟ", r.real(5))
+                                 : format("ｃ =%8.3lf・Ｚ+%8.3lf", r.real(7), r.real(6));
+  const double x = (x1 + x2) / 2.0 - text_width(first) / 2.0;
+  const double middle = (y_top + y_bottom) / 2.0;
+  text(fig, x, middle - 17.5, first);
+  text(fig, x, middle + 87.5, second);
+}
+
+// The layer boundaries below the first layer and the lower limit, then the labels. `land`: lines
+// from the landward outline crossing to the right edge, else from the wall to the left edge.
+void fig_soil(page_figure& fig, const Sjoken& s, const std::vector<CalSoilLayer>& layers,
+              bool land) {
+  std::vector<double> tops;
+  for (const CalSoilLayer& l : layers) tops.push_back(l.layer.real(1));
+  tops.push_back(s.cal.r(5).real(4));
+  std::vector<std::array<double, 3>> lines;  // x from, x to, y
+  for (double level : tops) {
+    const double from =
+        land ? s.at(fig_level_cross(s, 1, s.wall_x, level), level).x : s.at(s.wall_x, level).x;
+    lines.push_back({from, land ? kRight : kLeft, s.at(0.0, level).y});
+  }
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const auto& [from, to, y] = lines[i];
+    line(fig, {from, y}, {to, y});
+    if (land) {
+      level_text_left_of(fig, kRight, y, tops[i]);
+    } else {
+      text(fig, kLeft + kTextUnit, y, format("%+1.2lf", tops[i]));
+    }
+  }
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    fig_soil_label(fig, layers[i], lines[i][0], lines[i][1], lines[i][2], lines[i + 1][2]);
+  }
+}
+
+void fig_rwl(page_figure& fig, const Sjoken& s) {
+  const double level = s.cal.r(6).real(4);
+  const fig_point a = s.at(fig_level_cross(s, 1, s.wall_x, level), level);
+  line(fig, a, {kRight, a.y});
+  const std::string t = format("R.W.L. %+1.2lf", level);
+  const double x = kRight - kTextUnit - text_width(t);
+  text(fig, x, a.y, t);
+  fig_water_symbol(fig, x - 112.5, a.y);
+}
+
+void fig_sea_water(page_figure& fig, const Sjoken& s, double level, const char* label) {
+  const fig_point a = s.at(fig_level_cross(s, -1, s.wall_x, level), level);
+  line(fig, a, {kLeft, a.y});
+  fig_water_symbol(fig, kLeft + kTextUnit, a.y);
+  text(fig, kLeft + kTextUnit + 112.5, a.y, format("%s %+1.2lf", label, level));
+}
+
+double platform_front(const Sjoken& s) {
+  double x = s.points[0].x;
+  for (const fig_point& p : s.points) x = std::min(x, p.x);
+  return x;
+}
+
+void fig_platform_level(page_figure& fig, const Sjoken& s, double level) {
+  const fig_point a = s.at(platform_front(s), level);
+  const double m = static_cast<double>(format("%+1.3lf", level).size());
+  const double left = a.x - (m + 2) * kTextH / 2.0;
+  line(fig, a, {left, a.y});
+  text(fig, left + kCharWidth, a.y, format("%+1.2lf", level));
+}
+
+void fig_outline(page_figure& fig, const Sjoken& s) {
+  for (std::size_t i = 0; i < s.segments.size(); ++i) {
+    if (s.cal.segments[i].real(1) <= 0.0) continue;
+    line(fig, s.at(s.segments[i].a.x, s.segments[i].a.y),
+         s.at(s.segments[i].b.x, s.segments[i].b.y));
+  }
+}
+
+void fig_surcharge(page_figure& fig, const Sjoken& s) {
+  const double normal = s.cal.r(9).real(1);
+  const double seismic = s.cal.r(10).real(1);
+  const bool two = s.cal.case_count() == 2;
+  if (!(normal >= 0.001 || (two && seismic >= 0.001))) return;
+  fig_point p = s.at(s.cal.r(8).real(1), s.top_level);
+  // A surcharge that starts seaward of the drawing is drawn from its left edge: one arrow every
+  // 100 units from far out at sea would fill the file with arrows off the page (and overflow
+  // their count).
+  p.x = std::max(p.x, kLeft);
+  const double yt = p.y - 200.0;
+  const auto arrow = [&](double x) {
+    fig.arrow(fig_int(x), fig_int(yt), fig_int(x), fig_int(p.y), 30, 20, 1);
+  };
+  arrow(p.x);
+  line(fig, {p.x, yt}, {kRight, yt}, 0, 1);
+  // None when the start lies at or beyond the right edge, however far.
+  const double span = std::trunc((kRight - p.x) / 100.0);
+  const int n = span > 0.0 ? static_cast<int>(span) : 0;
+  for (int i = 1; i <= n; ++i) arrow(p.x + 100.0 * i);
+  std::vector<std::string> texts;
+  if (two) texts.push_back(format("ｗ'=%8.3lf kN/m\\U2", seismic));
+  texts.push_back(format("ｗ =%8.3lf kN/m\\U2", normal));
+  // The superscript markup takes two bytes that are not printed.
+  const auto m = [](const std::string& t) { return static_cast<double>(t.size()) - 2.0; };
+  text(fig, kRight - kCharWidth * m(texts[0]), yt, texts[0]);
+  if (texts.size() == 2)
+    text(fig, kRight - 2 * kCharWidth * m(texts[1]) - kCharWidth, yt, texts[1]);
+}
+
+void fig_pile_batter(page_figure& fig, const Sjoken& s) {
+  const CalFile& cal = s.cal;
+  const std::vector<CalRecord>* piles = nullptr;
+  int incline = 0;
+  switch (cal.r(31).integer(1)) {
+    case 4:
+      piles = &cal.pipe_piles;
+      incline = 7;
+      break;
+    case 8:
+      piles = &cal.h_piles;
+      incline = 7;
+      break;
+    case 9:
+      piles = &cal.any_piles;
+      incline = 4;
+      break;
+    default:
+      return;
+  }
+  const double level = cal.r(4).real(5);
+  double x = platform_front(s);
+  for (const CalRecord& pile : *piles) {
+    x += pile.real(1);
+    const fig_point top = s.at(x, level);
+    const double angle = pile.real(incline) * kPi / 180.0;
+    line(fig, top, {top.x + std::tan(angle) * 5.0 * s.k, top.y + 5.0 * s.k}, 3, 1);
+  }
+}
+
+}  // namespace
+
+int draw_sjoken(const CalFile& cal) {
+  Sjoken s{cal, {}, {}};
+  for (const CalRecord& p : cal.points) s.points.push_back({p.real(2), p.real(3)});
+  for (const CalRecord& seg : cal.segments) {
+    s.segments.push_back({s.points.at(static_cast<std::size_t>(seg.integer(2))),
+                          s.points.at(static_cast<std::size_t>(seg.integer(3)))});
+  }
+  fig_fit_scale(s);
+
+  page_figure fig;
+  fig.create("SJOKEN.PZK");
+  fig.write("SJOKEN.PZK  設計条件図\n");
+  fig.size_line(65, Operand::bare);
+  fig.state.frame_x2 = 3900;
+  fig.state.frame_y2 = 5900;
+  fig.state.caption_y = 300;
+  fig_title_box(fig, "（設計条件図）", 0);
+  line(fig, s.at(s.wall_x, cal.r(4).real(2)), s.at(s.wall_x, cal.r(5).real(4)));
+  fig_ground(fig, s);
+  fig_seabed(fig, s);
+  fig_soil(fig, s, cal.land_layers, true);
+  fig_soil(fig, s, cal.sea_layers, false);
+  fig_rwl(fig, s);
+  fig_sea_water(fig, s, cal.r(6).real(2), "H.W.L.");
+  fig_sea_water(fig, s, cal.r(6).real(3), "L.W.L.");
+  fig_platform_level(fig, s, cal.r(4).real(4));
+  fig_platform_level(fig, s, cal.r(4).real(5));
+  fig_outline(fig, s);
+  fig_surcharge(fig, s);
+  fig_pile_batter(fig, s);
+  fig.close();
+  return 0;
+}

@@ -1,0 +1,157 @@
+// The design-conditions figure on a small hand-made design input: a platform from x 0 to 20 m
+// between levels +3.0 and +1.0, the wall 10 m behind its front, sea bottom -8.0, lower limit -20.0,
+// R.W.L. +1.0 ("R.W.L. +1.000", 13 bytes), H.W.L. +1.5, L.W.L. 0.0.
+#include "sjoken.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/frame.h"
+#include "report/figure_testing.h"
+#include "tests/job_dir.h"
+
+namespace {
+
+CalRecord rec(std::vector<double> fields) {
+  return CalRecord{std::move(fields), ""};
+}
+
+CalSoilLayer layer(double top, double gamma, double gamma_t, double phi, double c0, double k) {
+  return {rec({top, gamma, gamma_t, 0, phi, c0, k}), rec({})};
+}
+
+CalFile design(double shift = 0.0) {
+  CalFile cal;
+  cal.once[3] = rec({1, 2});
+  cal.once[4] = rec({3.0, 2.0, 0, 3.0, 1.0, 0});
+  cal.once[5] = rec({-8.0, 0.0, 0, -20.0});
+  cal.once[6] = rec({10.0, 1.5, 0.0, 1.0, 0});
+  cal.once[8] = rec({shift + 10.0, 0, 0, 0, 0});
+  cal.once[9] = rec({10.0, 0, 0, 0, 0});
+  cal.once[10] = rec({5.0, 0, 0, 0, 0});
+  cal.once[17] = rec({1, 1, 1, 0, 1, 10.0});
+  cal.once[31] = rec({4, 0});
+  cal.pipe_piles = {rec({12.0, 20.0, 800, 12, 0, 12, 0.0}), rec({4.0, 20.0, 800, 12, 0, 12, 10.0})};
+  cal.points = {rec({1, shift, 3.0}), rec({2, shift + 20.0, 3.0}), rec({3, shift + 20.0, 1.0}),
+                rec({4, shift, 1.0})};
+  cal.segments = {rec({1, 0, 1}), rec({1, 1, 2}), rec({1, 2, 3}), rec({1, 3, 0})};
+  cal.land_layers = {layer(3.0, 18.0, 20.0, 30.0, 0, 0), layer(-10.0, 16.0, 16.0, 0.0, 20.0, 1.5)};
+  cal.sea_layers = {layer(-8.0, 19.0, 20.0, 35.0, 0, 0)};
+  return cal;
+}
+
+std::vector<std::string> drawn_lines(const CalFile& cal) {
+  draw_sjoken(cal);
+  return lines_of(read_job_file("SJOKEN.PZK"));
+}
+
+bool has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+}  // namespace
+
+// r = 2·75 + 13·75/2 + 3·75 = 862.5; kx = (3700 - 862.5) / 20 = 141.875 < ky = 5000 / 23; the
+// centre level is the middle -8.5 + 100/k; the sheet pile runs from +2.0 to -20.0 at the wall.
+TEST(Sjoken, ScaleCentreAndSheetPile) {
+  TempJobDir dir;
+  const auto lines = drawn_lines(design());
+  const double k = (3700.0 - 862.5) / 20.0;
+  const double centre = -8.5 + 100.0 / k;
+  const auto y = [&](double level) { return static_cast<int>(3100.0 + (centre - level) * k); };
+  EXPECT_EQ(y(2.0), 1710);
+  EXPECT_TRUE(has(lines, format("L 1950 %4d 1950 %4d 0 2", y(2.0), y(-20.0))));
+  for (const std::string& l : lines) {
+    int v[4];
+    if (l[0] != 'L' || std::sscanf(l.c_str() + 1, "%d %d %d %d", &v[0], &v[1], &v[2], &v[3]) != 4)
+      continue;
+    EXPECT_TRUE(v[0] >= 0 && v[2] >= 0 && v[0] <= 3900 && v[2] <= 3900 && v[1] >= 0 && v[3] >= 0 &&
+                v[1] <= 5900 && v[3] <= 5900)
+        << l;
+  }
+  // The labels: γ' is γt - 10; a cohesive layer gives its cohesion line.
+  EXPECT_TRUE(has(lines, "γ =  18.000,γ'=  10.000"));
+  EXPECT_TRUE(has(lines, "ｃ =   1.500・Ｚ+  20.000"));
+  EXPECT_TRUE(has(lines, "φ =  30.0ﾟ"));
+  // Surcharge from the wall (x 1950): 18 arrows after the first; seismic text first.
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l[0] == 'Y'; }),
+      19);
+  EXPECT_TRUE(has(lines, "ｗ'=   5.000 kN/m\\U2"));
+  // Piles at 12 and 16 m from the front, from the slab bottom down 5 m; the second leans 10°.
+  EXPECT_TRUE(has(lines, format("L %4d %4d %4d %4d 3 1", static_cast<int>(1950 + 2 * k), y(1.0),
+                                static_cast<int>(1950 + 2 * k), y(-4.0))));
+  EXPECT_TRUE(
+      has(lines, format("L %4d %4d %4d %4d 3 1", static_cast<int>(1950 + 6 * k), y(1.0),
+                        static_cast<int>(1950 + 6 * k +
+                                         std::tan(10.0 * 3.14159265358979323846 / 180.0) * 5 * k),
+                        y(-4.0))));
+  // L.W.L. below every outline point starts at the wall; a level sea bottom has no extra line.
+  EXPECT_TRUE(has(lines, format("L 1950 %4d  100 %4d 0 2", y(0.0), y(0.0))));
+  EXPECT_EQ(std::count_if(
+                lines.begin(), lines.end(),
+                [&](const std::string& l) { return l.starts_with(format("L  100 %4d", y(-8.0))); }),
+            0);
+}
+
+TEST(Sjoken, VariantsOfTheInput) {
+  TempJobDir dir;
+  const std::vector<std::string> base = drawn_lines(design());
+  // Site coordinates 400 m along give the same figure.
+  EXPECT_EQ(drawn_lines(design(400.0)), base);
+
+  CalFile one = design();
+  one.once[3] = rec({1, 1});
+  auto lines = drawn_lines(one);
+  EXPECT_FALSE(has(lines, "ｗ'=   5.000 kN/m\\U2"));
+  EXPECT_TRUE(has(lines, "ｗ =  10.000 kN/m\\U2"));
+  one.once[9] = rec({0.0009, 0, 0, 0, 0});
+  lines = drawn_lines(one);
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l[0] == 'Y'; }),
+      0);
+
+  // A surcharge from far out at sea starts at the drawing's left edge: 1 + 3700/100 arrows.
+  CalFile seaward = design();
+  seaward.once[8] = rec({-999999.0, 0, 0, 0, 0});
+  lines = drawn_lines(seaward);
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l[0] == 'Y'; }),
+      38);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.starts_with("Y  100 "); }));
+
+  CalFile other = design();
+  other.once[31] = rec({7, 0});
+  lines = drawn_lines(other);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.ends_with(" 3 1"); }),
+            0);
+
+  CalFile flat = design();
+  for (CalRecord& p : flat.points) p.fields[1] = 5.0;
+  EXPECT_THROW(draw_sjoken(flat), FatalError);
+}
+
+TEST(Sjoken, SegmentIntersection) {
+  fig_point p;
+  EXPECT_EQ(segment_intersection({0, 0}, {2, 2}, {0, 2}, {2, 0}, p), 0);
+  EXPECT_DOUBLE_EQ(p.x, 1.0);
+  EXPECT_DOUBLE_EQ(p.y, 1.0);
+  EXPECT_EQ(segment_intersection({0, 0}, {1, 1}, {0, 1}, {1, 2}, p), -1);
+  EXPECT_EQ(segment_intersection({0, 0}, {1, 1}, {3, 0}, {0, 3}, p), 1);
+  EXPECT_DOUBLE_EQ(p.x, 1.5);
+  EXPECT_DOUBLE_EQ(p.y, 1.5);
+}
+
+TEST(GroundSymbol, StrokesUnturned) {
+  const auto lines = lines_of(
+      drawn(upright_state(), [](page_figure& f) { fig_ground_symbol(f, 1000, 2000, 0.0); }));
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(lines[0], "L 1000 2000  980 2050 0 2");
+  EXPECT_EQ(lines[9], "L 1040 2000 1091 2020 0 2");
+}

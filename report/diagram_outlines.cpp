@@ -1,0 +1,113 @@
+#include "diagram_outlines.h"
+
+#include <algorithm>
+
+#include "common/frame.h"
+#include "figure_labels.h"
+
+void require_figure_rows(int count) {
+  if (count > kFigureRows) {
+    fatal(format("(ERROR)-図の層数(%d)が印字座標の上限(%d)を超えています.", count, kFigureRows));
+  }
+}
+
+void fig_caption(page_figure& fig, double x, double y, const std::string& text) {
+  fig_world_text(fig, x, y, 100, 100, text);
+}
+
+// The lines of one outline; with `block`, a top or bottom line that coincides with the second
+// outline's point is left out, and so is the connecting line when both were.
+static void outline_lines(page_figure& fig, int first, int end, int wall_x, const figure_rows& xs,
+                          const figure_rows& ys, int type, const figure_coords* block) {
+  for (int j = first; j < end; ++j) {
+    bool written[2] = {false, false};
+    for (int k = 0; k < 2; ++k) {
+      if (xs[j][k] == wall_x) continue;
+      if (block && xs[j][k] == block->block_x[j - first][k] &&
+          ys[j][k] == block->block_y[j - first][k]) {
+        continue;
+      }
+      fig_world_line(fig, wall_x, ys[j][k], xs[j][k], ys[j][k], type);
+      written[k] = true;
+    }
+    if (!block || written[0] || written[1]) {
+      fig_world_line(fig, xs[j][0], ys[j][0], xs[j][1], ys[j][1], type);
+    }
+  }
+}
+
+int fig_active_outline(page_figure& fig, int first, int end, const figure_coords& coords,
+                       int mode) {
+  first = std::max(first, 0);
+  require_figure_rows(end);
+  const int wall_x = coords.axis_x[0];
+  outline_lines(fig, first, end, wall_x, coords.active_x, coords.active_y, mode == 1 ? 0 : 1,
+                mode == 1 ? nullptr : &coords);
+  if (end <= first) return 0;
+  int largest = -99999;
+  for (int j = first; j < end; ++j)
+    largest = std::max({largest, coords.active_x[j][0], coords.active_x[j][1]});
+  const std::string text = mode == 1 ? "（主働土圧図）" : "（主働土圧＋残留水圧図）";
+  const double n = static_cast<double>(text.size());
+  // Saturated coordinates of absurd pressures must not overflow the midpoint.
+  fig_caption(fig, (static_cast<double>(wall_x) + largest) / 2.0 - n * 25.0,
+              coords.active_y[end - 1][1] + 150.0, text);
+  return 0;
+}
+
+int fig_passive_outline(page_figure& fig, int first, int end, const figure_coords& coords,
+                        int mode) {
+  first = std::max(first, 0);
+  require_figure_rows(end);
+  const int wall_x = coords.axis_x[0];
+  outline_lines(fig, first, end, wall_x, coords.passive_x, coords.passive_y, mode == 1 ? 0 : 1,
+                nullptr);
+  if (end <= first) return 0;
+  int smallest = 99999;
+  for (int j = first; j < end; ++j)
+    smallest = std::min({smallest, coords.passive_x[j][0], coords.passive_x[j][1]});
+  fig_caption(fig, (static_cast<double>(smallest) + wall_x) / 2.0 - 350.0,
+              coords.passive_y[end - 1][1] + 150.0, "（受働土圧図）");
+  return 0;
+}
+
+// The labels of one side: at each boundary the value ending there and the value starting there.
+static void boundary_labels(page_figure& fig, int first, int end,
+                            std::span<const std::array<double, 2>> values, const figure_rows& xs,
+                            const figure_rows& ys, const char* text_format, int side) {
+  fig.state.last_label = {};
+  require_figure_rows(end);
+  if (end <= first || first < 0 || static_cast<std::size_t>(end) > values.size()) return;
+  auto label = [&](double v) { return format(text_format, v); };
+  double prev = values[first][0];
+  fig_point prev_at{double(xs[first][0]), double(ys[first][0])};
+  for (int j = first; j < end; ++j) {
+    const double cur = values[j][0];
+    const fig_point cur_at{double(xs[j][0]), double(ys[j][0])};
+    const fig_point anchor = prev < cur ? cur_at : prev_at;
+    const std::string text1 = label(prev);
+    const int n = static_cast<int>(text1.size()) - 2;  // "\U" takes no column
+    fig_label_pair(fig, text1, label(cur), anchor.x, anchor.y, anchor.x, anchor.y, n, side);
+    prev = values[j][1];
+    prev_at = {double(xs[j][1]), double(ys[j][1])};
+  }
+  const std::string last = label(prev);
+  fig_label_pair(fig, last, last, prev_at.x, prev_at.y, prev_at.x, prev_at.y,
+                 static_cast<int>(last.size()) - 2, side);
+}
+
+int fig_active_labels(page_figure& fig, int first, int end,
+                      std::span<const std::array<double, 2>> values, const figure_coords& coords,
+                      int mode) {
+  boundary_labels(fig, first, end, values, coords.active_x, coords.active_y,
+                  mode == 1 ? " pa=%8.3lfkN/m\\U2 " : " %8.3lfkN/m\\U2 ", 0);
+  return 0;
+}
+
+int fig_passive_labels(page_figure& fig, int first, int end,
+                       std::span<const std::array<double, 2>> values, const figure_coords& coords,
+                       int mode) {
+  boundary_labels(fig, first, end, values, coords.passive_x, coords.passive_y,
+                  mode == 1 ? " pp=%8.3lfkN/m\\U2 " : " %8.3lfkN/m\\U2 ", 1);
+  return 0;
+}

@@ -1,0 +1,160 @@
+// Figure files (.PZK): drawing commands in integer figure units, the drawing state that the
+// report programs set before each figure, and the transforms from drawing to page coordinates.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "common/textfile.h"
+
+// Box of the label placed last, in drawing coordinates.
+struct label_box {
+  double x_lo = 0.0;
+  double x_hi = 0.0;
+  double y_hi = 0.0;
+  double y_lo = 0.0;
+};
+
+struct figure_state {
+  int frame_x1 = 0;
+  int frame_y1 = 0;
+  int frame_x2 = 0;
+  int frame_y2 = 0;
+  int caption_x = 0;
+  int caption_y = 0;
+  double rot_deg = 0.0;
+  double rot_cos = 1.0;
+  double rot_sin = 0.0;
+  double page_x0 = 0.0;
+  double page_y0 = 0.0;
+  int text_w = 60;
+  int text_h = 60;
+  label_box last_label;
+};
+
+// Sets `rot_deg` with its cosine and sine. Quarter turns get exact values: the library's
+// cos(90°) is 6e-17, which would drop a point lying on an integer to the integer below.
+void set_rotation(figure_state& state, double deg);
+
+struct fig_point {
+  double x = 0.0;
+  double y = 0.0;
+};
+struct fig_ipoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const fig_ipoint&) const = default;
+};
+
+// Rotates (x, y) about (x0, y0) by the angle of cosine c and sine s, scales by k and moves the
+// result to (X0, Y0).
+fig_point fig_xform(double x, double y, double x0, double y0, double c, double s, double k,
+                    double X0, double Y0);
+// The same with separate scales along x and y.
+fig_point fig_xform_xy(double x, double y, double x0, double y0, double c, double s, double kx,
+                       double ky, double X0, double Y0);
+
+// A figure integer: truncated toward zero. A value within 1e-7 of an integer is that integer,
+// so that products like 1450.0 computed as 1449.9999999999998 do not lose a unit. As a last guard
+// against values no page holds, a value beyond ±kFigureLimit is held there (and NaN reads 0), so
+// that the offsets the writers add to a coordinate stay within int.
+constexpr int kFigureLimit = 100000;
+int fig_int(double value);
+
+// A drawing point through the rotation and page offset of `state`, as figure integers.
+fig_ipoint to_page(const figure_state& state, double x, double y);
+
+// How an operand the writers format either way is printed: "%4d" or "%d"; the text angle of the
+// joint drawings also "%5d".
+enum class Operand { padded, bare, wide };
+
+// A rectangle on the page, x and y growing as page coordinates do.
+struct page_box {
+  double x_lo = 0.0;
+  double y_lo = 0.0;
+  double x_hi = 0.0;
+  double y_hi = 0.0;
+};
+
+// Where a text cell lies on the page: along the text its printed bytes times half the cell width
+// (the superscript and subscript marks print nothing), across it the cell height; a slanted text
+// by the box around it.
+page_box text_extent(int x, int y, int w, int h, int angle, const std::string& text);
+
+// An open figure file and the state its figure is drawn with.
+//
+// Every figure a program draws keeps to one rule, whatever its Part places: nothing leaves the
+// figure's frame (lines and arrows are clipped at it, an arc that would leave it is not drawn, a
+// text is moved inside) and no text cell overprints another. A text placed over an earlier one is
+// moved by the least offset that clears every earlier text and keeps it inside; a text that
+// collides with nothing stays where it was placed.
+class page_figure {
+ public:
+  // Creates `name` (a file that cannot be created ends the run).
+  void create(const std::string& name);
+  // Text as it stands, for the name line.
+  void write(const std::string& text) { out_.write(text); }
+  // The size line "46 65" (bare) or "46  64" (padded, "%2d"); until a drawn frame narrows it, the
+  // figure's area (84 columns wide, `lines` page lines high) is its frame.
+  void size_line(int lines, Operand form);
+  // The frame that nothing drawn after it leaves.
+  void set_frame(const page_box& frame) { frame_ = frame; }
+  void close() { out_.close(); }
+
+  // L: straight line.
+  void line(int x1, int y1, int x2, int y2, int type, int pen);
+  // Q: rectangle with opposite corners (x1, y1) and (x2, y2).
+  void rect(int x1, int y1, int x2, int y2, int type, int pen);
+  // K: text whose first character cell has its lower-left corner at (x, y).
+  void text(int x, int y, int w, int h, int angle, int pen, const std::string& text,
+            Operand angle_form = Operand::padded);
+  // Y: arrow with `heads` heads (1 at the end point, 2 at both ends).
+  void arrow(int x1, int y1, int x2, int y2, int head_l, int head_b, int heads,
+             Operand head_form = Operand::bare);
+  // P: arc about (xc, yc) from (x1, y1) counterclockwise to the ray through (x3, y3).
+  void arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen);
+  // #: comment line.
+  void comment(const std::string& text);
+
+  // The least page offset (whole units) that moves `box` inside the frame and clear of every text
+  // written so far; (0, 0) when it is already.
+  fig_ipoint clearing_offset(const page_box& box) const;
+
+  figure_state state;
+
+ private:
+  // The segment clipped at the frame; nothing when it lies wholly outside.
+  std::optional<std::array<int, 4>> clipped(int x1, int y1, int x2, int y2) const;
+
+  TextWriter out_;
+  std::optional<page_box> frame_;
+  std::vector<page_box> cells_;
+  // The cells by squares of the page, so that a text meets only its neighbours.
+  std::unordered_map<long long, std::vector<std::size_t>> grid_;
+  template <typename F>
+  void each_square(const page_box& box, F&& f) const;
+  bool meets_cell(const page_box& box) const;
+};
+
+// The pile report's arrows: heads 50 × 30, and a double arrow (`heads` 2) over a span of 100 units
+// or less written with the count 3.
+void fig_pile_arrow(page_figure& fig, int x1, int y1, int x2, int y2, int heads);
+
+// The frame, the caption rule and the caption (cell 150), vertical or horizontal.
+int fig_title_box(page_figure& fig, const std::string& caption, int vertical);
+// A line between two drawing points, through the state's rotation and page offset, pen 2.
+void fig_world_line(page_figure& fig, double x1, double y1, double x2, double y2, int type);
+// The frame of a full-page diagram (100-4000 across, 300-6200 down) with its caption rule at 500.
+void fig_diagram_frame(page_figure& fig);
+// A closed polygon: a line from each vertex to the next and from the last back to the first.
+void fig_closed_outline(page_figure& fig, const std::vector<fig_point>& vertices);
+int fig_line_world(page_figure& fig, const std::array<int, 2>& xs, const std::array<int, 2>& ys);
+// A text at a drawing point, with cell w x h, at the state's angle, pen 2.
+void fig_world_text(page_figure& fig, double x, double y, int w, int h, const std::string& text);
+
+// The ground hatching with its point (a, b) on the ground line: three groups of short strokes and
+// sloped strokes in the two gaps, all turned by `angle_rad` about (a, b).
+void fig_ground_symbol(page_figure& fig, double a, double b, double angle_rad);

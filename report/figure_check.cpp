@@ -1,0 +1,168 @@
+#include "figure_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <numbers>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
+#include "page_data_check.h"
+#include "tests/job_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Box {
+  double x_lo, y_lo, x_hi, y_hi;
+};
+
+bool inside(const Box& b, const Box& frame) {
+  return b.x_lo >= frame.x_lo && b.x_hi <= frame.x_hi && b.y_lo >= frame.y_lo &&
+         b.y_hi <= frame.y_hi;
+}
+
+bool overlap(const Box& a, const Box& b) {
+  return std::min(a.x_hi, b.x_hi) - std::max(a.x_lo, b.x_lo) > 1e-6 &&
+         std::min(a.y_hi, b.y_hi) - std::max(a.y_lo, b.y_lo) > 1e-6;
+}
+
+// Printed width of a text in half-width characters: a Shift-JIS double-byte character counts two,
+// the superscript and subscript marks "\U" and "\D" none.
+int printed_bytes(const std::string& text) {
+  int n = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+      n += 2;
+      ++i;
+    } else if (c == '\\' && i + 1 < text.size() && (text[i + 1] == 'U' || text[i + 1] == 'D')) {
+      ++i;
+    } else {
+      ++n;
+    }
+  }
+  return n;
+}
+
+// A text cell "K x y w h a": (x, y) the lower-left corner of its first character, the text running
+// at a degrees counterclockwise on the page (y down), bytes × w/2 long and h high.
+Box text_box(int x, int y, int w, int h, int angle, const std::string& text) {
+  const double a = angle * std::numbers::pi / 180.0;
+  const double c = std::round(std::cos(a) * 1e9) / 1e9;
+  const double s = std::round(std::sin(a) * 1e9) / 1e9;
+  const double len = printed_bytes(text) * w / 2.0;
+  const double xs[] = {0.0, len * c, -h * s, len * c - h * s};
+  const double ys[] = {0.0, -len * s, -h * c, -len * s - h * c};
+  return {x + *std::min_element(xs, xs + 4), y + *std::min_element(ys, ys + 4),
+          x + *std::max_element(xs, xs + 4), y + *std::max_element(ys, ys + 4)};
+}
+
+struct Command {
+  char kind;
+  std::vector<int> v;
+  std::string text;  // K only
+};
+
+std::vector<Command> commands_of(const std::vector<std::string>& lines) {
+  std::vector<Command> out;
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    const std::string& l = lines[i];
+    if (l.empty() || l[0] == '#') continue;
+    Command c{l[0], {}, ""};
+    int v[7];
+    const int n = std::sscanf(l.c_str() + 1, "%d %d %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3],
+                              &v[4], &v[5], &v[6]);
+    c.v.assign(v, v + std::max(n, 0));
+    if (c.kind == 'K' && i + 1 < lines.size()) c.text = lines[++i];
+    out.push_back(c);
+  }
+  return out;
+}
+
+// The frame: the title box's rectangle (drawn first, before its caption rule and 150-unit caption),
+// the full-page diagram frame of four lines from (100, 300) to (4000, 6200), or else the figure's
+// area, 84 half-width columns of 50 units across and its size line's page lines of 100 down.
+Box frame_of(const std::vector<Command>& cmds, int lines) {
+  if (cmds.size() > 2 && cmds[0].kind == 'Q' && cmds[2].kind == 'K' && cmds[2].v.size() >= 4 &&
+      cmds[2].v[2] == 150) {
+    const std::vector<int>& q = cmds[0].v;
+    return {static_cast<double>(std::min(q[0], q[2])), static_cast<double>(std::min(q[1], q[3])),
+            static_cast<double>(std::max(q[0], q[2])), static_cast<double>(std::max(q[1], q[3]))};
+  }
+  if (!cmds.empty() && cmds[0].kind == 'L' && cmds[0].v.size() >= 4 && cmds[0].v[0] == 100 &&
+      cmds[0].v[1] == 300 && cmds[0].v[2] == 4000 && cmds[0].v[3] == 300) {
+    return {100, 300, 4000, 6200};
+  }
+  return {0, 0, 84 * 50, lines * 100.0};
+}
+
+// The templates and fixed figures a program does not draw: the catalogue and the outside sets.
+std::set<std::string> fixed_figures() {
+  std::set<std::string> names;
+  for (const TemplateEntry& e : catalogue_entries()) names.insert(std::string(e.name));
+  for (const auto& e : fs::directory_iterator(suite_template_dir()))
+    names.insert(e.path().filename().string());
+  return names;
+}
+
+}  // namespace
+
+FigureCounts check_figures() {
+  const std::set<std::string> fixed = fixed_figures();
+  FigureCounts counts;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (!upper.ends_with(".PZK") || fixed.contains(upper)) continue;
+    const std::vector<std::string> lines = lines_of(read_job_file(name));
+    int kind = 0;
+    int height = 0;
+    if (lines.size() < 2 || std::sscanf(lines[1].c_str(), "%d %d", &kind, &height) != 2) {
+      ADD_FAILURE() << name << ": no size line";
+      continue;
+    }
+    ++counts.figures;
+    const std::vector<Command> cmds = commands_of(lines);
+    const Box frame = frame_of(cmds, height);
+    std::vector<std::pair<Box, std::string>> cells;
+    for (const Command& c : cmds) {
+      const std::size_t operands = c.kind == 'K' ? 5 : c.kind == 'P' ? 6 : 4;
+      std::string where = name + ": " + c.kind;
+      for (int v : c.v) where += " " + std::to_string(v);
+      if (c.v.size() < operands) {
+        ADD_FAILURE() << where << ": too few operands";
+        continue;
+      }
+      if (c.kind == 'K') {
+        ++counts.texts;
+        const Box b = text_box(c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.text);
+        EXPECT_TRUE(inside(b, frame)) << where << " outside the frame: " << c.text;
+        for (const auto& [other, text] : cells)
+          EXPECT_FALSE(overlap(b, other))
+              << where << " \"" << c.text << "\" over \"" << text << "\"";
+        cells.emplace_back(b, c.text);
+      } else if (c.kind == 'L' || c.kind == 'Q' || c.kind == 'Y') {
+        ++counts.strokes;
+        const Box b{static_cast<double>(std::min(c.v[0], c.v[2])),
+                    static_cast<double>(std::min(c.v[1], c.v[3])),
+                    static_cast<double>(std::max(c.v[0], c.v[2])),
+                    static_cast<double>(std::max(c.v[1], c.v[3]))};
+        EXPECT_TRUE(inside(b, frame)) << where << " leaves the frame";
+      } else if (c.kind == 'P') {
+        ++counts.strokes;
+        const double r = std::hypot(c.v[0] - c.v[2], c.v[1] - c.v[3]);
+        EXPECT_TRUE(inside({c.v[2] - r, c.v[3] - r, c.v[2] + r, c.v[3] + r}, frame))
+            << where << " leaves the frame";
+      }
+    }
+  }
+  return counts;
+}
