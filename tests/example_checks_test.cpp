@@ -242,6 +242,45 @@ TEST(ExampleChecks, BatteredPileLevelsAgreeBetweenTables) {
   EXPECT_NEAR(std::stod(result.at("07")), pile3_embedment_ends[1], 0.0005);
 }
 
+// Semi-infinite piles (KUIHAN.CAL item 9 method 2) print the rows of the average β down to its
+// 1/β point. Pile 3 is battered 10°: a row of length l along the pile ends l·cos 10° below its
+// top, and the last row ends 1/β along the pile from its top's row start.
+TEST(ExampleChecks, BatteredPileAverageBetaRowsRunAlongTheAxis) {
+  TempJobDir dir;
+  copy_example_job();
+  std::string cal = read_bytes("KUIHAN.CAL");
+  const std::string item9 = "\r\n0 0 1 2 0.0 0.0 1 100.0 1\r\n";
+  const std::size_t at = cal.find(item9);
+  ASSERT_NE(at, std::string::npos);
+  cal[at + 2] = '2';
+  write_bytes("KUIHAN.CAL", cal);
+  ASSERT_EQ(run_job().exit_code, 0);
+  const std::vector<std::string> sik = lines_of(read_job_file("KUIHAN.SIK"));
+  const double c = std::cos(10.0 * M_PI / 180.0);
+  int block = 0, checked = 0;
+  for (std::size_t i = 0; i < sik.size(); ++i) {
+    if (sik[i] != "$ 平均のβ") continue;
+    const bool pile3 = block++ % 3 == 2;  // three piles a case
+    const int rows = std::stoi(sik[i + 1]);
+    double along = 0.0;
+    for (int r = 0; r < rows; ++r) {
+      std::istringstream row(sik[i + 2 + r]);
+      double top, bottom, length;
+      row >> top >> bottom >> length;
+      EXPECT_NEAR(top - bottom, length * (pile3 ? c : 1.0), 0.002) << sik[i + 2 + r];
+      along += length;
+    }
+    std::istringstream last(sik[i + 2 + rows]);
+    double d_mm, beta;
+    last >> d_mm >> beta;
+    if (rows == 1) {
+      EXPECT_NEAR(along, 1.0 / beta, 0.002);
+    }
+    if (pile3) ++checked;
+  }
+  EXPECT_EQ(checked, 2);  // the normal and the seismic case
+}
+
 // One text change of an input and the page and KUIHAN.KEK check that must then show OUT.
 struct Variant {
   const char* name;

@@ -78,7 +78,8 @@ double average_beta(elm& pile, int pile_number) {
       if (std::fabs(z - reach) < 0.0001) break;
       (z > reach ? hi : lo) = z;
     }
-    pile.beta_depth = round_dec(d + pile.elements[w.last].top, 3);
+    // d runs along the pile, the element's top is a depth.
+    pile.beta_depth = round_dec(d * pile.cos_batter + pile.elements[w.last].top, 3);
   }
   pile.average_beta = mean;
   const Element& first = pile.elements[0];

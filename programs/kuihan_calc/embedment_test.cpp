@@ -46,6 +46,17 @@ TEST(AverageBeta, TwoLayersMeetTheirOneOverBetaPoint) {
   EXPECT_NEAR(p.beta_depth, 3.8, 0.001);
 }
 
+// The same layers along a pile battered 10°: tops are depths, lengths and 1/β run along the
+// pile, so the average β stays 1/3.8 and its point lies 3.8·cos 10° deep.
+TEST(AverageBeta, BatteredPileTakesItsPointAlongTheAxis) {
+  const double c = std::cos(10.0 * M_PI / 180.0);
+  elm p = pile_of({element(3.0, 0.2, 0.0), element(17.0, 0.5, 3.0 * c)});
+  p.cos_batter = c;
+  average_beta(p, 1);
+  EXPECT_NEAR(p.average_beta, 1.0 / 3.8, 2e-5);
+  EXPECT_NEAR(p.beta_depth, 3.8 * c, 0.001);
+}
+
 TEST(AverageBeta, ZeroLengthFirstElementAndFailures) {
   elm first_zero = pile_of({element(0.0, 0.1, 0.0), element(10.0, 0.45, 0.0)});
   average_beta(first_zero, 1);

@@ -231,6 +231,7 @@ struct elm {
   std::vector<Element> elements;
   double average_beta = 0.0;
   double beta_depth = 0.0;  // depth of the 1/β point
+  double cos_batter = 1.0;  // depth per length along the pile
   int count() const { return static_cast<int>(elements.size()); }
 };
 

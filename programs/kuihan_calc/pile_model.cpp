@@ -177,6 +177,7 @@ std::vector<elm> build_pile_elements(PileTable& table, const std::vector<double>
     model.tip_condition = rules.tip_condition;
     model.area = pile.a;
     model.diameter = pile.d;
+    model.cos_batter = c;
     bool pending = p != 0.0;
     if (pending) {
       // The free length keeps to one section as well: a connection above the ground splits it.

@@ -138,10 +138,12 @@ SikAverageBeta average_beta_rows(const KuihanState& state, const elm& pile, doub
   SikAverageBeta a;
   for (int k = pile.first_embedded; k < pile.count(); ++k) {
     const Element& e = pile.elements[k];
-    const bool last = e.top + e.l >= pile.beta_depth || k == pile.count() - 1;
-    const double bottom = last ? pile.beta_depth : e.top + e.l;
-    a.rows.push_back({depth_to_level(ref, e.top), depth_to_level(ref, bottom), bottom - e.top, e.kh,
-                      e.i * 1.0e8, e.beta});
+    // Tops are depths, lengths run along the pile, as in the embedment rows.
+    const double end = e.top + e.l * pile.cos_batter;
+    const bool last = end >= pile.beta_depth || k == pile.count() - 1;
+    const double bottom = last ? pile.beta_depth : end;
+    a.rows.push_back({depth_to_level(ref, e.top), depth_to_level(ref, bottom),
+                      (bottom - e.top) / pile.cos_batter, e.kh, e.i * 1.0e8, e.beta});
     if (last) break;
   }
   a.d_mm = pile.diameter * 1000.0;
