@@ -66,10 +66,6 @@ bool take_token(std::string& src_line, std::string& token) {
   return true;
 }
 
-void next_token(std::string& src_line, std::string& token, const char* unmatched_text) {
-  if (!take_token(src_line, token)) fatal(unmatched_text);
-}
-
 int match_prefix(const std::string& prefix, const std::string& whole) {
   return whole.compare(0, prefix.size(), prefix) == 0 && prefix.size() <= whole.size() ? 1 : 0;
 }
@@ -202,12 +198,6 @@ double checked_number(const std::string& token, const TextReader& in_file,
 }
 
 }  // namespace
-
-std::string token_text(std::string& line, const char* unmatched_text) {
-  std::string token;
-  next_token(line, token, unmatched_text);
-  return token;
-}
 
 std::string token_text(std::string& line, const TextReader& in_file, const std::string& item,
                        const char* unmatched_text) {

@@ -18,9 +18,6 @@ extern const char kUnmatchedQuoteKuihan[];  // the pile and platform calculation
 // A lone "-" is left in place, so it and every later token of the line read "-".
 // False (src_line untouched) for an apostrophe that no closing one follows on the line.
 bool take_token(std::string& src_line, std::string& token);
-// take_token, ending the run with `unmatched_text` for an unclosed quote.
-void next_token(std::string& src_line, std::string& token,
-                const char* unmatched_text = kUnmatchedQuote);
 int match_prefix(const std::string& prefix, const std::string& whole);
 
 // The numeric and text slots a comma-separated record is read into. Slots that a line does not
@@ -48,14 +45,13 @@ void zero_fill_console(void* area, long nbytes);
 // Checked reading of token files: the file must hold the item, and a value used as a number
 // must be one to its last character (blanks aside); an integer item takes a whole number only
 // ("2.5" and "1e1" are refused, not cut). Each failure is fatal and names the file and the item.
-// `unmatched_text` is the program's own wording of an unclosed quote (next_token).
+// `unmatched_text` is the program's own wording of an unclosed quote; a second line names the
+// file, its line and the item.
 std::string require_line(TextReader& in_file, const std::string& item);
 double token_double(std::string& line, TextReader& in_file, const std::string& item,
                     const char* unmatched_text = kUnmatchedQuote);
 int token_int(std::string& line, TextReader& in_file, const std::string& item,
               const char* unmatched_text = kUnmatchedQuote);
-std::string token_text(std::string& line, const char* unmatched_text = kUnmatchedQuote);
-// The same, naming the file, its line and `item` after `unmatched_text` for an unclosed quote.
 std::string token_text(std::string& line, const TextReader& in_file, const std::string& item,
                        const char* unmatched_text = kUnmatchedQuote);
 // For the layouts that let a writer leave trailing values off a line: a token absent at the end

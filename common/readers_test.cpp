@@ -22,7 +22,7 @@ class NextToken : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(NextToken, TakesTheFirstToken) {
   std::string line = GetParam().line, token;
-  next_token(line, token);
+  EXPECT_TRUE(take_token(line, token));
   EXPECT_EQ(token, GetParam().token);
   EXPECT_EQ(line, GetParam().rest);
 }
@@ -38,24 +38,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NextToken, LoneMinusIsSticky) {
   std::string line = "1 - 5\n", token;
-  next_token(line, token);
+  take_token(line, token);
   EXPECT_EQ(token, "1");
-  next_token(line, token);
+  take_token(line, token);
   EXPECT_EQ(token, "-");
-  next_token(line, token);
+  take_token(line, token);
   EXPECT_EQ(token, "-");
 }
 
-TEST(NextToken, UnmatchedApostropheIsFatal) {
+// The checked readers end the run on it (CheckedItems.UnclosedQuoteNamesFileLineAndItem), with
+// the system's own text first.
+TEST(NextToken, UnmatchedApostropheIsRefusedAndLeftInPlace) {
   std::string line = "'AB\n", token;
-  try {
-    next_token(line, token);
-    FAIL();
-  } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, "(ERROR)-対応する ' が検索できません.");
-  }
+  EXPECT_FALSE(take_token(line, token));
+  EXPECT_EQ(line, "'AB\n");
   line = "'AB";
-  EXPECT_THROW(next_token(line, token, kUnmatchedQuoteKuihan), FatalError);
+  EXPECT_FALSE(take_token(line, token));
+  EXPECT_STREQ(kUnmatchedQuote, "(ERROR)-対応する ' が検索できません.");
 }
 
 TEST(MatchPrefix, Cases) {
