@@ -4,25 +4,13 @@
 
 #include <algorithm>
 
-#include "chk_pages.h"
+#include "chk_page_of_fixture.h"
 #include "common/frame.h"
 #include "formats/cal_file_fixture.h"
 #include "formats/sheet_pile_sections.h"
 #include "tests/job_dir.h"
 
 namespace {
-
-using Writer = int (*)(TextWriter&, const CalFile&);
-
-// The page for the fixture varied by `annotated`, written in a job directory that also holds
-// `files` (name, text).
-std::vector<std::string> page(Writer writer, const std::string& annotated,
-                              const std::vector<std::pair<std::string, std::string>>& files = {}) {
-  return written_lines(annotated, [&](TextWriter& out, const CalFile& cal) {
-    for (const auto& [name, text] : files) write_job_file(name, text);
-    writer(out, cal);
-  });
-}
 
 // The message that ends the run, or "" when the page is written.
 std::string refusal(Writer writer, const std::string& annotated,

@@ -1,21 +1,15 @@
 // The check-list pages of the basic conditions, the forces and the platform geometry: their lines
 // against the literals of the page layouts, for variants of the fixture.
-#include "chk_pages.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "chk_page_of_fixture.h"
 #include "formats/cal_file_fixture.h"
 #include "tests/job_dir.h"
 
 namespace {
-
-using Writer = int (*)(TextWriter&, const CalFile&);
-
-std::vector<std::string> page(Writer writer, const std::string& annotated = kCalFileFixture) {
-  return written_lines(annotated, writer);
-}
 
 std::string one_case(const std::string& annotated = kCalFileFixture) {
   return with_record(annotated, "R3", "1,1");

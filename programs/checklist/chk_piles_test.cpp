@@ -3,17 +3,11 @@
 
 #include <algorithm>
 
-#include "chk_pages.h"
+#include "chk_page_of_fixture.h"
 #include "formats/cal_file_fixture.h"
 #include "tests/job_dir.h"
 
 namespace {
-
-using Writer = int (*)(TextWriter&, const CalFile&);
-
-std::vector<std::string> page(Writer writer, const std::string& annotated = kCalFileFixture) {
-  return written_lines(annotated, writer);
-}
 
 TEST(ChkPiles, CalculationConditions) {
   const auto lines = page(write_chk_pile1);

@@ -9,6 +9,7 @@
 #include "report/page_data_check.h"
 #include "result_pages.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 #include "trial_pages.h"
 
 namespace {
@@ -60,18 +61,6 @@ Lines trial_pages(const TrialRecord& rec) {
 }
 Lines result_pages(const TrialRecord& rec) {
   return pages(rec, write_member_results);
-}
-
-// The lines from the first that equals `from`, `count` of them.
-Lines block(const Lines& lines, const std::string& from, std::size_t count) {
-  auto it = std::find(lines.begin(), lines.end(), from);
-  if (it == lines.end()) return {"(" + from + " not found)"};
-  const std::size_t left = static_cast<std::size_t>(lines.end() - it);
-  return Lines(it, it + static_cast<std::ptrdiff_t>(std::min(count, left)));
-}
-
-bool has(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 TEST(TrialPages, SheetPileTablesWithAValueAtItsLimit) {
@@ -157,7 +146,7 @@ TEST(TrialPages, WaleAndNoAnchorForTheRelievingPlatform) {
                    "00       310.0", "01          40.000", "02  σ =   129.0 ≦ σ$Sa$Z = 140.0  OK ",
                    "$0  BLANK00.PFM"}));
   EXPECT_EQ(lines.back(), "$0  BLANK00.PFM");
-  EXPECT_FALSE(has(lines, "99  SP-III"));
+  EXPECT_FALSE(has_line(lines, "99  SP-III"));
 }
 
 TEST(TrialPages, MemberWithoutTrialsHasItsHeadingOnly) {

@@ -10,6 +10,7 @@
 #include "report/page_data.h"
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -25,21 +26,6 @@ Lines pile_pages(const std::string& kek, int case_count, double embed_target = 3
   out.close();
   const Lines lines = lines_of(read_job_file("PAGES.PDT"));
   return Lines(lines.begin() + 2, lines.end());
-}
-
-Lines block(const Lines& lines, const std::string& from, std::size_t count, int skip = 0) {
-  auto it = lines.begin();
-  for (int i = 0; i <= skip; ++i) {
-    if (i > 0) ++it;
-    it = std::find(it, lines.end(), from);
-    if (it == lines.end()) return {"(" + from + " not found)"};
-  }
-  const std::size_t left = static_cast<std::size_t>(lines.end() - it);
-  return Lines(it, it + static_cast<std::ptrdiff_t>(std::min(count, left)));
-}
-
-std::size_t count(const Lines& lines, const std::string& line) {
-  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
 }
 
 const std::string kDashes = "──────────────";
@@ -76,7 +62,7 @@ TEST(PilePages, PipePilesAllowableStressJointsTwoCases) {
             (Lines{"$R  6", "$0  KEKKA.PFM", "99    負の周面摩擦力", "$0  BLANK00.PFM",
                    "$0  KKEKKA14.PFM", "99  [第 2列]", "00  1500.0 ≦ 1600.0  OK ",
                    "04  1500.0 ＞ 1400.0  OUT", "$0  BLANK00.PFM"}));
-  EXPECT_EQ(count(lines, "$0  KKEKKA14.PFM"), 1u);
+  EXPECT_EQ(count_line(lines, "$0  KKEKKA14.PFM"), 1);
   EXPECT_EQ(
       block(lines, "$R  11", 17, 1),
       (Lines{"$R  11", "$0  KEKKA.PFM", "99    杭とフーチングの結合部の検討", "$0  BLANK00.PFM",
@@ -111,7 +97,7 @@ TEST(PilePages, HPilesLimitStateJointsOneCase) {
              "$0  KKEKKA28.PFM", "99   曲げモーメント", "98  ",
              "00    0.650 m ＞    0.600 m  OUT$S$Z", "02  $S$Z"}));
   EXPECT_EQ(block(lines, "$R  7", 2, 1), (Lines{"$R  7", "$0  KKEKKA27.PFM"}));
-  EXPECT_EQ(count(lines, "$0  KKEKKA28.PFM"), 4u);
+  EXPECT_EQ(count_line(lines, "$0  KKEKKA28.PFM"), 4);
   for (const std::string& line : lines) {
     for (const char* field : {"01  ", "03  ", "05  ", "07  ", "09  ", "11  "}) {
       EXPECT_NE(line.rfind(field, 0), 0u) << line;
@@ -138,9 +124,9 @@ TEST(PilePages, ArbitraryPilesHaveNoStressSection) {
   std::string kek = kHLimitState;
   kek.replace(0, 9, "1 3 2 2 2");
   const Lines lines = pile_pages(kek, 1);
-  EXPECT_EQ(count(lines, "99    杭応力"), 0u);
-  EXPECT_EQ(count(lines, "99    支持力"), 1u);
-  EXPECT_EQ(count(lines, "99    杭とフーチングの結合部の検討"), 1u);
+  EXPECT_EQ(count_line(lines, "99    杭応力"), 0);
+  EXPECT_EQ(count_line(lines, "99    支持力"), 1);
+  EXPECT_EQ(count_line(lines, "99    杭とフーチングの結合部の検討"), 1);
 }
 
 TEST(PilePages, NegativeFrictionOnlyForFlaggedPiles) {
@@ -158,14 +144,14 @@ TEST(PilePages, NegativeFrictionOnlyForFlaggedPiles) {
             (Lines{"$R  6", "$0  KEKKA.PFM", "99    負の周面摩擦力", "$0  BLANK00.PFM",
                    "$0  KKEKKA14.PFM", "99  [第 2列]"}));
   EXPECT_EQ(block(lines, "$R  4", 3), (Lines{"$R  4", "$0  KKEKKA14.PFM", "99  [第 4列]"}));
-  EXPECT_EQ(count(lines, "$0  KKEKKA14.PFM"), 2u);
-  EXPECT_EQ(count(lines, "99    負の周面摩擦力"), 1u);
+  EXPECT_EQ(count_line(lines, "$0  KKEKKA14.PFM"), 2);
+  EXPECT_EQ(count_line(lines, "99    負の周面摩擦力"), 1);
 }
 
 TEST(PilePages, NoFlaggedPileWritesNoFrictionSection) {
   TempJobDir dir;
   const Lines lines = pile_pages(kHLimitState, 1);
-  EXPECT_EQ(count(lines, "99    負の周面摩擦力"), 0u);
+  EXPECT_EQ(count_line(lines, "99    負の周面摩擦力"), 0);
 }
 
 // Every template named exists, every field filled is in its template, and every "$R n" keeps

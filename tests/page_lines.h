@@ -1,0 +1,29 @@
+// Test helpers that look for lines in the lines of a page or a file (lines_of).
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+inline bool has_line(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Signed, so that it compares with a plain number in an assertion.
+inline long count_line(const std::vector<std::string>& lines, const std::string& line) {
+  return std::count(lines.begin(), lines.end(), line);
+}
+
+// The `count` lines from the (skip+1)-th that equals `from` on, fewer at the end; a line naming
+// `from` when there is none, so that a failed comparison says what was missing.
+inline std::vector<std::string> block(const std::vector<std::string>& lines,
+                                      const std::string& from, std::size_t count, int skip = 0) {
+  auto it = lines.begin();
+  for (int i = 0; i <= skip; ++i) {
+    it = std::find(i > 0 ? it + 1 : it, lines.end(), from);
+    if (it == lines.end()) return {"(" + from + " not found)"};
+  }
+  const auto left = static_cast<std::size_t>(lines.end() - it);
+  return std::vector<std::string>(it, it + static_cast<std::ptrdiff_t>(std::min(count, left)));
+}
