@@ -5,3 +5,11 @@
 extern int rounding_rule;
 
 double round_dec(double amount, double places);
+
+// The places most results are rounded to.
+inline double round_dec3(double v) {
+  return round_dec(v, 3);
+}
+inline double round_dec1(double v) {
+  return round_dec(v, 1);
+}

@@ -46,6 +46,11 @@ struct LayeredPressure {
   std::vector<PressureLayer> layers;  // layer_count + extra_layer
 };
 
+// Layer i (from 0) of a case.
+inline const PressureLayer& layer(const LayeredPressure& p, int i) {
+  return p.layers[static_cast<std::size_t>(i)];
+}
+
 struct MomentRow {
   double level = 0.0;  // a depth once hikae_calc has read it from NEIRE.DAT
   double shear = 0.0;

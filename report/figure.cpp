@@ -111,10 +111,14 @@ int fig_int(double value) {
   return static_cast<int>(v);
 }
 
+fig_ipoint fig_int(const fig_point& p) {
+  return {fig_int(p.x), fig_int(p.y)};
+}
+
 fig_ipoint to_page(const figure_state& state, double x, double y) {
   const fig_point p =
       fig_xform(x, y, 0.0, 0.0, state.rot_cos, state.rot_sin, 1.0, state.page_x0, state.page_y0);
-  return {fig_int(p.x), fig_int(p.y)};
+  return fig_int(p);
 }
 
 void page_figure::create(const std::string& name) {

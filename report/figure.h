@@ -10,6 +10,9 @@
 
 #include "common/textfile.h"
 
+// The usual character cell of a figure's texts (figure units).
+inline constexpr int kFigureText = 60;
+
 // Box of the label placed last, in drawing coordinates.
 struct label_box {
   double x_lo = 0.0;
@@ -30,8 +33,8 @@ struct figure_state {
   double rot_sin = 0.0;
   double page_x0 = 0.0;
   double page_y0 = 0.0;
-  int text_w = 60;
-  int text_h = 60;
+  int text_w = kFigureText;
+  int text_h = kFigureText;
   label_box last_label;
 };
 
@@ -63,6 +66,7 @@ fig_point fig_xform_xy(double x, double y, double x0, double y0, double c, doubl
 // that the offsets the writers add to a coordinate stay within int.
 constexpr int kFigureLimit = 100000;
 int fig_int(double value);
+fig_ipoint fig_int(const fig_point& p);
 
 // A drawing point through the rotation and page offset of `state`, as figure integers.
 fig_ipoint to_page(const figure_state& state, double x, double y);

@@ -10,6 +10,11 @@
 
 // The digit of a placement line: print on the current page, or start a new page.
 enum PagePlace { kSamePage = 0, kNewPage = 1 };
+// The empty block that spaces a page.
+inline constexpr char kBlankTemplate[] = "BLANK00.PFM";
+// Lines that a heading keeps on a page, and a template of one row (a table row, BLANK00).
+inline constexpr int kHeadingLines = 1;
+inline constexpr int kOneRow = 1;
 
 void title_line(TextWriter& out, const std::string& title);
 // Stamp in columns 1-24, the job title from column 33.

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kBand = 10.0;  // depth of the band below the sea bottom (m)
-
 // What one end of an active row hands to the formulas.
 struct EndValues {
   double angle;

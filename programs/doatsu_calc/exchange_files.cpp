@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kSameLevel = 0.0001;
-
 int segment_count(std::size_t entries) {
   return entries == 0 ? 0 : static_cast<int>(entries) - 1;
 }

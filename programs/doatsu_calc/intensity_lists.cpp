@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kSameLevel = 0.0001;
-
 // The value at level x of a segment that runs linearly from t at top_level to b at
 // bottom_level, rounded to 3 places.
 double value_at(double top_level, double bottom_level, double t, double b, double x) {

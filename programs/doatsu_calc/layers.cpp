@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kBand = 10.0;  // depth of the band below the sea bottom (m)
-
 // The fields both sides take from the input layer; `sign` turns the angles of the seaside.
 template <class Row>
 void build_rows(const std::vector<SoilLayerInput>& layers, double slope_deg, double sign,

@@ -14,12 +14,7 @@
 
 namespace {
 
-constexpr double kBand = 10.0;  // depth of the band below the sea bottom (m)
 constexpr int kMaxPasses = 10;
-
-double r3(double v) {
-  return round_dec(v, 3);
-}
 
 enum class Plane { mean_angle, aux_angle };
 
@@ -190,7 +185,7 @@ void platform_overburden(const DoatsuState& state, int count, ActiveRows& rows, 
   const int slab = idx.row_slab;
   auto sum = [&](int from, int to, double ActiveLayer::*gamma) {
     double s = 0.0;
-    for (int i = std::max(from, 0); i < to; ++i) s += r3(rows[i].thick * (rows[i].*gamma));
+    for (int i = std::max(from, 0); i < to; ++i) s += round_dec3(rows[i].thick * (rows[i].*gamma));
     return s;
   };
   const double above_slab = sum(start, slab, &ActiveLayer::gamma);
@@ -289,7 +284,7 @@ void platform_m3_adjust(DoatsuState& state) {
   const bool k_not_evaluated = not_evaluated(from.k) && not_evaluated(to.k);
   for (int j = s + 1; j < t; ++j) {
     const double f = (z_s - rows[j].top) / (z_s - z_t);
-    auto along = [f](double a, double b) { return r3(a + (b - a) * f); };
+    auto along = [f](double a, double b) { return round_dec3(a + (b - a) * f); };
     const EndIntensities v{along(from.p, to.p), along(from.formula, to.formula),
                            k_not_evaluated ? kNotEvaluated : along(from.k, to.k)};
     res[j].p_top = res[j - 1].p_bottom = v.p;

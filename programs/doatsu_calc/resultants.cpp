@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kSameLevel = 0.0001;
-
 void add_entry(std::vector<DiagramEntry>& diagram, const DiagramEntry& e, int capacity,
                const char* name) {
   if (static_cast<int>(diagram.size()) >= capacity) {

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kSameLevel = 0.0001;
-
 double total_top(const ActiveIntensity& e) {
   return e.p_earth_top + e.p_water_top;
 }

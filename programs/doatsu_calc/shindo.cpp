@@ -10,10 +10,6 @@
 
 namespace {
 
-double r3(double v) {
-  return round_dec(v, 3);
-}
-
 // Every per-layer table of the work area, the source's beside the target's.
 template <class F>
 void each_layer_table(const ShindoWork& s, ShindoWork& t, F f) {
@@ -78,17 +74,18 @@ void shindo_init(ShindoWork& work, int hw_from_top, double water_level) {
   for (int i = 0; i < work.count; ++i) {
     work.ovb[i] = {0.0, 0.0};
     if (i >= work.top_row) {
-      work.ovb[i] = {sum, sum + r3(work.h[i] * work.gamma[i])};
+      work.ovb[i] = {sum, sum + round_dec3(work.h[i] * work.gamma[i])};
       sum = work.ovb[i].bottom;
     }
     work.hw[i] = {0.0, 0.0};
     work.sum_dry[i] = work.sum_sat[i] = work.sum_sub[i] = 0.0;
     if (i < work.water_row || i < work.top_row) continue;
     work.hw[i] = {hw_origin - work.level_top[i], hw_origin - work.level_bottom[i]};
-    for (int j = first; j < work.water_row; ++j) work.sum_dry[i] += r3(work.h[j] * work.gamma[j]);
+    for (int j = first; j < work.water_row; ++j)
+      work.sum_dry[i] += round_dec3(work.h[j] * work.gamma[j]);
     for (int j = m; j < i; ++j) {
-      work.sum_sat[i] += r3(work.h[j] * work.gamma_sat[j]);
-      work.sum_sub[i] += r3(work.h[j] * work.gamma[j]);
+      work.sum_sat[i] += round_dec3(work.h[j] * work.gamma_sat[j]);
+      work.sum_sub[i] += round_dec3(work.h[j] * work.gamma[j]);
     }
   }
 
@@ -102,9 +99,9 @@ void shindo_init(ShindoWork& work, int hw_from_top, double water_level) {
     }
   }
   const double d = work.level_top[il] - sea_bottom;
-  const double ovb_l = r3(d * work.gamma[il]) + work.ovb[il].top;
-  const double sat_l = r3(d * work.gamma_sat[il]) + work.sum_sat[il];
-  const double sub_l = r3(d * work.gamma[il]) + work.sum_sub[il];
+  const double ovb_l = round_dec3(d * work.gamma[il]) + work.ovb[il].top;
+  const double sat_l = round_dec3(d * work.gamma_sat[il]) + work.sum_sat[il];
+  const double sub_l = round_dec3(d * work.gamma[il]) + work.sum_sub[il];
   for (int i = 0; i < work.count; ++i) {
     work.h_uniform[i] = 0.0;
     work.ovb_uniform[i] = {0.0, 0.0};
@@ -123,7 +120,7 @@ void shindo_init(ShindoWork& work, int hw_from_top, double water_level) {
       work.sum_sat_uniform[i] = sat_l;
       work.sum_sub_uniform[i] = sub_l;
     }
-    work.ovb_uniform[i] = {ovb_l, ovb_l + r3(work.h_uniform[i] * work.gamma[i])};
+    work.ovb_uniform[i] = {ovb_l, ovb_l + round_dec3(work.h_uniform[i] * work.gamma[i])};
     work.hw_uniform[i] = {hw_origin - sea_bottom, hw_origin - band_bottom};
   }
 }

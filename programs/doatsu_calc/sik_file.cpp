@@ -7,6 +7,7 @@
 #include "common/frame.h"
 #include "common/readers.h"
 #include "common/rounding.h"
+#include "formulas.h"
 #include "shindo.h"
 #include "state.h"
 
@@ -163,11 +164,6 @@ void assemble_doatsu_sik(TextWriter& out, int case_switch) {
 namespace {
 
 constexpr double kFiller = -9999.9;
-constexpr double kPi = 3.141592653589793;
-
-double degrees(double rad) {
-  return rad * 180.0 / kPi;
-}
 
 // k' as printed: below the water level, with a computed coefficient, to the places the
 // apparent-seismic rule keeps.
@@ -178,7 +174,7 @@ double printed_kd(double kd, int kd_kind, const DoatsuCal& cal) {
 }
 
 double theta_deg(double kd) {
-  return round_dec(degrees(std::atan(kd)), 1);
+  return round_dec(rad_to_deg(std::atan(kd)), 1);
 }
 
 }  // namespace
@@ -201,8 +197,8 @@ EarthPressureSide active_side_record(const DoatsuState& state) {
     row.r[0] = {a.soil_kind + 1.0, kd_top, kd_bottom, a.top, state.active_rows[i + 1].top};
     row.r[1] = {a.thick, a.w_top, a.w_bottom, 0.0, 0.0};
     row.r[2] = {a.ovb_top, a.ovb_bottom, a.gamma_sat, kFiller, kFiller, a.gamma};
-    row.r[3] = {round_dec(degrees(a.phi), 1),
-                round_dec(degrees(a.psi), 1),
+    row.r[3] = {round_dec(rad_to_deg(a.phi), 1),
+                round_dec(rad_to_deg(a.psi), 1),
                 kFiller,
                 kFiller,
                 a.c_top,
@@ -215,11 +211,11 @@ EarthPressureSide active_side_record(const DoatsuState& state) {
                 r.p_bottom,
                 r.pw_top,
                 r.pw_bottom,
-                round_dec(degrees(a.angle_top_rad), 1),
-                round_dec(degrees(a.angle_bottom_rad), 1)};
+                round_dec(rad_to_deg(a.angle_top_rad), 1),
+                round_dec(rad_to_deg(a.angle_bottom_rad), 1)};
     row.r[6] = {a.ovb_band_top,   a.ovb_band_bottom,  a.c_sea_bottom, a.c_band_bottom,
                 r.band_p_formula, r.p_formula_bottom, r.band_p_k,     r.p_k_bottom};
-    row.r[7] = {0.0, 0.0, 0.0, degrees(a.angle_aux_rad)};
+    row.r[7] = {0.0, 0.0, 0.0, rad_to_deg(a.angle_aux_rad)};
     row.r[8] = {static_cast<double>(a.mark_flag), a.mark_level};
     side.rows.push_back(row);
   }
@@ -240,16 +236,16 @@ EarthPressureSide passive_side_record(const DoatsuState& state) {
     row.r[0] = {p.soil_kind + 1.0, p.kd_top, p.kd_bottom, p.top, state.passive_rows[i + 1].top};
     row.r[1] = {p.thick, p.w_top, p.w_bottom, 0.0, 0.0};
     row.r[2] = {p.ovb_top, p.ovb_bottom, p.gamma_sat, kFiller, kFiller, p.gamma};
-    row.r[3] = {round_dec(degrees(p.phi), 1),
-                round_dec(degrees(p.psi), 1),
+    row.r[3] = {round_dec(rad_to_deg(p.phi), 1),
+                round_dec(rad_to_deg(p.psi), 1),
                 kFiller,
                 kFiller,
                 p.c_top,
                 p.c_bottom};
     row.r[4] = {r.kp_top,
                 r.kp_bottom,
-                round_dec(degrees(p.theta_top), 1),
-                round_dec(degrees(p.theta_bottom), 1),
+                round_dec(rad_to_deg(p.theta_top), 1),
+                round_dec(rad_to_deg(p.theta_bottom), 1),
                 kFiller,
                 kFiller};
     row.r[5] = {kFiller,
@@ -258,8 +254,8 @@ EarthPressureSide passive_side_record(const DoatsuState& state) {
                 r.p_bottom,
                 kFiller,
                 kFiller,
-                round_dec(degrees(p.angle_top_rad), 1),
-                round_dec(degrees(p.angle_bottom_rad), 1)};
+                round_dec(rad_to_deg(p.angle_top_rad), 1),
+                round_dec(rad_to_deg(p.angle_bottom_rad), 1)};
     row.r[6].fill(kFiller);
     row.r[7] = {0.0, 0.0, 0.0, kFiller};
     row.r[8] = {-999.0, kFiller};

@@ -38,6 +38,11 @@ struct ExternalForceInput {
 // Input layers per side: the layers plus the bottom entry must leave the table room.
 constexpr int kMaxInputLayers = kMaxLayerRows - 1;
 constexpr int kMaxForces = 5;
+
+// Two levels closer than this are one.
+constexpr double kSameLevel = 0.0001;
+// Depth of the band below the sea bottom (m).
+constexpr double kBand = 10.0;
 constexpr std::size_t kForceNameBytes = 32;
 
 // DOATSU.CAL, in file order.

@@ -6,8 +6,6 @@
 
 namespace {
 
-const char kBlank[] = "BLANK00.PFM";
-
 struct Rows {
   int first = 0;
   int end = 0;
@@ -240,7 +238,7 @@ int pages_coef_table(TextWriter& out, int case_flag, const DoatsuSikHeader& h,
     field_number(out, 15, 8, 3, rv(row, 6, 4));
   }
   repeat_header_clear(out);
-  placement_line(out, kSamePage, kBlank);
+  placement_line(out, kSamePage, kBlankTemplate);
   if (band_rows > 0) seismic_band_pages(out, h, side);
   notes(out, h, side);
   return 0;
@@ -273,6 +271,6 @@ int pages_clay_band(TextWriter& out, const DoatsuSikHeader& h, const EarthPressu
     }
   }
   repeat_header_clear(out);
-  placement_line(out, kSamePage, kBlank);
+  placement_line(out, kSamePage, kBlankTemplate);
   return 0;
 }

@@ -4,13 +4,11 @@
 
 namespace {
 
-const char kBlank[] = "BLANK00.PFM";
-
 void normal_method(TextWriter& out, const DoatsuSikHeader& h) {
   heading_line(out, 0, "矢板の設計");
-  placement_line(out, kNewPage, kBlank);
+  placement_line(out, kNewPage, kBlankTemplate);
   heading_line(out, 1, "常時");
-  placement_line(out, kSamePage, kBlank);
+  placement_line(out, kSamePage, kBlankTemplate);
   heading_line(out, 2, "主働土圧の算定");
   placement_line(out, kSamePage, "JO_DTS1.PFM", "JO_DTS1.PZK");
   if (h.normal_mode == 0) {
@@ -125,7 +123,7 @@ int pages_hydrodynamic(TextWriter& out, const DoatsuSikHeader& h,
     field_number(out, 3, 8, 2, h.gamma_water);
     field_number(out, 4, 8, 3, p.hydro_p);
   }
-  placement_line(out, kSamePage, kBlank);
+  placement_line(out, kSamePage, kBlankTemplate);
   repeat_header_clear(out);
   return 0;
 }

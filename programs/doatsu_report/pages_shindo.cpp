@@ -7,8 +7,6 @@
 
 namespace {
 
-const char kBlank[] = "BLANK00.PFM";
-
 double degrees(double rad) {
   return rad * 180.0 / 3.141592653589793;
 }
@@ -179,9 +177,9 @@ int band_layers(const ShindoWork& w) {
 
 int pages_shindo_method(TextWriter& out, const DoatsuSikHeader& h) {
   heading_line(out, 1, "地震時");
-  placement_line(out, kNewPage, kBlank);
+  placement_line(out, kNewPage, kBlankTemplate);
   heading_line(out, 2, "各層毎の震度及び地震合成角");
-  placement_line(out, kSamePage, kBlank);
+  placement_line(out, kSamePage, kBlankTemplate);
   if (h.shindo_method == 0) {
     placement_line(out, kSamePage, "SHINDO3.PFM");
     field_number(out, 98, 6, 2, h.kd_input);
@@ -236,7 +234,7 @@ int pages_shindo_active(TextWriter& out, const DoatsuSikHeader& h, const ShindoW
       field_number_or_dash(out, 13, !dry && bottom_in_band(w, j), 3, 6, 1,
                            degrees(w.theta[at(j)].bottom));
     }
-    placement_line(out, kSamePage, kBlank);
+    placement_line(out, kSamePage, kBlankTemplate);
     repeat_header_clear(out);
     if (d >= 0) niken_note(out, w, d);
   } else {
@@ -247,7 +245,7 @@ int pages_shindo_active(TextWriter& out, const DoatsuSikHeader& h, const ShindoW
       field_number(out, 3, 8, 3, w.gamma_sat[at(j)]);
       active_kd_theta(out, w, j, 4, 6, 5, 7);
     }
-    placement_line(out, kSamePage, kBlank);
+    placement_line(out, kSamePage, kBlankTemplate);
     repeat_header_clear(out);
   }
   if (w.band_option == 3 || w.band_option == 4) {
@@ -300,7 +298,7 @@ int pages_shindo_passive(TextWriter& out, const ShindoWork& w) {
       theta_pair(out, w, j, 6);
     }
   }
-  placement_line(out, kSamePage, w.shindo_method == 3 ? "ARAYOKO3.PFM" : kBlank);
+  placement_line(out, kSamePage, w.shindo_method == 3 ? "ARAYOKO3.PFM" : kBlankTemplate);
   repeat_header_clear(out);
   return 0;
 }
@@ -354,7 +352,7 @@ int pages_interpolation(TextWriter& out, int count, const ShindoWork& w) {
       field_number(out, 4, 6, 1, degrees(w.theta_sea_bottom[i].top));
     }
   }
-  placement_line(out, kSamePage, kBlank);
+  placement_line(out, kSamePage, kBlankTemplate);
   repeat_header_clear(out);
   return 0;
 }

@@ -2,12 +2,6 @@
 #include "pages.h"
 #include "report/page_data.h"
 
-namespace {
-
-const char kBlank[] = "BLANK00.PFM";
-
-}  // namespace
-
 BandLevels band_levels(const DoatsuSikHeader& h) {
   return BandLevels{h.band_option, h.sea_bottom_level, h.sea_bottom_level_minus_10,
                     h.residual_water_level};
@@ -35,7 +29,7 @@ int pages_passive(TextWriter& out, const EarthPressureSide& side) {
     field_number(out, 6, 8, 3, rv(row, 6, 3));
     field_number(out, 7, 8, 3, rv(row, 6, 4));
   }
-  placement_line(out, kSamePage, kBlank);
+  placement_line(out, kSamePage, kBlankTemplate);
   repeat_header_clear(out);
   return 0;
 }

@@ -9,10 +9,6 @@
 
 namespace {
 
-double r3(double v) {
-  return round_dec(v, 3);
-}
-
 constexpr double kNa = kNotApplicable;
 
 class Table {
@@ -73,8 +69,8 @@ ActingForces make_trai_t(const GoganCal& cal, int j, std::size_t i, const Doahvm
   const double x0 = cal.zhy[static_cast<std::size_t>(cp.face_points.front())].x;
   if (s.surcharge_switch != 0 && s.surcharge_x < x0 && x0 - s.surcharge_x > 0.00001) {
     const double width = x0 - s.surcharge_x;
-    const double v = r3(width * s.surcharge[static_cast<std::size_t>(j)]);
-    const double mr = r3((s.surcharge_x + width / 2.0 - point.x) * v);
+    const double v = round_dec3(width * s.surcharge[static_cast<std::size_t>(j)]);
+    const double mr = round_dec3((s.surcharge_x + width / 2.0 - point.x) * v);
     t.row("上載荷重", v, kNa, mr, kNa);
     t.add(2, v, mr);
   }
@@ -128,20 +124,20 @@ PileLoads pile_loads(const ActingForces& forces, double b) {
   PileLoads p;
   p.totals.b = b;
   p.totals.v = t.sum_v;
-  p.totals.vb = r3(b * t.sum_v);
+  p.totals.vb = round_dec3(b * t.sum_v);
   p.totals.h = t.sum_h;
-  p.totals.hb = r3(b * t.sum_h);
+  p.totals.hb = round_dec3(b * t.sum_h);
   p.totals.vx = t.sum_mr;
-  p.totals.vxb = r3(b * t.sum_mr);
+  p.totals.vxb = round_dec3(b * t.sum_mr);
   p.totals.hy = t.sum_md;
-  p.totals.hyb = r3(b * t.sum_md);
+  p.totals.hyb = round_dec3(b * t.sum_md);
   for (int k = 0; k < kLoadComponents; ++k) {
     const LoadComponent& c = forces.components[static_cast<std::size_t>(k)];
     auto& out = p.components_b[static_cast<std::size_t>(k)];
     if (component_is_vertical(k)) {
-      out = {r3(b * c.force), 0.0, r3(b * c.moment), 0.0};
+      out = {round_dec3(b * c.force), 0.0, round_dec3(b * c.moment), 0.0};
     } else {
-      out = {0.0, r3(b * c.force), 0.0, r3(b * c.moment)};
+      out = {0.0, round_dec3(b * c.force), 0.0, round_dec3(b * c.moment)};
     }
   }
   return p;

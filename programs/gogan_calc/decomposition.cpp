@@ -16,10 +16,6 @@ bool same(double a, double b) {
   return std::fabs(a - b) < 1e-5;
 }
 
-double r3(double v) {
-  return round_dec(v, 3);
-}
-
 Element triangle(int a, int b, int c) {
   return Element{1, 1, {a, b, c, -1}};
 }
@@ -45,7 +41,7 @@ void general_centroid(const ZhyPoint& p0, const ZhyPoint& p1, const ZhyPoint& p2
 
 ElementMeasures measure_element(const std::vector<ZhyPoint>& points, const Element& e,
                                 bool rounded) {
-  const auto round = [rounded](double v) { return rounded ? r3(v) : v; };
+  const auto round = [rounded](double v) { return rounded ? round_dec3(v) : v; };
   const ZhyPoint& p0 = point_at(points, e.v[0]);
   const ZhyPoint& p1 = point_at(points, e.v[1]);
   const ZhyPoint& p2 = point_at(points, e.v[2]);
@@ -527,8 +523,8 @@ void element_geometry(const ZhyPoint& check_point, const std::vector<ZhyPoint>& 
     row.b = m.b;
     row.h = m.h;
     row.gamma = gamma;
-    row.arm_x = r3(m.cx) - check_point.x;
-    row.arm_y = r3(m.cy) - check_point.level;
+    row.arm_x = round_dec3(m.cx) - check_point.x;
+    row.arm_y = round_dec3(m.cy) - check_point.level;
     rows.push_back(row);
   }
 }

@@ -10,17 +10,6 @@
 #include "seismic_coefficients.h"
 #include "water_pressure.h"
 
-namespace {
-
-double r3(double v) {
-  return round_dec(v, 3);
-}
-double r1(double v) {
-  return round_dec(v, 1);
-}
-
-}  // namespace
-
 LayerTable split_soil_table(int mode, const LayerTable& source, double depth, int* lower) {
   LayerTable dest = source;
   dest.rows.clear();
@@ -74,7 +63,8 @@ void face_wall_angles(const GoganCal& cal, const CheckPoint& cp, LayerTable& tab
     }
     // A level segment of the face covers no layer.
     if (k > 0 && match > previous_match) {
-      const double psi = r1(std::atan((p.x - previous_x) / (depth - previous_depth)) / kDegree);
+      const double psi =
+          round_dec1(std::atan((p.x - previous_x) / (depth - previous_depth)) / kDegree);
       for (std::size_t l = previous_match; l < match; ++l) {
         table.rows[l].psi = psi;
         table.rows[l].face_x =
@@ -159,14 +149,14 @@ void boundary_intensity(const GoganSettings& s, LayerTable& table, std::size_t i
     const CoulombResult c = calc_doatsu_coef(side == 0 ? 1 : 2, layer.phi, psi, table.beta,
                                              table.delta, at.theta, where);
     at.kcos = round_dec(std::cos((table.delta + psi) * kDegree) * c.k, 4);
-    at.p = r3(at.sigma * at.kcos);
-    at.zeta = r1(c.zeta);
+    at.p = round_dec3(at.sigma * at.kcos);
+    at.zeta = round_dec1(c.zeta);
     return;
   }
-  at.c = r3(linear_property(layer.c0, layer.c1, depth, s.z_ref_depth));
+  at.c = round_dec3(linear_property(layer.c0, layer.c1, depth, s.z_ref_depth));
   if (side == 1) {
     at.zeta = 45.0;
-    at.p = r3(at.sigma + 2.0 * at.c);
+    at.p = round_dec3(at.sigma + 2.0 * at.c);
     return;
   }
   constexpr double kOff = -99999.9;
@@ -179,17 +169,17 @@ void boundary_intensity(const GoganSettings& s, LayerTable& table, std::size_t i
                            ? -1.0
                            : 1.0 - std::tan(theta) * ((at.sigma + table.surcharge) / 2.0) / at.c;
       // A negative root argument keeps the fall-back angle.
-      if (x >= 0.0) at.zeta = r1(std::atan(std::sqrt(x)) / kDegree);
+      if (x >= 0.0) at.zeta = round_dec1(std::atan(std::sqrt(x)) / kDegree);
     }
     const double zeta = at.zeta * kDegree;
     at.p1 = kOff;
     if (t6 == 1 || t6 == 2) {
-      at.p1 = r3(
+      at.p1 = round_dec3(
           std::sin(zeta + theta) * at.sigma /
               (checked(std::cos(theta), "cos θ", where) * checked(std::sin(zeta), "sin ζ", where)) -
           2.0 * at.c / checked(std::sin(2.0 * zeta), "sin 2ζ", where));
     }
-    at.p2 = t6 == 1 || t6 == 3 ? r3(kKc * at.sigma) : kOff;
+    at.p2 = t6 == 1 || t6 == 3 ? round_dec3(kKc * at.sigma) : kOff;
     if (depth < s.clay_bound_depth) {
       if (t6 == 2) at.p2 = at.p1;
       if (t6 == 3) at.p1 = at.p2;
@@ -197,8 +187,8 @@ void boundary_intensity(const GoganSettings& s, LayerTable& table, std::size_t i
   } else {
     const int t8 = s.normal_clay_rule;
     at.zeta = s.clay_angle_normal;
-    at.p1 = t8 == 0 || t8 == 1 ? r3(at.sigma - 2.0 * at.c) : kOff;
-    at.p2 = t8 == 0 || t8 == 2 ? r3(kKc * at.sigma) : kOff;
+    at.p1 = t8 == 0 || t8 == 1 ? round_dec3(at.sigma - 2.0 * at.c) : kOff;
+    at.p2 = t8 == 0 || t8 == 2 ? round_dec3(kKc * at.sigma) : kOff;
   }
   at.p = at.p1 < at.p2 ? at.p2 : at.p1;
 }
@@ -220,7 +210,7 @@ void calc_layer_doatsu(const GoganSettings& s, LayerTable& table, const std::str
   if (!rows.empty() && d_r < rows.front().top) start = 0;
   double s1 = 0.0;
   for (std::size_t k = 0; k < start && k < rows.size(); ++k)
-    s1 += r3(rows[k].h * rows[k].gamma_used);
+    s1 += round_dec3(rows[k].h * rows[k].gamma_used);
   double sigma = table.surcharge, sum_gh = 0.0, s2 = 0.0, s3 = 0.0;
   const double sea_bottom_depth = s.clay_bound_depth - 10.0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -229,13 +219,13 @@ void calc_layer_doatsu(const GoganSettings& s, LayerTable& table, const std::str
       layer.s1 = s1;
       layer.s2 = s2;
       layer.s3 = s3;
-      s2 += r3(layer.h * layer.gamma_sat);
-      s3 += r3(layer.h * layer.gamma_used);
+      s2 += round_dec3(layer.h * layer.gamma_sat);
+      s3 += round_dec3(layer.h * layer.gamma_used);
     }
     for (int b = 0; b < 2; ++b) {
       if (b == 1) {
-        sigma += r3(layer.h * layer.gamma_used);
-        sum_gh += r3(layer.h * layer.gamma_used);
+        sigma += round_dec3(layer.h * layer.gamma_used);
+        sum_gh += round_dec3(layer.h * layer.gamma_used);
       }
       layer.at[static_cast<std::size_t>(b)].sigma = sigma;
       boundary_intensity(s, table, i, b, sum_gh, side, boundary_name(where, i, b));
@@ -326,16 +316,16 @@ DoahvmRow resultant_row(double p, double h, double sin_a, double cos_a, double t
   DoahvmRow row;
   row.p = p;
   row.h = h;
-  row.pa = r3(p * h / 2.0);
+  row.pa = round_dec3(p * h / 2.0);
   row.ph = row.pa;
   row.sin_dp = sin_a;
   row.cos_dp = cos_a;
   row.tan_dp = tan_a;
-  row.pv = r3(row.pa * tan_a);
+  row.pv = round_dec3(row.pa * tan_a);
   row.arm_h = arm_y;
   row.arm_v = arm_x;
-  row.phy = r3(row.ph * arm_y);
-  row.pvx = r3(row.pv * arm_x);
+  row.phy = round_dec3(row.ph * arm_y);
+  row.pvx = round_dec3(row.pv * arm_x);
   return row;
 }
 
@@ -357,16 +347,16 @@ Doahvm face_resultants(const GoganCal& cal, const LayerTable& table, double face
     const double h = layer.bottom > face_bottom_depth ? face_bottom_depth - layer.top : layer.h;
     const bool sandy = layer.soil_kind == 1;
     const double angle = (layer.psi + table.delta) * kDegree;
-    const double sin_a = sandy ? r3(std::sin(angle)) : 0.0;
-    const double cos_a = sandy ? r3(std::cos(angle)) : 1.0;
-    const double tan_a = sandy ? r3(std::tan(angle)) : 0.0;
+    const double sin_a = sandy ? round_dec3(std::sin(angle)) : 0.0;
+    const double cos_a = sandy ? round_dec3(std::cos(angle)) : 1.0;
+    const double tan_a = sandy ? round_dec3(std::tan(angle)) : 0.0;
     const double tan_psi = std::tan(layer.psi * kDegree);
     add_row(out, resultant_row(layer.at[0].p, h, sin_a, cos_a, tan_a,
-                               r3(tan_psi * h / 3.0 + layer.face_x - x_cp),
-                               r3((d_cp - layer.top) - h / 3.0)));
+                               round_dec3(tan_psi * h / 3.0 + layer.face_x - x_cp),
+                               round_dec3((d_cp - layer.top) - h / 3.0)));
     add_row(out, resultant_row(layer.at[1].p, h, sin_a, cos_a, tan_a,
-                               r3(tan_psi * 2.0 * h / 3.0 + layer.face_x - x_cp),
-                               r3((d_cp - layer.top) - 2.0 * h / 3.0)));
+                               round_dec3(tan_psi * 2.0 * h / 3.0 + layer.face_x - x_cp),
+                               round_dec3((d_cp - layer.top) - 2.0 * h / 3.0)));
     if (layer.bottom >= face_bottom_depth) break;
   }
   return out;

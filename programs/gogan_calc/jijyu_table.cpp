@@ -10,10 +10,6 @@
 
 namespace {
 
-double r3(double v) {
-  return round_dec(v, 3);
-}
-
 struct Edge {
   int from = 0;
   int to = 0;
@@ -115,16 +111,16 @@ void make_jijyu_table(std::vector<ZhyPoint>& points, const CheckPoint& cp, doubl
     lines.insert(lines.end(), part_lines.begin(), part_lines.end());
   }
   for (JijyuElement& e : table.elements) {
-    e.b = r3(e.b);
-    e.h = r3(e.h);
+    e.b = round_dec3(e.b);
+    e.h = round_dec3(e.h);
     const double w = e.shape == 1 ? e.b * e.h * e.gamma / 2.0 : e.b * e.h * e.gamma;
-    e.w = r3(w);
+    e.w = round_dec3(w);
     if (e.sign != 1) e.w = -e.w;
-    e.kw = r3(e.w * k);
-    e.wx = r3(e.w * e.arm_x);
-    e.kwy = r3(e.kw * e.arm_y);
-    table.sum_v += r3(e.w);
-    table.sum_h += r3(e.kw);
+    e.kw = round_dec3(e.w * k);
+    e.wx = round_dec3(e.w * e.arm_x);
+    e.kwy = round_dec3(e.kw * e.arm_y);
+    table.sum_v += round_dec3(e.w);
+    table.sum_h += round_dec3(e.kw);
     table.sum_vx += e.wx;
     table.sum_hy += e.kwy;
   }

@@ -10,14 +10,6 @@
 #include "numeric/geometry.h"
 #include "numeric/levels.h"
 
-namespace {
-
-double r3(double v) {
-  return round_dec(v, 3);
-}
-
-}  // namespace
-
 LayerTable layers_from_depth(const LayerTable& source, double depth) {
   LayerTable dest = source;
   dest.rows.clear();
@@ -140,22 +132,22 @@ struct Angles {
 Angles angles_of(bool sandy, double degrees) {
   Angles a;
   if (sandy) {
-    a.sin_a = r3(std::sin(degrees * kDegree));
-    a.cos_a = r3(std::cos(degrees * kDegree));
-    a.tan_a = r3(std::tan(degrees * kDegree));
+    a.sin_a = round_dec3(std::sin(degrees * kDegree));
+    a.cos_a = round_dec3(std::cos(degrees * kDegree));
+    a.tan_a = round_dec3(std::tan(degrees * kDegree));
   }
   return a;
 }
 
 // A row of the whole platform: p and h rounded first; a zero intensity leaves only the height.
 DoahvmRow platform_row(double p, double h, const Angles& a, double arm_x, double arm_y) {
-  if (r3(p) == 0.0) {
+  if (round_dec3(p) == 0.0) {
     DoahvmRow row;
-    row.h = r3(h);
+    row.h = round_dec3(h);
     row.cos_dp = 0.0;
     return row;
   }
-  return resultant_row(r3(p), r3(h), a.sin_a, a.cos_a, a.tan_a, arm_x, arm_y);
+  return resultant_row(round_dec3(p), round_dec3(h), a.sin_a, a.cos_a, a.tan_a, arm_x, arm_y);
 }
 
 }  // namespace
@@ -198,10 +190,12 @@ Doahvm platform_resultants(const GoganCal& cal, const LayerTable& active, const 
     const Angles delta_angles = angles_of(sandy, delta);
     const double tan_psi = std::tan(layer.psi * kDegree);
     const auto two_rows = [&](double top_p, double bottom_p, double h) {
-      const double arm_x1 = r3(tan_psi * h / 3.0 + face_x - x_cp);
-      const double arm_x2 = r3(tan_psi * 2.0 * h / 3.0 + face_x - x_cp);
-      add(platform_row(top_p, h, face_angles, arm_x1, r3((d_cp - layer.top) - h / 3.0)), arm_x1);
-      add(platform_row(bottom_p, h, face_angles, arm_x2, r3((d_cp - layer.top) - 2.0 * h / 3.0)),
+      const double arm_x1 = round_dec3(tan_psi * h / 3.0 + face_x - x_cp);
+      const double arm_x2 = round_dec3(tan_psi * 2.0 * h / 3.0 + face_x - x_cp);
+      add(platform_row(top_p, h, face_angles, arm_x1, round_dec3((d_cp - layer.top) - h / 3.0)),
+          arm_x1);
+      add(platform_row(bottom_p, h, face_angles, arm_x2,
+                       round_dec3((d_cp - layer.top) - 2.0 * h / 3.0)),
           arm_x2);
     };
     if (layer.bottom < d_e - 0.00001) {
@@ -224,11 +218,13 @@ Doahvm platform_resultants(const GoganCal& cal, const LayerTable& active, const 
       interp_linear(layer.top, layer.at[0].p, layer.bottom, layer.at[1].p, d_b, p_top);
     const double h = d_e - top;
     // Without a row above, the layer's own upper-row arm.
-    const double arm_x = have_previous ? previous_arm_x : r3(tan_psi * h / 3.0 + face_x - x_cp);
-    add(platform_row(p_top, h, delta_angles, arm_x, r3((d_cp - top) - r3(h) / 3.0)), arm_x);
+    const double arm_x =
+        have_previous ? previous_arm_x : round_dec3(tan_psi * h / 3.0 + face_x - x_cp);
+    add(platform_row(p_top, h, delta_angles, arm_x, round_dec3((d_cp - top) - round_dec3(h) / 3.0)),
+        arm_x);
     if (balance.flag == 1) {
       add(platform_row(layer.at[1].p, layer.h, delta_angles, arm_x,
-                       r3((d_cp - layer.top) - 2.0 * layer.h / 3.0)),
+                       round_dec3((d_cp - layer.top) - 2.0 * layer.h / 3.0)),
           arm_x);
     }
     break;

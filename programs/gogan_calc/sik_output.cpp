@@ -5,10 +5,6 @@
 
 namespace {
 
-double r3(double v) {
-  return round_dec(v, 3);
-}
-
 Doatsu doatsu_of(const GoganSettings& s, const LayerTable& t) {
   const auto lv = [&s](double depth) { return depth_to_level(s.reference_level, depth); };
   Doatsu d;
@@ -105,10 +101,10 @@ GaiXy gai_of(const GoganCal& cal, const ZhyPoint& cp) {
       w.h = f.h;
       w.x = f.x;
       w.level = f.level;
-      w.arm_x = r3(f.x - cp.x);
-      w.arm_y = r3(f.level - cp.level);
-      w.vx = r3(f.v * w.arm_x);
-      w.hy = r3(f.h * w.arm_y);
+      w.arm_x = round_dec3(f.x - cp.x);
+      w.arm_y = round_dec3(f.level - cp.level);
+      w.vx = round_dec3(f.v * w.arm_x);
+      w.hy = round_dec3(f.h * w.arm_y);
       g.forces[j].push_back(w);
     }
   }

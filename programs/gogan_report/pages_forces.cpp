@@ -5,12 +5,10 @@
 namespace {
 
 // Lines the templates place.
-constexpr int kDatsLines = 10;    // PG_DATS
-constexpr int kDatHeadRows = 2;   // PG_DATHD
-constexpr int kHvHeadRows = 3;    // PG_HDATH, PG_VDATH
-constexpr int kZsuiLines = 14;    // PG_ZSUI
-constexpr int kOneRow = 1;        // every row and totals template of these tables, BLANK00
-constexpr int kHeadingLines = 1;  // a heading placed inside a block
+constexpr int kDatsLines = 10;   // PG_DATS
+constexpr int kDatHeadRows = 2;  // PG_DATHD
+constexpr int kHvHeadRows = 3;   // PG_HDATH, PG_VDATH
+constexpr int kZsuiLines = 14;   // PG_ZSUI
 
 int printed_rows(const Doahvm& t) {
   int n = 0;

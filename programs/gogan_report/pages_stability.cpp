@@ -6,9 +6,7 @@
 
 namespace {
 
-constexpr int kOneRow = 1;      // PG_SAYO1/2/3, BLANK00
 constexpr int kSayo4Lines = 2;  // PG_SAYO4
-constexpr int kHeadingLines = 1;
 // A stored value at or below this marks a column that does not apply to the row.
 constexpr double kNoValue = -9999.0;
 

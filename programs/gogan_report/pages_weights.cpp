@@ -7,8 +7,6 @@
 namespace {
 
 constexpr int kHeadRows = 2;  // PG_VTNAH, PG_HTNAH, PG_VFRKH, PG_HGAI, PG_VGAI
-constexpr int kOneRow = 1;    // every row and totals template of these tables, BLANK00, PG_EGAI
-constexpr int kHeadingLines = 1;
 
 // Field 01 of an element: its B, H and γ, halved for a triangle.
 std::string element_text(const JijyuElement& e) {

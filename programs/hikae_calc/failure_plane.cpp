@@ -4,11 +4,10 @@
 
 #include "common/frame.h"
 #include "common/readers.h"
+#include "numeric/angles.h"
 #include "numeric/levels.h"
 
 namespace {
-
-constexpr double kRadPerDegree = 0.017453292519943295;
 
 double mean_angle(const CollapseRow& row) {
   return (row.angle_top + row.angle_bottom) / 2;

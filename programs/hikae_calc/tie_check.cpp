@@ -2,17 +2,16 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "common/allocate.h"
 #include "common/frame.h"
 #include "common/readers.h"
 #include "common/rounding.h"
 #include "formats/member_table.h"
+#include "numeric/angles.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kRadPerDegree = 0.017453292519943295;
 
 struct RodMaterial {
   const char* name;
@@ -54,11 +53,11 @@ std::array<double, kMaxTableRows> read_diameters(const HikaeCal& cal, MemberTabl
 }
 
 double net_section(double D, double corrosion) {
-  return round_dec((D - corrosion) * (D - corrosion) * kPi / 4, 2);
+  return round_dec((D - corrosion) * (D - corrosion) * std::numbers::pi / 4, 2);
 }
 
 double required_diameter(double T, double sa, double corrosion) {
-  return round_dec(2 * std::sqrt(std::fabs(T) * 1000 / kPi / sa) + corrosion, 2);
+  return round_dec(2 * std::sqrt(std::fabs(T) * 1000 / std::numbers::pi / sa) + corrosion, 2);
 }
 
 // One pass over the chosen rows against the stresses in `r`; the row index taken (the chosen

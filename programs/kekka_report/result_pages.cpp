@@ -5,13 +5,13 @@
 
 namespace {
 
-const NumberForm kStress{{" σ = ", " σ'= "}, 8, 1};
-const NumberForm kStressLimit{{"σ$Sa$Z = ", "σ$Sa$Z'= "}, 6, 1};
-const NumberForm kMoment{{" M$Smax$Z = ", " M$Smax$Z'= "}, 8, 3};
-const NumberForm kMomentLimit{{"M$Sγ$Z = ", "M$Sγ$Z'= "}, 8, 3};
-const NumberForm kRodStress{{" σ = ", " σ'= "}, 8, 0};
-const NumberForm kTension{{" T = ", " T'= "}, 8, 0};
-const NumberForm kTensionLimit{{"T$Sa$Z = ", "T$Sa$Z'= "}, 6, 1};
+const NumberForm kResultStress{{" σ = ", " σ'= "}, 8, 1};
+const NumberForm kResultStressLimit{{"σ$Sa$Z = ", "σ$Sa$Z'= "}, 6, 1};
+const NumberForm kResultMoment{{" M$Smax$Z = ", " M$Smax$Z'= "}, 8, 3};
+const NumberForm kResultMomentLimit{{"M$Sγ$Z = ", "M$Sγ$Z'= "}, 8, 3};
+const NumberForm kResultRodStress{{" σ = ", " σ'= "}, 8, 0};
+const NumberForm kResultTension{{" T = ", " T'= "}, 8, 0};
+const NumberForm kResultTensionLimit{{"T$Sa$Z = ", "T$Sa$Z'= "}, 6, 1};
 
 // The value in field 10c, the depth or length in 10c + 2, the verdict in 20 + 10c:
 // " ≦ σ$Sa$Z = 180.0  OK  ".
@@ -35,9 +35,11 @@ void front_sheet_pile(TextWriter& out, const TrialRecord& rec) {
   if (by_moment) field_line(out, 98, "(kN・m/m)");
   for (int c = 0; c < rec.TRLSW; ++c) {
     if (by_moment) {
-      case_lines(out, c, kMoment, last->value1[c], kMomentLimit, last->value3[c], rec.zneir[c]);
+      case_lines(out, c, kResultMoment, last->value1[c], kResultMomentLimit, last->value3[c],
+                 rec.zneir[c]);
     } else {
-      case_lines(out, c, kStress, last->value2[c], kStressLimit, last->value3[c], rec.zneir[c]);
+      case_lines(out, c, kResultStress, last->value2[c], kResultStressLimit, last->value3[c],
+                 rec.zneir[c]);
     }
   }
   field_number(out, 40, 8, 3, rec.zneir[2]);
@@ -62,9 +64,11 @@ void tie_member(TextWriter& out, const TrialRecord& rec) {
     // The adopted rod is compared with the allowable that the sizing applied, whatever its
     // diameter.
     if (rod) {
-      case_lines(out, c, kRodStress, last->value2[c], kStressLimit, last->value3[c], rec.t_len[c]);
+      case_lines(out, c, kResultRodStress, last->value2[c], kResultStressLimit, last->value3[c],
+                 rec.t_len[c]);
     } else {
-      case_lines(out, c, kTension, last->value1[c], kTensionLimit, last->value3[c], rec.t_len[c]);
+      case_lines(out, c, kResultTension, last->value1[c], kResultTensionLimit, last->value3[c],
+                 rec.t_len[c]);
     }
   }
   field_number(out, 40, 8, 3, rec.t_len[2]);
@@ -81,9 +85,10 @@ void wale(TextWriter& out, const TrialRecord& rec) {
   placement_line(out, kSamePage, family_template("HKEKKA", 1, case_digit(rec)));
   for (int c = 0; c < rec.TRLSW; ++c) {
     const double value = last->value2[c], limit = last->value3[c];
-    field_line(out, 10 * c, form_text(kStress, c, value));
-    field_line(out, 20 + 10 * c,
-               check_text(" ", value, limit, " " + form_text(kStressLimit, c, limit), "  ", 4));
+    field_line(out, 10 * c, form_text(kResultStress, c, value));
+    field_line(
+        out, 20 + 10 * c,
+        check_text(" ", value, limit, " " + form_text(kResultStressLimit, c, limit), "  ", 4));
   }
   placement_line(out, kSamePage, "BLANK00.PFM");
 }

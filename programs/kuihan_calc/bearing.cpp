@@ -6,6 +6,7 @@
 #include "common/frame.h"
 #include "common/rounding.h"
 #include "common/textfile.h"
+#include "numeric/angles.h"
 #include "numeric/geometry.h"
 #include "pile_model.h"
 #include "soil_column.h"
@@ -14,14 +15,6 @@
 namespace {
 
 constexpr double kSteel = 77.0;  // kN/m³
-constexpr double kRad = M_PI / 180.0;
-
-double r1(double v) {
-  return round_dec(v, 1);
-}
-double r3(double v) {
-  return round_dec(v, 3);
-}
 
 double mean_cohesion(const SoilLayer& l, double top, double bottom, const KuihanCal& cal) {
   return (linear_property(l.c0, l.c_grad, top, cal.c_ref_depth) +
@@ -39,10 +32,10 @@ void weight_and_areas(const BearingInput& in, const KuihanCal& cal, Bearing& b) 
   b.d = in.d;
   b.inner = in.d - 2.0 * in.t;
   b.inner2 = in.d - 2.0 * in.t2;
-  b.u = r3(M_PI * in.d);
-  b.a = r3(M_PI / 4.0 * (in.d * in.d - b.inner * b.inner));
-  if (in.two_section == 1) b.a2 = r3(M_PI / 4.0 * (in.d * in.d - b.inner2 * b.inner2));
-  b.ap = r3(M_PI * in.d * in.d / 4.0);
+  b.u = round_dec3(M_PI * in.d);
+  b.a = round_dec3(M_PI / 4.0 * (in.d * in.d - b.inner * b.inner));
+  if (in.two_section == 1) b.a2 = round_dec3(M_PI / 4.0 * (in.d * in.d - b.inner2 * b.inner2));
+  b.ap = round_dec3(M_PI * in.d * in.d / 4.0);
   b.gamma_water = cal.bearing_real;
   const double gw = b.gamma_water;
   b.length = in.length;
@@ -54,18 +47,18 @@ void weight_and_areas(const BearingInput& in, const KuihanCal& cal, Bearing& b) 
   b.pull_out = in.n < 0.0 ? 1 : 0;
   b.fs = safety_factor(in.seismic, b.pull_out == 1);
   if (in.two_section != 1) {
-    b.w = r3((in.length * kSteel - gw * b.submerged) * b.a);
+    b.w = round_dec3((in.length * kSteel - gw * b.submerged) * b.a);
     return;
   }
   const double d = b.water_depth;
   b.lu = in.lu;
   b.l_low = in.length - in.lu;
   if (in.lu <= d) {
-    b.w1 = r3(in.lu * kSteel * b.a);
-    b.w2 = r3((b.l_low * kSteel - gw * b.submerged) * b.a2);
+    b.w1 = round_dec3(in.lu * kSteel * b.a);
+    b.w2 = round_dec3((b.l_low * kSteel - gw * b.submerged) * b.a2);
   } else {
-    b.w1 = r3((in.lu * kSteel - (in.lu - d) * gw) * b.a);
-    b.w2 = r3((b.l_low * kSteel - gw * b.l_low) * b.a2);
+    b.w1 = round_dec3((in.lu * kSteel - (in.lu - d) * gw) * b.a);
+    b.w2 = round_dec3((b.l_low * kSteel - gw * b.l_low) * b.a2);
   }
   b.w = b.w1 + b.w2;
 }
@@ -73,12 +66,12 @@ void weight_and_areas(const BearingInput& in, const KuihanCal& cal, Bearing& b) 
 void negative_friction_values(const BearingInput& in, const Bearing& b,
                               std::array<double, 15>& neg_f) {
   const double inner = in.two_section == 1 ? b.inner2 : b.inner;
-  const double steel = r3(M_PI / 4.0 * (in.d * in.d - inner * inner));
+  const double steel = round_dec3(M_PI / 4.0 * (in.d * in.d - inner * inner));
   const double s = in.sigma_ta;
   neg_f = {b.ra,
            b.ru_layer,
            b.pnf,
-           r1(b.ru_layer / 1.2 - b.pnf),
+           round_dec1(b.ru_layer / 1.2 - b.pnf),
            s / 1000.0,
            1.5 * s / 1000.0,
            1.5 * s,
@@ -89,13 +82,13 @@ void negative_friction_values(const BearingInput& in, const Bearing& b,
            1.5 * s,
            steel,
            b.pnf,
-           r1(1.5 * s * steel - b.pnf)};
+           round_dec1(1.5 * s * steel - b.pnf)};
 }
 
 // Pulled: friction and weight; the same in both routines.
 void pull_out_capacity(Bearing& b) {
-  b.resistance = r1((b.sum_s + b.sum_c) * b.u);
-  b.ra = r1(b.resistance / b.fs + b.w);
+  b.resistance = round_dec1((b.sum_s + b.sum_c) * b.u);
+  b.ra = round_dec1(b.resistance / b.fs + b.w);
 }
 
 }  // namespace
@@ -112,7 +105,7 @@ std::vector<Segment> pile_layer_segments(const PileRow& pile, double start, cons
   for (int k = 0; k < column.count(); ++k) {
     if (column.layers[k].layer_flag == 2) support = k;
   }
-  const double c = std::cos(pile.batter * kRad);
+  const double c = std::cos(pile.batter * kRadPerDegree);
   std::vector<Segment> segments;
   double bottom = 0.0;
   for (int k = 0; k < column.count(); ++k) {
@@ -133,7 +126,7 @@ std::vector<Segment> pile_layer_segments(const PileRow& pile, double start, cons
       seg.clay_friction = cal.friction_value;
       const double mean = mean_cohesion(l, s * c, b * c, cal);
       if (cal.driving_method == 3) {
-        seg.cohesion = l.n_value != 0.0 ? l.n_value : r3(n_from_cohesion(mean, cal.qu_x));
+        seg.cohesion = l.n_value != 0.0 ? l.n_value : round_dec3(n_from_cohesion(mean, cal.qu_x));
       } else {
         seg.cohesion = mean;
       }
@@ -149,50 +142,52 @@ void uckm_bearing(const BearingInput& in, const KuihanCal& cal, Bearing& b,
   weight_and_areas(in, cal, b);
   const bool rule = b.rule_switch == 1;
   for (Segment& s : b.segments) {
-    const double l = r3(s.length);
+    const double l = round_dec3(s.length);
     s.length = l;
     s.cohesion_input = s.cohesion;
     if (s.layer_flag == 2) {
       b.lb = l;
       if (s.n == 0.0) {
         b.tip_in_clay = 1;
-        b.c_tip = r3(s.cohesion);
-        b.bearing_value = r3(clamp_bearing_input(s.cohesion, cal));
+        b.c_tip = round_dec3(s.cohesion);
+        b.bearing_value = round_dec3(clamp_bearing_input(s.cohesion, cal));
       } else {
-        b.bearing_value = r3(s.n);
+        b.bearing_value = round_dec3(s.n);
       }
     }
     if (s.layer_flag == 1) {
-      s.neg_sand_term = rule ? r1(l * s.sand_friction) : r1(2.0 * r3(s.n) * l);
-      s.neg_clay_term = rule ? r1(l * s.clay_friction) : r1(r3(s.cohesion_input) * l);
+      s.neg_sand_term =
+          rule ? round_dec1(l * s.sand_friction) : round_dec1(2.0 * round_dec3(s.n) * l);
+      s.neg_clay_term =
+          rule ? round_dec1(l * s.clay_friction) : round_dec1(round_dec3(s.cohesion_input) * l);
       b.neg_sand += s.neg_sand_term;
       b.neg_clay += s.neg_clay_term;
     }
     const bool input_values = s.layer_flag == 1 && rule;
     if (s.cohesion == 0.0) {
-      s.sand_term = input_values ? r1(l * s.sand_friction) : r1(2.0 * s.n * l);
+      s.sand_term = input_values ? round_dec1(l * s.sand_friction) : round_dec1(2.0 * s.n * l);
     } else {
       s.cohesion = clamp_bearing_input(s.cohesion, cal);
       s.n = 0.0;
-      s.clay_term = input_values ? r1(l * s.clay_friction) : r1(s.cohesion * l);
+      s.clay_term = input_values ? round_dec1(l * s.clay_friction) : round_dec1(s.cohesion * l);
     }
     b.sum_s += s.sand_term;
     b.sum_c += s.clay_term;
   }
-  b.n_mean = r1((in.tip_values[0] + in.tip_values[1]) / 2.0);
+  b.n_mean = round_dec1((in.tip_values[0] + in.tip_values[1]) / 2.0);
   b.tip_coefficient = b.tip_in_clay == 1 ? 8.0 : 300.0;
-  b.qd = b.tip_in_clay == 1 ? r3(8.0 * b.c_tip) : r3(300.0 * b.n_mean);
+  b.qd = b.tip_in_clay == 1 ? round_dec3(8.0 * b.c_tip) : round_dec3(300.0 * b.n_mean);
   if (b.pull_out == 1) {
     pull_out_capacity(b);
   } else {
-    b.ru = r1((b.sum_s + b.sum_c) * b.u + b.qd * b.ap);
+    b.ru = round_dec1((b.sum_s + b.sum_c) * b.u + b.qd * b.ap);
     b.resistance = b.ru;
-    b.ra = r1(b.ru / b.fs);
+    b.ra = round_dec1(b.ru / b.fs);
   }
   b.ru_layer = b.tip_in_clay == 1
-                   ? r1(b.bearing_value * b.lb * b.u + b.c_tip * 8.0 * b.ap)
-                   : r1(2.0 * b.bearing_value * b.lb * b.u + b.n_mean * 300.0 * b.ap);
-  b.pnf = r1((b.neg_sand + b.neg_clay) * b.u);
+                   ? round_dec1(b.bearing_value * b.lb * b.u + b.c_tip * 8.0 * b.ap)
+                   : round_dec1(2.0 * b.bearing_value * b.lb * b.u + b.n_mean * 300.0 * b.ap);
+  b.pnf = round_dec1((b.neg_sand + b.neg_clay) * b.u);
   negative_friction_values(in, b, neg_f);
 }
 
@@ -206,23 +201,26 @@ void stnkbrra(const BearingInput& in, const KuihanCal& cal, Bearing& b,
   const double clay_factor = embedded ? 10.0 : r == 1 ? 0.8 : 0.5;
   for (std::size_t m = 0; m < b.segments.size(); ++m) {
     Segment& s = b.segments[m];
-    const double l = r3(s.length);
+    const double l = round_dec3(s.length);
     s.length = l;
     s.cohesion_input = s.cohesion;
     const bool sand = s.cohesion == 0.0;
     if (!sand) {
-      s.cohesion = r3(clamp_bearing_input(s.cohesion, cal));
+      s.cohesion = round_dec3(clamp_bearing_input(s.cohesion, cal));
       s.n = 0.0;
     }
     const bool input_values = s.layer_flag == 1 && rule;
     if (sand) {
-      s.sand_term = input_values ? r1(l * s.sand_friction) : r1(sand_factor * r3(s.n) * l);
+      s.sand_term = input_values ? round_dec1(l * s.sand_friction)
+                                 : round_dec1(sand_factor * round_dec3(s.n) * l);
     } else {
-      s.clay_term = input_values ? r1(l * s.clay_friction) : r1(clay_factor * s.cohesion * l);
+      s.clay_term =
+          input_values ? round_dec1(l * s.clay_friction) : round_dec1(clay_factor * s.cohesion * l);
     }
     if (s.layer_flag == 1) {
-      s.neg_sand_term = rule ? r1(l * s.sand_friction) : s.sand_term;
-      s.neg_clay_term = rule ? r1(l * s.clay_friction) : r1(clay_factor * s.cohesion * l);
+      s.neg_sand_term = rule ? round_dec1(l * s.sand_friction) : s.sand_term;
+      s.neg_clay_term =
+          rule ? round_dec1(l * s.clay_friction) : round_dec1(clay_factor * s.cohesion * l);
       b.neg_sand += s.neg_sand_term;
       b.neg_clay += s.neg_clay_term;
     }
@@ -238,20 +236,20 @@ void stnkbrra(const BearingInput& in, const KuihanCal& cal, Bearing& b,
   const double a = in.tip_values[0];
   const double tip_b = in.tip_values[1];
   if (embedded) {
-    b.qd = r3(200.0 * r3(a) * tip_b);
+    b.qd = round_dec3(200.0 * round_dec3(a) * tip_b);
     b.tip_parameter = a;
   } else {
     switch (cal.nkbr_sri) {
       case 1:
-        b.qd = r3(300.0 * std::min(a, 5.0) / 5.0 * tip_b);
+        b.qd = round_dec3(300.0 * std::min(a, 5.0) / 5.0 * tip_b);
         b.tip_parameter = tip_b;
         break;
       case 2:
-        b.qd = r3(150.0 * std::min(a, 50.0));
+        b.qd = round_dec3(150.0 * std::min(a, 50.0));
         b.tip_parameter = a;
         break;
       case 3:
-        b.qd = r3(200.0 * std::min(a, 50.0));
+        b.qd = round_dec3(200.0 * std::min(a, 50.0));
         b.tip_parameter = a;
         break;
       case 4:
@@ -259,7 +257,7 @@ void stnkbrra(const BearingInput& in, const KuihanCal& cal, Bearing& b,
         b.tip_parameter = 3000.0;
         break;
       case 5:
-        b.qd = r3(3.0 * a);
+        b.qd = round_dec3(3.0 * a);
         b.tip_parameter = a;
         break;
       case 6:
@@ -277,7 +275,7 @@ void stnkbrra(const BearingInput& in, const KuihanCal& cal, Bearing& b,
     if (b.qd == 0.0 || std::fabs(b.qd) > 1.0e10) {
       fatal(format("杭の極限支持力 Ru が不正です Ru=%f (stnkbrra)", b.qd));
     }
-    b.ru = r1((b.sum_s + b.sum_c) * b.u + b.qd * b.ap);
+    b.ru = round_dec1((b.sum_s + b.sum_c) * b.u + b.qd * b.ap);
     // The factors of Ru, named (the original left ru[1] to ru[4] open).
     if (std::fabs(b.ru) > 1.0e10) {
       fatal(
@@ -286,10 +284,10 @@ void stnkbrra(const BearingInput& in, const KuihanCal& cal, Bearing& b,
                  b.ru, b.qd, b.sum_s, b.sum_c, b.u, b.ap));
     }
     b.resistance = b.ru;
-    b.ra = embedded ? r1(b.ru / b.fs - b.w) : r1(b.ru / b.fs);
+    b.ra = embedded ? round_dec1(b.ru / b.fs - b.w) : round_dec1(b.ru / b.fs);
   }
-  b.ru_layer = r3(r3(b.qd * b.ap) + r3(b.layer_friction) * b.u);
-  b.pnf = r3((b.neg_sand + b.neg_clay) * b.u);
+  b.ru_layer = round_dec3(round_dec3(b.qd * b.ap) + round_dec3(b.layer_friction) * b.u);
+  b.pnf = round_dec3((b.neg_sand + b.neg_clay) * b.u);
   negative_friction_values(in, b, neg_f);
 }
 

@@ -6,10 +6,9 @@
 #include "common/rounding.h"
 #include "distribution.h"
 #include "invert_matrix.h"
+#include "numeric/angles.h"
 
 namespace {
-
-constexpr double kRad = M_PI / 180.0;
 
 // The distributions of a full load case and the design values taken from them.
 void distributions(const KuihanState& state, const elm& pile, const PileRow& row, PileResult& p) {
@@ -78,8 +77,8 @@ std::vector<std::vector<double>> group_stiffness(const KiCaseModel& model,
   std::vector<std::vector<double>> k(3, std::vector<double>(3, 0.0));
   for (int i = 0; i < corroded.count(); ++i) {
     const PileRow& row = corroded.piles[i];
-    const double s = std::sin(row.batter * kRad);
-    const double c = std::cos(row.batter * kRad);
+    const double s = std::sin(row.batter * kRadPerDegree);
+    const double c = std::cos(row.batter * kRadPerDegree);
     const double x = row.x;
     const double y = row.head_offset;
     const double k1 = model.springs[i][2];
@@ -134,8 +133,8 @@ void kei_kuihan(KuihanState& state, int r) {
   const double alpha = lc.displacement[2];
   for (int i = 0; i < corroded.count(); ++i) {
     const PileRow& row = corroded.piles[i];
-    const double s = std::sin(row.batter * kRad);
-    const double c = std::cos(row.batter * kRad);
+    const double s = std::sin(row.batter * kRadPerDegree);
+    const double c = std::cos(row.batter * kRadPerDegree);
     const double cx = dx - row.head_offset * alpha;
     const double cy = dy + row.x * alpha;
     const double dp = cx * c - cy * s;

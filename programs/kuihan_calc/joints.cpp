@@ -5,25 +5,17 @@
 #include "common/frame.h"
 #include "common/rounding.h"
 #include "common/textfile.h"
+#include "numeric/angles.h"
 
 namespace {
-
-constexpr double kRad = M_PI / 180.0;
 
 // The pair and the bit of each component; -1: always the first value.
 constexpr int kPair[10] = {0, 1, 2, 3, 4, 4, 5, 5, 6, 6};
 constexpr int kBit[10] = {6, 5, 4, -1, -1, -1, 3, 2, 1, 0};
 
-double r1(double v) {
-  return round_dec(v, 1);
-}
 double r2(double v) {
   return round_dec(v, 2);
 }
-double r3(double v) {
-  return round_dec(v, 3);
-}
-
 // Direction, depths and the checks of L_e and h both forms need.
 void joint_geometry(int ki, double n, double s, double m, const PileRow& pile, const KuihanCal& cal,
                     kui_tou& t) {
@@ -38,9 +30,9 @@ void joint_geometry(int ki, double n, double s, double m, const PileRow& pile, c
   t.d = pile.d;
   if (t.le <= 0.0) fatal(format("杭の埋め込み長が %fmなので計算できません", t.le));
   if (t.h <= 0.0) fatal(format("押し抜きせん断のためのｈが不正　h=%fm", t.h));
-  t.n = std::fabs(r3(n));
-  t.s = std::fabs(r3(s));
-  t.m = std::fabs(r3(m));
+  t.n = std::fabs(round_dec3(n));
+  t.s = std::fabs(round_dec3(s));
+  t.m = std::fabs(round_dec3(m));
 }
 
 double allowable_punching(double sigma_ck) {
@@ -72,7 +64,7 @@ double lsd_head_force(const std::array<double, 10>& values, const LimitStateData
   for (int k = 0; k < 128; ++k) {
     const std::array<double, 10> f = combination_factors(lsd, k);
     double sum = 0.0;
-    for (int c = 0; c < 10; ++c) sum += r3(values[c] * f[c]);
+    for (int c = 0; c < 10; ++c) sum += round_dec3(values[c] * f[c]);
     if (std::fabs(sum) > std::fabs(kept)) {
       kept = sum;
       factors = f;
@@ -110,29 +102,29 @@ void joint_check_lsd(int ki, double n, double s, double m, const PileRow& pile,
   const double gi = lsd.structure_factor[ki == 0 ? 0 : 1];
   const auto& sw = lsd.switches;
   const auto& gb = lsd.member_factors;
-  t.f_pcd = std::min(r1(0.2 * std::sqrt(r1(sigma_ck / gc)) * 1000.0), 1200.0);
+  t.f_pcd = std::min(round_dec1(0.2 * std::sqrt(round_dec1(sigma_ck / gc)) * 1000.0), 1200.0);
   if (sw[0] == 1) {
     t.beta_d = std::min(r2(std::pow(1.0 / t.h, 0.25)), 1.5);
     t.beta_p = std::min(r2(std::cbrt(100.0 * t.pw)), 1.5);
     t.um = round_dec(M_PI * t.d, 4);
     t.beta_r = r2(1.0 + 1.0 / (1.0 + 0.25 * t.um / t.h));
-    t.f_cd = r1(sigma_ck / gc);
+    t.f_cd = round_dec1(sigma_ck / gc);
     t.up = round_dec(M_PI * (t.d + t.h), 4);
-    t.v_pcd = r1(t.h * t.beta_d * t.beta_p * t.beta_r * t.f_pcd * t.up / gb[0]);
+    t.v_pcd = round_dec1(t.h * t.beta_d * t.beta_p * t.beta_r * t.f_pcd * t.up / gb[0]);
     t.tau_v = r2(t.n * gi / t.v_pcd);
   }
   if (sw[1] == 1) {
     t.um = round_dec(M_PI * t.d, 4);
-    t.f_bod = r1(0.11 * std::pow(sigma_ck, 2.0 / 3.0) / gc * 1000.0);
-    t.anchorage = r3(t.n * gb[1] / t.um / t.f_bod);
+    t.f_bod = round_dec1(0.11 * std::pow(sigma_ck, 2.0 / 3.0) / gc * 1000.0);
+    t.anchorage = round_dec3(t.n * gb[1] / t.um / t.f_bod);
   }
   if (sw[2] == 1) {
-    t.f_cd_kn = r1(sigma_ck / gc) * 1000.0;
-    t.moment_length = r3(std::sqrt(6.0 * t.m / (t.d * t.f_cd_kn)) * gb[2] * gi);
+    t.f_cd_kn = round_dec1(sigma_ck / gc) * 1000.0;
+    t.moment_length = round_dec3(std::sqrt(6.0 * t.m / (t.d * t.f_cd_kn)) * gb[2] * gi);
   }
   if (sw[3] == 1) {
     t.tau_h = t.c > 0.0 ? r2(t.s / t.c / (t.d + 2.0 * t.le + 2.0 * t.c)) : 0.0;
-    t.tau_a = r1(t.f_pcd / gb[3]);
+    t.tau_a = round_dec1(t.f_pcd / gb[3]);
   }
 }
 
@@ -155,7 +147,7 @@ void joint_stage(KuihanState& state) {
       std::array<double, 3> f{};
       if (cal.joint_method == 1) {
         const auto v = head(w);
-        f = {r3(v[0]), r3(v[1]), r3(v[2])};
+        f = {round_dec3(v[0]), round_dec3(v[1]), round_dec3(v[2])};
       } else {
         for (int k = 0; k < 3; ++k) {
           std::array<double, 10> values{};
@@ -167,7 +159,7 @@ void joint_stage(KuihanState& state) {
       double n = f[0];
       double s = f[1];
       if (cal.pile_method != 2) {
-        const double th = pile.batter * kRad;
+        const double th = pile.batter * kRadPerDegree;
         n = f[0] * std::cos(th) - f[1] * std::sin(th);
         s = f[1] * std::cos(th) + f[0] * std::sin(th);
       }

@@ -5,6 +5,7 @@
 #include "common/frame.h"
 #include "common/rounding.h"
 #include "common/textfile.h"
+#include "numeric/angles.h"
 #include "tip_check.h"
 
 namespace {
@@ -13,7 +14,6 @@ const char kProtrusionText[] = "(ERROR)-突出長が支持層に届いていま�
 const char kKhMethodText[] = "(ERROR)-Ｋ値の計算用SWがどれにも該当しません.";
 const char kBatterText[] = "(ERROR)-杭の傾斜角が０から３０度の範囲にありません.";
 
-constexpr double kRad = M_PI / 180.0;
 // The connection depth and the running depth are sums of the same layer thicknesses.
 constexpr double kSameDepth = 1e-7;
 
@@ -140,7 +140,7 @@ double layer_crossing(int k, const SoilColumn& column, int support, const PileRo
   if (k >= support) return 100.0;
   double s = 0.0;
   if (!distance_to_bearing_line(pile, bearing_top, slope_deg, s)) return 100.0;
-  const double thickness = s * std::cos(pile.batter * kRad) - column.top(k);
+  const double thickness = s * std::cos(pile.batter * kRadPerDegree) - column.top(k);
   // A bearing layer rising through the layer above it would give that layer a negative length.
   if (thickness < 0.0) {
     fatal(
@@ -159,7 +159,7 @@ std::vector<elm> build_pile_elements(PileTable& table, const std::vector<double>
   std::vector<elm> models;
   for (int i = 0; i < table.count(); ++i) {
     PileRow& pile = table.piles[i];
-    const double c = std::cos(pile.batter * kRad);
+    const double c = std::cos(pile.batter * kRadPerDegree);
     const double connection = pile.lu * c;
     int lower = 0;
     const SoilColumn w =

@@ -4,13 +4,12 @@
 
 #include "common/rounding.h"
 #include "formats/kuihan_sik.h"
+#include "numeric/angles.h"
 #include "numeric/levels.h"
 
 namespace {
 
 const char kSikText[] = "(ERROR)-帳票作成用ファイル(KUIHAN.SIK)がオープンできません.";
-
-constexpr double kRad = M_PI / 180.0;
 
 gaibu header_record(const KuihanState& state) {
   const KuihanCal& cal = state.cal;
@@ -159,8 +158,8 @@ SikReactions reactions(const KuihanState& state, int c) {
   for (int i = 0; i < state.corroded.count(); ++i) {
     const PileRow& row = state.corroded.piles[i];
     const PileResult& p = state.results[c].piles[i];
-    const double s = std::sin(row.batter * kRad);
-    const double co = std::cos(row.batter * kRad);
+    const double s = std::sin(row.batter * kRadPerDegree);
+    const double co = std::cos(row.batter * kRadPerDegree);
     r.piles.push_back({d[0] * 100.0, (d[1] + row.x * d[2]) * 100.0, p.hp * co + p.n * s,
                        p.n * co - p.hp * s, p.mp, p.hp, p.n, p.mp});
   }

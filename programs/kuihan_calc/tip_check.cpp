@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/frame.h"
+#include "numeric/angles.h"
 #include "numeric/geometry.h"
 
 namespace {
@@ -10,13 +11,11 @@ namespace {
 const char kTipText[] = "(ERROR)-杭の先端が支持層内に存在しません.";
 const char kConnectionText[] = "(ERROR)-杭の連結位置が支持層に届いています.";
 
-constexpr double kRad = M_PI / 180.0;
-
 }  // namespace
 
 bool distance_to_bearing_line(const PileRow& pile, double depth, double slope_deg, double& s) {
-  const double axis = pile.soil_axis_deg() * kRad;
-  const double line = (90.0 + slope_deg) * kRad;
+  const double axis = pile.soil_axis_deg() * kRadPerDegree;
+  const double line = (90.0 + slope_deg) * kRadPerDegree;
   // Parallel lines have no crossing; the axis then never reaches the layer.
   if (std::fabs(std::sin(line - axis)) < 1e-9) return false;
   double z = 0.0;

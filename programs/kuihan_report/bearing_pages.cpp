@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double kPresent = 0.0001;
-
 // Tip value t1 … t5 of the record; a value the method leaves off the line reads 0.
 double tip(const SikBearing& b, int k) {
   return value_or_zero(b.tip, k);

@@ -5,6 +5,9 @@
 
 #include "common/textfile.h"
 
+// A layer's N or cohesion below this is not there: its fields print dashes.
+constexpr double kPresent = 0.0001;
+
 // Fields nn and nn + 1: "＞ "/"OUT" when the value exceeds its allowable, else "≦ "/"OK ".
 void verdict(TextWriter& out, int nn, double value, double allowable);
 

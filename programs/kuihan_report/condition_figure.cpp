@@ -9,28 +9,23 @@
 
 namespace {
 
-const char kPrintConditionText[] = "(ERROR)-印字条件用のメモリーが確保できません.";
 const char* const kChainTexts[5] = {"(ERROR)-寸法線チェック用領域１が確保できません.",
                                     "(ERROR)-寸法線チェック用領域２が確保できません.",
                                     "(ERROR)-寸法線チェック用領域３が確保できません.",
                                     "(ERROR)-寸法線チェック用領域４が確保できません.",
                                     "(ERROR)-寸法線チェック用領域５が確保できません."};
 
-constexpr int kText = 60;
 constexpr int kLevelText = 70;
 
 int text_length(const std::string& t) {
   return static_cast<int>(t.size());
 }
 
-fig_ipoint to_int(const fig_point& p) {
-  return {fig_int(p.x), fig_int(p.y)};
-}
-
 // A length written upright beside a vertical dimension, centred between y1 and y2.
 void upright_text(page_figure& fig, int x, int y1, int y2, double value) {
   const std::string t = format("%1.3f", value);
-  fig.text(x, (y1 + y2) / 2 + text_length(t) * 15, kText, kText, 90, 2, t, Operand::bare);
+  fig.text(x, (y1 + y2) / 2 + text_length(t) * 15, kFigureText, kFigureText, 90, 2, t,
+           Operand::bare);
 }
 
 // A level line to the right edge and its value.
@@ -46,7 +41,8 @@ void depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint bottom, double
   fig.line(bottom.x - 400, bottom.y, bottom.x - 20, bottom.y, 0, 1);
   fig_pile_arrow(fig, top.x - 380, top.y, bottom.x - 380, bottom.y, 2);
   upright_text(fig, bottom.x - 400, top.y, bottom.y, depth);
-  fig.text(bottom.x - 250, bottom.y, kText, kText, 0, 2, format("%1.3f", b), Operand::bare);
+  fig.text(bottom.x - 250, bottom.y, kFigureText, kFigureText, 0, 2, format("%1.3f", b),
+           Operand::bare);
 }
 
 // The soil levels of the collapse angles, the level S and the collapse line with its angles.
@@ -57,14 +53,14 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
                    double offset) {
   const std::vector<std::array<double, 5>> top_first(collapse.rows.rbegin(), collapse.rows.rend());
   const double s = collapse.points.front()[1];
-  const fig_ipoint start = to_int(t.map(t.x_min + collapse.points.front()[0], s));
-  const int x_offset = to_int(t.map(t.x_min + offset, 0.0)).x;
+  const fig_ipoint start = fig_int(t.map(t.x_min + collapse.points.front()[0], s));
+  const int x_offset = fig_int(t.map(t.x_min + offset, 0.0)).x;
   if (!top_first.empty()) {
     const double first_top = top_first.front()[0];
-    level_line(fig, x_offset, to_int(t.map(0.0, first_top)).y, first_top);
+    level_line(fig, x_offset, fig_int(t.map(0.0, first_top)).y, first_top);
   }
   for (const auto& row : top_first) {
-    level_line(fig, row[1] < s ? 100 : x_offset, to_int(t.map(0.0, row[1])).y, row[1]);
+    level_line(fig, row[1] < s ? 100 : x_offset, fig_int(t.map(0.0, row[1])).y, row[1]);
   }
   fig.line(100, start.y, start.x + 500, start.y, 0, 2);
   const char* const labels[3] = {"設計海底面            %+6.2f", "仮想海底面            %+6.2f",
@@ -80,8 +76,8 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
   for (std::size_t q = 0; q + 1 < collapse.points.size(); ++q) {
     const auto& a = collapse.points[q];
     const auto& b = collapse.points[q + 1];
-    const fig_ipoint pa = to_int(t.map(t.x_min + a[0], a[1]));
-    const fig_ipoint pb = to_int(t.map(t.x_min + b[0], b[1]));
+    const fig_ipoint pa = fig_int(t.map(t.x_min + a[0], a[1]));
+    const fig_ipoint pb = fig_int(t.map(t.x_min + b[0], b[1]));
     fig.line(pa.x, pa.y, pb.x, pb.y, 0, 2);
     if (q < n) {
       const double zeta = top_first[n - q - 1][4];
@@ -96,15 +92,15 @@ void piles(page_figure& fig, const KuihanReport& state, const SikEccentricity& e
   const double xo = origin_x(*state.superstructure);
   for (std::size_t i = 0; i < e.positions.size(); ++i) {
     const double x = xo + e.positions[i];
-    const fig_ipoint head = to_int(t.map(x, top));
-    const fig_ipoint tip = to_int(t.map(x, bottom));
+    const fig_ipoint head = fig_int(t.map(x, top));
+    const fig_ipoint tip = fig_int(t.map(x, bottom));
     fig.line(head.x, head.y - 25, tip.x, tip.y, 0, 2);
-    fig.text(head.x - 60, head.y - 25, kText, kText, 0, 2, format("P%d", static_cast<int>(i) + 1),
-             Operand::bare);
+    fig.text(head.x - 60, head.y - 25, kFigureText, kFigureText, 0, 2,
+             format("P%d", static_cast<int>(i) + 1), Operand::bare);
     const double pr =
         i < state.pile_specs.piles.size() ? state.pile_specs.piles[i].protrusion[c] : 0.0;
     if (pr > 0.0) {
-      const fig_ipoint q = to_int(t.map(x, top - pr));
+      const fig_ipoint q = fig_int(t.map(x, top - pr));
       fig.line(q.x - 60, q.y, q.x - 20, q.y, 0, 1);
       fig_pile_arrow(fig, head.x - 40, head.y, q.x - 40, q.y, 2);
       upright_text(fig, q.x - 60, head.y, q.y, pr);
@@ -112,10 +108,11 @@ void piles(page_figure& fig, const KuihanReport& state, const SikEccentricity& e
     const std::vector<SectionRow>& connected = state.connected_sections[0];
     if (state.counts.connected == 1 && i < connected.size() && connected[i].mark == 1) {
       const double level = connected[i].d_or_level;
-      const fig_ipoint p = to_int(t.map(x, level));
+      const fig_ipoint p = fig_int(t.map(x, level));
       fig.line(p.x - 200, p.y, p.x - 20, p.y, 0, 1);
       fig.line(p.x + 20, p.y, p.x + 260, p.y, 0, 1);
-      fig.text(p.x + 20, p.y, kText, kText, 0, 2, format("%8.3f", level), Operand::bare);
+      fig.text(p.x + 20, p.y, kFigureText, kFigureText, 0, 2, format("%8.3f", level),
+               Operand::bare);
       fig_pile_arrow(fig, p.x - 180, p.y, head.x - 180, head.y, 2);
       upright_text(fig, p.x - 200, p.y, head.y, top - level);
     }
@@ -126,15 +123,15 @@ void dimension_chain(page_figure& fig, const KuihanReport& state, const SikEccen
                      const LayoutTransform& t, int y_top, int y_bottom) {
   const gaibu& g = state.header;
   const double xmin = t.x_min;
-  const int x_left = to_int(t.map(xmin, 0.0)).x;
-  const int x_edge = to_int(t.map(xmin + g.row_end, 0.0)).x;
+  const int x_left = fig_int(t.map(xmin, 0.0)).x;
+  const int x_edge = fig_int(t.map(xmin + g.row_end, 0.0)).x;
   fig.line(x_left, y_top + 20, x_left, y_bottom + 400, 0, 1);
   fig.line(x_edge, y_top + 20, x_edge, y_bottom + 400, 0, 1);
   fig_pile_arrow(fig, x_left, y_bottom + 380, x_edge, y_bottom + 380, 2);
   const std::string w = format("%1.3f", g.row_end);
-  fig.text((x_left + x_edge) / 2 - text_length(w) * 15, y_bottom + 360, kText, kText, 0, 2, w,
-           Operand::bare);
-  const int x_offset = to_int(t.map(xmin + g.offset, 0.0)).x;
+  fig.text((x_left + x_edge) / 2 - text_length(w) * 15, y_bottom + 360, kFigureText, kFigureText, 0,
+           2, w, Operand::bare);
+  const int x_offset = fig_int(t.map(xmin + g.offset, 0.0)).x;
   fig.line(x_offset, y_top, x_offset, y_bottom + 250, 3, 1);
 
   // The chain: the left end, the collapse-line offset, every pile, the footing edge.
@@ -143,14 +140,14 @@ void dimension_chain(page_figure& fig, const KuihanReport& state, const SikEccen
   for (double l : e.positions) stops.push_back(xo + l);
   stops.push_back(xmin + g.row_end);
   for (std::size_t i = 2; i + 1 < stops.size(); ++i) {
-    const int x = to_int(t.map(stops[i], 0.0)).x;
+    const int x = fig_int(t.map(stops[i], 0.0)).x;
     fig.line(x, y_bottom + 20, x, y_bottom + 250, 0, 1);
   }
   std::vector<double> lengths;
   double sum = 0.0;
   for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
-    const int x1 = to_int(t.map(stops[i], 0.0)).x;
-    const int x2 = to_int(t.map(stops[i + 1], 0.0)).x;
+    const int x1 = fig_int(t.map(stops[i], 0.0)).x;
+    const int x2 = fig_int(t.map(stops[i + 1], 0.0)).x;
     fig_pile_arrow(fig, x1, y_bottom + 230, x2, y_bottom + 230, 2);
     lengths.push_back(stops[i + 1] - xmin - sum);
     sum += lengths.back();
@@ -166,7 +163,7 @@ void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg) {
 }
 
 void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg) {
-  fig.text(x + 90, y, kText, kText, 0, 2, format("ζ=%4.1f°", zeta_deg));
+  fig.text(x + 90, y, kFigureText, kFigureText, 0, 2, format("ζ=%4.1f°", zeta_deg));
 }
 
 void place_dimension_texts(page_figure& fig, const std::vector<double>& lengths, int start_x, int y,
@@ -187,7 +184,7 @@ void place_dimension_texts(page_figure& fig, const std::vector<double>& lengths,
       }
     }
     (*ends)[static_cast<std::size_t>(tier - 1)].push_back(x + text_length(t) * 30);
-    fig.text(x, y - 15 - 75 * (tier - 1), kText, kText, 0, 2, t);
+    fig.text(x, y - 15 - 75 * (tier - 1), kFigureText, kFigureText, 0, 2, t);
     start += length * k;
   }
 }
@@ -211,8 +208,8 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
   fig_title_box(fig, c == 0 ? "（検討条件図）［常　時］" : "（検討条件図）［地震時］", 0);
   draw_outline(fig, *state.superstructure, *t);
 
-  const fig_ipoint head = to_int(t->map(t->x_min, top));
-  const fig_ipoint foot = to_int(t->map(t->x_min, bottom));
+  const fig_ipoint head = fig_int(t->map(t->x_min, top));
+  const fig_ipoint foot = fig_int(t->map(t->x_min, bottom));
   depth_dimension(fig, head, foot, state.figure_depth, bottom);
   if (!collapse.points.empty()) collapse_line(fig, collapse, *t, g.offset);
   piles(fig, state, e, c, *t, top, bottom);

@@ -5,7 +5,6 @@
 namespace {
 
 // Page lines of the templates these pages place (their second lines), for the "$R" counts.
-constexpr int kHeadingLines = 1;
 constexpr int kBlankLines = 1;
 constexpr int kSectionHeadLines = 4;   // KU_DMN1, KU_RDMN1
 constexpr int kHSectionHeadLines = 5;  // KU_HDMN1
@@ -20,10 +19,6 @@ int set_count(const KuihanReport& state) {
   return state.corrosion_sets() != 2 ? 2 : 1;
 }
 
-std::string pile_label(std::size_t i) {
-  return format("P%d", static_cast<int>(i) + 1);
-}
-
 void material_line(TextWriter& out, int nn, int grade) {
   field_line(out, nn, grade == 1 ? "  SKK400" : "  SKK490");
 }
@@ -32,7 +27,7 @@ void material_line(TextWriter& out, int nn, int grade) {
 void section_row(TextWriter& out, const char* row_template, std::size_t i, const SectionRow& r,
                  int first_places, int grade) {
   placement_line(out, kSamePage, row_template);
-  field_line(out, 0, pile_label(i));
+  field_line(out, 0, pile_label(static_cast<int>(i)));
   field_number(out, 1, 8, first_places, r.d_or_level);
   field_number(out, 2, 8, 1, r.t_mm);
   field_number(out, 3, 8, 1, r.a_cm2);
@@ -63,6 +58,10 @@ void section_heading(TextWriter& out, int keep, const char* heading) {
 }
 
 }  // namespace
+
+std::string pile_label(int pile) {
+  return format("P%d", pile + 1);
+}
 
 void write_design_conditions(TextWriter& out, const KuihanReport& state) {
   const gaibu& g = state.header;
@@ -147,7 +146,7 @@ void write_h_section_properties(TextWriter& out, const KuihanReport& state) {
     const std::vector<HSectionRow>& rows = state.h_sections[static_cast<std::size_t>(s)];
     for (std::size_t i = 0; i < rows.size(); ++i) {
       placement_line(out, kSamePage, "KU_HDMN2.PFM");
-      field_line(out, 0, pile_label(i));
+      field_line(out, 0, pile_label(static_cast<int>(i)));
       for (int d = 0; d < 4; ++d) field_number(out, 1 + d, 6, 0, rows[i].dims[d]);
       field_number(out, 5, 8, 1, rows[i].a_cm2);
       field_number(out, 6, 10, 0, rows[i].i_cm4);
@@ -210,7 +209,7 @@ void write_pile_constant_block(TextWriter& out, const KuihanReport& state) {
   for (std::size_t i = 0; i < state.pile_specs.piles.size(); ++i) {
     const PileConstant& p = state.pile_specs.piles[i];
     placement_line(out, kSamePage, one_case ? "KU_STEI6.PFM" : "KU_STEI2.PFM");
-    field_line(out, 0, pile_label(i));
+    field_line(out, 0, pile_label(static_cast<int>(i)));
     field_number(out, 1, 8, 3, p.protrusion[0]);
     if (!one_case) field_number(out, 2, 8, 3, p.protrusion[1]);
     field_number_or_dash(out, 3, state.header.pile_method != 1, 4, 8, 3, p.length);

@@ -2,8 +2,13 @@
 // properties, pile constants, the centroid and the places of the condition figures.
 #pragma once
 
+#include <string>
+
 #include "common/textfile.h"
 #include "report_state.h"
+
+// The label of pile row `pile` (from 0) in the tables: "P1", "P2", ...
+std::string pile_label(int pile);
 
 // Pipe or arbitrary sections; returns the number of the last numbered block (5 with the
 // connected-pile block, else 4).

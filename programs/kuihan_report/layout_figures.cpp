@@ -9,9 +9,6 @@
 
 namespace {
 
-const char kPrintConditionText[] = "(ERROR)-印字条件用のメモリーが確保できません.";
-
-constexpr int kText = 60;
 constexpr int kDimensionText = 40;
 
 // The common start: the transform, the file with its name and height lines, the outline.
@@ -27,15 +24,11 @@ std::unique_ptr<LayoutTransform> start_figure(page_figure& fig, const std::strin
   return t;
 }
 
-fig_ipoint to_int(const fig_point& p) {
-  return {fig_int(p.x), fig_int(p.y)};
-}
-
 // The arrow pointing at the origin, its leader and "原 点".
 void origin_mark(page_figure& fig, fig_ipoint o) {
   fig_pile_arrow(fig, o.x - 120, o.y - 90, o.x, o.y, 1);
   fig.line(o.x - 120, o.y - 90, o.x - 330, o.y - 90, 0, 1);
-  fig.text(o.x - 300, o.y - 102, kText, kText, 0, 2, "原 点", Operand::bare);
+  fig.text(o.x - 300, o.y - 102, kFigureText, kFigureText, 0, 2, "原 点", Operand::bare);
 }
 
 }  // namespace
@@ -94,13 +87,13 @@ void write_pile_layout_figure(const SikSuperstructure& s, const SikPileConstants
   page_figure fig;
   const auto t = start_figure(fig, "KUITEI.PZK", "KUITEI.PZK  杭の定型図面", s);
   const double xo = origin_x(s);
-  const fig_ipoint o = to_int(t->map(xo, t->y_min));
+  const fig_ipoint o = fig_int(t->map(xo, t->y_min));
   origin_mark(fig, o);
   std::vector<fig_ipoint> rows;
   int y_last = o.y;
   for (std::size_t i = 0; i < specs.piles.size(); ++i) {
     const double l = specs.piles[i].from_reference;
-    const fig_ipoint p = to_int(t->map(xo + l, t->y_min));
+    const fig_ipoint p = fig_int(t->map(xo + l, t->y_min));
     rows.push_back(p);
     y_last = o.y + 50 * (static_cast<int>(i) + 1);
     fig_pile_arrow(fig, o.x, y_last, p.x, y_last, 2);
@@ -113,8 +106,8 @@ void write_pile_layout_figure(const SikSuperstructure& s, const SikPileConstants
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const fig_ipoint& p = rows[i];
     fig.line(p.x, p.y - 25, p.x, y_last, 3, 2);
-    fig.text(p.x - 60, p.y - 25, kText, kText, 0, 2, format("P%d", static_cast<int>(i) + 1),
-             Operand::bare);
+    fig.text(p.x - 60, p.y - 25, kFigureText, kFigureText, 0, 2,
+             format("P%d", static_cast<int>(i) + 1), Operand::bare);
   }
   fig.close();
 }
@@ -130,13 +123,13 @@ void write_pile_arrangement_figure(TextWriter& out, const SikSuperstructure& s,
   page_figure fig;
   const auto t = start_figure(fig, name, name, s);
   const double xo = origin_x(s);
-  const fig_ipoint o = to_int(t->map(xo, t->y_min));
+  const fig_ipoint o = fig_int(t->map(xo, t->y_min));
   int y_g = 0;
   const double dimensions[2] = {x, g};
   const char* const labels[2] = {"x=%6.3f", "g=%6.3f"};
   for (int d = 0; d < 2; ++d) {
     const int y = o.y + fig_int(60 * 1.5 * (d + 1)) + 10;
-    const int end = to_int(t->map(xo + dimensions[d], t->y_min)).x;
+    const int end = fig_int(t->map(xo + dimensions[d], t->y_min)).x;
     const int span = std::abs(end - o.x);
     if (span > 150) {
       fig_pile_arrow(fig, o.x, y, end, y, 2);
@@ -145,27 +138,28 @@ void write_pile_arrangement_figure(TextWriter& out, const SikSuperstructure& s,
     }
     const std::string text = format(labels[d], dimensions[d]);
     const int len = static_cast<int>(text.size());
-    fig.text(std::min(o.x, end) + (span - len * 30) / 2, y - 12, kText, kText, 0, 2, text,
-             Operand::bare);
+    fig.text(std::min(o.x, end) + (span - len * 30) / 2, y - 12, kFigureText, kFigureText, 0, 2,
+             text, Operand::bare);
     fig.line(end, o.y + 10, end, y + 18, 0, 2);
     y_g = y;
   }
   fig.line(o.x, o.y + 10, o.x, y_g + 18, 0, 2);
   for (std::size_t i = 0; i < e.positions.size(); ++i) {
-    const int px = to_int(t->map(xo + e.positions[i], t->y_min)).x;
+    const int px = fig_int(t->map(xo + e.positions[i], t->y_min)).x;
     fig.line(px, o.y - 25, px, o.y + 250, 3, 2);
-    fig.text(px - 60, o.y - 25, kText, kText, 0, 2, format("P%d", static_cast<int>(i) + 1),
-             Operand::bare);
+    fig.text(px - 60, o.y - 25, kFigureText, kFigureText, 0, 2,
+             format("P%d", static_cast<int>(i) + 1), Operand::bare);
   }
   origin_mark(fig, o);
 
-  const fig_ipoint r = to_int(t->map(xo + x, t->y_min));
+  const fig_ipoint r = fig_int(t->map(xo + x, t->y_min));
   const int far = h >= 0.0 ? o.x + fig_int((t->x_max - xo) * t->k) : o.x;
   const fig_ipoint f = {(r.x + far) / 2, o.y - fig_int((t->y_max - t->y_min) * t->k)};
   fig_pile_arrow(fig, f.x, f.y, r.x, r.y, 1);
   fig_pile_arrow(fig, f.x, f.y, f.x, r.y, 1);
   fig_pile_arrow(fig, f.x, f.y, r.x, f.y, 1);
-  fig.text(h >= 0.0 ? f.x : f.x - 60, (f.y + r.y) / 2 + 30, kText, kText, 0, 2, "V", Operand::bare);
-  fig.text((f.x + r.x) / 2 - 30, f.y - 12, kText, kText, 0, 2, "H", Operand::bare);
+  fig.text(h >= 0.0 ? f.x : f.x - 60, (f.y + r.y) / 2 + 30, kFigureText, kFigureText, 0, 2, "V",
+           Operand::bare);
+  fig.text((f.x + r.x) / 2 - 30, f.y - 12, kFigureText, kFigureText, 0, 2, "H", Operand::bare);
   fig.close();
 }

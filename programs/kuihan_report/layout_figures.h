@@ -8,6 +8,9 @@
 #include "formats/kuihan_sik.h"
 #include "report/figure.h"
 
+// The run ends with this when a transform cannot be allocated.
+inline constexpr char kPrintConditionText[] = "(ERROR)-印字条件用のメモリーが確保できません.";
+
 // The superstructure fitted into 2500 × 1000 figure units about (1850, 600), y downward.
 struct LayoutTransform {
   double x_max = -999999.9;

@@ -14,7 +14,6 @@ namespace {
 constexpr int kAxisX = 250;
 constexpr int kDeltaAxisY = 1250;
 constexpr int kMomentAxisY = 850;
-constexpr int kText = 60;
 
 // The table's columns drawn: δ (cm), M with the head fixed, M with the head pinned.
 constexpr int kDelta = 1;
@@ -65,15 +64,16 @@ void axis_ticks(page_figure& fig, const MomentAxis& a, int axis_y, const Mapping
     const int x = map.x(a, w);
     fig.line(x, axis_y, x, axis_y - 20, 0, 2);
     const std::string t = format("%1.2f", w);
-    fig.text(x - static_cast<int>(t.size()) * kText / 4, axis_y - fig_int(kText * 0.2) - 20, kText,
-             kText, 0, 2, t);
+    fig.text(x - static_cast<int>(t.size()) * kFigureText / 4,
+             axis_y - fig_int(kFigureText * 0.2) - 20, kFigureText, kFigureText, 0, 2, t);
   }
 }
 
 void depth_labels(page_figure& fig, double depth, const Mapping& map) {
   for (double q = 10.0; q <= depth; q += 10.0) {
     const std::string t = format("%1.0f", q);
-    fig.text(2050 - static_cast<int>(t.size()) * kText / 4, map.y(q), kText, kText, 0, 2, t);
+    fig.text(2050 - static_cast<int>(t.size()) * kFigureText / 4, map.y(q), kFigureText,
+             kFigureText, 0, 2, t);
   }
 }
 
@@ -101,7 +101,8 @@ void maximum_label(page_figure& fig, const Mapping& map, double x, double m) {
   const int py = map.y(x);
   const bool left = m >= 0.0;
   fig.line(px, py, left ? px - 600 : px + 600, py, 0, 2);
-  fig.text(left ? px - 570 : px + 60, py - 12, kText, kText, 0, 2, format("Max=%+7.3f(kN･m)", m));
+  fig.text(left ? px - 570 : px + 60, py - 12, kFigureText, kFigureText, 0, 2,
+           format("Max=%+7.3f(kN･m)", m));
 }
 
 }  // namespace
@@ -196,7 +197,7 @@ void write_moment_figure(TextWriter& out, const SikMomentTable& t, const SikPile
   depth_labels(fig, depth, map);
   const int ground = map.y(specs.piles[static_cast<std::size_t>(pile)].protrusion[c]);
   fig.line(250, ground, 3850, ground, 0, 2);
-  fig_ground_symbol(fig, 3850 - 2 * kText - 150, ground, 0.0);
+  fig_ground_symbol(fig, 3850 - 2 * kFigureText - 150, ground, 0.0);
 
   fig.comment("   変 位 δ");
   curve(fig, t, kDelta, map.delta, map, 10.0 / map.v, true, 2);

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr double kPresent = 0.0001;
-
 enum class Variant { driven, bored, cast };
 
 bool flagged(const NsfPileRecord& p) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/rounding.h"
+#include "condition_pages.h"
 #include "layout_figures.h"
 #include "report/page_data.h"
 
@@ -19,10 +20,6 @@ void open_case_file(TextWriter& out, const KuihanReport& state, int c, int page,
   out.create_or_fatal(format("KUIH%d%03d.PDT", c + 1, page));
   title_line(out, format("[%s]%s", kCaseLabels[c], title));
   run_line(out, state.run_info);
-}
-
-std::string pile_label(int pile) {
-  return format("P%d", pile + 1);
 }
 
 // The layer number; the last layer, the one found by trial, is "i".

@@ -15,10 +15,6 @@ namespace {
 const char kScaleText[] = "(ERROR)-印字条件用のメモリーが確保できません.";
 const char kCoordsText[] = "(ERROR)-印字座標用のメモリーが確保できません.";
 
-const PressureLayer& layer(const LayeredPressure& p, int i) {
-  return p.layers[static_cast<std::size_t>(i)];
-}
-
 struct Range {
   double max = -999999.9;
   double min = 999999.9;

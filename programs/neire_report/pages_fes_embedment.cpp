@@ -16,10 +16,6 @@ const char* side_caption(int side) {
                    : "2) 受働土圧による棚底面位置に関するモーメント";
 }
 
-const PressureLayer& layer(const LayeredPressure& p, int i) {
-  return p.layers[static_cast<std::size_t>(i)];
-}
-
 // Fields b .. b + 7 of a part (j 0 upper, 1 lower) of layer `l` in the tables of the moments
 // about the platform bottom; `k` counts the parts with a positive intensity.
 void part_fields(TextWriter& out, const PressureLayer& l, int j, int& k) {

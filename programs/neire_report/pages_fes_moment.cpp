@@ -12,10 +12,6 @@
 
 namespace {
 
-const PressureLayer& layer(const LayeredPressure& p, int i) {
-  return p.layers[static_cast<std::size_t>(i)];
-}
-
 // An item number of the captions: with other forces (classes 1 and 3) the item of the moments
 // of all forces comes in and the later items move down by one.
 std::string item(int item_class, int without_forces) {
