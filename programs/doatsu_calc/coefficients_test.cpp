@@ -4,22 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "calc_testing.h"
 #include "common/frame.h"
 #include "common/rounding.h"
 #include "state.h"
 
 namespace {
-
-double deg(double d) {
-  return d * M_PI / 180.0;
-}
-double r3(double v) {
-  return round_dec(v, 3);
-}
 
 // Active thrust on a vertical wall behind level ground along a plane at ζ, per unit height:
 // weight (overburden half plus surcharge) over the wedge, seismic angle θ, cohesion c along
@@ -76,15 +69,6 @@ ActiveLayer row_of(int kind, double top, double thick, double phi_deg, double de
   return r;
 }
 
-std::string fatal_text(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const FatalError& e) {
-    return e.message;
-  }
-  return "";
-}
-
 TEST(ActiveCoefficients, SandRowsTakeCoulombsCoefficientAtEveryRowEnd) {
   auto s = state_with_sea_bottom(-10.0, 0);
   const double phi = deg(30);
@@ -110,8 +94,8 @@ TEST(ActiveCoefficients, SandRowsTakeCoulombsCoefficientAtEveryRowEnd) {
     const double w = i == 2 ? 10.0 : 0.0;
     EXPECT_DOUBLE_EQ(res.ka_top, ka);
     EXPECT_DOUBLE_EQ(res.ka_bottom, ka);
-    EXPECT_DOUBLE_EQ(res.p_top, r3(ka * (ovb[i] + w))) << i;
-    EXPECT_DOUBLE_EQ(res.p_bottom, r3(ka * (ovb[i + 1] + w))) << i;
+    EXPECT_DOUBLE_EQ(res.p_top, round_dec(ka * (ovb[i] + w), 3)) << i;
+    EXPECT_DOUBLE_EQ(res.p_bottom, round_dec(ka * (ovb[i + 1] + w), 3)) << i;
     EXPECT_NEAR(s->active_rows[i].angle_top_rad * 180 / M_PI, zeta, 1e-9);
     EXPECT_NEAR(s->active_rows[i].angle_bottom_rad * 180 / M_PI, zeta, 1e-9);
   }
@@ -135,7 +119,7 @@ TEST(PassiveCoefficients, SandRowsTakeCoulombsPassiveCoefficient) {
   EXPECT_DOUBLE_EQ(res.kp_top, kp);
   EXPECT_DOUBLE_EQ(res.kp_bottom, kp);
   EXPECT_DOUBLE_EQ(res.p_top, 0.0);
-  EXPECT_DOUBLE_EQ(res.p_bottom, r3(kp * 200.0));
+  EXPECT_DOUBLE_EQ(res.p_bottom, round_dec(kp * 200.0, 3));
 }
 
 TEST(PassiveCoefficients, CohesiveRowsTakeTheGivenAngleAndNoCoefficient) {
@@ -272,8 +256,10 @@ TEST(ActiveCoefficients, CohesiveRowNormalCaseAdoptsTheLargerCandidate) {
 TEST(ActiveCoefficients, SeismicCohesiveFallbacks) {
   const double theta = std::atan(0.3);
   const double z40 = deg(40.0);
-  const double with_default = r3(10.0 * std::sin(z40 + theta) / (std::cos(theta) * std::sin(z40)) -
-                                 1.0 / (std::sin(z40) * std::cos(z40)));
+  const double with_default =
+      round_dec(10.0 * std::sin(z40 + theta) / (std::cos(theta) * std::sin(z40)) -
+                    1.0 / (std::sin(z40) * std::cos(z40)),
+                3);
   struct Case {
     int fallback;
     double angle_deg;
@@ -338,7 +324,7 @@ TEST(ActiveCoefficients, BandOptionFourUsesTheBandValuesAndMarksTheRow) {
   const double at_l10 = 0.5 * (180.0 + 5.0);
   EXPECT_DOUBLE_EQ(res.band_p, at_l);
   EXPECT_DOUBLE_EQ(res.p_top, at_l);
-  EXPECT_DOUBLE_EQ(res.p_bottom, r3(at_l + 3.0 * (at_l10 - at_l) / 10.0));
+  EXPECT_DOUBLE_EQ(res.p_bottom, round_dec(at_l + 3.0 * (at_l10 - at_l) / 10.0, 3));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "calc_testing.h"
 #include "common/frame.h"
 #include "formulas.h"
 #include "shindo.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-double deg(double d) {
-  return d * M_PI / 180.0;
-}
 double dms(double d, double m, double s) {
   return deg(d + m / 60.0 + s / 3600.0);
 }
@@ -29,7 +27,7 @@ struct Column {
   DoatsuCal& cal() { return state->cal; }
 };
 
-void prepare(Column& col) {
+void prepare_column(Column& col) {
   DoatsuState& s = *col.state;
   find_active_row_indices(s, col.count, col.rows);
   active_overburden(s, col.count, col.rows);
@@ -90,7 +88,7 @@ Column make_column(int current_case) {
     }
   }
   col.state->current_case = current_case;
-  prepare(col);
+  prepare_column(col);
   return col;
 }
 

@@ -8,21 +8,12 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "calc_testing.h"
+#include "run_job.h"
 #include "tests/doatsu_test_cal.h"
 #include "tests/job_dir.h"
 
 namespace {
-
-std::vector<double> numbers(const std::string& line) {
-  std::vector<double> v;
-  const char* p = line.c_str();
-  for (char* end = nullptr;; p = end) {
-    const double x = std::strtod(p, &end);
-    if (end == p) break;
-    v.push_back(x);
-  }
-  return v;
-}
 
 // Index of the first line equal to `text` at or after `from`.
 std::size_t find_line(const std::vector<std::string>& lines, const std::string& text,
@@ -92,12 +83,6 @@ Found work_out(const Diagram& active, const Diagram& passive, double sea_bottom,
 
 const char kNormal[] = "$ *  常  時  *";
 const char kSeismic[] = "$ *  地震時  *";
-
-RunResult run_job(const TestCal& cal, const std::string& answers = "") {
-  write_cal_data_inf_file("QUAY");
-  write_job_file("DOATSU.CAL", cal.text());
-  return run_built("doatsu_calc", answers);
-}
 
 // Structure type 1 without the platform iteration, the ground-reaction form of GAIRYOK.DAT.
 TestCal sand_job() {
@@ -182,10 +167,6 @@ TEST(DoatsuCalcRun, WithoutRelievingPlatformTheHandedOnBlocksStartAtTheGround) {
       EXPECT_EQ(rows.front().at(0), 3.0) << utf8(label);
     }
   }
-}
-
-double round3(double v) {
-  return std::round(v * 1000.0) / 1000.0;
 }
 
 TEST(DoatsuCalcRun, TwoCasesWithClayResidualWaterAndHydrodynamicPressure) {

@@ -7,14 +7,12 @@
 #include <cstdio>
 #include <functional>
 
+#include "calc_testing.h"
 #include "common/frame.h"
 #include "common/rounding.h"
 
 namespace {
 
-double deg(double d) {
-  return d * M_PI / 180.0;
-}
 double to_deg(double rad) {
   return rad * 180.0 / M_PI;
 }

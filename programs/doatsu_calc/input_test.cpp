@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc_testing.h"
 #include "common/clock.h"
 #include "common/rounding.h"
 #include "common/stamp_run_time.h"
@@ -257,15 +258,6 @@ DoatsuCal checked_cal() {
   cal.land_layers = {layer(3.0), layer(-5.0)};
   cal.sea_layers = {layer(-10.0), layer(-15.0)};
   return cal;
-}
-
-std::string fatal_text(auto&& step) {
-  try {
-    step();
-  } catch (const FatalError& e) {
-    return e.message;
-  }
-  return "";
 }
 
 TEST(CheckLayerLevels, OrderAndStartPositions) {

@@ -5,13 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "calc_testing.h"
 #include "common/frame.h"
 
 namespace {
-
-double round3(double v) {
-  return std::round(v * 1000.0) / 1000.0;
-}
 
 TEST(Westergaard, ClosedForm) {
   EXPECT_NEAR(westergaard_term(0.15, 10.1, 7.5, 3.0), 7.0 / 8.0 * 0.15 * 10.1 * std::sqrt(22.5),

@@ -15,7 +15,7 @@
 namespace {
 
 // The input of `t` as the driver holds it after reading and checking.
-void prepare(DoatsuState& state, const TestCal& t) {
+void prepare_input(DoatsuState& state, const TestCal& t) {
   write_job_file("DOATSU.CAL", t.text());
   read_doatsu_cal("DOATSU.CAL", state.cal);
   check_surcharge(state);
@@ -60,7 +60,7 @@ std::vector<double> tops(int n, const ActiveRows& rows) {
 TEST(LayerRows, RelievingPlatformWithOneSandLayerEachSide) {
   TempJobDir dir;
   DoatsuState state;
-  prepare(state, relieving_platform_cal());
+  prepare_input(state, relieving_platform_cal());
   const PassRows p = pass_rows(state);
   // The single landside layer reaches from 999.99 (the embankment) to the bottom -30; it is
   // split at the sea bottom -10, the residual water +1.33, the ground +3.0 and the slab
@@ -105,7 +105,7 @@ TEST(LayerRows, TieAndSuperstructureSplitsAndOverburdenFromTheGround) {
   t.items[1] = "2";
   t.items[33] = "1";  // no platform: no collapse plane from its rear
   DoatsuState state;
-  prepare(state, t);
+  prepare_input(state, t);
   const PassRows p = pass_rows(state);
   EXPECT_EQ(tops(p.active_n, p.active),
             (std::vector<double>{999.99, 3.0, 1.5, 1.33, -10.0, -30.0}));
@@ -127,7 +127,7 @@ TEST(LayerRows, TwoCasesBuildTheSameRowsAfresh) {
   TestCal t = relieving_platform_cal();
   t.items[4] = "3";
   DoatsuState state;
-  prepare(state, t);
+  prepare_input(state, t);
   case_range(state.cal.case_switch, state.first_case, state.end_case);
   EXPECT_EQ(state.first_case, 0);
   EXPECT_EQ(state.end_case, 2);
@@ -276,7 +276,7 @@ TEST(ActiveOverburden, BandBelowTheSeaBottomInCohesiveRows) {
   };
   for (const Case& c : cases) {
     DoatsuState state;
-    prepare(state, clay_band_cal(c.band_option, c.no_decrease));
+    prepare_input(state, clay_band_cal(c.band_option, c.no_decrease));
     EXPECT_EQ(state.cohesive_across_sea_bottom, 1);
     const PassRows p = pass_rows(state);
     ASSERT_EQ(tops(p.active_n, p.active),
@@ -301,7 +301,7 @@ TEST(ActiveOverburden, BandBelowTheSeaBottomInCohesiveRows) {
 TEST(FillShindo, WorkAreasFromTheRows) {
   TempJobDir dir;
   DoatsuState state;
-  prepare(state, relieving_platform_cal());
+  prepare_input(state, relieving_platform_cal());
   const PassRows p = pass_rows(state);
   ShindoWork active{};
   active.side = 0;

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "calc_testing.h"
 #include "coefficients.h"
 #include "collapse_angles.h"
 #include "common/frame.h"
@@ -20,19 +20,6 @@
 #include "state.h"
 
 namespace {
-
-double r3(double v) {
-  return round_dec(v, 3);
-}
-
-std::string fatal_message(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const FatalError& e) {
-    return e.message;
-  }
-  return "";
-}
 
 // Rows at +2, 0 (cohesive, c = 10 + 2/m below 0), -4, and the bottom at -10.
 int three_rows(ActiveRows& rows) {
@@ -69,7 +56,7 @@ TEST(SplitRowAt, InsideACohesiveRowTheBoundaryTakesTheCohesionAtItsLevel) {
   ActiveRows out{};
   const int n = three_rows(source);
   ASSERT_EQ(split_row_at(0.0, n, source, out, -1.2345), 5);
-  const double c = r3(10.0 + 2.0 * 1.2345);
+  const double c = round_dec(10.0 + 2.0 * 1.2345, 3);
   EXPECT_DOUBLE_EQ(out[1].c_top, 10.0);
   EXPECT_DOUBLE_EQ(out[1].c_bottom, c);
   EXPECT_DOUBLE_EQ(out[2].c_top, c);
@@ -89,17 +76,17 @@ TEST(SplitRowAt, OutsideTheRowsOrPastTheTableIsFatal) {
   ActiveRows source{};
   ActiveRows out{};
   const int n = three_rows(source);
-  EXPECT_NE(fatal_message([&] {
+  EXPECT_NE(fatal_text([&] {
               split_row_at(0.0, n, source, out, -10.0);
             }).find("棚版後部からの崩壊面と矢板との交点が検索できません"),
             std::string::npos);
-  EXPECT_NE(fatal_message([&] { split_row_at(0.0, n, source, out, 3.0); }), "");
+  EXPECT_NE(fatal_text([&] { split_row_at(0.0, n, source, out, 3.0); }), "");
   ActiveRows full{};
   for (int i = 0; i < kMaxLayerRows; ++i) {
     full[i].top = -i;
     full[i].thick = 1.0;
   }
-  EXPECT_NE(fatal_message([&] { split_row_at(0.0, kMaxLayerRows, full, out, -0.5); }).find("25"),
+  EXPECT_NE(fatal_text([&] { split_row_at(0.0, kMaxLayerRows, full, out, -0.5); }).find("25"),
             std::string::npos);
 }
 
@@ -163,12 +150,12 @@ TEST(PlatformM3Adjust, MissingOrFirstRowIsFatalAndMethodTwoChangesNothing) {
   for (int s_row : {-1, 0}) {
     auto s = m3_state();
     s->idx.row_m3 = s_row;
-    EXPECT_NE(fatal_message([&] { platform_m3_adjust(*s); }), "") << s_row;
+    EXPECT_NE(fatal_text([&] { platform_m3_adjust(*s); }), "") << s_row;
   }
   for (int t_row : {-1, 0}) {
     auto s = m3_state();
     s->idx.row_surcharge = t_row;
-    EXPECT_NE(fatal_message([&] { platform_m3_adjust(*s); }), "") << t_row;
+    EXPECT_NE(fatal_text([&] { platform_m3_adjust(*s); }), "") << t_row;
   }
   auto s = m3_state();
   s->cal.platform_method = 2;
@@ -267,7 +254,7 @@ double sand_angle() {
 }
 
 // Soil above the slab: 1.67 m at 18 and 0.83 m at 10 kN/m³.
-const double kAboveSlab = r3(1.67 * 18.0) + r3(0.83 * 10.0);
+const double kAboveSlab = round_dec(1.67 * 18.0, 3) + round_dec(0.83 * 10.0, 3);
 
 TEST(PlatformIteration, MethodTwoSandPlaneMeetsTheWallAtD0TanZeta) {
   PlatformPass pass(platform_cal(2), 0);
@@ -281,7 +268,7 @@ TEST(PlatformIteration, MethodTwoSandPlaneMeetsTheWallAtD0TanZeta) {
   EXPECT_EQ(s.idx.row_m3, -1);
 
   // Above the intersection neither the soil above the slab nor the surcharge.
-  const double at_level = r3(10.5 * 10.0) + r3(4.84 * 10.0);
+  const double at_level = round_dec(10.5 * 10.0, 3) + round_dec(4.84 * 10.0, 3);
   EXPECT_DOUBLE_EQ(pass.row(t - 1).ovb_bottom, at_level);
   EXPECT_DOUBLE_EQ(pass.row(t - 1).w_bottom, 0.0);
   EXPECT_DOUBLE_EQ(pass.row(t).ovb_top, at_level + kAboveSlab);
@@ -308,12 +295,13 @@ TEST(PlatformIteration, MethodThreeStretchesTheIntensitiesLinearlyBetweenTheLeve
   active_coefficients(s);
   platform_m3_adjust(s);
   const double ka = 0.2911;
-  const double p_s = r3(ka * r3(5.77 * 10.0));
-  const double p_t = r3(ka * (r3(10.5 * 10.0) + r3(4.84 * 10.0) + kAboveSlab + 10.0));
+  const double p_s = round_dec(ka * round_dec(5.77 * 10.0, 3), 3);
+  const double p_t = round_dec(
+      ka * (round_dec(10.5 * 10.0, 3) + round_dec(4.84 * 10.0, 3) + kAboveSlab + 10.0), 3);
   const ActiveResults& r = s.active_results;
   EXPECT_DOUBLE_EQ(r[sr].p_top, p_s);
   EXPECT_DOUBLE_EQ(r[t - 1].p_bottom, p_t);
-  const double at_sea_bottom = r3(p_s + (p_t - p_s) * (-5.27 + 10.0) / (-5.27 + 14.84));
+  const double at_sea_bottom = round_dec(p_s + (p_t - p_s) * (-5.27 + 10.0) / (-5.27 + 14.84), 3);
   EXPECT_DOUBLE_EQ(r[sr].p_bottom, at_sea_bottom);
   EXPECT_DOUBLE_EQ(r[sr + 1].p_top, at_sea_bottom);
 }
@@ -337,14 +325,14 @@ TEST(PlatformIteration, ZeroCollapseAngleIsFatal) {
   DoatsuCal cal = platform_cal(2);
   cal.clay_angle_normal_deg = 0.0;
   clay_below_slab(cal, 20.0);
-  const std::string text = fatal_message([&] { PlatformPass pass(cal, 0); });
+  const std::string text = fatal_text([&] { PlatformPass pass(cal, 0); });
   EXPECT_NE(text.find("崩壊面の角度が0.0"), std::string::npos) << text;
 }
 
 TEST(PlatformIteration, PlaneThatMissesTheWallIsFatal) {
   DoatsuCal cal = platform_cal(2);
   cal.platform_a = 60.0;
-  const std::string text = fatal_message([&] { PlatformPass pass(cal, 0); });
+  const std::string text = fatal_text([&] { PlatformPass pass(cal, 0); });
   EXPECT_NE(text.find("層の厚さが０"), std::string::npos) << text;
 }
 

@@ -4,21 +4,14 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "calc_testing.h"
 #include "tests/doatsu_test_cal.h"
 #include "tests/job_dir.h"
 
 namespace {
-
-std::vector<double> numbers(const std::string& line) {
-  std::vector<double> v;
-  std::istringstream in(line);
-  for (double x; in >> x;) v.push_back(x);
-  return v;
-}
 
 // Line 1 (kind, k' top, k' bottom, top, bottom) of each row of the seismic active block.
 std::vector<std::vector<double>> seismic_active_rows(const std::string& sik) {

@@ -5,16 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "calc_testing.h"
 #include "common/frame.h"
 #include "common/textfile.h"
 #include "formulas.h"
 #include "tests/job_dir.h"
 
 namespace {
-
-double deg(double d) {
-  return d * M_PI / 180.0;
-}
 
 struct LayerSpec {
   double top, bottom;

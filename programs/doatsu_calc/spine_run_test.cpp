@@ -4,16 +4,11 @@
 #include <sstream>
 
 #include "common/clock.h"
+#include "run_job.h"
 #include "tests/doatsu_test_cal.h"
 #include "tests/job_dir.h"
 
 namespace {
-
-RunResult run_job(const TestCal& cal, const std::string& answers = "") {
-  write_cal_data_inf_file("QUAY");
-  write_job_file("DOATSU.CAL", cal.text());
-  return run_built("doatsu_calc", answers);
-}
 
 bool stamp_untouched() {
   return read_job_file("CAL_DATA.INF") == "QUAY\nnote\n0\n0\n0\n0\n0\n0\n";

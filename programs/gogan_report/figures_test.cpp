@@ -14,12 +14,9 @@
 #include "report/stability_figure.h"
 #include "soktz_figure.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
-
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 bool contains(const std::vector<std::string>& lines, const std::string& part) {
   return std::any_of(lines.begin(), lines.end(),
@@ -114,8 +111,8 @@ TEST(SummaryFigure, ScalesAndPointsOfTheNormalCase) {
                                                            static_cast<int>(5900.0 - widest.x))));
   EXPECT_TRUE(contains(lines, " 検討点 -0.500"));
   EXPECT_FALSE(contains(lines, "6.060kN"));  // no residual water at the check point
-  EXPECT_TRUE(has(lines, "1"));
-  EXPECT_TRUE(has(lines, "2"));  // the two triangles of the pair
+  EXPECT_TRUE(has_line(lines, "1"));
+  EXPECT_TRUE(has_line(lines, "2"));  // the two triangles of the pair
   EXPECT_EQ(lines_of(read_job_file("GOGN1110.PDT"))[0], "[常  時]安定計算( -0.500m)総括図");
   EXPECT_EQ(lines_of(read_job_file("GOGN1110.PDT"))[3], "$1                  SOKTZ00.PZK");
 }
@@ -167,7 +164,7 @@ TEST(SummaryFigure, WholePlatformAndEmptyDiagrams) {
   for (DoahvmRow& r : sik.points[0].cases[0].doahvm.rows) r.p = 0.0;
   lines = soktz(sik, 0, 0, -0.5);
   expect_on_page(lines);
-  EXPECT_FALSE(has(lines, "1"));
+  EXPECT_FALSE(has_line(lines, "1"));
   EXPECT_TRUE(contains(lines, line_from(910.0, 950.0)));
 }
 
@@ -192,7 +189,7 @@ TEST(BlockDivisionFigure, HalvesNumbersAndNote) {
   sik.header.check_level[0] = 1.0;  // above R.W.L.: no buoyancy
   write_blk_z_figure(RunInfo{}, sik.header, sik.superstructure, sik.points[0], 0);
   lines = lines_of(read_job_file("BLK_Z0.PZK"));
-  EXPECT_TRUE(has(lines, "（この検討面で浮力は作用しない）"));
+  EXPECT_TRUE(has_line(lines, "（この検討面で浮力は作用しない）"));
   write_blk_z_figure(RunInfo{}, sik.header, sik.superstructure, sik.points[1], 1);
   EXPECT_EQ(lines_of(read_job_file("GOGN2300.PDT"))[0], "        外力及び棚重量    分割図");
   EXPECT_FALSE(contains(lines_of(read_job_file("BLK_Z1.PZK")), "検討点"));

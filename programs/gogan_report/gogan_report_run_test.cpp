@@ -1,11 +1,12 @@
 // Whole runs of gogan_report on GOGAN.SIK files written by the shared writer.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string>
 
 #include "formats/gogan_sik_fixture.h"
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -72,11 +73,8 @@ TEST(GoganReportRun, MomentLinesByModeWordAndPileMethod) {
       ASSERT_EQ(run_built("gogan_report").exit_code, 0);
       const auto lines = lines_of(read_job_file("GOGN2101.PDT"));
       const bool expected = std::string(word) != "USR" && std::string(word) != "usr" && method != 2;
-      const auto count = [&](const char* line) {
-        return std::count(lines.begin(), lines.end(), line);
-      };
-      EXPECT_EQ(count("$0  PG_SAYO4.PFM"), expected ? 1 : 0) << word << method;
-      EXPECT_EQ(count("$0  PG_KUIG1.PFM"), expected ? 1 : 0) << word << method;
+      EXPECT_EQ(count_line(lines, "$0  PG_SAYO4.PFM"), expected ? 1 : 0) << word << method;
+      EXPECT_EQ(count_line(lines, "$0  PG_KUIG1.PFM"), expected ? 1 : 0) << word << method;
     }
   }
 }

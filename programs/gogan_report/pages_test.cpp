@@ -4,7 +4,6 @@
 // cohesive row.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "pages_stability.h"
 #include "pages_weights.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -26,10 +26,6 @@ std::vector<std::string> page_lines(const std::function<void(TextWriter&)>& writ
   write(out);
   out.close();
   return lines_of(read_job_file("P.PDT"));
-}
-
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 // The field lines that follow the n-th placement of `name` (n from 0).
@@ -69,12 +65,12 @@ TEST(GoganPages, SoilAndCoefficientTablesMergeTheSplitLayer) {
     EXPECT_EQ(merged[0], "00    2.00");
     EXPECT_EQ(merged[1], "01    0.50");
     EXPECT_EQ(merged[2], "02    1.50");
-    EXPECT_TRUE(has(merged, c == 0 ? "08    27.000" : "07    27.000"));
+    EXPECT_TRUE(has_line(merged, c == 0 ? "08    27.000" : "07    27.000"));
     EXPECT_TRUE(
-        has(soil, c == 0 ? "00  (β =   0.0°, δ =  15.0°)" : "00  (β =   0.0°  δ =  15.0°)"));
+        has_line(soil, c == 0 ? "00  (β =   0.0°, δ =  15.0°)" : "00  (β =   0.0°  δ =  15.0°)"));
     const auto clay = fields_after(soil, row, 1);
-    EXPECT_TRUE(has(clay, "03  ───"));  // no φ for a cohesive row
-    EXPECT_TRUE(has(clay, c == 0 ? "05    20.000" : "04    20.000"));
+    EXPECT_TRUE(has_line(clay, "03  ───"));  // no φ for a cohesive row
+    EXPECT_TRUE(has_line(clay, c == 0 ? "05    20.000" : "04    20.000"));
 
     const auto coef = page_lines(
         [&](TextWriter& out) { pages_coefficient_table(out, kSik.header, face(c).active, c); });
@@ -90,15 +86,16 @@ TEST(GoganPages, PassiveSideKeepsItsRowsAndDashesCohesiveCoefficients) {
       page_lines([&](TextWriter& out) { pages_passive_pressure(out, whole(1).passive, 1); });
   EXPECT_EQ(lines[0], "$M2 受働土圧強度の算定");
   EXPECT_EQ(lines[1], "$1  JS_GDTJ.PFM     JS_GDTJ.PZK");
-  EXPECT_TRUE(has(lines, "00  (β =   0.0°  δ = -15.0°)"));
+  EXPECT_TRUE(has_line(lines, "00  (β =   0.0°  δ = -15.0°)"));
   const auto sand = fields_after(lines, "JS_GDTT2.PFM", 0);
-  EXPECT_TRUE(has(sand, "08    0.15"));
+  EXPECT_TRUE(has_line(sand, "08    0.15"));
   const auto clay = fields_after(lines, "JS_GDTT2.PFM", 1);
-  for (const char* f : {"08  ───", "09  ───", "10  ───", "11  ───"}) EXPECT_TRUE(has(clay, f)) << f;
+  for (const char* f : {"08  ───", "09  ───", "10  ───", "11  ───"})
+    EXPECT_TRUE(has_line(clay, f)) << f;
   // Two keep counts: soil 2 + 3 + 2·3 + 1, intensities 2 + 2 + 2·2 + 1.
-  EXPECT_TRUE(has(lines, "$R  12"));
-  EXPECT_TRUE(has(lines, "$R  9"));
-  EXPECT_TRUE(has(fields_after(lines, "JU_GDTP2.PFM", 1), "04  ────"));
+  EXPECT_TRUE(has_line(lines, "$R  12"));
+  EXPECT_TRUE(has_line(lines, "$R  9"));
+  EXPECT_TRUE(has_line(fields_after(lines, "JU_GDTP2.PFM", 1), "04  ────"));
 }
 
 // The apparent coefficient at a layer top lying at R.W.L. prints unless header code 2.
@@ -113,17 +110,17 @@ TEST(GoganPages, SeismicTablesByMethod) {
       pages_seismic_formula(out, h);
       pages_seismic_active(out, h, face(1).active, false);
     });
-    EXPECT_TRUE(has(lines, "$0  SHINDO3.PFM"));
-    EXPECT_TRUE(has(lines, "98    0.12"));
-    EXPECT_TRUE(has(lines, "$R  13"));  // HYOJN1 3 + HYOJN_HD 3 + 2 rows · 3 + blank 1
+    EXPECT_TRUE(has_line(lines, "$0  SHINDO3.PFM"));
+    EXPECT_TRUE(has_line(lines, "98    0.12"));
+    EXPECT_TRUE(has_line(lines, "$R  13"));  // HYOJN1 3 + HYOJN_HD 3 + 2 rows · 3 + blank 1
     const auto first = fields_after(lines, "HYOJN1.PFM");
     EXPECT_TRUE(first.empty());  // no side text at an intermediate check point
     const auto above = fields_after(lines, "HYOJN2.PFM", 0);  // 2.0 .. 0.5: above R.W.L.
-    EXPECT_TRUE(has(above, "04  ───"));
-    EXPECT_TRUE(has(above, "05  ───"));  // bottom at R.W.L. counts as above
+    EXPECT_TRUE(has_line(above, "04  ───"));
+    EXPECT_TRUE(has_line(above, "05  ───"));  // bottom at R.W.L. counts as above
     const auto at = fields_after(lines, "HYOJN2.PFM", 1);
-    EXPECT_TRUE(has(at, code == 2 ? "04  ───" : "04    0.15")) << code;
-    EXPECT_TRUE(has(at, "05    0.25"));
+    EXPECT_TRUE(has_line(at, code == 2 ? "04  ───" : "04    0.15")) << code;
+    EXPECT_TRUE(has_line(at, "05    0.25"));
   }
   h.seismic_method = 3;
   h.rwl = 0.6;
@@ -133,11 +130,11 @@ TEST(GoganPages, SeismicTablesByMethod) {
   });
   EXPECT_EQ(lines[0], "$R  15");  // ARAYOKO1 3 + H 3 + 2 · 3 + ARAYOKO3 2 + blank 1
   EXPECT_EQ(lines[2], "99  1) 主働側");
-  EXPECT_TRUE(has(lines, "99  2) 受働側"));
-  EXPECT_TRUE(has(lines, "$R  15"));
+  EXPECT_TRUE(has_line(lines, "99  2) 受働側"));
+  EXPECT_TRUE(has_line(lines, "$R  15"));
   const auto clay = fields_after(lines, "ARAYOKO2.PFM", 3);  // the passive cohesive row
   for (const char* f : {"07  ────", "08  ───", "09  ───", "10  ───", "11  ───"}) {
-    EXPECT_TRUE(has(clay, f)) << f;
+    EXPECT_TRUE(has_line(clay, f)) << f;
   }
 }
 
@@ -155,7 +152,7 @@ TEST(GoganPages, EarthForcesPrintPositiveRowsOnly) {
   }
   const auto lines = page_lines([&](TextWriter& out) { pages_earth_forces(out, t); });
   EXPECT_EQ(lines[0], "$R  16");
-  EXPECT_TRUE(has(lines, "$R   9"));
+  EXPECT_TRUE(has_line(lines, "$R   9"));
   const auto second = fields_after(lines, "PG_DAT2.PFM", 1);
   EXPECT_EQ(second[0], "00     2");
   EXPECT_EQ(second[1], "01   1/2   x    2.000   x    0.500");
@@ -176,17 +173,17 @@ TEST(GoganPages, ResidualWaterAndHydrodynamicPressure) {
   Dosui d = w.dosui;  // full part: Pdw 1.0 at 2.0 m, moment 2.0, intensity 3.0
   const auto plain =
       page_lines([&](TextWriter& out) { pages_hydrodynamic(out, kSik.header, d, -1.0); });
-  EXPECT_TRUE(has(plain, "$0  PG_DSUI1.PFM    PG_DSUI1.PZK"));
-  EXPECT_TRUE(has(plain, "13     2.000"));
+  EXPECT_TRUE(has_line(plain, "$0  PG_DSUI1.PFM    PG_DSUI1.PZK"));
+  EXPECT_TRUE(has_line(plain, "13     2.000"));
   d.above_removed = 1;
   d.above = {0.25, 0.5, 0.125, 1.5};
   const auto cut =
       page_lines([&](TextWriter& out) { pages_hydrodynamic(out, kSik.header, d, -1.0); });
-  EXPECT_TRUE(has(cut, "$0  PG_DSUI2.PFM    PG_DSUI2.PZK"));
-  EXPECT_TRUE(has(cut, "13     1.875"));  // 2.0 - 0.125
-  EXPECT_TRUE(has(cut, "11     3.000"));  // ground top 2.0 above the point at -1.0
-  EXPECT_TRUE(has(cut, "12     3.500"));
-  EXPECT_TRUE(has(cut, "14     0.750"));
+  EXPECT_TRUE(has_line(cut, "$0  PG_DSUI2.PFM    PG_DSUI2.PZK"));
+  EXPECT_TRUE(has_line(cut, "13     1.875"));  // 2.0 - 0.125
+  EXPECT_TRUE(has_line(cut, "11     3.000"));  // ground top 2.0 above the point at -1.0
+  EXPECT_TRUE(has_line(cut, "12     3.500"));
+  EXPECT_TRUE(has_line(cut, "14     0.750"));
 }
 
 // A force at the check-point level takes part only at the whole platform; H = 0 keeps a force
@@ -199,10 +196,10 @@ TEST(GoganPages, ExternalForcesTakePartAboveThePoint) {
         page_lines([&](TextWriter& out) { pages_external_forces(out, forces, whole); });
     // PG_EGAI 1, then each table its own: head 2 + forces + blank 1.
     EXPECT_EQ(lines[1], "$R  1");
-    EXPECT_TRUE(has(lines, "$R   4"));
-    EXPECT_TRUE(has(lines, whole ? "$R   5" : "$R   4"));
+    EXPECT_TRUE(has_line(lines, "$R   4"));
+    EXPECT_TRUE(has_line(lines, whole ? "$R   5" : "$R   4"));
     EXPECT_EQ(fields_after(lines, "PG_EGAI1.PFM", 0)[0], "00  B                   ");  // H only B
-    EXPECT_EQ(has(lines, "00  A                   "), whole);
+    EXPECT_EQ(has_line(lines, "00  A                   "), whole);
   }
   forces.pop_back();
   const auto none = page_lines([&](TextWriter& out) { pages_external_forces(out, forces, false); });
@@ -245,5 +242,5 @@ TEST(GoganPages, BalanceDepthAtABoundaryOrInsideALayer) {
   EXPECT_EQ(f[0], "00   -6.000");
   EXPECT_EQ(f[1], "01   -8.000");
   EXPECT_EQ(f.back(), "10   -7.250");
-  EXPECT_TRUE(has(f, "09    2.00"));
+  EXPECT_TRUE(has_line(f, "09    2.00"));
 }

@@ -19,7 +19,7 @@ CollapseLayerTable table_of(const std::vector<CollapseRow>& rows) {
   return t;
 }
 
-std::string fatal_text(const CollapseLayerTable& t, double start) {
+std::string trace_fatal_text(const CollapseLayerTable& t, double start) {
   try {
     trace_failure_plane(t, start, "JYO_TOSS.DAT");
   } catch (const FatalError& e) {
@@ -52,16 +52,16 @@ TEST(FailurePlane, StartRowAndFailures) {
   };
   // Within 0.00001 of the last row's bottom: that row; exactly at row 1's top: the row above.
   for (const Case& c : {Case{10.000004, 1}, Case{5.0, 0}, Case{7.5, 1}}) {
-    ASSERT_EQ(fatal_text(t, c.start), "");
+    ASSERT_EQ(trace_fatal_text(t, c.start), "");
     const CollapseRow& r = t.rows[static_cast<std::size_t>(c.row)];
     const double x =
         (c.start - r.top_depth) / std::tan((r.angle_top + r.angle_bottom) / 2 * kRadPerDegree);
     EXPECT_EQ(lines_of(read_job_file("JYO_TOSS.DAT"))[1], format("%f %f", r.top_depth, x))
         << c.start;
   }
-  EXPECT_EQ(fatal_text(t, 10.5), "(ERROR)-崩壊面立ち上げ位置が検索できません.");
+  EXPECT_EQ(trace_fatal_text(t, 10.5), "(ERROR)-崩壊面立ち上げ位置が検索できません.");
   // Row 0 does not begin at the reference level: the lines so far stay in the file.
-  EXPECT_EQ(fatal_text(table_of({{1, 5, 60, 60}, {5, 10, 30, 30}}), 10.0),
+  EXPECT_EQ(trace_fatal_text(table_of({{1, 5, 60, 60}, {5, 10, 30, 30}}), 10.0),
             "(ERROR)-タイ材位置が検索できません.");
   EXPECT_EQ(lines_of(read_job_file("JYO_TOSS.DAT")).size(), 5u);
 }
@@ -70,14 +70,14 @@ TEST(FailurePlane, RowWithoutACollapseAngleIsFatal) {
   TempJobDir dir;
   for (const CollapseRow bad : {CollapseRow{0, 5, 0.0, 0.0}, CollapseRow{0, 5, -10.0, 5.0},
                                 CollapseRow{0, 5, 95.0, 90.0}}) {
-    const std::string message = fatal_text(table_of({bad, {5, 10, 30, 30}}), 10.0);
+    const std::string message = trace_fatal_text(table_of({bad, {5, 10, 30, 30}}), 10.0);
     EXPECT_NE(message.find("崩壊角データファイル(TNZITA.DAT)の地震時 1 行目"), std::string::npos)
         << utf8(message);
     EXPECT_NE(message.find("崩壊角が求められていません"), std::string::npos);
     EXPECT_EQ(read_job_file("JYO_TOSS.DAT"), "");  // no inf, no NaN
   }
   // A row below the start is not crossed: its angle does not matter.
-  EXPECT_EQ(fatal_text(table_of({{0, 5, 60, 60}, {5, 10, 0, 0}}), 5.0), "");
+  EXPECT_EQ(trace_fatal_text(table_of({{0, 5, 60, 60}, {5, 10, 0, 0}}), 5.0), "");
 }
 
 TEST(CollapseBlock, LevelsBecomeDepthsAndCutBlocksAreFatal) {

@@ -23,7 +23,7 @@ std::unique_ptr<Read> read_text(const std::string& text) {
   return r;
 }
 
-std::string fatal_text(const std::string& text) {
+std::string read_fatal_text(const std::string& text) {
   try {
     read_text(text);
   } catch (const FatalError& e) {
@@ -100,8 +100,9 @@ TEST(ReadHikaeCal, BadInputEndsTheRunNamingTheItem) {
   {  // a list running past the end of the file
     const std::string text = relieving_platform_hikae_cal().text();
     const std::string head = text.substr(0, text.find("$ item 63\n"));
-    EXPECT_NE(fatal_text(head + "3 label\n1\n").find("途中で終わっています(項目64(未使用リスト 2)"),
-              std::string::npos);
+    EXPECT_NE(
+        read_fatal_text(head + "3 label\n1\n").find("途中で終わっています(項目64(未使用リスト 2)"),
+        std::string::npos);
   }
   struct Case {
     void (*change)(TestHikaeCal&);
@@ -146,7 +147,7 @@ TEST(ReadHikaeCal, BadInputEndsTheRunNamingTheItem) {
     c.change(t);
     std::string text = t.text();
     text.resize(text.size() - c.cut.size());
-    const std::string message = fatal_text(text);
+    const std::string message = read_fatal_text(text);
     EXPECT_NE(message.find(c.expected), std::string::npos) << utf8(message);
   }
 }

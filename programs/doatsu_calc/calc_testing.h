@@ -1,0 +1,40 @@
+// Small helpers of the tests of doatsu_calc's steps and runs.
+#pragma once
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/frame.h"
+
+inline double deg(double d) {
+  return d * M_PI / 180.0;
+}
+
+// Rounding to three places worked out apart from the program's own rounding.
+inline double round3(double v) {
+  return std::round(v * 1000.0) / 1000.0;
+}
+
+// The numbers of a line, up to the first token that is not one.
+inline std::vector<double> numbers(const std::string& line) {
+  std::vector<double> v;
+  const char* p = line.c_str();
+  for (char* end = nullptr;; p = end) {
+    const double x = std::strtod(p, &end);
+    if (end == p) break;
+    v.push_back(x);
+  }
+  return v;
+}
+
+// The message of the fatal stop of `step`, or "" when it goes through.
+std::string fatal_text(auto&& step) {
+  try {
+    step();
+  } catch (const FatalError& e) {
+    return e.message;
+  }
+  return "";
+}
