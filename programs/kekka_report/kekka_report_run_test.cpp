@@ -8,6 +8,7 @@
 #include "kek_fixtures.h"
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 #include "tests/test_kuihan_cal.h"
 
 namespace {
@@ -89,23 +90,19 @@ TEST(KekkaReportRun, AnchorSheetPileStructure) {
             trials.end());
 }
 
-std::ptrdiff_t count_of(const std::vector<std::string>& lines, const std::string& line) {
-  return std::count(lines.begin(), lines.end(), line);
-}
-
 // The pile part of WBRM0000.PDT carries KUIHAN.KEK's numbers: one table per pile and check, the
 // head displacement, and each pile's checked forces and embedment levels.
 void expect_pile_pages_carry_kuihan_kek(const std::vector<std::string>& results, int cases) {
   const kuihan_kek kek = read_kuihan_kek("KUIHAN.KEK is missing");
   const auto n = static_cast<std::ptrdiff_t>(kek.stresses.size());
   const std::string digit = cases == 2 ? "1" : "2";
-  EXPECT_EQ(count_of(results, "$0  KKEKKA" + digit + "3.PFM"), n);
-  EXPECT_EQ(count_of(results, "$0  KKEKKA" + digit + (kek.joint_method == 1 ? "6" : "7") + ".PFM"),
+  EXPECT_EQ(count_line(results, "$0  KKEKKA" + digit + "3.PFM"), n);
+  EXPECT_EQ(count_line(results, "$0  KKEKKA" + digit + (kek.joint_method == 1 ? "6" : "7") + ".PFM"),
             n);
   const auto flagged = std::count_if(kek.bearing.begin(), kek.bearing.end(),
                                      [](const KekBearing& b) { return b.flags[2]; });
-  EXPECT_EQ(count_of(results, "$0  KKEKKA" + digit + "4.PFM"), flagged);
-  EXPECT_EQ(count_of(results, format("00  %8.3f", kek.head_displacement[0])), 1);
+  EXPECT_EQ(count_line(results, "$0  KKEKKA" + digit + "4.PFM"), flagged);
+  EXPECT_EQ(count_line(results, format("00  %8.3f", kek.head_displacement[0])), 1);
   const std::string text = read_job_file("WBRM0000.PDT");
   for (std::size_t i = 0; i < kek.stresses.size(); ++i) {
     const KekBearing& b = kek.bearing[i];

@@ -8,20 +8,16 @@
 
 #include "bearing.h"
 #include "kuihan_calc.h"
+#include "pile_test_numbers.h"
 #include "stress.h"
 #include "tests/job_dir.h"
 #include "tests/test_kuihan_cal.h"
 
 namespace {
 
-const double kDeg = M_PI / 180.0;
 const double kT10 = std::tan(10.0 * kDeg);
 const double kC10 = std::cos(10.0 * kDeg);
 const double kT25 = std::tan(25.0 * kDeg);
-
-double r3(double v) {
-  return std::round(v * 1000.0) / 1000.0;
-}
 
 // Three φ800 × 12 piles: P1 vertical at 2.0 and P2 at 4.0 battered 10° with the toe seaward
 // (input -10.0), both 20 m, and P3 at 6.0, 10.0 m long, battered 10° with the toe landward

@@ -5,23 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
-#include "common/frame.h"
+#include "failure_of.h"
 #include "invert_matrix.h"
+#include "pile_test_numbers.h"
 
 namespace {
-
-const double kEi = 2.0e8 * 0.002;  // E·I of a φ800-class pile (kN·m²)
-
-std::string failure_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const FatalError& e) {
-    return e.message;
-  }
-  return "";
-}
 
 Matrix4 mul(const Matrix4& a, const Matrix4& b) {
   Matrix4 out{};
@@ -85,7 +74,7 @@ TEST(FieldMatrix, Identities) {
                      1e-6, "β → 0");
 }
 
-elm uniform_pile(double beta, double length, int elements, int tip) {
+elm pile_with_tip(double beta, double length, int elements, int tip) {
   elm p;
   p.tip_condition = tip;
   for (int k = 0; k < elements; ++k) {
@@ -105,7 +94,7 @@ elm uniform_pile(double beta, double length, int elements, int tip) {
 TEST(TipCondition, SpringsOfKnownCases) {
   // No soil, fixed tip: the cantilever's 12EI/L³, 6EI/L², 4EI/L (K3, K4, K1, K2 in that order).
   const double l = 10.0;
-  TransferWork free_beam = pile_field_matrices(uniform_pile(0.0, l, 2, 3));
+  TransferWork free_beam = pile_field_matrices(pile_with_tip(0.0, l, 2, 3));
   const auto k = apply_tip_condition(0, 0.0, 0.0, free_beam);
   EXPECT_NEAR(std::fabs(k[2]), 12.0 * kEi / (l * l * l), 1e-6);
   EXPECT_NEAR(std::fabs(k[3]), 6.0 * kEi / (l * l), 1e-6);
@@ -114,7 +103,7 @@ TEST(TipCondition, SpringsOfKnownCases) {
   // A long pile (βL = 6.3) has Chang's head springs whatever its tip.
   const double beta = 0.3;
   for (int tip : {1, 2, 3}) {
-    TransferWork w = pile_field_matrices(uniform_pile(beta, 21.0, 7, tip));
+    TransferWork w = pile_field_matrices(pile_with_tip(beta, 21.0, 7, tip));
     const auto s = apply_tip_condition(0, 0.0, 0.0, w);
     EXPECT_NEAR(std::fabs(s[2]) / (4.0 * kEi * beta * beta * beta), 1.0, 0.01) << tip;
     EXPECT_NEAR(std::fabs(s[3]) / (2.0 * kEi * beta * beta), 1.0, 0.01) << tip;
@@ -130,7 +119,7 @@ TEST(TipCondition, SolvedPileMeetsItsTip) {
     int b;
   } cases[] = {{1, 2, 3}, {2, 0, 2}, {3, 0, 1}};
   for (const auto& c : cases) {
-    TransferWork w = pile_field_matrices(uniform_pile(0.25, 8.0, 4, c.tip));
+    TransferWork w = pile_field_matrices(pile_with_tip(0.25, 8.0, 4, c.tip));
     apply_tip_condition(1, 35.0, -120.0, w);
     ASSERT_EQ(w.states.size(), 5u);
     EXPECT_DOUBLE_EQ(w.states[0][2], 35.0);
@@ -143,7 +132,7 @@ TEST(TipCondition, SolvedPileMeetsItsTip) {
 
 TEST(TipCondition, SingularAndUnknown) {
   // A free pile without soil has no springs: its head state cannot be solved for.
-  TransferWork w = pile_field_matrices(uniform_pile(0.0, 10.0, 2, 1));
+  TransferWork w = pile_field_matrices(pile_with_tip(0.0, 10.0, 2, 1));
   EXPECT_EQ(failure_of([&] { apply_tip_condition(1, 0.0, -100.0, w); }),
             "(ERROR)-ピボットが小さすぎます.");
   w.tip_condition = 4;
@@ -152,7 +141,7 @@ TEST(TipCondition, SingularAndUnknown) {
 }
 
 TEST(StateAtDepth, ElementEndsAndBeyond) {
-  const elm p = uniform_pile(0.25, 8.0, 4, 1);
+  const elm p = pile_with_tip(0.25, 8.0, 4, 1);
   TransferWork w = pile_field_matrices(p);
   apply_tip_condition(1, 0.0, -100.0, w);
   int index = -1;
@@ -206,7 +195,7 @@ TEST(Chang, DerivativesAndTheGround) {
 // displacement, slope, moment and shear agree along it (the slope varies, it is no constant).
 TEST(Chang, AgreesWithALongFinitePile) {
   const double beta = 0.3, h_force = 100.0;
-  const elm p = uniform_pile(beta, 21.0, 21, 1);
+  const elm p = pile_with_tip(beta, 21.0, 21, 1);
   TransferWork w = pile_field_matrices(p);
   apply_tip_condition(1, 0.0, -h_force, w);
   for (double z : {0.0, 1.0, 2.6, 5.0, 8.0}) {

@@ -6,15 +6,13 @@
 #include <cmath>
 
 #include "common/frame.h"
+#include "pile_test_numbers.h"
 #include "tip_check.h"
 
 namespace {
 
 double r1(double v) {
   return std::round(v * 10.0) / 10.0;
-}
-double r3(double v) {
-  return std::round(v * 1000.0) / 1000.0;
 }
 
 Segment segment(double length, double n, double c, int flag) {
@@ -133,7 +131,7 @@ TEST(DrivenPile, NoFlaggedLayerAndTipInClay) {
   EXPECT_DOUBLE_EQ(b.ru_layer, r1(60.0 * 15.5 * u + 60.0 * 8.0 * ap));
 }
 
-struct TipCase {
+struct TipResistanceCase {
   int driving;
   int sri;
   double a;
@@ -142,7 +140,7 @@ struct TipCase {
 };
 
 TEST(InnerExcavation, TipResistanceByMethod) {
-  const TipCase cases[] = {
+  const TipResistanceCase cases[] = {
       {2, 1, 8.0, 40.0, 300.0 * 40.0},  // a over 5 counts 5
       {2, 2, 60.0, 100.0, 7500.0},      // a over 50 counts 50
       {2, 3, 20.0, 100.0, 4000.0},
@@ -151,7 +149,7 @@ TEST(InnerExcavation, TipResistanceByMethod) {
       {2, 6, 0.0, 100.0, 5000.0},
       {3, 0, 1.25, 40.0, 200.0 * 1.25 * 40.0},
   };
-  for (const TipCase& c : cases) {
+  for (const TipResistanceCase& c : cases) {
     KuihanCal cal = driven_cal();
     cal.driving_method = c.driving;
     cal.nkbr_sri = c.sri;

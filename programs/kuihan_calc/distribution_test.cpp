@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-namespace {
+#include "pile_test_numbers.h"
 
-const double kE = 2.0e8, kI = 0.002, kEi = kE * kI;
+namespace {
 
 elm uniform_pile(double beta, double length, double protrusion, int elements) {
   elm p;

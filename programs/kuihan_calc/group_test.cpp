@@ -7,15 +7,15 @@
 
 #include "beam.h"
 #include "common/frame.h"
+#include "pile_test_numbers.h"
 #include "springs.h"
 #include "std_method.h"
 
 namespace {
 
-const double kE = 2.0e8, kI = 0.002, kEi = kE * kI;
 const double kRad = M_PI / 180.0;
 
-elm uniform_pile(double beta, double length, double protrusion) {
+elm five_element_pile(double beta, double length, double protrusion) {
   elm p;
   p.tip_condition = 1;
   p.protrusion = protrusion;
@@ -42,13 +42,13 @@ TEST(Springs, ChangIsTheInverseOfTheFreeHeadFlexibility) {
     const double c12 = v * v / (2.0 * kEi * beta * beta);
     const double c22 = v / (kEi * beta);
     const double det = c11 * c22 - c12 * c12;
-    const auto k = k124_chang(uniform_pile(beta, 20.0, h), kEi);  // K3, K4, K1, K2
+    const auto k = k124_chang(five_element_pile(beta, 20.0, h), kEi);  // K3, K4, K1, K2
     EXPECT_NEAR(k[2], c22 / det, 0.001) << h;
     EXPECT_NEAR(k[3], c12 / det, 0.002) << h;
     EXPECT_DOUBLE_EQ(k[0], k[3]);
     EXPECT_NEAR(k[1], c11 / det, 0.001) << h;
   }
-  const auto k0 = k124_chang(uniform_pile(0.3, 20.0, 0.0), kEi);
+  const auto k0 = k124_chang(five_element_pile(0.3, 20.0, 0.0), kEi);
   EXPECT_NEAR(k0[2], 4.0 * kEi * 0.027, 0.001);
   EXPECT_NEAR(k0[3], 2.0 * kEi * 0.09, 0.001);
   EXPECT_NEAR(k0[1], 2.0 * kEi * 0.3, 0.001);
@@ -56,11 +56,11 @@ TEST(Springs, ChangIsTheInverseOfTheFreeHeadFlexibility) {
 
 TEST(Springs, AxialSpringInSeries) {
   // 1/Kv = h/(A·E) + Le/(a·A·E), a = 0.014·r + 0.78 for a driven pile, r = Le/D.
-  const elm p = uniform_pile(0.3, 20.0, 4.0);
+  const elm p = five_element_pile(0.3, 20.0, 4.0);
   const double a = 0.014 * (16.0 / 0.8) + 0.78;
   EXPECT_NEAR(1.0 / axial_spring(p, kE, 1, 0), 4.0 / (0.03 * kE) + 16.0 / (a * 0.03 * kE), 1e-15);
   // A short pile: r = 10.
-  const elm short_pile = uniform_pile(0.3, 5.0, 0.0);
+  const elm short_pile = five_element_pile(0.3, 5.0, 0.0);
   EXPECT_NEAR(axial_spring(short_pile, kE, 2, 1), (0.010 * 10 + 0.36) * 0.03 * kE / 5.0, 1e-6);
 }
 
@@ -137,7 +137,7 @@ TEST(GroupMethod, OneVerticalPileAtTheOrigin) {
 // With Chang's springs at h = 0, δx = H/(2EIβ³).
 TEST(GroupMethod, ChangPileDisplacement) {
   KuihanState state = group_state({0.0}, {0.0});
-  state.models[0].springs[0] = k124_chang(uniform_pile(0.3, 20.0, 0.0), kEi);
+  state.models[0].springs[0] = k124_chang(five_element_pile(0.3, 20.0, 0.0), kEi);
   state.models[0].flexibility = group_stiffness(state.models[0], state.corroded);
   state.load_cases = {load(800.0, 120.0, 0.0, 0.0)};
   state.results.assign(1, {});
@@ -187,7 +187,7 @@ KuihanState standard_state(double h) {
   state.cal.pile_method = 2;
   state.ki_cases = {KiCase{}};
   state.models.assign(1, {});
-  state.models[0].std_corroded = {uniform_pile(0.3, 20.0, h), uniform_pile(0.4, 20.0, h)};
+  state.models[0].std_corroded = {five_element_pile(0.3, 20.0, h), five_element_pile(0.4, 20.0, h)};
   state.models[0].std_uncorroded = state.models[0].std_corroded;
   state.modes.embed_target = 3.0;
   group_centre(state, true);
@@ -246,7 +246,7 @@ TEST(StandardMethod, ResultantThroughTheCentreAndNoLever) {
   one.cal.pile_method = 2;
   one.ki_cases = {KiCase{}};
   one.models.assign(1, {});
-  one.models[0].std_corroded = {uniform_pile(0.3, 20.0, 0.0)};
+  one.models[0].std_corroded = {five_element_pile(0.3, 20.0, 0.0)};
   one.models[0].std_uncorroded = one.models[0].std_corroded;
   group_centre(one, true);
   one.load_cases = {load(1000.0, 200.0, 1200.0, 0.0)};

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
-#include "common/frame.h"
+#include "failure_of.h"
 
 namespace {
 
@@ -14,16 +13,7 @@ double r2(double v) {
   return std::round(v * 100.0) / 100.0;
 }
 
-std::string failure_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const FatalError& e) {
-    return e.message;
-  }
-  return "";
-}
-
-PileRow pile() {
+PileRow joint_pile() {
   PileRow p;
   p.d = 0.8;
   p.t = 0.012;
@@ -44,7 +34,7 @@ KuihanCal cal(double sigma_ck) {
 }
 
 TEST(JointAsd, StressesByHand) {
-  const PileRow p = pile();
+  const PileRow p = joint_pile();
   kui_tou t;
   joint_check_asd(0, 1200.0, 80.0, 30.0, p, cal(24.0), t);
   EXPECT_EQ(t.direction, 1);
@@ -76,11 +66,11 @@ TEST(JointAsd, StressesByHand) {
 
 TEST(JointAsd, Refusals) {
   kui_tou t;
-  EXPECT_EQ(failure_of([&] { joint_check_asd(0, 1.0, 1.0, 1.0, pile(), cal(40.5), t); }),
+  EXPECT_EQ(failure_of([&] { joint_check_asd(0, 1.0, 1.0, 1.0, joint_pile(), cal(40.5), t); }),
             "(ERROR)-コンクリート基準強度が 40N/mm2よりも大きい.");
-  EXPECT_EQ(failure_of([&] { joint_check_asd(0, 1.0, 1.0, 1.0, pile(), cal(17.9), t); }),
+  EXPECT_EQ(failure_of([&] { joint_check_asd(0, 1.0, 1.0, 1.0, joint_pile(), cal(17.9), t); }),
             "(ERROR)-コンクリート基準強度が 18N/mm2よりも小さい.");
-  PileRow p = pile();
+  PileRow p = joint_pile();
   p.embed_length = 0.0;
   EXPECT_EQ(failure_of([&] { joint_check_asd(0, 1.0, 1.0, 1.0, p, cal(24.0), t); }),
             "杭の埋め込み長が 0.000000mなので計算できません");
@@ -118,7 +108,7 @@ TEST(JointLsd, CombinationsAndTheKeptOne) {
 }
 
 TEST(JointLsd, ChecksByHand) {
-  PileRow p = pile();
+  PileRow p = joint_pile();
   p.h_push = 0.05;
   kui_tou t;
   joint_check_lsd(0, 1200.0, 80.0, 30.0, p, cal(24.0), lsd(), t);

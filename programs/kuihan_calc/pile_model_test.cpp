@@ -4,23 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
-#include "common/frame.h"
+#include "failure_of.h"
+#include "pile_test_numbers.h"
 #include "tip_check.h"
 
 namespace {
-
-const double kDeg = M_PI / 180.0;
-
-std::string failure_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const FatalError& e) {
-    return e.message;
-  }
-  return "";
-}
 
 TEST(PileModel, BatterFactor) {
   EXPECT_DOUBLE_EQ(batter_factor(10.0, 1000.0), 740.0);    // 1 - 0.026 · 10, lower band

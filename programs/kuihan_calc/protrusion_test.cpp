@@ -7,11 +7,10 @@
 
 #include "common/frame.h"
 #include "common/textfile.h"
+#include "pile_test_numbers.h"
 #include "tests/job_dir.h"
 
 namespace {
-
-const double kDeg = M_PI / 180.0;
 
 // From depth 12.5 at the wall up to 4.5 at offset 4.619, then to the head at 9.119.
 CollapsePoints test_line() {

@@ -6,10 +6,9 @@
 #include <cmath>
 
 #include "common/frame.h"
+#include "pile_test_numbers.h"
 
 namespace {
-
-const double kDeg = M_PI / 180.0;
 
 // `angle` as KUIHAN.CAL gives it: positive puts the toe landward of the head.
 PileRow pile(double x, double angle, double length, double lu = 0.0, int two_section = 0) {

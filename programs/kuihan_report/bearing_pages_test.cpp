@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lines_after.h"
 #include "tests/job_dir.h"
 
 namespace {
@@ -21,7 +22,8 @@ SikBearing driven_pile() {
   return b;
 }
 
-std::vector<std::string> written(const SikBearing& b, int driving, int c = 0, int pile = 0) {
+std::vector<std::string> written_bearing(const SikBearing& b, int driving, int c = 0,
+                                         int pile = 0) {
   TempJobDir dir;
   KuihanReport state;
   state.header.driving_method = driving;
@@ -35,15 +37,8 @@ std::vector<std::string> written(const SikBearing& b, int driving, int c = 0, in
   return lines_of(read_job_file("T.PDT"));
 }
 
-std::vector<std::string> after(const std::vector<std::string>& lines, const std::string& at,
-                               std::size_t count) {
-  const auto it = std::find(lines.begin(), lines.end(), at);
-  if (it == lines.end() || lines.end() - it <= static_cast<long>(count)) return {};
-  return std::vector<std::string>(it + 1, it + 1 + static_cast<long>(count));
-}
-
 TEST(BearingPages, DashesAndThePushInCheckAtEquality) {
-  const auto lines = written(driven_pile(), 1);
+  const auto lines = written_bearing(driven_pile(), 1);
   EXPECT_EQ(lines[0], "$M1 各杭毎の支持力の検討");
   EXPECT_EQ(
       after(lines, "$0  CW_SIJ0M.PFM", 2),
@@ -62,7 +57,7 @@ TEST(BearingPages, PullOutSplitWeightAndTheSeismicPage) {
   b.weights.push_back({0.0223, 77.0, 8.0, 10.0, 8.0, 9.0});
   b.w = 29.0;
   b.last[4] = 480.0;  // |N| = Ra
-  const auto lines = written(b, 2, 1, 0);
+  const auto lines = written_bearing(b, 2, 1, 0);
   EXPECT_EQ(lines[0], "$M2 地震時");
   EXPECT_EQ(lines[1], "$1  BLANK00.PFM");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "01  軸方向引き抜き支持力"), lines.end());
@@ -90,9 +85,9 @@ struct TemplateCase {
   const char* formula;
 };
 
-class BearingTemplates : public testing::TestWithParam<TemplateCase> {};
+class BearingFormulaTemplates : public testing::TestWithParam<TemplateCase> {};
 
-TEST_P(BearingTemplates, Chosen) {
+TEST_P(BearingFormulaTemplates, Chosen) {
   const TemplateCase& tc = GetParam();
   TempJobDir dir;
   KuihanReport state;
@@ -118,7 +113,7 @@ TEST_P(BearingTemplates, Chosen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Choices, BearingTemplates,
+    Choices, BearingFormulaTemplates,
     testing::Values(TemplateCase{1, 0, 0, 0, 0, 1, "CW_SIJ04.PFM", "CW_SIJ07.PFM"},
                     TemplateCase{5, 0, 1, 0, 0, 1, "CW_SIJ04.PFM", "CW_SIJ08.PFM"},
                     TemplateCase{1, 1, 0, 1, 0, 1, "CW_SIJ62.PFM", "CW_SIJ09.PFM"},
@@ -136,7 +131,7 @@ TEST(BearingPages, GroupsByDrivingMethod) {
   EXPECT_EQ(bearing_group(7), BearingGroup::embedded);
   EXPECT_EQ(bearing_group(4), BearingGroup::none);
   // The embedded pile puts its weight page inside the formula page and has no CW_SIJ52.
-  const auto lines = written(driven_pile(), 3);
+  const auto lines = written_bearing(driven_pile(), 3);
   const auto formula = std::find(lines.begin(), lines.end(), "$0  CW_SIJ21.PFM");
   const auto weight = std::find(lines.begin(), lines.end(), "$0  CW_SIJ50.PFM");
   const auto rest = std::find(lines.begin(), lines.end(), "$0  CW_SIJ53.PFM");

@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
-
-bool has_line(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // Four lengths of 0.1 m at k = 100: 10-unit spans, each text (5 characters, 150 units wide)
 // overlapping the ones before it: tiers 1, 2, 3 and then 4.

@@ -8,6 +8,7 @@
 #include "report/page_data.h"
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -77,10 +78,6 @@ std::vector<int> keep_counts(const std::vector<std::string>& lines) {
     if (l.starts_with("$R")) out.push_back(std::atoi(l.c_str() + 2));
   }
   return out;
-}
-
-bool has_line(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 class ConditionPages : public testing::TestWithParam<PageCase> {};

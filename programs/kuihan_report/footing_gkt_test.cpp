@@ -6,6 +6,7 @@
 
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ SikJointLsd joints(int cases, std::array<int, 4> switches) {
   return j;
 }
 
-std::vector<std::string> chapter(int cases, std::array<int, 4> switches) {
+std::vector<std::string> gkt_chapter(int cases, std::array<int, 4> switches) {
   KuihanReport state;
   state.counts = {cases, 2, 0};
   write_footing_chapter_gkt(state, joints(cases, switches));
@@ -50,13 +51,9 @@ std::vector<std::string> chapter(int cases, std::array<int, 4> switches) {
                                 : std::vector<std::string>{};
 }
 
-long count(const std::vector<std::string>& l, const std::string& line) {
-  return std::count(l.begin(), l.end(), line);
-}
-
 TEST(FootingGkt, NoSwitchNoChapter) {
   TempJobDir dir;
-  EXPECT_TRUE(chapter(2, {0, 0, 0, 0}).empty());
+  EXPECT_TRUE(gkt_chapter(2, {0, 0, 0, 0}).empty());
   EXPECT_FALSE(exists("GKT_ZU.PZK"));
 }
 
@@ -68,26 +65,26 @@ TEST(FootingGkt, OnlyTheEdgeCheckWithoutEdgePile) {
   j.cases[0].piles[1].condition[1] = 0;
   write_footing_chapter_gkt(state, j);
   const auto l = lines_of(read_job_file("KUIH6000.PDT"));
-  EXPECT_EQ(count(l, "$0  CW_GKT02.PFM") + count(l, "$1  CW_GKT02.PFM"), 2);
-  EXPECT_EQ(count(l, "$0  CW_GKT06.PFM"), 0);
+  EXPECT_EQ(count_line(l, "$0  CW_GKT02.PFM") + count_line(l, "$1  CW_GKT02.PFM"), 2);
+  EXPECT_EQ(count_line(l, "$0  CW_GKT06.PFM"), 0);
   EXPECT_EQ(l.back(), "$E");
 }
 
 TEST(FootingGkt, ChecksAtEqualityAndTheCounts) {
   TempJobDir dir;
-  const auto l = chapter(1, {1, 1, 1, 1});
+  const auto l = gkt_chapter(1, {1, 1, 1, 1});
   // Checks 1-3 on both piles pass at equality, check 4 on the edge pile.
-  EXPECT_EQ(count(l, "21  OK "), 7);
-  EXPECT_EQ(count(l, "21  OUT"), 0);
-  EXPECT_EQ(count(l, "99   4)"), 1);
+  EXPECT_EQ(count_line(l, "21  OK "), 7);
+  EXPECT_EQ(count_line(l, "21  OUT"), 0);
+  EXPECT_EQ(count_line(l, "99   4)"), 1);
   // Nine components shown (上載荷重 is below 0.0001 throughout): 9 + 4 lines. The design values
   // of V: nine rows per pile, 9·2 + 3·2 + 2 lines.
-  EXPECT_EQ(count(l, "00  上載荷重"), 0);
-  EXPECT_EQ(count(l, "$R  13"), 1);
-  EXPECT_EQ(count(l, "$R  26"), 2);  // V and H; M has no value above 0.0001
+  EXPECT_EQ(count_line(l, "00  上載荷重"), 0);
+  EXPECT_EQ(count_line(l, "$R  13"), 1);
+  EXPECT_EQ(count_line(l, "$R  26"), 2);  // V and H; M has no value above 0.0001
   // One case: the summary keeps the pile count + 7 lines (+ 6 would miss a line of its
   // four-line head).
-  EXPECT_EQ(count(l, "$R  9"), 1);
+  EXPECT_EQ(count_line(l, "$R  9"), 1);
   check_page_data(TemplateSource::job_and_suite);
 }
 

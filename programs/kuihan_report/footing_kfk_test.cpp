@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -57,28 +58,24 @@ std::vector<std::string> chapter(int cases) {
   return lines_of(read_job_file("KUIH6000.PDT"));
 }
 
-long count(const std::vector<std::string>& l, const std::string& line) {
-  return std::count(l.begin(), l.end(), line);
-}
-
 TEST(FootingKfk, ChecksAndPullOut) {
   TempJobDir dir;
   const auto l = chapter(2);
   EXPECT_EQ(l.back(), "$E");
   // The pull-out pile's force is printed negative among the head forces.
-  EXPECT_EQ(count(l, "01      -800.000"), 2);
-  EXPECT_EQ(count(l, "$0  CW_KFK03.PFM") + count(l, "$1  CW_KFK03.PFM"), 2);
+  EXPECT_EQ(count_line(l, "01      -800.000"), 2);
+  EXPECT_EQ(count_line(l, "$0  CW_KFK03.PFM") + count_line(l, "$1  CW_KFK03.PFM"), 2);
   // σcv equal to σca and τv equal to τa pass.
-  EXPECT_EQ(count(l, "05  ≦ "), 2);
-  EXPECT_EQ(count(l, "11  OK "), 2);
+  EXPECT_EQ(count_line(l, "05  ≦ "), 2);
+  EXPECT_EQ(count_line(l, "11  OK "), 2);
   // Only the pile at the edge gets the horizontal punching table; each case begins with its
   // heading.
-  EXPECT_EQ(count(l, "$0  CW_KFK05.PFM"), 2);
-  EXPECT_EQ(count(l, "$M1 常  時"), 1);
-  EXPECT_EQ(count(l, "$M1 地震時"), 1);
+  EXPECT_EQ(count_line(l, "$0  CW_KFK05.PFM"), 2);
+  EXPECT_EQ(count_line(l, "$M1 常  時"), 1);
+  EXPECT_EQ(count_line(l, "$M1 地震時"), 1);
   // ht of the pull-out pile only: the push-in pile's column 04 is the dash.
-  EXPECT_EQ(count(l, "04  ────"), 1);
-  EXPECT_EQ(count(l, "04       300"), 1);
+  EXPECT_EQ(count_line(l, "04  ────"), 1);
+  EXPECT_EQ(count_line(l, "04       300"), 1);
 }
 
 }  // namespace

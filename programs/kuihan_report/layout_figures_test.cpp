@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ SikSuperstructure outline() {
 
 int fx(double x) {
   return static_cast<int>((x - 3.0) * 400.0 + 1850.0);
-}
-
-bool has_line(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 TEST(LayoutFigures, TransformAndOutline) {

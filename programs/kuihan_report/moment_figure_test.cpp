@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -52,10 +53,6 @@ std::vector<std::string> drawn(const SikMomentTable& t) {
   out.close();
   EXPECT_EQ(read_job_file("T.PDT"), "$1                  ZM_MT031.PZK\n");
   return lines_of(read_job_file("ZM_MT031.PZK"));
-}
-
-bool has_line(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 TEST(MomentFigure, DepthCurveAndLabels) {

@@ -6,6 +6,7 @@
 
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -37,10 +38,6 @@ std::vector<std::string> lines() {
   return lines_of(read_job_file("KUIH5000.PDT"));
 }
 
-long count(const std::vector<std::string>& l, const std::string& line) {
-  return std::count(l.begin(), l.end(), line);
-}
-
 TEST(NsfPages, NoFlaggedPileNoChapter) {
   TempJobDir dir;
   KuihanReport s = state_with(1, 0);
@@ -56,16 +53,16 @@ TEST(NsfPages, FlaggedPilesOnly) {
   EXPECT_EQ(s.chapter_counter, 8);
   const auto l = lines();
   EXPECT_EQ(l[0], "負の周面摩擦の検討");
-  EXPECT_EQ(count(l, "01  第 2列目") + count(l, "01  第 4列目"), 2);
-  EXPECT_EQ(count(l, "01  第 1列目") + count(l, "01  第 3列目"), 0);
+  EXPECT_EQ(count_line(l, "01  第 2列目") + count_line(l, "01  第 4列目"), 2);
+  EXPECT_EQ(count_line(l, "01  第 1列目") + count_line(l, "01  第 3列目"), 0);
   // The clay layer dashes its N columns; the sandy bearing layer its strength columns.
-  EXPECT_EQ(count(l, "02  ───"), 2);
-  EXPECT_EQ(count(l, "04  ───"), 2);
-  EXPECT_EQ(count(l, "04   30.000"), 2);
+  EXPECT_EQ(count_line(l, "02  ───"), 2);
+  EXPECT_EQ(count_line(l, "04  ───"), 2);
+  EXPECT_EQ(count_line(l, "04   30.000"), 2);
   // Ra equal to limit 1 passes; below limit 2 too.
-  EXPECT_EQ(count(l, "11  ≦ "), 2);
-  EXPECT_EQ(count(l, "12  OK "), 2);
-  EXPECT_EQ(count(l, "08   0.776"), 2);  // the inner diameter of a steel pipe
+  EXPECT_EQ(count_line(l, "11  ≦ "), 2);
+  EXPECT_EQ(count_line(l, "12  OK "), 2);
+  EXPECT_EQ(count_line(l, "08   0.776"), 2);  // the inner diameter of a steel pipe
 }
 
 TEST(NsfPages, CastInPlaceForms) {
@@ -77,9 +74,9 @@ TEST(NsfPages, CastInPlaceForms) {
     // No chapter heading: the template's field 99 is the chapter's title.
     EXPECT_EQ(l[2], switch_value == 1 ? "$1  CW_SYM30.PFM" : "$1  CW_SYM40.PFM    CW_SYM40.PZK");
     EXPECT_EQ(l[3], "99  8.負の周面摩擦の検討");
-    EXPECT_EQ(count(l, "04    ───"), 0);
-    EXPECT_EQ(count(l, "04   ───"), 1);  // the cast-in-place dash of column 04
-    EXPECT_EQ(count(l, switch_value == 1 ? "04   30.000" : "04       30"), 1);
+    EXPECT_EQ(count_line(l, "04    ───"), 0);
+    EXPECT_EQ(count_line(l, "04   ───"), 1);  // the cast-in-place dash of column 04
+    EXPECT_EQ(count_line(l, switch_value == 1 ? "04   30.000" : "04       30"), 1);
     check_page_data(TemplateSource::job_and_suite);
   }
 }
@@ -93,10 +90,10 @@ TEST(NsfPages, OtherPileTypes) {
     s.header.pile_type = type;
     write_nsf_chapter(s, {pile(1, true)});
     const auto l = lines();
-    EXPECT_EQ(count(l, type == 2 ? "$0  CH_SYM24.PFM" : "$0  CC_SYM24.PFM"), 1);
-    EXPECT_EQ(count(l, "$0  CH_SYM00.PFM"), type == 2 ? 1 : 0);
-    EXPECT_EQ(count(l, "07   0.800"), type == 3 ? 1 : 0);
-    EXPECT_EQ(count(l, "95   0.000"), type == 2 ? 1 : 0);  // type 3 prints B instead
+    EXPECT_EQ(count_line(l, type == 2 ? "$0  CH_SYM24.PFM" : "$0  CC_SYM24.PFM"), 1);
+    EXPECT_EQ(count_line(l, "$0  CH_SYM00.PFM"), type == 2 ? 1 : 0);
+    EXPECT_EQ(count_line(l, "07   0.800"), type == 3 ? 1 : 0);
+    EXPECT_EQ(count_line(l, "95   0.000"), type == 2 ? 1 : 0);  // type 3 prints B instead
     check_page_data(TemplateSource::job_and_suite);
   }
 }

@@ -10,11 +10,12 @@
 #include "report/page_data.h"
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
 // A push-in pile on two layers (clay, then sand) with tip values 1 … 5.
-SikBearing pile(int axial = 0, int kind = 0, int slip = 0) {
+SikBearing bearing_pile(int axial = 0, int kind = 0, int slip = 0) {
   SikBearing b;
   b.head = {axial, kind, 2, 0, slip};
   b.segments = {{4.0, 0.0, 0.0, 50.0, 200.0}, {7.5, 40.0, 600.0, 0.0, 0.0}};
@@ -25,13 +26,13 @@ SikBearing pile(int axial = 0, int kind = 0, int slip = 0) {
   return b;
 }
 
-struct Job {
+struct BearingJob {
   int driving_method = 1;
   int pile_type = 1;
   int friction_rule = 0;
 };
 
-std::vector<std::string> bearing_file(const Job& job,
+std::vector<std::string> bearing_file(const BearingJob& job,
                                       const std::vector<std::vector<SikBearing>>& cases) {
   KuihanReport state;
   state.header.driving_method = job.driving_method;
@@ -63,13 +64,9 @@ std::vector<std::string> placed(const std::vector<std::string>& lines) {
   return out;
 }
 
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 struct ChoiceCase {
   const char* name;
-  Job job;
+  BearingJob job;
   SikBearing pile;
   std::vector<std::string> templates;  // placed, after the layer rows' CW_SIJ05 and CW_SIJ06
 };
@@ -94,74 +91,74 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ChoiceCase{"DrivenSandy",
                    {1, 1, 0},
-                   pile(0, 0),
+                   bearing_pile(0, 0),
                    {"$0  CW_SIJ00.PFM", "$1  CW_SIJ01.PFM", "$0  CW_SIJ04.PFM", "$0  CW_SIJ07.PFM",
                     "$0  CW_SIJ50.PFM", "$0  CW_SIJ24.PFM"}},
         ChoiceCase{"DrivenPcCohesiveSlip",
                    {5, 1, 0},
-                   pile(0, 1, 1),
+                   bearing_pile(0, 1, 1),
                    {"$0  CW_SIJ60.PFM", "$1  CW_SIJ61.PFM", "$0  CW_SIJ62.PFM", "$0  CW_SIJ08.PFM",
                     "$0  CW_SIJ50.PFM", "$0  CW_SIJ24.PFM"}},
         ChoiceCase{"DrivenHSectionCohesive",
                    {1, 2, 0},
-                   pile(0, 1),
+                   bearing_pile(0, 1),
                    {"$0  CH_SIJ00.PFM", "$1  CH_SIJ01.PFM", "$0  CW_SIJ04.PFM",
                     "$0  CH_SIJ08.PFM    CH_SIJ08.PZK", "$0  CW_SIJ50.PFM", "$0  CW_SIJ24.PFM"}},
         ChoiceCase{"DrivenHSectionSandy",
                    {1, 2, 0},
-                   pile(0, 0),
+                   bearing_pile(0, 0),
                    {"$0  CH_SIJ00.PFM", "$1  CH_SIJ01.PFM", "$0  CW_SIJ04.PFM", "$0  CH_SIJ07.PFM",
                     "$0  CW_SIJ50.PFM", "$0  CW_SIJ24.PFM"}},
         ChoiceCase{"DrivenHSectionPullOut",
                    {1, 2, 0},
-                   pile(1, 0),
+                   bearing_pile(1, 0),
                    {"$0  CH_SIJ00.PFM", "$1  CH_SIJ01.PFM", "$0  CW_SIJ04.PFM",
                     "$0  CH_SIJ09.PFM    CH_SIJ09.PZK", "$0  CW_SIJ50.PFM", "$0  CW_SIJ52.PFM",
                     "$0  CW_SIJ10.PFM"}},
         ChoiceCase{
             "InnerTreatment1",
             {2, 1, 0},
-            pile(0, 1),
+            bearing_pile(0, 1),
             {"$0  CW_SIJ11.PFM", "$0  CW_SIJ1H.PFM", "$0  CW_SIJ19.PFM", "$0  CW_SIJ12.PFM",
              "$0  CW_SIJ14.PFM", "$0  CW_SIJ13.PFM", "$0  CW_SIJ50.PFM", "$0  CW_SIJ24.PFM"}},
         ChoiceCase{
             "InnerFrictionRuleTreatment3",
             {6, 1, 1},
-            pile(0, 3),
+            bearing_pile(0, 3),
             {"$0  CW_SIJ70.PFM", "$0  CW_SIJ7H.PFM", "$0  CW_SIJ71.PFM", "$0  CW_SIJ73.PFM",
              "$0  CW_SIJ15.PFM", "$0  CW_SIJ13.PFM", "$0  CW_SIJ50.PFM", "$0  CW_SIJ24.PFM"}},
         ChoiceCase{
             "InnerSlipTreatment6",
             {2, 1, 1},
-            pile(0, 6, 1),
+            bearing_pile(0, 6, 1),
             {"$1  CW_SIJ63.PFM", "$0  CW_SIJ6H.PFM", "$0  CW_SIJ64.PFM", "$0  CW_SIJ73.PFM",
              "$0  CW_SIJ72.PFM", "$0  CW_SIJ13.PFM", "$0  CW_SIJ50.PFM", "$0  CW_SIJ24.PFM"}},
         ChoiceCase{"InnerPullOut",
                    {2, 1, 0},
-                   pile(1, 4),
+                   bearing_pile(1, 4),
                    {"$0  CW_SIJ11.PFM", "$0  CW_SIJ1H.PFM", "$0  CW_SIJ19.PFM", "$0  CW_SIJ18.PFM",
                     "$0  CW_SIJ50.PFM", "$0  CW_SIJ52.PFM", "$0  CW_SIJ10.PFM"}},
         ChoiceCase{"EmbeddedPushIn",
                    {3, 1, 0},
-                   pile(0, 0),
+                   bearing_pile(0, 0),
                    {"$0  CW_SIJ20.PFM", "$0  CW_SIJ2H.PFM", "$0  CW_SIJ23.PFM", "$0  CW_SIJ21.PFM",
                     "$0  CW_SIJ50.PFM", "$0  CW_SIJ53.PFM", "$0  CW_SIJ24.PFM"}},
         ChoiceCase{"EmbeddedSlipPullOut",
                    {7, 3, 0},
-                   pile(1, 0, 1),
+                   bearing_pile(1, 0, 1),
                    {"$1  CW_SIJ65.PFM", "$0  CW_SIJ5H.PFM", "$0  CW_SIJ66.PFM", "$0  CW_SIJ22.PFM",
                     "$0  CW_SIJ50.PFM", "$0  CW_SIJ54.PFM", "$0  CW_SIJ10.PFM"}}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
 TEST(BearingPageChoices, LayerRowsAndFormulaFields) {
   TempJobDir dir;
-  const auto lines = bearing_file({}, {{pile()}});
+  const auto lines = bearing_file({}, {{bearing_pile()}});
   const auto row = std::find(lines.begin(), lines.end(), "$0  CW_SIJ05.PFM");
   ASSERT_NE(row, lines.end());
   EXPECT_EQ(std::vector<std::string>(row + 1, row + 7),
             (std::vector<std::string>{"00    1", "01    4.000", "02  ───", "03  ────",
                                       "04   50.000", "05     200.0"}));
-  EXPECT_TRUE(has(lines, "99     2・Ni・Li"));
+  EXPECT_TRUE(has_line(lines, "99     2・Ni・Li"));
   const auto formula = std::find(lines.begin(), lines.end(), "$0  CW_SIJ07.PFM");
   ASSERT_NE(formula, lines.end());
   // Ap = t3, N1 = t1, N2 = t2, N = t4.
@@ -172,12 +169,12 @@ TEST(BearingPageChoices, LayerRowsAndFormulaFields) {
 
 TEST(BearingPageChoices, VerdictsAtTheirBounds) {
   TempJobDir dir;
-  SikBearing pulled = pile(1);
+  SikBearing pulled = bearing_pile(1);
   pulled.last[4] = 500.0;
   pulled.last[5] = -500.0;  // |N| = Ra
-  SikBearing pushed = pile();
+  SikBearing pushed = bearing_pile();
   pushed.last[4] = 855.594;  // |N| + W = 812.994 + 42.6
-  SikBearing failing = pile();
+  SikBearing failing = bearing_pile();
   failing.last[4] = 855.5;
   const auto lines = bearing_file({}, {{pulled, pushed, failing}});
   const auto verdict = [&](const char* template_name, int which) {

@@ -10,8 +10,10 @@
 
 #include "footing_gkt.h"
 #include "footing_kfk.h"
+#include "lines_after.h"
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -22,22 +24,9 @@ std::string golden(const std::string& name) {
   return text.str();
 }
 
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-long count(const std::vector<std::string>& lines, const std::string& prefix) {
+long count_starting(const std::vector<std::string>& lines, const std::string& prefix) {
   return std::count_if(lines.begin(), lines.end(),
                        [&](const std::string& l) { return l.starts_with(prefix); });
-}
-
-std::vector<std::string> after(const std::vector<std::string>& lines, const std::string& line,
-                               std::size_t n, int which = 0) {
-  auto it = lines.begin();
-  for (int k = 0; k <= which; ++k) it = std::find(it + (k > 0), lines.end(), line);
-  if (it == lines.end()) return {};
-  const auto left = static_cast<std::size_t>(lines.end() - it - 1);
-  return std::vector<std::string>(it + 1, it + 1 + static_cast<std::ptrdiff_t>(std::min(n, left)));
 }
 
 TEST(JointFigures, AsTheCommandListsSay) {
@@ -131,8 +120,8 @@ TEST(GktPageChecks, ChecksAtTheirBounds) {
             (std::vector<std::string>{"20  ≦ ", "21  OK "}));
   EXPECT_EQ(verdicts("$0  CW_GKT06.PFM", 0), (std::vector<std::string>{"20  ≦ ", "21  OK "}));
   // The edge pile's four checks are numbered 1 to 4; the other pile has three.
-  EXPECT_EQ(count(lines, "99   4)"), 1);
-  EXPECT_EQ(count(lines, "99   3)"), 2);
+  EXPECT_EQ(count_starting(lines, "99   4)"), 1);
+  EXPECT_EQ(count_starting(lines, "99   3)"), 2);
 }
 
 // The load rows that show and the "$R" counts, with one case and with two.
@@ -158,12 +147,12 @@ TEST(GktPageChecks, LoadRowsAndKeepCounts) {
     expected.push_back(2 + cases * 7);
     expected.push_back(6);
     EXPECT_EQ(keeps, expected) << cases;
-    EXPECT_EQ(count(lines, "$0  GKT_VHM2.PFM"), 2 * cases);
-    EXPECT_TRUE(has(lines, "04  ─────"));
-    EXPECT_EQ(has(lines, "99   [地震時]"), cases == 2);
+    EXPECT_EQ(count_starting(lines, "$0  GKT_VHM2.PFM"), 2 * cases);
+    EXPECT_TRUE(has_line(lines, "04  ─────"));
+    EXPECT_EQ(has_line(lines, "99   [地震時]"), cases == 2);
     // The factored product as computed, unrounded: 100 × 1.1.
-    EXPECT_TRUE(has(lines, "03       110.000"));
-    EXPECT_TRUE(has(lines, "$0                  GKT_ZU.PZK"));
+    EXPECT_TRUE(has_line(lines, "03       110.000"));
+    EXPECT_TRUE(has_line(lines, "$0                  GKT_ZU.PZK"));
     EXPECT_TRUE(exists("GKT_ZU.PZK"));
     EXPECT_EQ(lines.back(), "$E");
   }
@@ -217,10 +206,10 @@ TEST(KfkPageChecks, HeadForcesAndChecks) {
   EXPECT_EQ(*(normal + 2), "$0  CW_KFK02.PFM");
   EXPECT_EQ(std::vector<std::string>(normal + 7, normal + 10),
             (std::vector<std::string>{"04    9.00", "05  ≦ ", "06  OK "}));
-  EXPECT_EQ(count(lines, "$1  CW_KFK03.PFM"), 2);
+  EXPECT_EQ(count_starting(lines, "$1  CW_KFK03.PFM"), 2);
   EXPECT_EQ(after(lines, "$1  CW_KFK03.PFM", 2, 0)[1], "01   812.994");
-  EXPECT_EQ(count(lines, "$0  CW_KFK05.PFM"), 2);  // the edge pile only
-  EXPECT_EQ(count(lines, "$0  CW_KFK04.PFM"), 4);
+  EXPECT_EQ(count_starting(lines, "$0  CW_KFK05.PFM"), 2);  // the edge pile only
+  EXPECT_EQ(count_starting(lines, "$0  CW_KFK04.PFM"), 4);
   const auto pulled = after(lines, "$1  CW_KFK03.PFM", 8, 1);
   EXPECT_EQ(std::vector<std::string>(pulled.end() - 2, pulled.end()),
             (std::vector<std::string>{"06  ＞ ", "07  OUT"}));

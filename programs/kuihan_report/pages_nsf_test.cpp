@@ -6,15 +6,17 @@
 #include <algorithm>
 
 #include "formats/kuihan_sik.h"
+#include "lines_after.h"
 #include "nsf_pages.h"
 #include "report/page_data.h"
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
 // Pile `number` (1-based) on a sand and a clay layer above a sandy bearing layer.
-NsfPileRecord pile(int number, int flag = 1) {
+NsfPileRecord layered_pile(int number, int flag = 1) {
   NsfPileRecord r;
   r.head = {number, 0, 1, 0, 2, flag};
   r.segments = {{3.0, 12.0, 72.0, 0.0, 0.0}, {5.0, 0.0, 0.0, 40.0, 100.0}};
@@ -28,14 +30,14 @@ NsfPileRecord pile(int number, int flag = 1) {
   return r;
 }
 
-struct Job {
+struct NsfJob {
   int driving_method = 1;
   int pile_type = 1;
   int standard_switch = 1;
   int friction_rule = 0;
 };
 
-KuihanReport report(const Job& job) {
+KuihanReport nsf_report(const NsfJob& job) {
   KuihanReport state;
   state.header.driving_method = job.driving_method;
   state.header.pile_type = job.pile_type;
@@ -53,24 +55,10 @@ std::vector<std::string> nsf_file(KuihanReport& state, const std::vector<NsfPile
   return lines_of(read_job_file("KUIH5000.PDT"));
 }
 
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-std::vector<std::string> after(const std::vector<std::string>& lines, const std::string& line,
-                               std::size_t count, int which = 0) {
-  auto it = lines.begin();
-  for (int k = 0; k <= which; ++k) it = std::find(it + (k > 0), lines.end(), line);
-  if (it == lines.end()) return {};
-  const auto left = static_cast<std::size_t>(lines.end() - it - 1);
-  return std::vector<std::string>(it + 1,
-                                  it + 1 + static_cast<std::ptrdiff_t>(std::min(count, left)));
-}
-
 TEST(NsfPageVariants, LayerDashes) {
   TempJobDir dir;
-  KuihanReport state = report({});
-  NsfPileRecord r = pile(1);
+  KuihanReport state = nsf_report({});
+  NsfPileRecord r = layered_pile(1);
   r.segments[0][1] = 0.00009;
   r.segments[1][3] = 0.00009;
   const auto lines = nsf_file(state, {r});
@@ -87,10 +75,10 @@ TEST(NsfPageVariants, LayerDashes) {
 
 TEST(NsfPageVariants, StabilityAtTheLimits) {
   TempJobDir dir;
-  KuihanReport state = report({});
-  NsfPileRecord equal = pile(1);
+  KuihanReport state = nsf_report({});
+  NsfPileRecord equal = layered_pile(1);
   equal.neg_f3 = {3000.0, 3000.0};
-  NsfPileRecord over = pile(2);
+  NsfPileRecord over = layered_pile(2);
   over.neg_f3 = {2999.9, 3000.0};
   const auto lines = nsf_file(state, {equal, over});
   const auto first = after(lines, "$0  CW_SYM24.PFM", 15, 0);
@@ -121,8 +109,8 @@ TEST(NsfPageVariants, StabilityByPileType) {
             "$0  CC_SYM24.PFM",
             {"99   0.300", "98   0.100", "97   0.400", "96   0.200", "95   0.400", "09"}}}) {
     TempJobDir dir;
-    KuihanReport state = report({1, row.pile_type, 1, 0});
-    NsfPileRecord r = pile(1);
+    KuihanReport state = nsf_report({1, row.pile_type, 1, 0});
+    NsfPileRecord r = layered_pile(1);
     r.dims = {0.1, 0.2, 0.3, 0.4};  // the calculation writes 0.0
     const auto lines = nsf_file(state, {r});
     auto block = after(lines, row.template_line, 7 + row.fields.size());
@@ -130,13 +118,13 @@ TEST(NsfPageVariants, StabilityByPileType) {
     block.erase(block.begin(), block.begin() + 7);
     block.back() = block.back().substr(0, 2);
     EXPECT_EQ(block, row.fields) << row.pile_type;
-    EXPECT_EQ(has(lines, "$0  CH_SYM00.PFM"), row.pile_type == 2);
+    EXPECT_EQ(has_line(lines, "$0  CH_SYM00.PFM"), row.pile_type == 2);
   }
 }
 
 TEST(NsfPageVariants, BoredVariants) {
   struct Row {
-    Job job;
+    NsfJob job;
     std::vector<std::string> templates;
   };
   for (const Row& row :
@@ -152,8 +140,8 @@ TEST(NsfPageVariants, BoredVariants) {
             {"$0  CW_SYM04.PFM", "$0  CW_SYM01.PFM", "$1  CW_SYM7M.PFM", "$0  CW_SYM07.PFM",
              "$0  CW_SYM12.PFM", "$0  CW_SYM1G.PFM", "$0  CW_SYM22.PFM", "$0  CW_SYM24.PFM"}}}) {
     TempJobDir dir;
-    KuihanReport state = report(row.job);
-    const auto lines = nsf_file(state, {pile(1)});
+    KuihanReport state = nsf_report(row.job);
+    const auto lines = nsf_file(state, {layered_pile(1)});
     std::vector<std::string> templates;
     for (const std::string& l : lines) {
       if ((l.starts_with("$0  ") || l.starts_with("$1  ")) &&

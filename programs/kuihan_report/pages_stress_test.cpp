@@ -10,6 +10,7 @@
 #include "report/page_data_check.h"
 #include "stress_pages.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ SikStress in_tension(double stress, double allowable) {
   return s;
 }
 
-KuihanReport report(int cases) {
+KuihanReport stress_report(int cases) {
   KuihanReport state;
   state.counts = {cases, 2, 0};
   state.chapter_counter = 4;
@@ -54,28 +55,24 @@ std::vector<std::string> stress_file(KuihanReport& state,
   return lines_of(read_job_file("KUIH3000.PDT"));
 }
 
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 TEST(StressPageBounds, SignsAtTheirBounds) {
   TempJobDir dir;
-  KuihanReport state = report(2);
+  KuihanReport state = stress_report(2);
   SikStress at_one = compressed(0.0);  // N exactly 0 counts as compression
   at_one.line3[0] = 1.0;
   SikStress over = compressed();
   over.line3[0] = 1.0001;
   auto lines = stress_file(state, {{at_one, over}});
-  EXPECT_TRUE(has(lines, "12    1.000"));
-  EXPECT_TRUE(has(lines, "13  ≦"));
-  EXPECT_TRUE(has(lines, "29  ＞"));
-  EXPECT_TRUE(has(lines, "30  1.000 "));
+  EXPECT_TRUE(has_line(lines, "12    1.000"));
+  EXPECT_TRUE(has_line(lines, "13  ≦"));
+  EXPECT_TRUE(has_line(lines, "29  ＞"));
+  EXPECT_TRUE(has_line(lines, "30  1.000 "));
 
   lines = stress_file(state, {{in_tension(140.0, 140.0), in_tension(211.0, 210.0)}});
-  EXPECT_TRUE(has(lines, "15     140"));
-  EXPECT_TRUE(has(lines, "16  ≦  140 "));
-  EXPECT_TRUE(has(lines, "32  ＞  210 "));
-  EXPECT_TRUE(has(lines, "12  "));
+  EXPECT_TRUE(has_line(lines, "15     140"));
+  EXPECT_TRUE(has_line(lines, "16  ≦  140 "));
+  EXPECT_TRUE(has_line(lines, "32  ＞  210 "));
+  EXPECT_TRUE(has_line(lines, "12  "));
 }
 
 // Site welding in both cases of a connected record, tension in one and compression in the
@@ -84,7 +81,7 @@ TEST(StressPageBounds, SiteWeldingFootnotes) {
   for (const int rule : {0, 1}) {
     TempJobDir dir;
     rounding_rule = rule;
-    KuihanReport state = report(2);
+    KuihanReport state = stress_report(2);
     SikStress tension = in_tension(100.0, 150.0);
     tension.joint_flag = 1;
     tension.efficiency = 83.0;
@@ -96,14 +93,14 @@ TEST(StressPageBounds, SiteWeldingFootnotes) {
     // 150 × 83 / 100 = 124.5: half to even under rule A, half up under rule B.
     const double reduced = rule == 0 ? 124.0 : 125.0;
     EXPECT_EQ(round_dec(150.0 * 83.0 / 100.0, 0), reduced);
-    EXPECT_TRUE(has(lines, format("16  ≦%5.0f ", reduced)));
-    EXPECT_TRUE(has(lines, "06         150"));  // the table shows the allowable as read
-    EXPECT_TRUE(has(lines, "99  連結杭[ 1列目]"));
-    EXPECT_TRUE(has(lines, "95   軸方向が引張 ※1"));
-    EXPECT_TRUE(has(lines, "96   軸方向が圧縮 ※1"));
+    EXPECT_TRUE(has_line(lines, format("16  ≦%5.0f ", reduced)));
+    EXPECT_TRUE(has_line(lines, "06         150"));  // the table shows the allowable as read
+    EXPECT_TRUE(has_line(lines, "99  連結杭[ 1列目]"));
+    EXPECT_TRUE(has_line(lines, "95   軸方向が引張 ※1"));
+    EXPECT_TRUE(has_line(lines, "96   軸方向が圧縮 ※1"));
     const std::string note = "94  ※1 現場溶接のため、許容応力度を工場溶接の83%とする";
     EXPECT_EQ(std::count(lines.begin(), lines.end(), note), 2);
-    EXPECT_FALSE(has(lines, "98  ※1"));
+    EXPECT_FALSE(has_line(lines, "98  ※1"));
   }
   rounding_rule = 0;
 }
@@ -117,7 +114,7 @@ TEST(StressPageBounds, ExplanationBySlenderness) {
   for (const Row& row : {Row{18.0, "CW_KORK2", "CW_KORK5"}, Row{92.0, "CW_KORK3", "CW_KORK6"},
                          Row{92.01, "CW_KORK4", "CW_KORK7"}}) {
     TempJobDir dir;
-    KuihanReport state = report(2);
+    KuihanReport state = stress_report(2);
     SikStress normal = compressed();
     normal.line1[4] = row.slenderness;
     SikStress seismic = normal;
@@ -125,7 +122,7 @@ TEST(StressPageBounds, ExplanationBySlenderness) {
     const auto lines = stress_file(state, {{normal, seismic}});
     const auto at = std::find(lines.begin(), lines.end(), format("$0  %s.PFM", row.normal));
     ASSERT_NE(at, lines.end()) << row.slenderness;
-    EXPECT_TRUE(has(lines, format("$0  %s.PFM", row.seismic)));
+    EXPECT_TRUE(has_line(lines, format("$0  %s.PFM", row.seismic)));
     if (row.slenderness == 18.0) {
       // The seismic form shows the normal σca beside the seismic one.
       const auto s = std::find(lines.begin(), lines.end(), "$0  CW_KORK5.PFM");

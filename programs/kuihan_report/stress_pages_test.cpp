@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ SikStress record(double n, double lambda) {
   return s;
 }
 
-std::vector<std::string> written(int cases, const std::array<SikStress, 2>& stress, int pile,
-                                 bool connected, int* counter = nullptr) {
+std::vector<std::string> written_stress(int cases, const std::array<SikStress, 2>& stress, int pile,
+                                        bool connected, int* counter = nullptr) {
   TempJobDir dir;
   KuihanReport state;
   state.counts.cases = cases;
@@ -33,14 +34,10 @@ std::vector<std::string> written(int cases, const std::array<SikStress, 2>& stre
   return lines_of(read_job_file("T.PDT"));
 }
 
-bool has_line(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 TEST(StressPages, OneCaseCompression) {
   int counter = 0;
   // N = 0 counts as compression; a ratio of exactly 1.000 passes; L/r = λ1 is the first range.
-  const auto lines = written(1, {record(0.0, 18.0), record(0.0, 18.0)}, 0, false, &counter);
+  const auto lines = written_stress(1, {record(0.0, 18.0), record(0.0, 18.0)}, 0, false, &counter);
   EXPECT_EQ(counter, 1);
   EXPECT_EQ(lines[0], "$M0 杭応力の検討");
   EXPECT_EQ(lines[2], "$0  CW_KORKJ.PFM");
@@ -62,7 +59,7 @@ TEST(StressPages, ConnectedSiteWeldedTensionAndCompression) {
     s.efficiency = 90.0;
   }
   stress[0].line3[1] = 126.0;  // |σt − σbt| equal to 140·90 % = 126 passes
-  const auto lines = written(2, stress, 2, true);
+  const auto lines = written_stress(2, stress, 2, true);
   EXPECT_EQ(lines[0], "$1  CW_KORK1.PFM");
   EXPECT_EQ(lines[1], "99  連結杭[ 3列目]");
   EXPECT_TRUE(has_line(lines, "06         140"));  // printed before the reduction
@@ -81,7 +78,7 @@ TEST(StressPages, ConnectedSiteWeldedTensionAndCompression) {
 TEST(StressPages, ConnectionOutsideTheBucklingLength) {
   std::array<SikStress, 2> stress = {record(100.0, 50.0), record(100.0, 50.0)};
   stress[1].line1[2] = 0.0;
-  const auto lines = written(2, stress, 0, true);
+  const auto lines = written_stress(2, stress, 0, true);
   EXPECT_TRUE(has_line(lines, "98  ※1"));
   EXPECT_TRUE(has_line(lines, "97  ※1 連結位置が座屈長の範囲外のため、許容応力度の低減は行わない"));
   EXPECT_TRUE(has_line(lines, "95   軸方向が引張    "));

@@ -13,6 +13,7 @@
 #include "common/frame.h"
 #include "report/figure_testing.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -49,10 +50,6 @@ std::vector<std::string> drawn_lines(const CalFile& cal) {
   return lines_of(read_job_file("SJOKEN.PZK"));
 }
 
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 }  // namespace
 
 // r = 2·75 + 13·75/2 + 3·75 = 862.5; kx = (3700 - 862.5) / 20 = 141.875 < ky = 5000 / 23; the
@@ -64,7 +61,7 @@ TEST(Sjoken, ScaleCentreAndSheetPile) {
   const double centre = -8.5 + 100.0 / k;
   const auto y = [&](double level) { return static_cast<int>(3100.0 + (centre - level) * k); };
   EXPECT_EQ(y(2.0), 1710);
-  EXPECT_TRUE(has(lines, format("L 1950 %4d 1950 %4d 0 2", y(2.0), y(-20.0))));
+  EXPECT_TRUE(has_line(lines, format("L 1950 %4d 1950 %4d 0 2", y(2.0), y(-20.0))));
   for (const std::string& l : lines) {
     int v[4];
     if (l[0] != 'L' || std::sscanf(l.c_str() + 1, "%d %d %d %d", &v[0], &v[1], &v[2], &v[3]) != 4)
@@ -74,24 +71,24 @@ TEST(Sjoken, ScaleCentreAndSheetPile) {
         << l;
   }
   // The labels: γ' is γt - 10; a cohesive layer gives its cohesion line.
-  EXPECT_TRUE(has(lines, "γ =  18.000,γ'=  10.000"));
-  EXPECT_TRUE(has(lines, "ｃ =   1.500・Ｚ+  20.000"));
-  EXPECT_TRUE(has(lines, "φ =  30.0ﾟ"));
+  EXPECT_TRUE(has_line(lines, "γ =  18.000,γ'=  10.000"));
+  EXPECT_TRUE(has_line(lines, "ｃ =   1.500・Ｚ+  20.000"));
+  EXPECT_TRUE(has_line(lines, "φ =  30.0ﾟ"));
   // Surcharge from the wall (x 1950): 18 arrows after the first; seismic text first.
   EXPECT_EQ(
       std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l[0] == 'Y'; }),
       19);
-  EXPECT_TRUE(has(lines, "ｗ'=   5.000 kN/m\\U2"));
+  EXPECT_TRUE(has_line(lines, "ｗ'=   5.000 kN/m\\U2"));
   // Piles at 12 and 16 m from the front, from the slab bottom down 5 m; the second leans 10°.
-  EXPECT_TRUE(has(lines, format("L %4d %4d %4d %4d 3 1", static_cast<int>(1950 + 2 * k), y(1.0),
+  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 3 1", static_cast<int>(1950 + 2 * k), y(1.0),
                                 static_cast<int>(1950 + 2 * k), y(-4.0))));
   EXPECT_TRUE(
-      has(lines, format("L %4d %4d %4d %4d 3 1", static_cast<int>(1950 + 6 * k), y(1.0),
+      has_line(lines, format("L %4d %4d %4d %4d 3 1", static_cast<int>(1950 + 6 * k), y(1.0),
                         static_cast<int>(1950 + 6 * k +
                                          std::tan(10.0 * 3.14159265358979323846 / 180.0) * 5 * k),
                         y(-4.0))));
   // L.W.L. below every outline point starts at the wall; a level sea bottom has no extra line.
-  EXPECT_TRUE(has(lines, format("L 1950 %4d  100 %4d 0 2", y(0.0), y(0.0))));
+  EXPECT_TRUE(has_line(lines, format("L 1950 %4d  100 %4d 0 2", y(0.0), y(0.0))));
   EXPECT_EQ(std::count_if(
                 lines.begin(), lines.end(),
                 [&](const std::string& l) { return l.starts_with(format("L  100 %4d", y(-8.0))); }),
@@ -107,8 +104,8 @@ TEST(Sjoken, VariantsOfTheInput) {
   CalFile one = design();
   one.once[3] = rec({1, 1});
   auto lines = drawn_lines(one);
-  EXPECT_FALSE(has(lines, "ｗ'=   5.000 kN/m\\U2"));
-  EXPECT_TRUE(has(lines, "ｗ =  10.000 kN/m\\U2"));
+  EXPECT_FALSE(has_line(lines, "ｗ'=   5.000 kN/m\\U2"));
+  EXPECT_TRUE(has_line(lines, "ｗ =  10.000 kN/m\\U2"));
   one.once[9] = rec({0.0009, 0, 0, 0, 0});
   lines = drawn_lines(one);
   EXPECT_EQ(
