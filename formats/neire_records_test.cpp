@@ -8,17 +8,17 @@
 namespace {
 
 // Opens `text` written as a job file.
-struct Fixture {
+struct NeireDatFile {
   TempJobDir dir;
   TextReader in;
-  explicit Fixture(const std::string& text) {
+  explicit NeireDatFile(const std::string& text) {
     write_job_file("NEIRE.DAT", text);
     EXPECT_TRUE(in.open("NEIRE.DAT"));
   }
 };
 
-std::string fatal_text(const std::string& text, void (*read)(TextReader&)) {
-  Fixture f(text);
+std::string neire_dat_fatal(const std::string& text, void (*read)(TextReader&)) {
+  NeireDatFile f(text);
   try {
     read(f.in);
   } catch (const FatalError& e) {
@@ -48,7 +48,7 @@ TEST(LayeredPressureReader, ExtraLayerHasItsTopPointOnlyAndLabelsAreSkipped) {
   }
   text += "2 7.5 -2.25\n-8.0 0.0 0.0 9.1 -45.5\n";
   text += "$ 次のブロック\n0 -8.977\n";
-  Fixture f(text);
+  NeireDatFile f(text);
   LayeredPressure p;
   read_layered_pressure(f.in, p, "常時");
   EXPECT_EQ(p.layer_count, 3);
@@ -73,7 +73,7 @@ TEST(LayeredPressureReader, ExtraLayerHasItsTopPointOnlyAndLabelsAreSkipped) {
 TEST(MomentTableReader, RowCountZeroStillHasTwoRowsAndDepthsOnlyOnRequest) {
   const std::string text = "0 1 0\n$ 行\n2.0 10.0 0.0\n-3.5 -4.0 12.5\n";
   {
-    Fixture f(text);
+    NeireDatFile f(text);
     MomentTable t;
     read_moment_table_sik(f.in, t, "常時");
     ASSERT_EQ(t.rows.size(), 2u);
@@ -81,7 +81,7 @@ TEST(MomentTableReader, RowCountZeroStillHasTwoRowsAndDepthsOnlyOnRequest) {
     EXPECT_DOUBLE_EQ(t.rows[1].level, -3.5);
     EXPECT_DOUBLE_EQ(t.rows[1].moment, 12.5);
   }
-  Fixture f(text);
+  NeireDatFile f(text);
   MomentTable t;
   read_neire_deflection(f.in, t, 0.5, "常時");
   EXPECT_DOUBLE_EQ(t.rows[0].level, -1.5);
@@ -90,7 +90,7 @@ TEST(MomentTableReader, RowCountZeroStillHasTwoRowsAndDepthsOnlyOnRequest) {
 }
 
 TEST(FesBottomReader, LevelsBecomeDepthsIntensitiesStay) {
-  Fixture f("0 -8.977\n-7.5 -12.0 66.587 80.087 0.0 216.31\n");
+  NeireDatFile f("0 -8.977\n-7.5 -12.0 66.587 80.087 0.0 216.31\n");
   p_ksktm k;
   read_neire_fes_bottom(f.in, k, 0.5, "常時");
   EXPECT_EQ(k.ksktm_flag, 0);
@@ -147,7 +147,7 @@ TEST(NeireRecordReaders, MalformedRecordsEndTheRunNamingTheItem) {
       {"1 0\n", read_table, "曲げモーメント 0点の行 が数値ではありません(\"\")"},
   };
   for (const Case& c : cases) {
-    const std::string message = fatal_text(c.text, c.read);
+    const std::string message = neire_dat_fatal(c.text, c.read);
     EXPECT_NE(message.find(c.expected), std::string::npos)
         << utf8(c.text) << " -> " << utf8(message);
   }

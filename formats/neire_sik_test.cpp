@@ -11,17 +11,17 @@
 
 namespace {
 
-struct Fixture {
+struct NeireSikFile {
   TempJobDir dir;
   TextReader in;
-  explicit Fixture(const std::string& text) {
+  explicit NeireSikFile(const std::string& text) {
     write_job_file("NEIRE.SIK", text);
     EXPECT_TRUE(in.open("NEIRE.SIK"));
   }
 };
 
-std::string fatal_text(const std::string& text, const std::function<void(TextReader&)>& read) {
-  Fixture f(text);
+std::string neire_sik_fatal(const std::string& text, const std::function<void(TextReader&)>& read) {
+  NeireSikFile f(text);
   try {
     read(f.in);
   } catch (const FatalError& e) {
@@ -45,7 +45,7 @@ TEST(NeireSikReaders, HeaderSetsTheRoundingRuleAndRefusesACaseCountOtherThanOneO
   h.required_factor_input = {1.4, 1.1};
   h.rowe_switch = 1;
   rounding_rule = 0;
-  Fixture f(labelled(neire_header_text(h)));
+  NeireSikFile f(labelled(neire_header_text(h)));
   NeireSikHeader back;
   read_neire_sik_header(f.in, back);
   EXPECT_EQ(rounding_rule, 1);
@@ -59,11 +59,11 @@ TEST(NeireSikReaders, HeaderSetsTheRoundingRuleAndRefusesACaseCountOtherThanOneO
   EXPECT_EQ(back.rowe_switch, 1);
 
   h.case_count = 3;
-  EXPECT_NE(fatal_text(neire_header_text(h),
-                       [](TextReader& in) {
-                         NeireSikHeader x;
-                         read_neire_sik_header(in, x);
-                       })
+  EXPECT_NE(neire_sik_fatal(neire_header_text(h),
+                            [](TextReader& in) {
+                              NeireSikHeader x;
+                              read_neire_sik_header(in, x);
+                            })
                 .find(utf8("ケース数 3")),
             std::string::npos);
   rounding_rule = 0;
@@ -80,7 +80,7 @@ TEST(NeireSikReaders, EmbedmentResultKeepsEachSidesTermsInPageOrder) {
   }
   r.balance_coef = {1.0, -12.5, 3.0, -4.0};
   r.line13 = {0.0, -10.0, 0.0, 0.0};
-  Fixture f(labelled(embedment_result_text(r)));
+  NeireSikFile f(labelled(embedment_result_text(r)));
   EmbedmentResult back;
   read_embedment_result(f.in, back, "C");
   EXPECT_EQ(back.side_terms, r.side_terms);
@@ -99,7 +99,7 @@ TEST(NeireSikReaders, CountedBlocksReadTheirRowsAndWhatFollows) {
   z.x = 1.25;
   z.zero_shear_level = -4.25;
   z.intensity = 33.0;
-  Fixture f(deflection_text(e) + zero_shear_text(z));
+  NeireSikFile f(deflection_text(e) + zero_shear_text(z));
   DeflectionEmbedment e_back;
   read_deflection_embedment(f.in, e_back, "E'");
   ASSERT_EQ(e_back.rows.size(), 4u);  // three trials and the toe found
@@ -117,7 +117,7 @@ TEST(NeireSikReaders, StressAndRoweBlocksWithTheSectionNameKeptWhole) {
   SheetPileStress s = sample_stress();
   s.section_name = "  SP-IV  型 (腐食後)  ";
   const RoweCorrection r = sample_rowe();
-  Fixture f(sheet_pile_stress_text(s) + rowe_text(r));
+  NeireSikFile f(sheet_pile_stress_text(s) + rowe_text(r));
   SheetPileStress s_back;
   read_sheet_pile_stress(f.in, s_back);
   EXPECT_EQ(s_back.section_name, s.section_name);
@@ -163,7 +163,7 @@ TEST(NeireSikReaders, MalformedBlocksEndTheRunNamingFileBlockAndItem) {
       {long_name, stress, "7行目(断面の名称) が 67 バイトを超えています"},
   };
   for (const auto& c : cases) {
-    const std::string message = fatal_text(c.text, c.read);
+    const std::string message = neire_sik_fatal(c.text, c.read);
     EXPECT_NE(message.find("NEIRE.SIK"), std::string::npos) << c.text;
     EXPECT_NE(message.find(utf8(c.expected)), std::string::npos) << message;
   }

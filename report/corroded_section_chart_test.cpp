@@ -13,6 +13,7 @@
 #include "common/textfile.h"
 #include "formats/yaita_fdm.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -39,32 +40,28 @@ std::string chart(const CorrodedSection& s,
   return read_job_file(v == CorrodedChartVariant::anchor_sheet_pile ? "FHKE.PZK" : "FYAITA.PZK");
 }
 
-bool has_line(const std::string& text, const std::string& line) {
-  return text.find("\n" + line + "\n") != std::string::npos;
-}
-
 TEST(CorrodedSectionChart, DesignPointFrameAndGridLieWhereTheMappingPutsThem) {
   TempJobDir dir;
   write_yaita(yaita_record(7));
   const std::string text = chart(section(7));
   EXPECT_EQ(text.substr(0, text.find('\n', text.find('\n') + 1) + 1),
             "FHKE.PZK    腐食後控え矢板の断面表\n46 29\n");
-  EXPECT_TRUE(has_line(text, "Q  500 2500 3800  300 0 3"));
+  EXPECT_TRUE(has_line_in_text(text, "Q  500 2500 3800  300 0 3"));
   // (5, 1000): X = 500 + 3300·5/10 = 2150, Y = 2500 − 2200·1000/2000 = 1400.
-  EXPECT_TRUE(has_line(text, "L 2150 2500 2150 1400 0 3"));
-  EXPECT_TRUE(has_line(text, "L  500 1400 2150 1400 0 3"));
-  EXPECT_TRUE(has_line(text, "K 2150 1400   60   60    0 2\n(5.0,1000)"));
+  EXPECT_TRUE(has_line_in_text(text, "L 2150 2500 2150 1400 0 3"));
+  EXPECT_TRUE(has_line_in_text(text, "L  500 1400 2150 1400 0 3"));
+  EXPECT_TRUE(has_line_in_text(text, "K 2150 1400   60   60    0 2\n(5.0,1000)"));
   // Thickness grid: n = 10 / 2 × 2 = 10 lines at 1 mm; the first and last lie on the frame.
-  EXPECT_TRUE(has_line(text, "L  500 2500  500  300 0 2"));
-  EXPECT_TRUE(has_line(text, "L 3800 2500 3800  300 0 2"));
-  EXPECT_TRUE(has_line(text, "L  830 2500  830  300 0 2"));        // i = 1, unlabelled
-  EXPECT_TRUE(has_line(text, "K 1145 2575   60   60    0 2\n2"));  // t = 2 at X 1160 − 15
+  EXPECT_TRUE(has_line_in_text(text, "L  500 2500  500  300 0 2"));
+  EXPECT_TRUE(has_line_in_text(text, "L 3800 2500 3800  300 0 2"));
+  EXPECT_TRUE(has_line_in_text(text, "L  830 2500  830  300 0 2"));        // i = 1, unlabelled
+  EXPECT_TRUE(has_line_in_text(text, "K 1145 2575   60   60    0 2\n2"));  // t = 2 at X 1160 − 15
   EXPECT_EQ(text.find("\n1\n"), std::string::npos);
   // Modulus grid: n = 2000 / 500 × 5 = 20 lines at 100; 1000 labelled at X 500 − 30·4 − 15.
-  EXPECT_TRUE(has_line(text, "L  500 1400 3800 1400 0 2"));
-  EXPECT_TRUE(has_line(text, "K  365 1430   60   60    0 2\n1000"));
-  EXPECT_TRUE(has_line(text, "K 1940 2670   70   70    0 2\nｔ\\D1( mm )"));
-  EXPECT_TRUE(has_line(text, "K  300  200   70   70    0 2\nＺ(cm\\U3/m)"));
+  EXPECT_TRUE(has_line_in_text(text, "L  500 1400 3800 1400 0 2"));
+  EXPECT_TRUE(has_line_in_text(text, "K  365 1430   60   60    0 2\n1000"));
+  EXPECT_TRUE(has_line_in_text(text, "K 1940 2670   70   70    0 2\nｔ\\D1( mm )"));
+  EXPECT_TRUE(has_line_in_text(text, "K  300  200   70   70    0 2\nＺ(cm\\U3/m)"));
 }
 
 TEST(CorrodedSectionChart, PercentageScaleStopsBelowTheAxis) {
@@ -73,12 +70,12 @@ TEST(CorrodedSectionChart, PercentageScaleStopsBelowTheAxis) {
   const std::string text = chart(section(7));
   // Z0 = 1800: 100 % to 60 % (1080) stand on the axis, 50 % (900) lies below z_min = 1000.
   // 100 %: Y = 2500 − 2200·800/1000 = 740.
-  EXPECT_TRUE(has_line(text, "L  250  740  250 2500 0 3"));
-  EXPECT_TRUE(has_line(text, "L  200  740  250  740 0 3"));
-  EXPECT_TRUE(has_line(text, "K   95  770   60   60    0 2\n100"));
-  EXPECT_TRUE(has_line(text, "K  100  600   70   70    0 2\nＺ/Ｚ\\D0"));
-  EXPECT_TRUE(has_line(text, "K  100  705   70   70    0 2\n(％)"));
-  EXPECT_TRUE(has_line(text, "K  125 2354   60   60    0 2\n60"));  // 1080: Y = 2324
+  EXPECT_TRUE(has_line_in_text(text, "L  250  740  250 2500 0 3"));
+  EXPECT_TRUE(has_line_in_text(text, "L  200  740  250  740 0 3"));
+  EXPECT_TRUE(has_line_in_text(text, "K   95  770   60   60    0 2\n100"));
+  EXPECT_TRUE(has_line_in_text(text, "K  100  600   70   70    0 2\nＺ/Ｚ\\D0"));
+  EXPECT_TRUE(has_line_in_text(text, "K  100  705   70   70    0 2\n(％)"));
+  EXPECT_TRUE(has_line_in_text(text, "K  125 2354   60   60    0 2\n60"));  // 1080: Y = 2324
   EXPECT_EQ(text.find("\n50\n"), std::string::npos);
 }
 
@@ -87,14 +84,14 @@ TEST(CorrodedSectionChart, AlphaLabelsFollowTheirLines) {
   write_yaita(yaita_record(7));
   const std::string text = chart(section(7));
   // α = 0.25: from (0, 1800) to (10, 1800 − 20·10 = 1600): (500, 520) to (3800, 740).
-  EXPECT_TRUE(has_line(text, "L  500  520 3800  740 0 3"));
+  EXPECT_TRUE(has_line_in_text(text, "L  500  520 3800  740 0 3"));
   const double theta = std::atan2(740 - 520, 3800 - 500);
   const double w = 30.0 * 7;  // "α=0.25": α is two bytes
   const int x = static_cast<int>(3800 - std::cos(theta) * w + std::sin(theta) * 15);
   const int y = static_cast<int>(740 - std::sin(theta) * w - std::cos(theta) * 15);
   const int angle = static_cast<int>(-theta * 180 / std::numbers::pi);
-  EXPECT_TRUE(has_line(text, format("K %4d %4d   60   60 %4d 2\nα=0.25", x, y, angle)));
-  EXPECT_TRUE(has_line(text, "L  500  520 3800  520 0 3"));  // α = 0 keeps Z0
+  EXPECT_TRUE(has_line_in_text(text, format("K %4d %4d   60   60 %4d 2\nα=0.25", x, y, angle)));
+  EXPECT_TRUE(has_line_in_text(text, "L  500  520 3800  520 0 3"));  // α = 0 keeps Z0
   EXPECT_NE(text.find("\nα=0.0\n"), std::string::npos);
   EXPECT_NE(text.find("\nα=1.0\n"), std::string::npos);
 }
@@ -112,7 +109,8 @@ TEST(CorrodedSectionChart, TitleByRow) {
     write_yaita(yaita_record(c.id, "0,2000,500,5,0,10,2,2", "SP"));
     const std::string title = c.title;
     const int x = 2150 - 20 * static_cast<int>(title.size());
-    EXPECT_TRUE(has_line(chart(section(c.id)), format("K %4d  220   80   80    0 2\n", x) + title))
+    EXPECT_TRUE(
+        has_line_in_text(chart(section(c.id)), format("K %4d  220   80   80    0 2\n", x) + title))
         << c.id;
   }
 }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "job_dir.h"
+#include "run_job.h"
 
 namespace {
 
@@ -90,10 +91,6 @@ std::string listed(const std::vector<Out>& outs) {
   std::string s;
   for (const Out& o : outs) s += o.file + ": " + o.line + "\n";
   return s;
-}
-
-RunResult run_job() {
-  return run_command(source_dir() + "/scripts/run_job", {"."});
 }
 
 TEST(ExampleChecks, NoPageAndNoPileCheckIsOut) {

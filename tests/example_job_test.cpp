@@ -28,14 +28,11 @@
 #include "programs/kekka_report/trial_files.h"
 #include "report/figure_check.h"
 #include "report/page_data_check.h"
+#include "run_job.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-RunResult run_job() {
-  return run_command(source_dir() + "/scripts/run_job", {"."});
-}
 
 TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   TempJobDir dir;

@@ -27,3 +27,9 @@ inline std::vector<std::string> block(const std::vector<std::string>& lines,
   const auto left = static_cast<std::size_t>(lines.end() - it);
   return std::vector<std::string>(it, it + static_cast<std::ptrdiff_t>(std::min(count, left)));
 }
+
+// Whether `line` (one line, or several joined by "\n") stands as whole lines in the text of a
+// file, after its first line.
+inline bool has_line_in_text(const std::string& text, const std::string& line) {
+  return text.find("\n" + line + "\n") != std::string::npos;
+}

@@ -78,7 +78,7 @@ TEST(AnchorageJob, EveryMethodAndForm) {
     const RunResult r = run_job_case(c);
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const std::vector<std::string> anchorage = lines_of(read_job_file("WBRM3030.PDT"));
-    for (const std::string& line : c.lines) EXPECT_TRUE(has(anchorage, line)) << line;
+    for (const std::string& line : c.lines) EXPECT_TRUE(has_line(anchorage, line)) << line;
     for (const char* file : {"WBRM3040.PDT", "WBRM3050.PDT", "WBRM3060.PDT", "KHKSKC.PZK"})
       EXPECT_TRUE(exists(file)) << file;
     EXPECT_EQ(read_bytes("PRT_NO.DAT"), job_file("PRT_NO.DAT"));
@@ -115,7 +115,7 @@ TEST(AnchorageJob, OneCase) {
                                 "$1  TAI_LEN2.PFM", "03    14.675", "04    15.000"}));
   const std::vector<std::string> anchorage = lines_of(read_job_file("WBRM3030.PDT"));
   for (const char* seismic : {"$0  CYANMO22.PFM", "$0  CYANMO52.PFM", "$0  CYANY022.PFM"})
-    EXPECT_FALSE(has(anchorage, seismic)) << seismic;
+    EXPECT_FALSE(has_line(anchorage, seismic)) << seismic;
   check_page_data(TemplateSource::job_and_suite);
   check_figures();
 }

@@ -38,21 +38,21 @@ TEST(HikaeReportExample, PagesCarryTheValuesOfHikaeSik) {
   const std::vector<std::string> tie = lines_of(read_job_file("WBRM3010.PDT"));
   EXPECT_EQ(tie[0], "タイロッドの検討");
   EXPECT_TRUE(tie[1].ends_with("        " + lines_of(read_job_file("CAL_DATA.INF"))[0]));
-  EXPECT_TRUE(has(tie, format("03  %6.2lf", rod.d_req1)));
-  EXPECT_TRUE(has(tie, format("02  %8.2lf", rod.A)));
-  EXPECT_TRUE(has(tie, format("04  %6.0lf", rod.sigma1)));
+  EXPECT_TRUE(has_line(tie, format("03  %6.2lf", rod.d_req1)));
+  EXPECT_TRUE(has_line(tie, format("02  %8.2lf", rod.A)));
+  EXPECT_TRUE(has_line(tie, format("04  %6.0lf", rod.sigma1)));
   const bool rod_ok = rod.sigma1 <= rod.sa1;
-  EXPECT_TRUE(has(tie, rod_ok ? "05   ≦ " : "05   ＞ "));
-  EXPECT_TRUE(has(tie, rod_ok ? "07  OK" : "07  OUT"));
+  EXPECT_TRUE(has_line(tie, rod_ok ? "05   ≦ " : "05   ＞ "));
+  EXPECT_TRUE(has_line(tie, rod_ok ? "07  OK" : "07  OUT"));
 
   const std::vector<std::string> wale_page = lines_of(read_job_file("WBRM3020.PDT"));
   EXPECT_EQ(wale_page[0], "腹起こしの検討");
-  EXPECT_TRUE(has(wale_page, format("02  %6.1lf", wale.Z_eff)));
+  EXPECT_TRUE(has_line(wale_page, format("02  %6.1lf", wale.Z_eff)));
   // keep: 8, or 12 with corrosion, and 18 for two cases.
-  EXPECT_TRUE(has(wale_page, format("$R  %d", (wale.corrosion > 0 ? 12 : 8) + 18)));
+  EXPECT_TRUE(has_line(wale_page, format("$R  %d", (wale.corrosion > 0 ? 12 : 8) + 18)));
   const bool wale_ok = wale.sigma1 <= wale.sa1;
-  EXPECT_TRUE(has(wale_page, wale_ok ? "07   ≦ " : "07   ＞ "));
-  EXPECT_TRUE(has(wale_page, wale_ok ? "08  OK" : "08  OUT"));
+  EXPECT_TRUE(has_line(wale_page, wale_ok ? "07   ≦ " : "07   ＞ "));
+  EXPECT_TRUE(has_line(wale_page, wale_ok ? "08  OK" : "08  OUT"));
   check_page_data(TemplateSource::job_and_suite);
 }
 

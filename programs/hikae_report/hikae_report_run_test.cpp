@@ -7,6 +7,7 @@
 #include "report/page_data_check.h"
 #include "tests/hikae_sik_fixture.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -31,10 +32,6 @@ struct Job {
 
 std::vector<std::string> page(const std::string& name) {
   return lines_of(read_job_file(name));
-}
-
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 // The lines from the placement of `name` up to the next placement.
@@ -64,11 +61,11 @@ TEST(HikaeReportRun, TieRodAndWaleOfTwoCases) {
             (std::vector<std::string>{"$0  TAIROD1.PFM", "00  SS400", "01   100", "02   150"}));
   EXPECT_EQ(block_of(tie, "TAIRODFS.PFM"),
             (std::vector<std::string>{"$0  TAIRODFS.PFM", "03  0.030", "04   50", "05   3.00"}));
-  EXPECT_TRUE(has(tie, "$M1 タイロッドの張力"));
-  EXPECT_TRUE(has(tie, "98  タイロッドの張力(kN/本)"));
-  EXPECT_TRUE(has(tie, "$0  TAIROD3.PFM     TAIROD3.PZK"));
-  EXPECT_TRUE(has(tie, "03   48.31"));  // d_req1 48.313 as "%6.2lf"
-  EXPECT_TRUE(has(tie, "07   50"));     // D as "%3.0lf"
+  EXPECT_TRUE(has_line(tie, "$M1 タイロッドの張力"));
+  EXPECT_TRUE(has_line(tie, "98  タイロッドの張力(kN/本)"));
+  EXPECT_TRUE(has_line(tie, "$0  TAIROD3.PFM     TAIROD3.PZK"));
+  EXPECT_TRUE(has_line(tie, "03   48.31"));  // d_req1 48.313 as "%6.2lf"
+  EXPECT_TRUE(has_line(tie, "07   50"));     // D as "%3.0lf"
   // Stress: A "%8.2lf", sigma1 101.23 against 100 is over: "＞", "OUT"; sigma2 151.218 against
   // 150 likewise.
   const std::vector<std::string> stress = block_of(tie, "TAIROD5.PFM");
@@ -80,10 +77,10 @@ TEST(HikaeReportRun, TieRodAndWaleOfTwoCases) {
   const std::vector<std::string> wale = page("WBRM3020.PDT");
   EXPECT_EQ(wale[0], "腹起こしの検討");
   EXPECT_EQ(wale[1], kRunLine);
-  EXPECT_TRUE(has(wale, "99  タイロッド 1本に作用する張力(kN)"));
+  EXPECT_TRUE(has_line(wale, "99  タイロッド 1本に作用する張力(kN)"));
   // keep: 12 with corrosion, plus 18 for two cases.
-  EXPECT_TRUE(has(wale, "$R  30"));
-  EXPECT_TRUE(has(wale, "00  200 x 80 x 7.5 x 11.0"));
+  EXPECT_TRUE(has_line(wale, "$R  30"));
+  EXPECT_TRUE(has_line(wale, "00  200 x 80 x 7.5 x 11.0"));
   EXPECT_EQ(block_of(wale, "HROKS3.PFM"),
             (std::vector<std::string>{"$0  HROKS3.PFM", "02   160.3", "03    32.200", "05   100.5",
                                       "06  140.0", "07   ≦ ", "08  OK", "09    48.100",
@@ -146,10 +143,10 @@ TEST(HikaeReportRun, Variants) {
     const RunResult r = job.run();
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const std::vector<std::string> tie = page("WBRM3010.PDT"), wale = page("WBRM3020.PDT");
-    for (const std::string& l : c.tie_has) EXPECT_TRUE(has(tie, l)) << l;
-    for (const std::string& l : c.tie_lacks) EXPECT_FALSE(has(tie, l)) << l;
-    for (const std::string& l : c.wale_has) EXPECT_TRUE(has(wale, l)) << l;
-    for (const std::string& l : c.wale_lacks) EXPECT_FALSE(has(wale, l)) << l;
+    for (const std::string& l : c.tie_has) EXPECT_TRUE(has_line(tie, l)) << l;
+    for (const std::string& l : c.tie_lacks) EXPECT_FALSE(has_line(tie, l)) << l;
+    for (const std::string& l : c.wale_has) EXPECT_TRUE(has_line(wale, l)) << l;
+    for (const std::string& l : c.wale_lacks) EXPECT_FALSE(has_line(wale, l)) << l;
     check_page_data(TemplateSource::job_and_suite);
   }
 }
@@ -189,7 +186,7 @@ TEST(HikaeReportRun, StructureTypeTwoWritesTheHeadsAndLeavesTheChapterCounter) {
   for (const char* line :
        {"$0                  FHKE.PZK", "$0  KHKSKC.PFM      KHKSKC.PZK",
         "$1  CYAN1.PFM       CYAN1.PZK", "$0  CYANMO1.PFM", "$0  CYANLEN.PFM", "$0  CYANY01.PFM"})
-    EXPECT_TRUE(has(anchorage, line)) << line;
+    EXPECT_TRUE(has_line(anchorage, line)) << line;
   EXPECT_NE(read_job_file("KHKSKC.PZK").find("K 1750 1073   60   60    0 2\n(10.0,2.00)\n"),
             std::string::npos);
   EXPECT_TRUE(read_job_file("FHKE.PZK").starts_with("FHKE.PZK    腐食後控え矢板の断面表\n"));
@@ -209,7 +206,7 @@ TEST(HikaeReportRun, ChangFormTwo) {
   const std::vector<std::string> anchorage = page("WBRM3030.PDT");
   for (const char* line : {"$0  CYANMO3.PFM     CYANMO3.PZK", "$0  CYANMO42.PFM    CYANMO4.PZK",
                            "$0  CYANY042.PFM", "$R  48", "$R  30"})
-    EXPECT_TRUE(has(anchorage, line)) << line;
+    EXPECT_TRUE(has_line(anchorage, line)) << line;
   EXPECT_TRUE(exists("WBRM3050.PDT"));
   EXPECT_EQ(check_page_data(TemplateSource::job_and_suite).pages, 6);
 }
@@ -339,7 +336,7 @@ TEST(HikaeReportRun, KokenForms) {
     const RunResult r = job.run();
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const std::vector<std::string> anchorage = page("WBRM3030.PDT");
-    for (const std::string& line : c.lines) EXPECT_TRUE(has(anchorage, line)) << line;
+    for (const std::string& line : c.lines) EXPECT_TRUE(has_line(anchorage, line)) << line;
     EXPECT_TRUE(exists("KHKSKC.PZK"));
     EXPECT_TRUE(exists("FHKE.PZK"));
     EXPECT_EQ(read_bytes("PRT_NO.DAT"), "7\r\n");

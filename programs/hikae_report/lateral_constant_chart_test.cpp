@@ -9,6 +9,7 @@
 
 #include "common/textfile.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -16,10 +17,6 @@ std::string chart(LateralChart v, double n, double k) {
   TempJobDir dir;
   draw_lateral_constant_chart(v, n, k);
   return read_job_file("KHKSKC.PZK");
-}
-
-bool has_line(const std::string& text, const std::string& line) {
-  return text.find("\n" + line + "\n") != std::string::npos;
 }
 
 int chang_x(double n) {
@@ -33,32 +30,33 @@ TEST(LateralConstantChart, ChangDesignPointWhereTheMappingPutsIt) {
   const std::string text = chart(LateralChart::chang, 10, 2.0);
   EXPECT_TRUE(text.starts_with("KHKSKC.PZK  横抵抗定数表\n46 29\n"));
   // X = 500 + 1250 = 1750, Y = 2700 - 1250 (log 2 + 1) = 1073.7.
-  EXPECT_TRUE(has_line(text, "K 1750 1073   60   60    0 2\n(10.0,2.00)"));
-  EXPECT_TRUE(has_line(text, "L 1750 2700 1750 1073 0 3"));
-  EXPECT_TRUE(has_line(text, "L  500 1073 1750 1073 0 3"));
+  EXPECT_TRUE(has_line_in_text(text, "K 1750 1073   60   60    0 2\n(10.0,2.00)"));
+  EXPECT_TRUE(has_line_in_text(text, "L 1750 2700 1750 1073 0 3"));
+  EXPECT_TRUE(has_line_in_text(text, "L  500 1073 1750 1073 0 3"));
   // k = 0.2 N lies on the reference line from (1, 0.2) to (50, 10), within truncation.
   const double ax = chang_x(1), ay = chang_y(0.2), bx = chang_x(50), by = chang_y(10);
-  EXPECT_TRUE(
-      has_line(text, format("L %4d %4d %4d %4d 0 3", static_cast<int>(ax), static_cast<int>(ay),
-                            static_cast<int>(bx), static_cast<int>(by))));
+  EXPECT_TRUE(has_line_in_text(
+      text, format("L %4d %4d %4d %4d 0 3", static_cast<int>(ax), static_cast<int>(ay),
+                   static_cast<int>(bx), static_cast<int>(by))));
   const double cross = (bx - ax) * (1073 - ay) - (by - ay) * (1750 - ax);
   EXPECT_LT(std::fabs(cross) / std::hypot(bx - ax, by - ay), 2.0);
   // The tenth y tick is 0.9999999999999999: labelled "1.0", drawn with pen 2.
   const int y1 = chang_y(1.0);
-  EXPECT_TRUE(has_line(text, format("L  500 %4d 3000 %4d 0 2", y1, y1))) << y1;
+  EXPECT_TRUE(has_line_in_text(text, format("L  500 %4d 3000 %4d 0 2", y1, y1))) << y1;
   EXPECT_NE(text.find("\n1.0\n"), std::string::npos);
-  EXPECT_EQ(text.find("\n0.7\n"), std::string::npos);        // no label at 0.7, 0.9, 7, 9
-  EXPECT_TRUE(has_line(text, "L  500 2700 3000 2700 0 3"));  // the axis ends with pen 3
-  EXPECT_TRUE(has_line(text, "L 3000 2700 3000  200 0 3"));
-  EXPECT_TRUE(has_line(text, "K 1820 2870   70   70    0 2\n地表面からβ\\U-\\U1までの平均のN値"));
-  EXPECT_TRUE(has_line(text, "K  400 1380   70   70   90 2\nｋ\\Dh(kgf/cm\\U3)"));
+  EXPECT_EQ(text.find("\n0.7\n"), std::string::npos);                // no label at 0.7, 0.9, 7, 9
+  EXPECT_TRUE(has_line_in_text(text, "L  500 2700 3000 2700 0 3"));  // the axis ends with pen 3
+  EXPECT_TRUE(has_line_in_text(text, "L 3000 2700 3000  200 0 3"));
+  EXPECT_TRUE(
+      has_line_in_text(text, "K 1820 2870   70   70    0 2\n地表面からβ\\U-\\U1までの平均のN値"));
+  EXPECT_TRUE(has_line_in_text(text, "K  400 1380   70   70   90 2\nｋ\\Dh(kgf/cm\\U3)"));
 }
 
 TEST(LateralConstantChart, DesignPointOnlyOnTheAxisAndForPositiveK) {
   for (const double n : {0.5, 120.0}) {
     const std::string text = chart(LateralChart::chang, n, 2.0);
     EXPECT_EQ(text.find("\n(", 0), std::string::npos) << n;
-    EXPECT_TRUE(has_line(text, "L  500 2700 3000 2700 0 3"));
+    EXPECT_TRUE(has_line_in_text(text, "L  500 2700 3000 2700 0 3"));
     EXPECT_NE(text.find("平均のN値"), std::string::npos);
   }
   for (const double k : {0.0, -1.0}) {
@@ -66,22 +64,22 @@ TEST(LateralConstantChart, DesignPointOnlyOnTheAxisAndForPositiveK) {
   }
   // N at xmin: the horizontal line has zero length on the frame's left edge.
   const int y = chang_y(2.0);
-  EXPECT_TRUE(
-      has_line(chart(LateralChart::chang, 1.0, 2.0), format("L  500 %4d  500 %4d 0 3", y, y)));
+  EXPECT_TRUE(has_line_in_text(chart(LateralChart::chang, 1.0, 2.0),
+                               format("L  500 %4d  500 %4d 0 3", y, y)));
 }
 
 TEST(LateralConstantChart, KokenVariants) {
   const std::string s = chart(LateralChart::koken_s, 5, 0.05);
-  EXPECT_TRUE(has_line(s, "L  570 2786  640 2786 0 1"));  // the overbar of the x title
+  EXPECT_TRUE(has_line_in_text(s, "L  570 2786  640 2786 0 1"));  // the overbar of the x title
   EXPECT_NE(s.find("\n0.10\n"), std::string::npos);
   EXPECT_NE(s.find("\n0.005\n"), std::string::npos);
   EXPECT_NE(s.find("\n0.5\n"), std::string::npos);
   EXPECT_NE(s.find("\n(5.00,0.0500)\n"), std::string::npos);
-  EXPECT_TRUE(has_line(s, "K  290 1380   70   70   90 2\nｋ\\Ds(kgf/cm\\U3\\U.\\U5)"));
+  EXPECT_TRUE(has_line_in_text(s, "K  290 1380   70   70   90 2\nｋ\\Ds(kgf/cm\\U3\\U.\\U5)"));
   const std::string c = chart(LateralChart::koken_c, 10, 3.0);
   EXPECT_NE(c.find("\n10.0\n"), std::string::npos);
   EXPECT_NE(c.find("\n(10.0,3.00)\n"), std::string::npos);
-  EXPECT_TRUE(has_line(c, "K  570 2870   70   70    0 2\n平均Ｎ値"));
+  EXPECT_TRUE(has_line_in_text(c, "K  570 2870   70   70    0 2\n平均Ｎ値"));
   EXPECT_EQ(c.find(" 0 1\n"), std::string::npos);  // no overbar
 }
 

@@ -1,13 +1,13 @@
 // Test helpers: the page-data lines that page groups write.
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/textfile.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 // The lines that `write` appends to a fresh page-data file, in a temporary job directory that
 // holds the example's YAITA.FDM (the anchorage pages draw from it).
@@ -19,10 +19,6 @@ inline std::vector<std::string> written(const std::function<void(TextWriter&)>& 
   write(out);
   out.close();
   return lines_of(read_job_file("T.PDT"));
-}
-
-inline bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 // The lines that begin with `head`, in order.

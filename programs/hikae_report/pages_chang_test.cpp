@@ -116,10 +116,10 @@ TEST(AnchorageHead, TemplatesByKindStateAndForm) {
       page_lateral_constant(out, 2.0, item, 3, 10.0);
     });
     EXPECT_EQ(placements(lines), c.expected);
-    const bool width_page = has(lines, "$0  HKEYKOU.PFM");
+    const bool width_page = has_line(lines, "$0  HKEYKOU.PFM");
     EXPECT_EQ(item, width_page ? 4 : 3);
-    EXPECT_TRUE(has(lines, width_page ? "98  (4)" : "98  (3)"));
-    EXPECT_EQ(has(lines, "03  /m"), c.kind == 0 || c.kind == 2);
+    EXPECT_TRUE(has_line(lines, width_page ? "98  (4)" : "98  (3)"));
+    EXPECT_EQ(has_line(lines, "03  /m"), c.kind == 0 || c.kind == 2);
   }
 }
 
@@ -131,11 +131,11 @@ TEST(AnchorageHead, FieldsOfTheSectionAndLateralConstantPages) {
     page_lateral_constant(out, 2.0, 3, 3, 0.0009);
     page_lateral_constant(out, 0.05, 3, 2, 0.5);
   });
-  EXPECT_TRUE(has(lines, "99  Ｈ形鋼"));
-  EXPECT_TRUE(has(lines, "02  ──────"));  // an N below 0.001
-  EXPECT_TRUE(has(lines, "03            2.00"));
-  EXPECT_TRUE(has(lines, "02          0.50"));  // the S-type rate "%12.2lf"
-  EXPECT_TRUE(has(lines, "03          0.0500"));
+  EXPECT_TRUE(has_line(lines, "99  Ｈ形鋼"));
+  EXPECT_TRUE(has_line(lines, "02  ──────"));  // an N below 0.001
+  EXPECT_TRUE(has_line(lines, "03            2.00"));
+  EXPECT_TRUE(has_line(lines, "02          0.50"));  // the S-type rate "%12.2lf"
+  EXPECT_TRUE(has_line(lines, "03          0.0500"));
 }
 
 TEST(ChangPages, KeepCountsAndCaseTemplates) {
@@ -161,7 +161,7 @@ TEST(ChangPages, KeepCountsAndCaseTemplates) {
     }));
     ASSERT_FALSE(p.empty());
     EXPECT_EQ(p.front(), format("$R  %d", c.moment_keep));
-    EXPECT_TRUE(has(p, format("$R  %d", c.displacement_keep)));
+    EXPECT_TRUE(has_line(p, format("$R  %d", c.displacement_keep)));
     const bool pc = c.kind == 2, per_width = pc && c.width != 1.0;
     std::vector<std::string> expected = {
         format("$R  %d", c.moment_keep),
@@ -189,11 +189,11 @@ TEST(ChangPages, MomentCheckFields) {
   const AnchorageView steel{r, false};
   std::vector<std::string> lines =
       written([&](TextWriter& out) { pages_chang_moment(out, steel, 1, 1); });
-  EXPECT_TRUE(has(lines, "06       482"));  // padding 9: five blanks in front
-  EXPECT_TRUE(has(lines, "07   1800"));
-  EXPECT_TRUE(has(lines, "08  1800"));
-  EXPECT_TRUE(has(lines, "09   ≦ "));
-  EXPECT_TRUE(has(lines, "10  OK"));
+  EXPECT_TRUE(has_line(lines, "06       482"));  // padding 9: five blanks in front
+  EXPECT_TRUE(has_line(lines, "07   1800"));
+  EXPECT_TRUE(has_line(lines, "08  1800"));
+  EXPECT_TRUE(has_line(lines, "09   ≦ "));
+  EXPECT_TRUE(has_line(lines, "10  OK"));
   // PC sheet pile: the crack moment times the width, or per metre followed by "/m".
   r = block(0, 2, 0);
   r.v[7][1] = 2.0;
@@ -202,20 +202,20 @@ TEST(ChangPages, MomentCheckFields) {
   r.v[7][4] = 2.8;
   const AnchorageView pc{r, false};
   lines = written([&](TextWriter& out) { pages_chang_moment(out, pc, 1, 2); });
-  EXPECT_TRUE(has(lines, "05   0.4"));
-  EXPECT_TRUE(has(lines, "06  ひび割れモーメント Ｍγ =  3.500tf･m/m x  0.4m=   1.400tf･m"));
-  EXPECT_TRUE(has(lines, "06  破壊規定モーメント Ｍγ'=2x  3.500tf･m/m x  0.4m=   2.800tf･m"));
-  EXPECT_TRUE(has(lines, "07  Ｍγ'"));
-  EXPECT_TRUE(has(lines, "08     2.800"));
-  EXPECT_TRUE(has(lines, "09   ＞ "));
-  EXPECT_TRUE(has(lines, "10  OUT"));
-  EXPECT_FALSE(has(lines, "99  /m"));
+  EXPECT_TRUE(has_line(lines, "05   0.4"));
+  EXPECT_TRUE(has_line(lines, "06  ひび割れモーメント Ｍγ =  3.500tf･m/m x  0.4m=   1.400tf･m"));
+  EXPECT_TRUE(has_line(lines, "06  破壊規定モーメント Ｍγ'=2x  3.500tf･m/m x  0.4m=   2.800tf･m"));
+  EXPECT_TRUE(has_line(lines, "07  Ｍγ'"));
+  EXPECT_TRUE(has_line(lines, "08     2.800"));
+  EXPECT_TRUE(has_line(lines, "09   ＞ "));
+  EXPECT_TRUE(has_line(lines, "10  OUT"));
+  EXPECT_FALSE(has_line(lines, "99  /m"));
   r.v[12][4] = 1.0;
   const AnchorageView per_metre{r, false};
   lines = written([&](TextWriter& out) { pages_chang_moment(out, per_metre, 1, 1); });
-  EXPECT_TRUE(has(lines, "06  ひび割れモーメント Ｍγ =   1.400 tf･m/m"));
-  EXPECT_TRUE(has(lines, "99  /m"));
-  EXPECT_FALSE(has(lines, "$0  CYANMO7.PFM"));
+  EXPECT_TRUE(has_line(lines, "06  ひび割れモーメント Ｍγ =   1.400 tf･m/m"));
+  EXPECT_TRUE(has_line(lines, "99  /m"));
+  EXPECT_FALSE(has_line(lines, "$0  CYANMO7.PFM"));
 }
 
 }  // namespace

@@ -41,15 +41,15 @@ TEST(KokenPages, STypeTextsAndScaledRigidity) {
   for (const char* line : {"99  k$Ss$Z", "94  $U2.5$Z", "04    0.0500", "99  0.05825", "98  ７",
                            "97  ８", "96  Ｂk$Ss$Z", "99  0.53473", "99  0.38958", "94  １０",
                            "97   ４ ", "00         1.0", "98  Bk$Ss$Z", "97  $U2.5$Z"})
-    EXPECT_TRUE(has(lines, line)) << line;
+    EXPECT_TRUE(has_line(lines, line)) << line;
   // K9.5 = 141120 and K9.6 = 127008 print as 10^-4 of themselves.
-  EXPECT_TRUE(has(lines, format("01  %8.3lf", 141120 * 1e-4)));
-  EXPECT_TRUE(has(lines, format("01  %8.3lf", 127008 * 1e-4)));
+  EXPECT_TRUE(has_line(lines, format("01  %8.3lf", 141120 * 1e-4)));
+  EXPECT_TRUE(has_line(lines, format("01  %8.3lf", 127008 * 1e-4)));
   // Two cases and K9.1 < K9.2: "＜".
-  EXPECT_TRUE(has(lines, "02   ＜ "));
-  EXPECT_TRUE(has(lines, "$R  50"));
-  EXPECT_TRUE(has(lines, "$R  60"));
-  EXPECT_TRUE(has(lines, "$R  42"));
+  EXPECT_TRUE(has_line(lines, "02   ＜ "));
+  EXPECT_TRUE(has_line(lines, "$R  50"));
+  EXPECT_TRUE(has_line(lines, "$R  60"));
+  EXPECT_TRUE(has_line(lines, "$R  42"));
 }
 
 TEST(KokenPages, LengthSummaryByCases) {
@@ -58,16 +58,16 @@ TEST(KokenPages, LengthSummaryByCases) {
   const AnchorageView b = k.view();
   const std::vector<std::string> two =
       written([&](TextWriter& out) { pages_koken_length_detail(out, b, 2); });
-  EXPECT_TRUE(has(two, "$0  HKKKNLN3.PFM"));
-  EXPECT_TRUE(has(two, "02   ＞ "));  // equal lengths
-  EXPECT_TRUE(has(two, "$R  26"));
+  EXPECT_TRUE(has_line(two, "$0  HKKKNLN3.PFM"));
+  EXPECT_TRUE(has_line(two, "02   ＞ "));  // equal lengths
+  EXPECT_TRUE(has_line(two, "$R  26"));
   const std::vector<std::string> one =
       written([&](TextWriter& out) { pages_koken_length_detail(out, b, 1); });
   const auto at = std::find(one.begin(), one.end(), "$0  HKKKNLN4.PFM");
   ASSERT_NE(at, one.end());
   EXPECT_EQ(std::vector<std::string>(at, at + 3),
             (std::vector<std::string>{"$0  HKKKNLN4.PFM", "03    4.200", "04    4.500"}));
-  EXPECT_TRUE(has(one, "$R  22"));
+  EXPECT_TRUE(has_line(one, "$R  22"));
 }
 
 // D m.n = m + n/100 shows which value each field of KOKEN6 takes.
@@ -108,27 +108,27 @@ TEST(KokenPages, Koken8SignLines) {
       written([&](TextWriter& out) { page_koken8(out, k.detail(), 0); });
   for (const char* line : {"98   - ", "01   1.250", "97   + ", "05   0.000", "96   + ",
                            "09   2.500", "07  1203.0"})  // 07: 100 × D12.3
-    EXPECT_TRUE(has(lines, line)) << line;
+    EXPECT_TRUE(has_line(lines, line)) << line;
 }
 
 TEST(KokenPages, StressAbsoluteForSteelSignedForPc) {
   Koken k("0 102 0 0");  // M of the seismic case K6.5 = -16.5
   const std::vector<std::string> steel =
       written([&](TextWriter& out) { pages_koken_stress(out, k.view(), 2); });
-  EXPECT_TRUE(has(steel, "00    16.500"));
-  EXPECT_TRUE(has(steel, "$R  14"));
-  EXPECT_TRUE(has(steel, "$0  K_ORYK3.PFM"));
+  EXPECT_TRUE(has_line(steel, "00    16.500"));
+  EXPECT_TRUE(has_line(steel, "$R  14"));
+  EXPECT_TRUE(has_line(steel, "$0  K_ORYK3.PFM"));
   k.block.v[1][3] = 2;  // PC sheet pile
   const std::vector<std::string> pc =
       written([&](TextWriter& out) { pages_koken_stress(out, k.view(), 2); });
-  EXPECT_TRUE(has(pc, "00   -16.500"));
-  EXPECT_TRUE(has(pc, "$R  16"));
+  EXPECT_TRUE(has_line(pc, "00   -16.500"));
+  EXPECT_TRUE(has_line(pc, "$R  16"));
   EXPECT_EQ(starting(pc, "$0  K_MMAX4.PFM").size(), 1u);  // once, before the normal case
   k.block.v[13][3] = 1.0;
   const std::vector<std::string> per_metre =
       written([&](TextWriter& out) { pages_koken_stress(out, k.view(), 1); });
-  EXPECT_TRUE(has(per_metre, "$R  8"));
-  EXPECT_TRUE(has(per_metre, "98  /m"));
+  EXPECT_TRUE(has_line(per_metre, "$R  8"));
+  EXPECT_TRUE(has_line(per_metre, "98  /m"));
   EXPECT_TRUE(starting(per_metre, "$0  K_MMAX4").empty());
 }
 

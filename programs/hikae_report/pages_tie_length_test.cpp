@@ -24,10 +24,10 @@ TEST(TieLengthPages, EmptySideTablesAnnounceTheirFrame) {
   });
   EXPECT_EQ(starting(lines, "$R"), (std::vector<std::string>{"$R  7", "$R  8"}));
   EXPECT_EQ(lines.front(), "$R  7");
-  EXPECT_TRUE(has(lines, "$T"));
-  EXPECT_TRUE(has(lines, "$0  JO_ZITA3.PFM"));
-  EXPECT_TRUE(has(lines, "$L"));
-  EXPECT_FALSE(has(lines, "$0  JO_ZITA2.PFM"));
+  EXPECT_TRUE(has_line(lines, "$T"));
+  EXPECT_TRUE(has_line(lines, "$0  JO_ZITA3.PFM"));
+  EXPECT_TRUE(has_line(lines, "$L"));
+  EXPECT_FALSE(has_line(lines, "$0  JO_ZITA2.PFM"));
 }
 
 TEST(TieLengthPages, MeanCollapseAngleByTheRoundingRule) {
@@ -38,7 +38,7 @@ TEST(TieLengthPages, MeanCollapseAngleByTheRoundingRule) {
     rounding_rule = rule;
     const std::vector<std::string> lines =
         written([&](TextWriter& out) { pages_active_collapse_angles(out, side, 0); });
-    EXPECT_TRUE(has(lines, std::string("06    ") + mean)) << rule;
+    EXPECT_TRUE(has_line(lines, std::string("06    ") + mean)) << rule;
   }
   rounding_rule = 0;
 }
@@ -49,9 +49,9 @@ TEST(TieLengthPages, SeismicAnglesOfClayOnThePassiveSideAreDashed) {
       written([&](TextWriter& out) { pages_active_collapse_angles(out, side, 1); });
   const std::vector<std::string> passive =
       written([&](TextWriter& out) { pages_passive_collapse_angles(out, side, 1); });
-  EXPECT_FALSE(has(active, "06  ───"));
-  EXPECT_TRUE(has(passive, "06  ───"));
-  EXPECT_TRUE(has(passive, "07  ───"));
+  EXPECT_FALSE(has_line(active, "06  ───"));
+  EXPECT_TRUE(has_line(passive, "06  ───"));
+  EXPECT_TRUE(has_line(passive, "07  ───"));
   EXPECT_EQ(std::count_if(passive.begin(), passive.end(),
                           [](const std::string& l) { return l.starts_with("08  "); }),
             2);
@@ -72,16 +72,16 @@ TEST(TieLengthPages, ApparentSeismicValuesAgainstTheLevel) {
     const auto dashes = std::count(lines.begin(), lines.end(), "04  ───");
     EXPECT_EQ(dashes, item_7 == 2 ? 2 : 1) << item_7;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "05  ───"), 1);
-    EXPECT_TRUE(has(lines, "$0  HYOJN1.PFM"));
-    EXPECT_TRUE(has(lines, "$F  HYOJN_FT.PFM"));
+    EXPECT_TRUE(has_line(lines, "$0  HYOJN1.PFM"));
+    EXPECT_TRUE(has_line(lines, "$F  HYOJN_FT.PFM"));
   }
   h.item_15 = 2;
   const std::vector<std::string> niken =
       written([&](TextWriter& out) { pages_apparent_seismic_table(out, side, 1, h); });
-  EXPECT_TRUE(has(niken, "$0  NIKEN1.PFM"));
-  EXPECT_TRUE(has(niken, "99  2) 受働側"));
-  EXPECT_TRUE(has(niken, "08  ────"));
-  EXPECT_TRUE(has(niken, "$R  14"));  // two rows of three lines and eight
+  EXPECT_TRUE(has_line(niken, "$0  NIKEN1.PFM"));
+  EXPECT_TRUE(has_line(niken, "99  2) 受働側"));
+  EXPECT_TRUE(has_line(niken, "08  ────"));
+  EXPECT_TRUE(has_line(niken, "$R  14"));  // two rows of three lines and eight
 }
 
 TEST(TieLengthPages, PassiveRowsLastFirstNumberedFromOne) {
@@ -104,8 +104,8 @@ TEST(TieLengthPages, PassiveRowsLastFirstNumberedFromOne) {
             (std::vector<std::string>{"00    1", "03     9.000", "00    2", "03     8.000",
                                       "00    3", "03     7.000", "00    4", "03     6.000",
                                       "00     6.500", "00     7.500"}));
-  EXPECT_TRUE(has(lines, "99  (5)"));
-  EXPECT_TRUE(has(lines, "02    14.000"));
+  EXPECT_TRUE(has_line(lines, "99  (5)"));
+  EXPECT_TRUE(has_line(lines, "02    14.000"));
 }
 
 TEST(TieLengthPages, DecisionPage) {
@@ -129,9 +129,9 @@ TEST(TieLengthPages, SoilTableTakesNoBandFromTheHeader) {
   TieLengthCase tie;
   const std::vector<std::string> lines =
       written([&](TextWriter& out) { tie_length_case_pages(out, 1, side, side, tie, h); });
-  EXPECT_FALSE(has(lines, "99  ※"));
-  EXPECT_FALSE(has(lines, "$0  JS_DLMSG.PFM"));
-  EXPECT_TRUE(has(lines, "$R  12"));  // 3 · 2 + 6
+  EXPECT_FALSE(has_line(lines, "99  ※"));
+  EXPECT_FALSE(has_line(lines, "$0  JS_DLMSG.PFM"));
+  EXPECT_TRUE(has_line(lines, "$R  12"));  // 3 · 2 + 6
 }
 
 // A side without relieving platform: S.3 = 0 is the 999.99 filler row, S.2 = 1 the ground. Every
@@ -147,7 +147,7 @@ TEST(TieLengthPages, TablesStartAtTheGroundRow) {
       written([&](TextWriter& out) { tie_length_case_pages(out, 1, side, side, tie, h); });
   for (const std::string& l : lines) EXPECT_EQ(l.find("999.99"), std::string::npos) << l;
   EXPECT_EQ(starting(lines, "$R")[0], "$R  14");  // the seismic tables: two rows
-  EXPECT_TRUE(has(lines, "$R  13"));              // the collapse angles: two rows
+  EXPECT_TRUE(has_line(lines, "$R  13"));         // the collapse angles: two rows
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ LayeredPressure side(const std::vector<std::array<double, 4>>& rows) {
   return p;
 }
 
-const LayeredPressure kActive = side({{{1.0, -3.0, 10.0, 30.0}}, {{-3.0, -10.0, 40.0, 60.0}}});
-const LayeredPressure kPassive = side({{{-3.0, -10.0, 0.0, 120.0}}});
+const LayeredPressure kActiveSide = side({{{1.0, -3.0, 10.0, 30.0}}, {{-3.0, -10.0, 40.0, 60.0}}});
+const LayeredPressure kPassiveSide = side({{{-3.0, -10.0, 0.0, 120.0}}});
 
 struct Fixture {
   figure_scale scale{};
@@ -45,34 +45,28 @@ std::string fatal_text(const std::function<void()>& run) {
   return "";
 }
 
-std::size_t count_of(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 }  // namespace
 
 TEST(LoadDiagrams, RangesFillTheDrawingArea) {
   Fixture x;
   load_fig_setup(x.f);
-  load_fig_extents(x.f, kActive, kPassive, 1.0);
+  load_fig_extents(x.f, kActiveSide, kPassiveSide, 1.0);
   // Values from -120 (passive) to 60, levels from the support +1.0 to -10.0.
   EXPECT_EQ(load_fig_point(x.f, -120.0, 1.0), (fig_ipoint{640, 500}));
   EXPECT_EQ(load_fig_point(x.f, 60.0, -10.0), (fig_ipoint{4900, 3600}));
   // Cut at -5.0 inside the second active layer and the passive layer.
   Fixture c;
-  const double pa = pressure_at_level(kActive, -5.0);
-  const double pp = pressure_at_level(kPassive, -5.0);
+  const double pa = pressure_at_level(kActiveSide, -5.0);
+  const double pp = pressure_at_level(kPassiveSide, -5.0);
   EXPECT_DOUBLE_EQ(pa, round_dec(40.0 + 20.0 * 2.0 / 7.0, 3));
   load_fig_setup_cut(c.f, pp);
   EXPECT_DOUBLE_EQ(c.f.area.area_x1, 100.0);
-  load_fig_extents_cut(c.f, kActive, kPassive, -5.0, pa, pp, 1.0);
+  load_fig_extents_cut(c.f, kActiveSide, kPassiveSide, -5.0, pa, pp, 1.0);
   EXPECT_EQ(load_fig_point(c.f, -pp, 1.0), (fig_ipoint{100, 1000}));
   EXPECT_EQ(load_fig_point(c.f, pa, -5.0), (fig_ipoint{3260, 5000}));
   // The cut layer ends at pa; the block does not widen the range.
   LayeredPressure block = side({{{1.0, -5.0, 500.0, 500.0}}});
-  load_fig_coords_cut(c.f, kActive, kPassive, block, -5.0, pa, pp, 1.0);
+  load_fig_coords_cut(c.f, kActiveSide, kPassiveSide, block, -5.0, pa, pp, 1.0);
   EXPECT_EQ(c.f.active_kept, 2);
   EXPECT_EQ(c.f.coords.active_x[1][1], 3260);
   EXPECT_EQ(c.f.coords.active_y[1][1], 5000);
@@ -93,12 +87,13 @@ TEST(LoadDiagrams, ZeroRangesEndTheRunBeforeAnyFigure) {
             utf8("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました."));
   EXPECT_FALSE(exists("FRE_NMZ0.PZK"));
   h.support_level = -3.0;
-  EXPECT_EQ(utf8(fatal_text([&] { draw_fre_nmz(page, 0, kActive, kActive, h); })).find("Ｙ方向"),
-            std::string::npos);  // a range exists
+  EXPECT_EQ(
+      utf8(fatal_text([&] { draw_fre_nmz(page, 0, kActiveSide, kActiveSide, h); })).find("Ｙ方向"),
+      std::string::npos);  // a range exists
   LayeredPressure many = side({});
-  for (int i = 0; i < 50; ++i) many.layers.push_back(kActive.layers[1]);
+  for (int i = 0; i < 50; ++i) many.layers.push_back(kActiveSide.layers[1]);
   many.layer_count = 51;
-  EXPECT_NE(fatal_text([&] { draw_fre_nmz(page, 0, many, kPassive, h); }).find("(51)"),
+  EXPECT_NE(fatal_text([&] { draw_fre_nmz(page, 0, many, kPassiveSide, h); }).find("(51)"),
             std::string::npos);
   page.close();
 }
@@ -114,7 +109,7 @@ TEST(LoadDiagrams, PressureAtLevel) {
                {-10.0, 60.0},
                {2.0, 0.0},
                {-11.0, 0.0}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(pressure_at_level(kActive, c.level), c.expected);
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(pressure_at_level(kActiveSide, c.level), c.expected);
 }
 
 TEST(LoadDiagrams, OutlineOfALayerWithoutTopIntensity) {
@@ -143,7 +138,7 @@ TEST(LoadDiagrams, OutlineOfALayerWithoutTopIntensity) {
 TEST(LoadDiagrams, LevelLabelsOnceEachAndTheExtraLevelOnlyBetweenThem) {
   Fixture x;
   load_fig_setup(x.f);
-  load_fig_extents(x.f, kActive, kPassive, 1.0);
+  load_fig_extents(x.f, kActiveSide, kPassiveSide, 1.0);
   // Boundaries +1, -3 and -10 of the active side; the passive side's -3 and -10 coincide
   // (-3.0004 within 0.001).
   const LayeredPressure passive = side({{{-3.0004, -10.0, 0.0, 120.0}}});
@@ -151,7 +146,7 @@ TEST(LoadDiagrams, LevelLabelsOnceEachAndTheExtraLevelOnlyBetweenThem) {
        {std::pair{-5.0, 4u}, std::pair{2.0, 3u}, std::pair{-12.0, 3u}, std::pair{-10.0, 3u}}) {
     figure_state s = x.f.state;
     const std::string out = drawn(s, [&](page_figure& fig) {
-      load_fig_level_labels(fig, 1, 1, kActive, passive, extra, x.f);
+      load_fig_level_labels(fig, 1, 1, kActiveSide, passive, extra, x.f);
     });
     EXPECT_EQ(count_of(out, "K "), labels) << extra;
   }

@@ -35,12 +35,6 @@ LayeredPressure depth_layers(const std::vector<std::array<double, 5>>& layers, d
   return p;
 }
 
-std::size_t count_of(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 }  // namespace
 
 TEST(MomentDiagram, NiceScaleOfTheMomentAxis) {

@@ -7,9 +7,11 @@
 #include <tuple>
 
 #include "common/textfile.h"
+#include "placement_fields.h"
 #include "report/figure_check.h"
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -30,24 +32,6 @@ std::vector<std::string> pdt_lines(const std::string& name) {
   return lines_of(read_job_file(name));
 }
 
-std::size_t count(const std::vector<std::string>& lines, const std::string& line) {
-  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
-}
-
-// The lines that follow the first placement of `template_line`, up to the next line starting
-// with '$'.
-std::vector<std::string> fields_after(const std::vector<std::string>& lines,
-                                      const std::string& template_line, std::size_t nth = 0) {
-  std::vector<std::string> fields;
-  auto it = lines.begin();
-  for (std::size_t k = 0; k <= nth; ++k) {
-    it = std::find(k == 0 ? it : it + 1, lines.end(), template_line);
-    if (it == lines.end()) return fields;
-  }
-  for (++it; it != lines.end() && (*it)[0] != '$'; ++it) fields.push_back(*it);
-  return fields;
-}
-
 using Lines = std::vector<std::string>;
 
 }  // namespace
@@ -61,7 +45,7 @@ TEST(NeireReportRun, DeflectionCurveEmbedmentPagesOfBothCases) {
   const Lines normal = pdt_lines("WBRM1003.PDT");
   EXPECT_EQ(normal[0], "[常  時]根入れの計算");
   // Case 0 has four trials at the toe positions 10, 11, 12, 13 and finds 14.
-  EXPECT_EQ(count(normal, "$0  TYM_NEI2.PFM"), 4u);
+  EXPECT_EQ(count_line(normal, "$0  TYM_NEI2.PFM"), 4);
   EXPECT_EQ(fields_after(normal, "$0  TYM_NEI2.PFM", 3),
             (Lines{"00      13.000", "01      10.000", "02      53.000", "03      17.000"}));
   EXPECT_EQ(fields_after(normal, "$1  TYM_NEI1.PFM"), (Lines{"98  -10.000", "97  1.2"}));
@@ -76,7 +60,7 @@ TEST(NeireReportRun, DeflectionCurveEmbedmentPagesOfBothCases) {
 
   const Lines seismic = pdt_lines("WBRM2003.PDT");
   EXPECT_EQ(seismic[0], "[地震時]根入れの計算");
-  EXPECT_EQ(count(seismic, "$0  TYM_NEI2.PFM"), 5u);
+  EXPECT_EQ(count_line(seismic, "$0  TYM_NEI2.PFM"), 5);
   EXPECT_EQ(fields_after(seismic, "$0  TYM_NEI5.PFM")[5], "04  地震時");
 }
 
@@ -87,14 +71,14 @@ TEST(NeireReportRun, DeflectionCurveMomentPages) {
   // Case 0: ten rows at +1.0, 0.0, ... with M = 10·r·(10 − r) and V = 5·(10 − 2r).
   const Lines normal = pdt_lines("WBRM1004.PDT");
   EXPECT_EQ(normal[0], "[常  時]各深度の曲げモーメント");
-  EXPECT_EQ(count(normal, "$0  TYM_MO2.PFM"), 10u);
+  EXPECT_EQ(count_line(normal, "$0  TYM_MO2.PFM"), 10);
   EXPECT_EQ(fields_after(normal, "$0  TYM_MO2.PFM", 3),
             (Lines{"00    -2.000", "01         210.000", "02      20.000"}));
   // The maximum at row 5, the first zero at row 10 (one of the two rows not listed).
   EXPECT_EQ(fields_after(normal, "$0  TYM_MO4.PFM"),
             (Lines{"00   250.000", "01   -4.000", "02   -9.000"}));
   const Lines seismic = pdt_lines("WBRM2004.PDT");
-  EXPECT_EQ(count(seismic, "$0  TYM_MO2.PFM"), 11u);
+  EXPECT_EQ(count_line(seismic, "$0  TYM_MO2.PFM"), 11);
   EXPECT_EQ(fields_after(seismic, "$0  TYM_MO4.PFM")[0], "00   300.000");  // 10·5·6
   // The diagrams, each alone on a new page after the table, every line inside the frame.
   for (const auto& [pdt, pzk, mmax] : {std::tuple{"WBRM1004.PDT", "ZM_ZMT00.PZK", "250.000"},
@@ -243,16 +227,16 @@ TEST(NeireReportRun, ExampleFreeEarthSupportPages) {
     EXPECT_EQ(fields_after(e, "$1  FRE_NEI.PFM"), (Lines{std::string("98  ") + k.factor}));
     // Class 1 (the bollard pull acts above the platform bottom): the summary table, whose last
     // row's field 07 is F·Ma.
-    const std::size_t rows = count(e, "$0  FRE_TMT2.PFM");
-    ASSERT_GT(rows, 0u);
-    const Lines last = fields_after(e, "$0  FRE_TMT2.PFM", rows - 1);
+    const long rows = count_line(e, "$0  FRE_TMT2.PFM");
+    ASSERT_GT(rows, 0);
+    const Lines last = fields_after(e, "$0  FRE_TMT2.PFM", static_cast<std::size_t>(rows - 1));
     EXPECT_NE(std::find(last.begin(), last.end(), std::string("07  ") + k.fma), last.end());
     EXPECT_NE(std::find(e.begin(), e.end(), "$0  FRE_NE1.PFM     FRE_NEI.PZK"), e.end());
     const Lines ne5 = fields_after(e, "$0  FRE_NE5.PFM");
     EXPECT_NE(std::find(ne5.begin(), ne5.end(), std::string("16  ") + k.depth), ne5.end());
     const Lines m = pdt_lines(k.moment);
     // The virtual sea bottom inside a layer: KASOU2.
-    EXPECT_EQ(count(m, "$0  KASOU2.PFM"), 1u);
+    EXPECT_EQ(count_line(m, "$0  KASOU2.PFM"), 1);
     const Lines shnr = fields_after(m, "$0  FRE_SHNR.PFM");
     EXPECT_EQ(shnr[5], std::string("04  ") + k.rd);
     EXPECT_EQ(shnr[7], std::string("06  ") + k.ap);
@@ -266,7 +250,7 @@ TEST(NeireReportRun, ExampleFreeEarthSupportPages) {
   for (const auto& [pdt, pzk] :
        {std::pair{"WBRM1003.PDT", "FRE_NMZ0.PZK"}, std::pair{"WBRM1004.PDT", "FRE_HNR0.PZK"},
         std::pair{"WBRM1004.PDT", "FRE_MO0.PZK"}, std::pair{"WBRM2004.PDT", "FRE_MO1.PZK"}}) {
-    EXPECT_EQ(count(pdt_lines(pdt), std::string("$1                  ") + pzk), 1u) << pzk;
+    EXPECT_EQ(count_line(pdt_lines(pdt), std::string("$1                  ") + pzk), 1) << pzk;
   }
   EXPECT_GE(check_figures().figures, 9);
 
@@ -293,10 +277,10 @@ TEST(NeireReportRun, ExampleFreeEarthSupportPages) {
   const Lines kokan = fields_after(d, "$0  KOKAN_FS.PFM");
   EXPECT_EQ(Lines(kokan.end() - 4, kokan.end()),
             (Lines{"06   1.50", "07     1.300", "08      343452", "09        6302"}));
-  EXPECT_EQ(count(d, "$0                  FYAITA.PZK"), 0u);
+  EXPECT_EQ(count_line(d, "$0                  FYAITA.PZK"), 0);
   // Rowe's method is off: no Rowe page.
   for (const char* page : {"$0  ROW_NE1.PFM", "$0  ROW_MF1.PFM", "$0  ROW_TF1.PFM"}) {
-    EXPECT_EQ(count(d, page), 0u) << page;
+    EXPECT_EQ(count_line(d, page), 0) << page;
   }
   // Steel's Young's modulus, 200 kN/mm².
   EXPECT_EQ(fields_after(d, "$0  YAITA.PFM")[1], "04       200.0");

@@ -6,37 +6,20 @@
 #include <functional>
 
 #include "formats/neire_sik_fixture.h"
+#include "placement_fields.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines page(const std::function<void(TextWriter&)>& write) {
+Lines page_in_current_dir(const std::function<void(TextWriter&)>& write) {
   TextWriter out;
   out.create("T.PDT");
   write(out);
   out.close();
   return lines_of(read_job_file("T.PDT"));
-}
-
-Lines fields(const Lines& lines, const std::string& placement, std::size_t nth = 0) {
-  Lines out;
-  std::size_t seen = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] != placement || seen++ != nth) continue;
-    for (++i; i < lines.size() && lines[i][0] != '$'; ++i) out.push_back(lines[i]);
-    break;
-  }
-  return out;
-}
-
-bool has(const Lines& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-std::size_t count(const Lines& lines, const std::string& line) {
-  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
 }
 
 // WBRM3000.PDT of a whole determination; the chart is left out (negative corrosion switch)
@@ -74,23 +57,24 @@ TEST(DeterminationPages, CorrosionTemplateByModeChartProtectionAndSideFlag) {
     SheetPileStress l = sample_stress();
     l.residual_mode = c.residual_mode;
     l.side_flag = {0, c.flag};
-    const Lines p = page([&](TextWriter& out) { pages_corrosion_sheet_pile(out, l, h); });
+    const Lines p =
+        page_in_current_dir([&](TextWriter& out) { pages_corrosion_sheet_pile(out, l, h); });
     EXPECT_EQ(p[0], c.keep);
     EXPECT_EQ(p[1], std::string("$0  ") + c.name);
-    const Lines f = fields(p, std::string("$0  ") + c.name);
-    EXPECT_EQ(has(f, "98   80"), c.ratio);
-    EXPECT_EQ(has(f, "97  0.80"), c.ratio);
-    EXPECT_EQ(has(f, "10       38600"), c.ratio);
-    EXPECT_EQ(has(f, "11        2270"), c.ratio);
-    EXPECT_TRUE(has(f, "09        1820"));
+    const Lines f = fields_after(p, std::string("$0  ") + c.name);
+    EXPECT_EQ(has_line(f, "98   80"), c.ratio);
+    EXPECT_EQ(has_line(f, "97  0.80"), c.ratio);
+    EXPECT_EQ(has_line(f, "10       38600"), c.ratio);
+    EXPECT_EQ(has_line(f, "11        2270"), c.ratio);
+    EXPECT_TRUE(has_line(f, "09        1820"));
     if (c.residual_mode == 0) {
       // The rates of t1 and t2: sea side then land side, swapped with the side flag.
-      EXPECT_TRUE(has(f, c.flag == 1 ? "03  0.020" : "03  0.300"));
-      EXPECT_TRUE(has(f, c.flag == 1 ? "04  0.300" : "04  0.020"));
-      EXPECT_TRUE(has(f, "05   1.50"));
-      EXPECT_EQ(has(f, " 96   30") || has(f, "96   30"), c.protection == 2);
+      EXPECT_TRUE(has_line(f, c.flag == 1 ? "03  0.020" : "03  0.300"));
+      EXPECT_TRUE(has_line(f, c.flag == 1 ? "04  0.300" : "04  0.020"));
+      EXPECT_TRUE(has_line(f, "05   1.50"));
+      EXPECT_EQ(has_line(f, " 96   30") || has_line(f, "96   30"), c.protection == 2);
     } else {
-      EXPECT_FALSE(has(f, "00   50"));
+      EXPECT_FALSE(has_line(f, "00   50"));
     }
   }
 }
@@ -101,27 +85,27 @@ TEST(DeterminationPages, SectionPageForPipesSheetPilesAndNoCorrosionPages) {
   SheetPileStress l = sample_stress();
   l.section_kind = 1;
   l.pipe_i = 12345.0;
-  Lines p = page([&](TextWriter& out) { pages_section(out, l, h); });
-  EXPECT_TRUE(has(p, "01       12345"));
-  EXPECT_FALSE(has(p, "03  /m"));
-  EXPECT_TRUE(has(p, "$0  KOKAN_FM.PFM"));
-  EXPECT_TRUE(has(p, "$0  KOKAN_ES.PFM"));
-  EXPECT_EQ(count(p, "$0                  FYAITA.PZK"), 0u);
+  Lines p = page_in_current_dir([&](TextWriter& out) { pages_section(out, l, h); });
+  EXPECT_TRUE(has_line(p, "01       12345"));
+  EXPECT_FALSE(has_line(p, "03  /m"));
+  EXPECT_TRUE(has_line(p, "$0  KOKAN_FM.PFM"));
+  EXPECT_TRUE(has_line(p, "$0  KOKAN_ES.PFM"));
+  EXPECT_EQ(count_line(p, "$0                  FYAITA.PZK"), 0);
   // The steel sheet pile with the chart: the figure follows its corrosion page.
   l.section_kind = 0;
-  p = page([&](TextWriter& out) { pages_section(out, l, h); });
-  EXPECT_TRUE(has(p, "03  /m"));
+  p = page_in_current_dir([&](TextWriter& out) { pages_section(out, l, h); });
+  EXPECT_TRUE(has_line(p, "03  /m"));
   EXPECT_EQ(p.back(), "$0                  FYAITA.PZK");
   EXPECT_EQ(p[p.size() - 2], "$R  28");
   // A sheet pile judged by its cracking moment gets no chart, so no figure line either.
   l.section_kind = 2;
-  p = page([&](TextWriter& out) { pages_section(out, l, h); });
-  EXPECT_EQ(count(p, "$0                  FYAITA.PZK"), 0u);
-  EXPECT_TRUE(has(p, "$0  YAITA_ES.PFM"));
+  p = page_in_current_dir([&](TextWriter& out) { pages_section(out, l, h); });
+  EXPECT_EQ(count_line(p, "$0                  FYAITA.PZK"), 0);
+  EXPECT_TRUE(has_line(p, "$0  YAITA_ES.PFM"));
   // A negative switch: the section only.
   l.section_kind = 0;
   l.corrosion_switch = -1;
-  p = page([&](TextWriter& out) { pages_section(out, l, h); });
+  p = page_in_current_dir([&](TextWriter& out) { pages_section(out, l, h); });
   EXPECT_EQ(p.back(), "03  /m");
 }
 
@@ -141,8 +125,8 @@ TEST(DeterminationPages, ComparisonPageOverMethodAndRowe) {
     NeireSikHeader h = sample_header(2, c.method);
     h.rowe_switch = c.rowe;
     const Lines w = determination(h, l, sample_rowe());
-    EXPECT_EQ(count(w, "$0  YIT_NEI2.PFM"), 1u);
-    EXPECT_EQ(fields(w, "$0  YIT_NEI2.PFM")[0], c.first_length);
+    EXPECT_EQ(count_line(w, "$0  YIT_NEI2.PFM"), 1);
+    EXPECT_EQ(fields_after(w, "$0  YIT_NEI2.PFM")[0], c.first_length);
     if (c.method == 1 && c.rowe == 1) {
       const auto nei2 = std::find(w.begin(), w.end(), "$0  YIT_NEI2.PFM");
       EXPECT_LT(std::find(w.begin(), w.end(), "$0  ROW_NE1.PFM"), nei2);
@@ -152,12 +136,12 @@ TEST(DeterminationPages, ComparisonPageOverMethodAndRowe) {
   NeireSikHeader one = sample_header(1, 1);
   one.rowe_switch = 1;
   const Lines w = determination(one, l, sample_rowe());
-  EXPECT_EQ(count(w, "$0  YIT_NEI2.PFM"), 0u);
-  EXPECT_TRUE(has(w, "$0  YIT_NEF2.PFM"));
-  EXPECT_FALSE(has(w, "99  (常  時)"));
+  EXPECT_EQ(count_line(w, "$0  YIT_NEI2.PFM"), 0);
+  EXPECT_TRUE(has_line(w, "$0  YIT_NEF2.PFM"));
+  EXPECT_FALSE(has_line(w, "99  (常  時)"));
   // The safety factor: the heading, Y_FRE_F1 (14), one Y_FRE_F2 (4) and Y_FRE_F3 (5).
-  EXPECT_TRUE(has(w, "$R  24"));
-  EXPECT_EQ(count(w, "$0  Y_ORYK3.PFM"), 0u);
+  EXPECT_TRUE(has_line(w, "$R  24"));
+  EXPECT_EQ(count_line(w, "$0  Y_ORYK3.PFM"), 0);
   for (const std::string& line : w) EXPECT_FALSE(line.starts_with("97  (")) << line;
 }
 
@@ -167,28 +151,30 @@ TEST(DeterminationPages, ChecksPassOnEquality) {
   l.balance[0].factor = 1.5;
   l.balance[1].factor = 1.1;
   l.sigma = {180.0, 270.5};
-  const Lines f = page([&](TextWriter& out) { pages_safety_factor(out, l, {1.5, 1.2}, 2); });
-  EXPECT_TRUE(has(fields(f, "$0  Y_FRE_F3.PFM", 0), "05   ≧ "));
-  EXPECT_TRUE(has(fields(f, "$0  Y_FRE_F3.PFM", 0), "06  OK"));
-  EXPECT_TRUE(has(fields(f, "$0  Y_FRE_F3.PFM", 1), "05   ＜ "));
-  EXPECT_TRUE(has(fields(f, "$0  Y_FRE_F3.PFM", 1), "06  OUT"));
-  const Lines s = page([&](TextWriter& out) { pages_stress(out, l, 2); });
-  EXPECT_TRUE(has(fields(s, "$0  Y_ORYK2.PFM"), "04   ≦ "));
-  EXPECT_TRUE(has(fields(s, "$0  Y_ORYK2.PFM"), "05  OK"));
-  EXPECT_TRUE(has(fields(s, "$0  Y_ORYK3.PFM"), "04   ＞ "));
+  const Lines f = page_in_current_dir([&](TextWriter& out) {
+    pages_safety_factor(out, l, {1.5, 1.2}, 2);
+  });
+  EXPECT_TRUE(has_line(fields_after(f, "$0  Y_FRE_F3.PFM", 0), "05   ≧ "));
+  EXPECT_TRUE(has_line(fields_after(f, "$0  Y_FRE_F3.PFM", 0), "06  OK"));
+  EXPECT_TRUE(has_line(fields_after(f, "$0  Y_FRE_F3.PFM", 1), "05   ＜ "));
+  EXPECT_TRUE(has_line(fields_after(f, "$0  Y_FRE_F3.PFM", 1), "06  OUT"));
+  const Lines s = page_in_current_dir([&](TextWriter& out) { pages_stress(out, l, 2); });
+  EXPECT_TRUE(has_line(fields_after(s, "$0  Y_ORYK2.PFM"), "04   ≦ "));
+  EXPECT_TRUE(has_line(fields_after(s, "$0  Y_ORYK2.PFM"), "05  OK"));
+  EXPECT_TRUE(has_line(fields_after(s, "$0  Y_ORYK3.PFM"), "04   ＞ "));
   l.max_moment = {-180.0, 600.0};
-  const Lines m = page([&](TextWriter& out) { pages_cracking_moment(out, l, 2); });
-  const Lines normal = fields(m, "$0  Y_MMAX2.PFM", 0);
-  EXPECT_TRUE(has(normal, "05  OK "));
-  EXPECT_TRUE(has(normal, "00  ひび割れモーメント Mγ =  180.000 kN・m/m"));
-  EXPECT_TRUE(has(fields(m, "$0  Y_MMAX2.PFM", 1), "05  OUT"));
+  const Lines m = page_in_current_dir([&](TextWriter& out) { pages_cracking_moment(out, l, 2); });
+  const Lines normal = fields_after(m, "$0  Y_MMAX2.PFM", 0);
+  EXPECT_TRUE(has_line(normal, "05  OK "));
+  EXPECT_TRUE(has_line(normal, "00  ひび割れモーメント Mγ =  180.000 kN・m/m"));
+  EXPECT_TRUE(has_line(fields_after(m, "$0  Y_MMAX2.PFM", 1), "05  OUT"));
 }
 
 TEST(DeterminationPages, AdoptTheLongerLength) {
   TempJobDir dir;
-  EXPECT_EQ(page([](TextWriter& out) { pages_adopt_longer(out, 5.0, 5.5); }),
+  EXPECT_EQ(page_in_current_dir([](TextWriter& out) { pages_adopt_longer(out, 5.0, 5.5); }),
             (Lines{"$0  YIT_NEI2.PFM", "00    5.000", "01    5.500", "02   ＜ ", "03    5.500"}));
-  EXPECT_EQ(page([](TextWriter& out) { pages_adopt_longer(out, 5.5, 5.5); }),
+  EXPECT_EQ(page_in_current_dir([](TextWriter& out) { pages_adopt_longer(out, 5.5, 5.5); }),
             (Lines{"$0  YIT_NEI2.PFM", "00    5.500", "01    5.500", "02   ＞ ", "03    5.500"}));
 }
 

@@ -8,6 +8,7 @@
 #include "common/frame.h"
 #include "common/rounding.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 
 namespace {
 
@@ -43,10 +44,6 @@ std::string field(const Lines& f, int nn) {
   return "(none)";
 }
 
-std::size_t count(const Lines& lines, const std::string& line) {
-  return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
-}
-
 // A layered pressure of layers (top, bottom, p top, p bottom) with S = p·h/2, arm and M about
 // +1.0, plus the other-force S and M of each layer.
 LayeredPressure layers(const std::vector<std::array<double, 6>>& rows) {
@@ -67,25 +64,26 @@ LayeredPressure layers(const std::vector<std::array<double, 6>>& rows) {
 }
 
 // Two active layers under a layer 0 holding a force of moment -25; two passive layers.
-const LayeredPressure kActive = layers({{{3.0, 1.0, 0, 0, 10, -25}},
-                                        {{1.0, -3.0, 0.0, 20.0, 0, 0}},
-                                        {{-3.0, -10.0, 25.0, 40.0, 0, 0}}});
-const LayeredPressure kPassive =
+const LayeredPressure kActiveLayers = layers({{{3.0, 1.0, 0, 0, 10, -25}},
+                                              {{1.0, -3.0, 0.0, 20.0, 0, 0}},
+                                              {{-3.0, -10.0, 25.0, 40.0, 0, 0}}});
+const LayeredPressure kPassiveLayers =
     layers({{{1.0, -3.0, 0, 0, 0, 0}}, {{-3.0, -10.0, 0.0, 100.0, 0, 0}}});
 
 }  // namespace
 
 TEST(FesEmbedmentPages, PlainTableTotalsRoundedPerLayerAndNumbersSkipTheDash) {
   rounding_rule = 0;
-  const Lines l = page([](TextWriter& out) { pages_moment_platform_plain(out, kActive, 1, 1.5); });
+  const Lines l =
+      page([](TextWriter& out) { pages_moment_platform_plain(out, kActiveLayers, 1, 1.5); });
   EXPECT_EQ(l[0], "$R  13");  // 2n + 7
   // Layer 1: its upper part has no intensity: a dash, and the lower part is number 1.
   const Lines row1 = fields(l, "FRE_TMO2.PFM", 0);
   EXPECT_EQ(field(row1, 0), "─");
   EXPECT_EQ(field(row1, 9), " 1");
   EXPECT_EQ(field(row1, 11), "1/2x  20.000x  4.000");
-  const PressureLayer& a1 = kActive.layers[1];
-  const PressureLayer& a2 = kActive.layers[2];
+  const PressureLayer& a1 = kActiveLayers.layers[1];
+  const PressureLayer& a2 = kActiveLayers.layers[2];
   const double t1 = round_dec(1.5 * a1.top.moment + 1.5 * a1.bottom.moment, 3);
   EXPECT_EQ(field(row1, 17), format("%12.3f", t1));
   const Lines row2 = fields(l, "FRE_TMO2.PFM", 1);
@@ -96,18 +94,20 @@ TEST(FesEmbedmentPages, PlainTableTotalsRoundedPerLayerAndNumbersSkipTheDash) {
   EXPECT_EQ(field(row2, 17), format("%12.3f", t2));
   EXPECT_EQ(field(fields(l, "FRE_TMHD.PFM"), 98), "F･M$Sa$Z");
   // The passive table: factor 1.0, its own captions.
-  const Lines p = page([](TextWriter& out) { pages_moment_platform_plain(out, kPassive, 2, 1.0); });
+  const Lines p =
+      page([](TextWriter& out) { pages_moment_platform_plain(out, kPassiveLayers, 2, 1.0); });
   EXPECT_EQ(field(fields(p, "FRE_TMHD.PFM"), 98), "M$Sp$Z");
   EXPECT_EQ(field(fields(p, "FRE_TMO3.PFM"), 99).substr(0, 8), " M$Sp$Z ");
   EXPECT_EQ(field(fields(p, "FRE_TMO2.PFM"), 17),
-            format("%12.3f", round_dec(kPassive.layers[1].bottom.moment, 3)));
+            format("%12.3f", round_dec(kPassiveLayers.layers[1].bottom.moment, 3)));
 }
 
 TEST(FesEmbedmentPages, SummaryMatchesPassiveLayersByTheirBottom) {
   rounding_rule = 0;
   const double f = 1.5;
-  const Lines l =
-      page([&](TextWriter& out) { pages_moment_platform_summary(out, kActive, kPassive, f); });
+  const Lines l = page([&](TextWriter& out) {
+    pages_moment_platform_summary(out, kActiveLayers, kPassiveLayers, f);
+  });
   // Layer 0 carries a moment: FRE_TMT1 (2) + FRE_TMTH (2) + 3 rows (2 each) + BLANK00 (1).
   EXPECT_EQ(l[0], "$R  11");
   const Lines row0 = fields(l, "FRE_TMT2.PFM", 0);
@@ -122,21 +122,22 @@ TEST(FesEmbedmentPages, SummaryMatchesPassiveLayersByTheirBottom) {
   EXPECT_EQ(field(row2, 2), " 2");
   EXPECT_EQ(field(row2, 8), "─");
   EXPECT_EQ(field(row2, 9), " 1");
-  const PressureLayer& b1 = kPassive.layers[1];
+  const PressureLayer& b1 = kPassiveLayers.layers[1];
   EXPECT_EQ(field(row2, 12), format("%12.3f", b1.top.moment + b1.bottom.moment));
   // A passive side shorter than the active one: the rows after its end stay without passive
   // fields, and nothing is read past it.
   const LayeredPressure short_passive = layers({{{1.0, -3.0, 0, 0, 0, 0}}});
-  const Lines s =
-      page([&](TextWriter& out) { pages_moment_platform_summary(out, kActive, short_passive, f); });
+  const Lines s = page([&](TextWriter& out) {
+    pages_moment_platform_summary(out, kActiveLayers, short_passive, f);
+  });
   for (std::size_t r = 0; r < 3; ++r) EXPECT_EQ(field(fields(s, "FRE_TMT2.PFM", r), 8), "(none)");
   // Without an other-force moment in layer 0 the table starts at layer 1: 2n + 4.
-  LayeredPressure plain = kActive;
+  LayeredPressure plain = kActiveLayers;
   plain.layers[0].layer_value_2 = 0.0;
   const Lines p =
-      page([&](TextWriter& out) { pages_moment_platform_summary(out, plain, kPassive, f); });
+      page([&](TextWriter& out) { pages_moment_platform_summary(out, plain, kPassiveLayers, f); });
   EXPECT_EQ(p[0], "$R  9");
-  EXPECT_EQ(count(p, "$0  FRE_TMT2.PFM"), 2u);
+  EXPECT_EQ(count_line(p, "$0  FRE_TMT2.PFM"), 2);
 }
 
 TEST(FesEmbedmentPages, BalancePositionSignsAndFields) {
@@ -168,7 +169,8 @@ TEST(FesEmbedmentPages, BalancePositionSignsAndFields) {
 }
 
 TEST(FesMomentPages, ActingPressureAndVirtualBottom) {
-  const Lines l = page([](TextWriter& out) { pages_acting_pressure(out, kActive, kPassive); });
+  const Lines l =
+      page([](TextWriter& out) { pages_acting_pressure(out, kActiveLayers, kPassiveLayers); });
   EXPECT_EQ(l[0], "$R  8");  // 2n + 2
   // Active layer 1 (+1.0 to -3.0) has no passive layer of its levels; layer 2 has passive
   // layer 1 (-3.0 to -10.0): A − B.
@@ -208,16 +210,16 @@ TEST(FesMomentPages, ActingPressureAndVirtualBottom) {
 TEST(FesMomentPages, LayerMomentsKeepCountsAndLeftOutParts) {
   p_ksktm e{};
   for (const auto& [flag, pass, keep, rows] :
-       {std::tuple{1, 1, "$R  13", 3u}, std::tuple{0, 1, "$R  12", 2u},
-        std::tuple{0, 2, "$R  13", 3u}}) {
+       {std::tuple{1, 1, "$R  13", 3}, std::tuple{0, 1, "$R  12", 2},
+        std::tuple{0, 2, "$R  13", 3}}) {
     e.ksktm_flag = flag;
     const Lines l =
-        page([&](TextWriter& out) { pages_layer_moments(out, kActive, e, pass, 2, 0); });
+        page([&](TextWriter& out) { pages_layer_moments(out, kActiveLayers, e, pass, 2, 0); });
     EXPECT_EQ(l[0], keep);
     // Parts with a positive intensity only: 20 (layer 1 bottom), 25 and 40 (layer 2); pass 1
     // with the virtual sea bottom inside the last layer leaves out its lower part. The block:
     // FRE_NMO1 (2), FRE_NMHD (2), a line per part, FRE_NM99 (1), FRE_NMO3 (5).
-    EXPECT_EQ(count(l, "$0  FRE_NMO2.PFM"), rows);
+    EXPECT_EQ(count_line(l, "$0  FRE_NMO2.PFM"), rows);
     EXPECT_EQ(field(fields(l, "FRE_NMO1.PFM"), 99).substr(0, 2), pass == 1 ? "3)" : "6)");
   }
 }
@@ -258,7 +260,7 @@ TEST(FesMomentPages, ZeroShearTableAndItsSolution) {
   z.zero_shear_level = -3.0004;
   const Lines exact = page([&](TextWriter& out) { pages_zero_shear_forces(out, g, z, 1.0, 1); });
   EXPECT_EQ(fields(exact, "FRE_S0E2.PFM"), (Lines{"00   -3.000", "01    29.070"}));
-  EXPECT_EQ(count(exact, "$0  FRE_S0E1.PFM"), 0u);
+  EXPECT_EQ(count_line(exact, "$0  FRE_S0E1.PFM"), 0);
   // Without forces: rows above the support show no reaction and a negative shear; a table of
   // one row has no interval: dashes.
   LayeredPressure above = layers(
@@ -278,7 +280,7 @@ TEST(FesMomentPages, ZeroShearTableAndItsSolution) {
 }
 
 TEST(FesMomentPages, SupportReactionAndMaximumMoment) {
-  LayeredPressure f = kActive;
+  LayeredPressure f = kActiveLayers;
   f.support_span = 11.0;
   f.total_force_b = 300.0;
   f.total_moment_b = 1650.0;
@@ -289,7 +291,7 @@ TEST(FesMomentPages, SupportReactionAndMaximumMoment) {
             (Lines{"99  5) ", "00    1.000", "01  -10.000", "02   11.000", "03  1650.000",
                    "04   150.000", "05   300.000", "06   150.000"}));
 
-  LayeredPressure i = kActive;
+  LayeredPressure i = kActiveLayers;
   i.tie_reaction = 100.0;
   i.total_moment_b = -200.0;
   PressureLayer& extra = i.layers.emplace_back();
@@ -317,15 +319,15 @@ TEST(FesEmbedmentPages, TheOtherForcesClassChoosesTheTables) {
     state.header.support_level = 1.0;
     state.other_force_class = item_class;
     EmbedmentResult r;
-    write_fes_embedment(state, 0, 1.5, kActive, kPassive, r, OtherForceList{});
+    write_fes_embedment(state, 0, 1.5, kActiveLayers, kPassiveLayers, r, OtherForceList{});
     const Lines l = lines_of(read_job_file("WBRM1003.PDT"));
     EXPECT_EQ(l[0], "[常  時]根入れの計算");
     EXPECT_EQ(l[4], "98   1.5");
     const bool listed = item_class == 1;
-    EXPECT_EQ(count(l, "$0  FRE_TMG1.PFM"), listed ? 2u : 0u);
-    EXPECT_EQ(count(l, "$0  FRE_TG1.PFM"), listed ? 1u : 0u);
-    EXPECT_EQ(count(l, "$0  FRE_TMT1.PFM"), listed ? 1u : 0u);
-    EXPECT_EQ(count(l, "$0  FRE_TMO1.PFM"), listed ? 0u : 2u);
+    EXPECT_EQ(count_line(l, "$0  FRE_TMG1.PFM"), listed ? 2 : 0);
+    EXPECT_EQ(count_line(l, "$0  FRE_TG1.PFM"), listed ? 1 : 0);
+    EXPECT_EQ(count_line(l, "$0  FRE_TMT1.PFM"), listed ? 1 : 0);
+    EXPECT_EQ(count_line(l, "$0  FRE_TMO1.PFM"), listed ? 0 : 2);
     EXPECT_EQ(l.back(), "$1                  FRE_NMZ0.PZK");
     EXPECT_TRUE(exists("FRE_NEI.PZK"));
   }
