@@ -297,7 +297,7 @@ void read_platform(CalReader& reader, CalFile& cal) {
   for (int b = 0; b < nbk; ++b) {
     CalBlock block;
     block.head = reader.next(60);
-    block.head.text = cut_at_character(block.head.text, kBlockNameBytes);
+    block.head.text = cut_at_character(block.head.text, kCalBlockNameBytes);
     block.vertices = reader.repeat(61, vertices[static_cast<std::size_t>(b)]);
     for (CalRecord& v : block.vertices) resolve_point(reader, cal, v, 1, 61);
     cal.blocks.push_back(std::move(block));

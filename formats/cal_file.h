@@ -57,7 +57,7 @@ struct CalPileRowSoil {
 constexpr int kCalRecordCount = 101;
 constexpr int kTieKinds = 4;
 constexpr int kPileRows = 9;
-constexpr std::size_t kBlockNameBytes = 15;
+constexpr std::size_t kCalBlockNameBytes = 15;
 
 // Every record of the file. A record read once is at once[n]; a repeated record is in its list.
 struct CalFile {
