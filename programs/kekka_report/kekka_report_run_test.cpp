@@ -97,8 +97,8 @@ void expect_pile_pages_carry_kuihan_kek(const std::vector<std::string>& results,
   const auto n = static_cast<std::ptrdiff_t>(kek.stresses.size());
   const std::string digit = cases == 2 ? "1" : "2";
   EXPECT_EQ(count_line(results, "$0  KKEKKA" + digit + "3.PFM"), n);
-  EXPECT_EQ(count_line(results, "$0  KKEKKA" + digit + (kek.joint_method == 1 ? "6" : "7") + ".PFM"),
-            n);
+  EXPECT_EQ(
+      count_line(results, "$0  KKEKKA" + digit + (kek.joint_method == 1 ? "6" : "7") + ".PFM"), n);
   const auto flagged = std::count_if(kek.bearing.begin(), kek.bearing.end(),
                                      [](const KekBearing& b) { return b.flags[2]; });
   EXPECT_EQ(count_line(results, "$0  KKEKKA" + digit + "4.PFM"), flagged);

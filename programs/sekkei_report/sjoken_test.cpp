@@ -80,13 +80,13 @@ TEST(Sjoken, ScaleCentreAndSheetPile) {
       19);
   EXPECT_TRUE(has_line(lines, "ｗ'=   5.000 kN/m\\U2"));
   // Piles at 12 and 16 m from the front, from the slab bottom down 5 m; the second leans 10°.
-  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 3 1", static_cast<int>(1950 + 2 * k), y(1.0),
-                                static_cast<int>(1950 + 2 * k), y(-4.0))));
-  EXPECT_TRUE(
-      has_line(lines, format("L %4d %4d %4d %4d 3 1", static_cast<int>(1950 + 6 * k), y(1.0),
-                        static_cast<int>(1950 + 6 * k +
-                                         std::tan(10.0 * 3.14159265358979323846 / 180.0) * 5 * k),
-                        y(-4.0))));
+  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 3 1", static_cast<int>(1950 + 2 * k),
+                                     y(1.0), static_cast<int>(1950 + 2 * k), y(-4.0))));
+  EXPECT_TRUE(has_line(
+      lines, format("L %4d %4d %4d %4d 3 1", static_cast<int>(1950 + 6 * k), y(1.0),
+                    static_cast<int>(1950 + 6 * k +
+                                     std::tan(10.0 * 3.14159265358979323846 / 180.0) * 5 * k),
+                    y(-4.0))));
   // L.W.L. below every outline point starts at the wall; a level sea bottom has no extra line.
   EXPECT_TRUE(has_line(lines, format("L 1950 %4d  100 %4d 0 2", y(0.0), y(0.0))));
   EXPECT_EQ(std::count_if(
