@@ -8,6 +8,7 @@
 #include "common/readers.h"
 #include "common/rounding.h"
 #include "doatsu_sik_fixture.h"
+#include "tests/fatal_text.h"
 #include "tests/job_dir.h"
 
 namespace {
@@ -16,15 +17,6 @@ namespace {
 void open_sik(TextReader& in, const std::string& text) {
   write_job_file("DOATSU.SIK", text);
   ASSERT_TRUE(in.open("DOATSU.SIK"));
-}
-
-std::string fatal_text(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const FatalError& e) {
-    return e.message;
-  }
-  return "";
 }
 
 TEST(SikReaders, HeaderValuesAndRoundingRule) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/frame.h"
+#include "tests/fatal_text.h"
 
 inline double deg(double d) {
   return d * M_PI / 180.0;
@@ -27,14 +27,4 @@ inline std::vector<double> numbers(const std::string& line) {
     v.push_back(x);
   }
   return v;
-}
-
-// The message of the fatal stop of `step`, or "" when it goes through.
-std::string fatal_text(auto&& step) {
-  try {
-    step();
-  } catch (const FatalError& e) {
-    return e.message;
-  }
-  return "";
 }

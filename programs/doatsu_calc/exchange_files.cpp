@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/frame.h"
+#include "formulas.h"
 #include "state.h"
 
 namespace {
@@ -123,7 +124,7 @@ void write_tnzita_block(TextWriter& out, const DoatsuState& state) {
   const DoatsuCal& cal = state.cal;
   const double fallback =
       state.current_case == 0 ? cal.clay_angle_normal_deg : cal.clay_angle_seismic_deg;
-  auto deg = [&](double rad) { return rad < 0.0 ? fallback : rad * 180.0 / 3.141592653589793; };
+  auto deg = [&](double rad) { return rad < 0.0 ? fallback : rad_to_deg(rad); };
   const int first = active_soil_top_row(state.idx);
   out.printf("%d\n", state.active_count - first - 1);
   for (int i = first; i < state.active_count - 1; ++i) {

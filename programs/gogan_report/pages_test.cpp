@@ -28,20 +28,6 @@ std::vector<std::string> page_lines(const std::function<void(TextWriter&)>& writ
   return lines_of(read_job_file("P.PDT"));
 }
 
-// The field lines that follow the n-th placement of `name` (n from 0).
-std::vector<std::string> fields_after(const std::vector<std::string>& lines,
-                                      const std::string& name, int n = 0) {
-  std::vector<std::string> fields;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] != "$0  " + name || n-- > 0) continue;
-    for (std::size_t j = i + 1; j < lines.size() && lines[j][0] != '$'; ++j) {
-      fields.push_back(lines[j]);
-    }
-    break;
-  }
-  return fields;
-}
-
 const GoganSik kSik = sample(2);
 const GoganCase& face(int c) {
   return kSik.points[0].cases[static_cast<std::size_t>(c)];
@@ -60,7 +46,7 @@ TEST(GoganPages, SoilAndCoefficientTablesMergeTheSplitLayer) {
     const auto soil =
         page_lines([&](TextWriter& out) { pages_soil_table(out, face(c).active, c); });
     EXPECT_EQ(soil[0], "$R  12");
-    const std::string row = c == 0 ? "JO_GDTT2.PFM" : "JS_GDTT2.PFM";
+    const std::string row = c == 0 ? "$0  JO_GDTT2.PFM" : "$0  JS_GDTT2.PFM";
     const auto merged = fields_after(soil, row, 0);
     EXPECT_EQ(merged[0], "00    2.00");
     EXPECT_EQ(merged[1], "01    0.50");
@@ -75,7 +61,7 @@ TEST(GoganPages, SoilAndCoefficientTablesMergeTheSplitLayer) {
     const auto coef = page_lines(
         [&](TextWriter& out) { pages_coefficient_table(out, kSik.header, face(c).active, c); });
     EXPECT_EQ(coef[0], "$R  12");
-    const auto note = fields_after(coef, "FU_DAT2.PFM");
+    const auto note = fields_after(coef, "$0  FU_DAT2.PFM");
     EXPECT_EQ(note, (std::vector<std::string>{"00     2.00", "01     0.50", "02     0.50"}));
     EXPECT_EQ(coef.back(), "02     0.50");
   }
@@ -87,15 +73,15 @@ TEST(GoganPages, PassiveSideKeepsItsRowsAndDashesCohesiveCoefficients) {
   EXPECT_EQ(lines[0], "$M2 受働土圧強度の算定");
   EXPECT_EQ(lines[1], "$1  JS_GDTJ.PFM     JS_GDTJ.PZK");
   EXPECT_TRUE(has_line(lines, "00  (β =   0.0°  δ = -15.0°)"));
-  const auto sand = fields_after(lines, "JS_GDTT2.PFM", 0);
+  const auto sand = fields_after(lines, "$0  JS_GDTT2.PFM", 0);
   EXPECT_TRUE(has_line(sand, "08    0.15"));
-  const auto clay = fields_after(lines, "JS_GDTT2.PFM", 1);
+  const auto clay = fields_after(lines, "$0  JS_GDTT2.PFM", 1);
   for (const char* f : {"08  ───", "09  ───", "10  ───", "11  ───"})
     EXPECT_TRUE(has_line(clay, f)) << f;
   // Two keep counts: soil 2 + 3 + 2·3 + 1, intensities 2 + 2 + 2·2 + 1.
   EXPECT_TRUE(has_line(lines, "$R  12"));
   EXPECT_TRUE(has_line(lines, "$R  9"));
-  EXPECT_TRUE(has_line(fields_after(lines, "JU_GDTP2.PFM", 1), "04  ────"));
+  EXPECT_TRUE(has_line(fields_after(lines, "$0  JU_GDTP2.PFM", 1), "04  ────"));
 }
 
 // The apparent coefficient at a layer top lying at R.W.L. prints unless header code 2.
@@ -113,12 +99,12 @@ TEST(GoganPages, SeismicTablesByMethod) {
     EXPECT_TRUE(has_line(lines, "$0  SHINDO3.PFM"));
     EXPECT_TRUE(has_line(lines, "98    0.12"));
     EXPECT_TRUE(has_line(lines, "$R  13"));  // HYOJN1 3 + HYOJN_HD 3 + 2 rows · 3 + blank 1
-    const auto first = fields_after(lines, "HYOJN1.PFM");
+    const auto first = fields_after(lines, "$0  HYOJN1.PFM");
     EXPECT_TRUE(first.empty());  // no side text at an intermediate check point
-    const auto above = fields_after(lines, "HYOJN2.PFM", 0);  // 2.0 .. 0.5: above R.W.L.
+    const auto above = fields_after(lines, "$0  HYOJN2.PFM", 0);  // 2.0 .. 0.5: above R.W.L.
     EXPECT_TRUE(has_line(above, "04  ───"));
     EXPECT_TRUE(has_line(above, "05  ───"));  // bottom at R.W.L. counts as above
-    const auto at = fields_after(lines, "HYOJN2.PFM", 1);
+    const auto at = fields_after(lines, "$0  HYOJN2.PFM", 1);
     EXPECT_TRUE(has_line(at, code == 2 ? "04  ───" : "04    0.15")) << code;
     EXPECT_TRUE(has_line(at, "05    0.25"));
   }
@@ -132,7 +118,7 @@ TEST(GoganPages, SeismicTablesByMethod) {
   EXPECT_EQ(lines[2], "99  1) 主働側");
   EXPECT_TRUE(has_line(lines, "99  2) 受働側"));
   EXPECT_TRUE(has_line(lines, "$R  15"));
-  const auto clay = fields_after(lines, "ARAYOKO2.PFM", 3);  // the passive cohesive row
+  const auto clay = fields_after(lines, "$0  ARAYOKO2.PFM", 3);  // the passive cohesive row
   for (const char* f : {"07  ────", "08  ───", "09  ───", "10  ───", "11  ───"}) {
     EXPECT_TRUE(has_line(clay, f)) << f;
   }
@@ -153,10 +139,10 @@ TEST(GoganPages, EarthForcesPrintPositiveRowsOnly) {
   const auto lines = page_lines([&](TextWriter& out) { pages_earth_forces(out, t); });
   EXPECT_EQ(lines[0], "$R  16");
   EXPECT_TRUE(has_line(lines, "$R   9"));
-  const auto second = fields_after(lines, "PG_DAT2.PFM", 1);
+  const auto second = fields_after(lines, "$0  PG_DAT2.PFM", 1);
   EXPECT_EQ(second[0], "00     2");
   EXPECT_EQ(second[1], "01   1/2   x    2.000   x    0.500");
-  EXPECT_TRUE(fields_after(lines, "PG_DAT2.PFM", 2).empty());
+  EXPECT_TRUE(fields_after(lines, "$0  PG_DAT2.PFM", 2).empty());
 }
 
 TEST(GoganPages, ResidualWaterAndHydrodynamicPressure) {
@@ -167,8 +153,8 @@ TEST(GoganPages, ResidualWaterAndHydrodynamicPressure) {
   const auto water =
       page_lines([&](TextWriter& out) { pages_residual_water(out, kSik.header, w.zan_sui); });
   EXPECT_EQ(water[1], "$R  19");  // PG_ZSUI 14 + head 1 + 2 parts + totals 1 + blank 1
-  EXPECT_EQ(fields_after(water, "PG_ZSUI2.PFM", 0)[1], "01  1/2x  0.600x  0.600x 10.10");
-  EXPECT_EQ(fields_after(water, "PG_ZSUI2.PFM", 1)[1], "01        0.600x  1.000x 10.10");
+  EXPECT_EQ(fields_after(water, "$0  PG_ZSUI2.PFM", 0)[1], "01  1/2x  0.600x  0.600x 10.10");
+  EXPECT_EQ(fields_after(water, "$0  PG_ZSUI2.PFM", 1)[1], "01        0.600x  1.000x 10.10");
 
   Dosui d = w.dosui;  // full part: Pdw 1.0 at 2.0 m, moment 2.0, intensity 3.0
   const auto plain =
@@ -198,7 +184,8 @@ TEST(GoganPages, ExternalForcesTakePartAboveThePoint) {
     EXPECT_EQ(lines[1], "$R  1");
     EXPECT_TRUE(has_line(lines, "$R   4"));
     EXPECT_TRUE(has_line(lines, whole ? "$R   5" : "$R   4"));
-    EXPECT_EQ(fields_after(lines, "PG_EGAI1.PFM", 0)[0], "00  B                   ");  // H only B
+    EXPECT_EQ(fields_after(lines, "$0  PG_EGAI1.PFM", 0)[0],
+              "00  B                   ");  // H only B
     EXPECT_EQ(has_line(lines, "00  A                   "), whole);
   }
   forces.pop_back();
@@ -212,13 +199,13 @@ TEST(GoganPages, ActingForcesAndStability) {
   const auto lines = page_lines([&](TextWriter& out) { pages_acting_forces(out, t, true); });
   EXPECT_EQ(lines[0],
             "$R  8");  // heading 1 + blank 1 + head 1 + 1 row + totals 1 + SAYO4 2 + blank 1
-  EXPECT_EQ(fields_after(lines, "PG_SAYO2.PFM"),
+  EXPECT_EQ(fields_after(lines, "$0  PG_SAYO2.PFM"),
             (std::vector<std::string>{"00  X                   ", "01  ─────", "02   -9998.900",
                                       "03         1.000", "04  ──────"}));
 
   KatuTn k = {0.6, 110.0, 40.0, 1.2, 1.2, 1, 1234567.89, 100.0, 12345.678, 1.2, 2};
   const auto check = page_lines([&](TextWriter& out) { pages_stability(out, k); });
-  const auto f = fields_after(check, "PG_KTTN.PFM");
+  const auto f = fields_after(check, "$0  PG_KTTN.PFM");
   EXPECT_EQ(f[0], "00     0.600 x 110.000");                 // 15 bytes in 20: three blanks lead
   EXPECT_EQ(f[1], "01  " + std::string(7, ' ') + "40.000");  // 6 bytes in 20: seven lead
   EXPECT_EQ(f[4], "04   ≧ ");
@@ -232,13 +219,13 @@ TEST(GoganPages, ActingForcesAndStability) {
 TEST(GoganPages, BalanceDepthAtABoundaryOrInsideALayer) {
   p_ksktm b{1, -8.0, -6.0, -8.0, 30.0, 45.0, 20.0, 50.0};
   const auto boundary = page_lines([&](TextWriter& out) { pages_balance_depth(out, b); });
-  EXPECT_EQ(fields_after(boundary, "PG_KSOU1.PFM"),
+  EXPECT_EQ(fields_after(boundary, "$0  PG_KSOU1.PFM"),
             (std::vector<std::string>{"00   -8.000", "02   ＞ ", "03   ＜ ", "04    30.000",
                                       "05    20.000", "06    45.000", "07    50.000"}));
   b.ksktm_flag = 0;
   b.bottom_level = -7.25;
   const auto inside = page_lines([&](TextWriter& out) { pages_balance_depth(out, b); });
-  const auto f = fields_after(inside, "PG_KSOU2.PFM");
+  const auto f = fields_after(inside, "$0  PG_KSOU2.PFM");
   EXPECT_EQ(f[0], "00   -6.000");
   EXPECT_EQ(f[1], "01   -8.000");
   EXPECT_EQ(f.back(), "10   -7.250");

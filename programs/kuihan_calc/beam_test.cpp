@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "failure_of.h"
 #include "invert_matrix.h"
 #include "pile_test_numbers.h"
+#include "tests/fatal_text.h"
 
 namespace {
 
@@ -133,10 +133,10 @@ TEST(TipCondition, SolvedPileMeetsItsTip) {
 TEST(TipCondition, SingularAndUnknown) {
   // A free pile without soil has no springs: its head state cannot be solved for.
   TransferWork w = pile_field_matrices(pile_with_tip(0.0, 10.0, 2, 1));
-  EXPECT_EQ(failure_of([&] { apply_tip_condition(1, 0.0, -100.0, w); }),
+  EXPECT_EQ(fatal_text([&] { apply_tip_condition(1, 0.0, -100.0, w); }),
             "(ERROR)-ピボットが小さすぎます.");
   w.tip_condition = 4;
-  EXPECT_EQ(failure_of([&] { apply_tip_condition(0, 0.0, 0.0, w); }),
+  EXPECT_EQ(fatal_text([&] { apply_tip_condition(0, 0.0, 0.0, w); }),
             "(ERROR)-杭先端条件がどれにも該当しません.");
 }
 
@@ -150,7 +150,7 @@ TEST(StateAtDepth, ElementEndsAndBeyond) {
   EXPECT_NEAR(at[0], w.states[2][0], 1e-7);
   state_at_depth(w.states, p, 4.01, index);
   EXPECT_EQ(index, 2);
-  EXPECT_EQ(failure_of([&] { state_at_depth(w.states, p, 8.01, index); }),
+  EXPECT_EQ(fatal_text([&] { state_at_depth(w.states, p, 8.01, index); }),
             "(ERROR)-杭の全長を越えても該当する深さが計算できません.");
 }
 
@@ -231,7 +231,7 @@ TEST(InvertMatrix, InverseOfWellConditionedMatrices) {
     }
   }
   std::vector<std::vector<double>> singular{{1.0, 2.0}, {2.0, 4.0}};
-  EXPECT_EQ(failure_of([&] { invert_matrix(singular, 6); }), "(ERROR)-ピボットが小さすぎます.");
+  EXPECT_EQ(fatal_text([&] { invert_matrix(singular, 6); }), "(ERROR)-ピボットが小さすぎます.");
 }
 
 }  // namespace

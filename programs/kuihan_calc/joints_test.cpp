@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "failure_of.h"
+#include "tests/fatal_text.h"
 
 namespace {
 
@@ -66,13 +66,13 @@ TEST(JointAsd, StressesByHand) {
 
 TEST(JointAsd, Refusals) {
   kui_tou t;
-  EXPECT_EQ(failure_of([&] { joint_check_asd(0, 1.0, 1.0, 1.0, joint_pile(), cal(40.5), t); }),
+  EXPECT_EQ(fatal_text([&] { joint_check_asd(0, 1.0, 1.0, 1.0, joint_pile(), cal(40.5), t); }),
             "(ERROR)-コンクリート基準強度が 40N/mm2よりも大きい.");
-  EXPECT_EQ(failure_of([&] { joint_check_asd(0, 1.0, 1.0, 1.0, joint_pile(), cal(17.9), t); }),
+  EXPECT_EQ(fatal_text([&] { joint_check_asd(0, 1.0, 1.0, 1.0, joint_pile(), cal(17.9), t); }),
             "(ERROR)-コンクリート基準強度が 18N/mm2よりも小さい.");
   PileRow p = joint_pile();
   p.embed_length = 0.0;
-  EXPECT_EQ(failure_of([&] { joint_check_asd(0, 1.0, 1.0, 1.0, p, cal(24.0), t); }),
+  EXPECT_EQ(fatal_text([&] { joint_check_asd(0, 1.0, 1.0, 1.0, p, cal(24.0), t); }),
             "杭の埋め込み長が 0.000000mなので計算できません");
 }
 
@@ -123,7 +123,7 @@ TEST(JointLsd, ChecksByHand) {
       std::round(std::sqrt(6.0 * 30.0 / (0.8 * fcd * 1000.0)) * 1.1 * 1.0 * 1000.0) / 1000.0,
       1e-12);
   p.h_push = 0.0;
-  EXPECT_EQ(failure_of([&] { joint_check_lsd(0, 1.0, 1.0, 1.0, p, cal(24.0), lsd(), t); }),
+  EXPECT_EQ(fatal_text([&] { joint_check_lsd(0, 1.0, 1.0, 1.0, p, cal(24.0), lsd(), t); }),
             "押し抜きせん断のためのｈが不正　h=0.000000m");
 }
 

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "failure_of.h"
 #include "pile_test_numbers.h"
+#include "tests/fatal_text.h"
 #include "tip_check.h"
 
 namespace {
@@ -20,7 +20,7 @@ TEST(PileModel, BatterFactor) {
   EXPECT_DOUBLE_EQ(batter_factor(30.0, 1000.0), 330.0);
   EXPECT_DOUBLE_EQ(batter_factor(0.0, 1234.5678), 1234.568);
   for (double angle : {30.0001, -30.0001}) {
-    EXPECT_EQ(failure_of([&] { batter_factor(angle, 1000.0); }),
+    EXPECT_EQ(fatal_text([&] { batter_factor(angle, 1000.0); }),
               "(ERROR)-杭の傾斜角が０から３０度の範囲にありません.");
   }
 }
@@ -56,7 +56,7 @@ TEST(PileModel, SubgradeReactionRules) {
   EXPECT_DOUBLE_EQ(kh_by_method_b(soil_layer(0.0, 0, 10.0, 7777.0), 0.8, ei, column, 0, alpha),
                    7777.0);
   EXPECT_EQ(
-      failure_of([&] { kh_by_method_b(soil_layer(0.0, 6, 10.0, 0.0), 0.8, ei, column, 0, alpha); }),
+      fatal_text([&] { kh_by_method_b(soil_layer(0.0, 6, 10.0, 0.0), 0.8, ei, column, 0, alpha); }),
       "(ERROR)-Ｋ値の計算用SWがどれにも該当しません.");
 }
 
@@ -166,7 +166,7 @@ TEST(PileModel, ElementsOfAVerticalPile) {
   expect_elements(m.build(4.5), {{4.5, 0.0, 0.0}, {8.0, 4.5, 3000.0}, {7.5, 12.5, 50000.0}},
                   "at a bottom");
 
-  EXPECT_EQ(failure_of([&] { m.build(13.0); }), "(ERROR)-突出長が支持層に届いています.");
+  EXPECT_EQ(fatal_text([&] { m.build(13.0); }), "(ERROR)-突出長が支持層に届いています.");
 }
 
 TEST(PileModel, SplitAtTheConnection) {
@@ -237,7 +237,7 @@ TEST(PileModel, BearingLayerRisingAboveTheLayerOverIt) {
   Model m;
   m.rules.slope_deg = 30.0;  // at 15 m the top lies 12.5 − 15·tan 30° = 3.84, above the clay
   m.table.piles[0].input_x = 15.0;
-  EXPECT_NE(failure_of([&] { m.build(0.0); }).find("傾斜した支持層の上端が上の層の上端より"),
+  EXPECT_NE(fatal_text([&] { m.build(0.0); }).find("傾斜した支持層の上端が上の層の上端より"),
             std::string::npos);
 }
 

@@ -9,6 +9,7 @@
 #include "common/rounding.h"
 #include "load_diagram_drawing.h"
 #include "report/figure_testing.h"
+#include "tests/fatal_text.h"
 
 namespace {
 
@@ -35,15 +36,6 @@ struct Fixture {
   figure_coords coords{};
   LoadFigure f{scale, coords};
 };
-
-std::string fatal_text(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const FatalError& e) {
-    return e.message;
-  }
-  return "";
-}
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include <tuple>
 
 #include "common/textfile.h"
-#include "placement_fields.h"
 #include "report/figure_check.h"
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"

@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "formats/neire_sik_fixture.h"
-#include "placement_fields.h"
 #include "tests/job_dir.h"
 #include "tests/page_lines.h"
 
