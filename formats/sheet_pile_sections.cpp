@@ -28,11 +28,11 @@ double property(const CsvRecord& csv, std::size_t k, const TextReader& in) {
 }
 
 // A section row: every field present, the id, the quoted name and the three properties.
-SectionRow section_of(const CsvRecord& csv, const TextReader& in, std::size_t fields, std::size_t z,
-                      std::size_t i, std::size_t a) {
+ChosenSection section_of(const CsvRecord& csv, const TextReader& in, std::size_t fields,
+                         std::size_t z, std::size_t i, std::size_t a) {
   for (std::size_t k = 1; k <= fields; ++k) field(csv, k, in);
   if (csv.text_fields[0] == kNoName) bad_input(in, "引用符で囲んだ断面の名称がありません");
-  SectionRow row{};
+  ChosenSection row{};
   row.id = csv_int(csv, 0, in, "断面番号");
   std::strcpy(row.name, csv.text_fields[0].c_str());
   row.Z = property(csv, z, in);
@@ -58,7 +58,7 @@ int next_record(TextReader& in, CsvRecord& csv, std::size_t fields) {
 }  // namespace
 
 int load_sheet_pile_rows(SectionRows& section_rows, const std::vector<int>& chosen_table_ids) {
-  std::vector<SectionRow> table_rows;
+  std::vector<ChosenSection> table_rows;
   for (int j = 1; j <= 4; ++j) {
     char name[16];
     std::snprintf(name, sizeof name, "YAITA.D%02d", j);
@@ -70,9 +70,9 @@ int load_sheet_pile_rows(SectionRows& section_rows, const std::vector<int>& chos
     }
   }
   for (std::size_t p = 0; p < chosen_table_ids.size(); ++p) {
-    const auto found = std::find_if(table_rows.begin(), table_rows.end(), [&](const SectionRow& r) {
-      return r.id == chosen_table_ids[p];
-    });
+    const auto found =
+        std::find_if(table_rows.begin(), table_rows.end(),
+                     [&](const ChosenSection& r) { return r.id == chosen_table_ids[p]; });
     // A chosen section without its row would print with a blank name and no properties.
     if (found == table_rows.end()) {
       fatal(
@@ -100,7 +100,7 @@ int load_added_sheet_piles(SectionRows& section_rows, const std::vector<int>& ch
     const int got = next_record(in, csv, kAddedFields);
     if (got < 0) table_short(in, n);
     if (got == 1) bad_input(in, "注釈行(#)は置けません");
-    const SectionRow row = section_of(csv, in, kAddedFields, 3, 2, 6);
+    const ChosenSection row = section_of(csv, in, kAddedFields, 3, 2, 6);
     if (std::find(chosen_added_ids.begin(), chosen_added_ids.end(), row.id) !=
         chosen_added_ids.end()) {
       section_rows.rows[n_table + q++] = row;
@@ -109,7 +109,7 @@ int load_added_sheet_piles(SectionRows& section_rows, const std::vector<int>& ch
   for (int id : chosen_added_ids) {
     const auto taken = section_rows.rows.begin() + static_cast<std::ptrdiff_t>(n_table);
     if (std::none_of(taken, taken + static_cast<std::ptrdiff_t>(q),
-                     [&](const SectionRow& r) { return r.id == id; })) {
+                     [&](const ChosenSection& r) { return r.id == id; })) {
       fatal(
           format("(ERROR)-CAL_FILE.DAT で選ばれた追加矢板の断面番号 %d は KOUYAITA.APD の表に"
                  "ありません.",

@@ -9,7 +9,7 @@ constexpr std::size_t kSectionNameBytes = 64;
 constexpr std::size_t kSectionRows = 50 + 50 + 1;  // chosen and added ids, and a spare
 
 // One chosen section.
-struct SectionRow {
+struct ChosenSection {
   int id;
   char name[kSectionNameBytes + 1];
   double I;  // cm4/m
@@ -18,7 +18,7 @@ struct SectionRow {
 };
 
 struct SectionRows {
-  std::array<SectionRow, kSectionRows> rows;
+  std::array<ChosenSection, kSectionRows> rows;
 };
 
 extern const char kSectionRowsMemory[];  // "(ERROR)-任意矢板用領域が確保できません."

@@ -111,7 +111,7 @@ int write_chk_any_sheetpile(TextWriter& out, const CalFile& cal) {
   out.write(" NO      矢板の名称      I (cm$U4$Z/m)　  Z (cm$U3$Z/m)　  A (cm$U2$Z/m)\n");
   const std::size_t rows = chosen_table_ids.size() + chosen_added_ids.size();
   for (std::size_t i = 0; i < rows; ++i) {
-    const SectionRow& row = section_rows->rows[i];
+    const ChosenSection& row = section_rows->rows[i];
     out.printf(" %2d  %-18s  %10.0lf  %10.0lf  %10.1lf\n", static_cast<int>(i + 1), row.name, row.I,
                row.Z, row.A);
   }

@@ -75,7 +75,7 @@ TransferWork pile_field_matrices(const elm& pile) {
   work.tip_condition = pile.tip_condition;
   work.protrusion = pile.protrusion;
   work.total_length = pile.total_length;
-  for (const Element& e : pile.elements) {
+  for (const PileElement& e : pile.elements) {
     work.fields.push_back(element_field_matrix(e.beta, e.l, e.e * e.i));
   }
   return work;
@@ -88,7 +88,7 @@ State state_in_element(double beta, double x, double ei, const State& start) {
 State state_at_depth(const std::vector<State>& states, const elm& pile, double z, int& index) {
   double start = 0.0;
   index = element_at(pile, z, start);
-  const Element& e = pile.elements[index];
+  const PileElement& e = pile.elements[index];
   return state_in_element(e.beta, z - start, e.e * e.i, states[index]);
 }
 

@@ -78,7 +78,7 @@ elm pile_with_tip(double beta, double length, int elements, int tip) {
   elm p;
   p.tip_condition = tip;
   for (int k = 0; k < elements; ++k) {
-    Element e;
+    PileElement e;
     e.e = 2.0e8;
     e.i = 0.002;
     e.d = 0.8;

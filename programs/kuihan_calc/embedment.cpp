@@ -23,7 +23,7 @@ Window grow_window(const elm& pile, int j, int pile_number) {
   double s = 0.0;
   double z = 0.0;
   for (int k = j + 1; k <= pile.count(); ++k) {
-    const Element& e = pile.elements[k - 1];
+    const PileElement& e = pile.elements[k - 1];
     const double s_before = s;
     const double z_before = z;
     s += round_dec(e.beta * e.l, 6);
@@ -82,7 +82,7 @@ double average_beta(elm& pile, int pile_number) {
     pile.beta_depth = round_dec(d * pile.cos_batter + pile.elements[w.last].top, 3);
   }
   pile.average_beta = mean;
-  const Element& first = pile.elements[0];
+  const PileElement& first = pile.elements[0];
   return round_dec(12.0 * first.e * first.i / std::pow(1.0 / mean + pile.protrusion, 3), 3);
 }
 
@@ -92,7 +92,7 @@ kjn_neire embed_length(const elm& pile, double target) {
   double s = 0.0;
   double sum = 0.0;
   for (int i = pile.first_embedded; i < pile.count(); ++i) {
-    const Element& e = pile.elements[i];
+    const PileElement& e = pile.elements[i];
     EmbedRow row{e.top, 0.0, e.kh, e.i, e.beta, 0.0};
     // The last element counts as long enough to reach any target.
     const double d = i == pile.count() - 1 ? 999.9 : e.l;

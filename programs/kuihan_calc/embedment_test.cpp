@@ -9,8 +9,8 @@
 
 namespace {
 
-Element element(double l, double beta, double top) {
-  Element e;
+PileElement element(double l, double beta, double top) {
+  PileElement e;
   e.e = 2.0e8;
   e.i = 0.002;
   e.d = 0.8;
@@ -21,12 +21,12 @@ Element element(double l, double beta, double top) {
   return e;
 }
 
-elm pile_of(const std::vector<Element>& elements, double protrusion = 0.0) {
+elm pile_of(const std::vector<PileElement>& elements, double protrusion = 0.0) {
   elm p;
   p.elements = elements;
   p.protrusion = protrusion;
   p.first_embedded = protrusion > 0.0 ? 1 : 0;
-  for (const Element& e : elements) p.total_length += e.l;
+  for (const PileElement& e : elements) p.total_length += e.l;
   return p;
 }
 

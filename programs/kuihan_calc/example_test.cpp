@@ -173,7 +173,7 @@ TEST(ExampleKuihanCal, ElementModelsOfBothKiCases) {
       const SoilColumn& column = state.soil[i].column;
       double along = 0.0;
       for (int k = 0; k < pile.count(); ++k) {
-        const Element& e = pile.elements[k];
+        const PileElement& e = pile.elements[k];
         const double top = along * c;
         along += e.l;
         const double bottom = along * c;

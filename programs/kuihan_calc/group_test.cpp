@@ -149,7 +149,7 @@ KuihanState centre_state(const std::vector<double>& positions) {
   KuihanState state;
   state.cal.outline = {{2.0, 0.5}, {0.5, 0.5}, {7.0, 0.5}};
   state.cal.xmin = 0.5;
-  CheckPoint cp;
+  OutlineCheckPoint cp;
   cp.point = 1;  // x 2.0: the positions move by -1.5
   state.cal.check_points = {cp};
   for (double x : positions) {

@@ -139,7 +139,7 @@ void read_check_points(TextReader& in, KuihanCal& cal) {
   const int nc = read_count(in, label, kMaxCheckPoints);
   for (int c = 0; c < nc; ++c) {
     const std::string point = label + " " + std::to_string(c + 1);
-    CheckPoint cp;
+    OutlineCheckPoint cp;
     ItemLine head(in, point);
     cp.point = outline_point(head, in, point + " 点番号", cal.outline.size());
     cp.related_count = head.integer("関連ブロック数");

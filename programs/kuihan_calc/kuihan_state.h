@@ -30,7 +30,7 @@ struct OutlineBlock {
 };
 
 // Item 4: one check point.
-struct CheckPoint {
+struct OutlineCheckPoint {
   int point = 0;                    // 1-based outline point number
   int related_count = 0;            // as read; 0 takes every block
   std::vector<std::string> blocks;  // the related block names (all blocks when 0)
@@ -127,7 +127,7 @@ struct KuihanCal {
   int rounding_rule = 0;
   std::vector<OutlinePoint> outline;
   std::vector<OutlineBlock> blocks;
-  std::vector<CheckPoint> check_points;
+  std::vector<OutlineCheckPoint> check_points;
   double e_mantissa = 0.0;
   double e_exponent = 0.0;
   int moment_rule = 0;
@@ -210,7 +210,7 @@ struct CollapseAnglePrint {
 };
 
 // One element of a pile (m, kN/m², kN/m³, m⁻¹).
-struct Element {
+struct PileElement {
   double e = 0.0;
   double d = 0.0;
   double i = 0.0;
@@ -228,7 +228,7 @@ struct elm {
   double total_length = 0.0;
   double area = 0.0;  // upper section
   double diameter = 0.0;
-  std::vector<Element> elements;
+  std::vector<PileElement> elements;
   double average_beta = 0.0;
   double beta_depth = 0.0;  // depth of the 1/β point
   double cos_batter = 1.0;  // depth per length along the pile

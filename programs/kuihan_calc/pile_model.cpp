@@ -192,7 +192,7 @@ std::vector<elm> build_pile_elements(PileTable& table, const std::vector<double>
     double h = 0.0;
     double s = pending ? p : 0.0;
     for (int k = 0; k < w.count(); ++k) {
-      Element el;
+      PileElement el;
       if (pending) {
         if (k >= support) fatal(kProtrusionText);
         h += layer_crossing(k, w, support, pile, soil[i].bearing_top, rules.slope_deg);

@@ -131,7 +131,7 @@ void expect_elements(const elm& m, const std::vector<Expected>& expected, const 
   ASSERT_EQ(m.count(), static_cast<int>(expected.size())) << name;
   double total = 0.0;
   for (std::size_t k = 0; k < expected.size(); ++k) {
-    const Element& e = m.elements[k];
+    const PileElement& e = m.elements[k];
     EXPECT_NEAR(e.l, expected[k].l, 1e-9) << name << " element " << k;
     EXPECT_NEAR(e.top, expected[k].top, 1e-9) << name << " element " << k;
     EXPECT_NEAR(e.kh, expected[k].kh, 1e-9) << name << " element " << k;

@@ -110,7 +110,7 @@ SikSuperstructure superstructure(const KuihanCal& cal) {
     s.blocks.push_back(block);
   }
   // The report takes its origin from the last entry, the point that the group-centre shift uses.
-  for (const CheckPoint& cp : cal.check_points) s.extra.push_back(cp.point - 1);
+  for (const OutlineCheckPoint& cp : cal.check_points) s.extra.push_back(cp.point - 1);
   if (s.extra.empty()) s.extra.push_back(0);
   return s;
 }
@@ -136,7 +136,7 @@ SikAverageBeta average_beta_rows(const KuihanState& state, const elm& pile, doub
   const double ref = state.cal.reference_level;
   SikAverageBeta a;
   for (int k = pile.first_embedded; k < pile.count(); ++k) {
-    const Element& e = pile.elements[k];
+    const PileElement& e = pile.elements[k];
     // Tops are depths, lengths run along the pile, as in the embedment rows.
     const double end = e.top + e.l * pile.cos_batter;
     const bool last = end >= pile.beta_depth || k == pile.count() - 1;
@@ -243,7 +243,7 @@ void write_case(TextWriter& out, const KuihanState& state, int c) {
       write_finite_pile_label(out);
       for (std::size_t i = 0; i < model.group.size(); ++i) {
         std::vector<ElementRow> rows;
-        for (const Element& e : model.group[i].elements) rows.push_back({e.l, e.kh, e.beta});
+        for (const PileElement& e : model.group[i].elements) rows.push_back({e.l, e.kh, e.beta});
         write_pile_elements(out, static_cast<int>(i), rows);
       }
     } else {

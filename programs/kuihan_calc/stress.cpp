@@ -40,7 +40,7 @@ StressEntry displacement_entry(const KuihanState& state, int w, int i) {
 StressEntry standard_entry(const KuihanState& state, int w, int i) {
   const elm& pile = state.models[w].std_corroded[i];
   const CaseResult& result = state.results[w];
-  const Element& first = pile.elements.front();
+  const PileElement& first = pile.elements.front();
   StressEntry e;
   e.pile = i;
   e.n = result.vi.piles[i].v;
