@@ -1,5 +1,7 @@
 #include "kuihan_sik.h"
 
+#include "common/rounding.h"
+
 void write_kuihan_sik_header(TextWriter& out, const gaibu& g) {
   out.printf("$     gaibu.h\n");
   out.printf("%d %f %f %d %d %f %f\n", g.rounding_rule, g.reference_level, g.c_ref_depth,
@@ -207,6 +209,10 @@ const char* const kComponentLabels[10] = {
 };
 
 }  // namespace
+
+double connection_tension_allowable(double sigma_ta, int joint_flag, double efficiency) {
+  return joint_flag == 1 ? round_dec(sigma_ta * efficiency / 100.0, 0) : sigma_ta;
+}
 
 void write_stress_label(TextWriter& out) {
   out.printf("$ 杭の応力を求める \n");

@@ -252,8 +252,14 @@ struct SikJointLsd {
   std::vector<SikJointLsdCase> cases;
 };
 
+// The allowable tensile stress (N/mm²) of a connection's tension check: a site-welded one (joint
+// flag 1) takes `efficiency` percent of the shop-welded `sigma_ta`, to a whole N/mm².
+double connection_tension_allowable(double sigma_ta, int joint_flag, double efficiency);
+
 void write_stress_label(TextWriter& out);
-// The empty line and both ki cases of one pile.
+// The empty line and both ki cases of one stress row. Per pile: the pile's row (a connected
+// pile's upper section); in a run with a connected pile the connection's row; then, for a pile
+// marked connected in the section blocks, its lower section's row.
 void write_stress_block(TextWriter& out, const SikStress& normal, const SikStress& seismic);
 void write_bearing_label(TextWriter& out);
 void write_bearing_case_label(TextWriter& out, bool seismic);

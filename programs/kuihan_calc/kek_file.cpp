@@ -1,9 +1,12 @@
 #include "kek_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/rounding.h"
 #include "formats/kuihan_kek.h"
+#include "formats/kuihan_sik.h"
 #include "numeric/levels.h"
 
 namespace {
@@ -24,14 +27,57 @@ double ground_displacement(const PileResult& p, double protrusion) {
   return 0.0;
 }
 
+// One stress check as the result summary reads it: compression (N above 0) by its ratio against
+// 1, tension by σt against σta (N/mm²; σt is a whole N/mm², or 1.0e-41 for none).
+struct StressCheck {
+  double n;
+  double ratio;
+  double sigma_t;
+  double sigma_ta;
+  double tension_share() const { return sigma_t < 0.5 ? 0.0 : sigma_t / sigma_ta; }
+  double share() const { return n > 0.0 ? ratio : tension_share(); }
+};
+
+StressCheck check_of(const StressEntry& e, double sigma_ta) {
+  return {e.n, e.ratio, e.sigma_t / 1000.0, sigma_ta};
+}
+
+// The stress check of pile i in ki case w that the file carries: its own, or for a connected pile
+// the largest ratio of its upper section, connection and lower section and the tension check
+// nearest its limit. The axial force, whose sign picks the check the summary shows, stays the
+// head force unless the check nearest its limit is of the other kind (a pulled pile whose lower
+// part the upper section's weight compresses).
+StressCheck governing_check(const KuihanState& state, int w, int i) {
+  const StressEntry& pile = state.kui_strs[w][i];
+  std::vector<StressCheck> checks{check_of(pile, pile.sigma_ta / 1000.0)};
+  if (state.corroded.piles[i].two_section == 1) {
+    const StressEntry& joint = state.kui_strs_r[w][i];
+    checks.push_back(check_of(
+        joint,
+        connection_tension_allowable(joint.sigma_ta / 1000.0, joint.joint_flag, joint.efficiency)));
+    const StressEntry& lower = state.kui_strs_lower[w][i];
+    checks.push_back(check_of(lower, lower.sigma_ta / 1000.0));
+  }
+  const StressCheck* nearest = &checks[0];
+  const StressCheck* tension = &checks[0];
+  double ratio = checks[0].ratio;
+  for (const StressCheck& c : checks) {
+    if (c.share() > nearest->share()) nearest = &c;
+    if (c.tension_share() > tension->tension_share()) tension = &c;
+    ratio = std::max(ratio, c.ratio);
+  }
+  const bool same_kind = (nearest->n > 0.0) == (checks[0].n > 0.0);
+  return {same_kind ? checks[0].n : nearest->n, ratio, tension->sigma_t, tension->sigma_ta};
+}
+
 KekStress stress(const KuihanState& state, int i) {
-  const StressEntry& a = state.kui_strs[0][i];
-  const StressEntry& b = state.kui_strs[1][i];
+  const StressCheck a = governing_check(state, 0, i);
+  const StressCheck b = governing_check(state, 1, i);
   const double ref = state.cal.reference_level;
   KekStress s;
   s.n = {a.n, b.n};
   s.compression = {a.ratio, 1.0, b.ratio, 1.0};
-  s.tension = {a.sigma_t / 1000.0, a.sigma_ta / 1000.0, b.sigma_t / 1000.0, b.sigma_ta / 1000.0};
+  s.tension = {a.sigma_t, a.sigma_ta, b.sigma_t, b.sigma_ta};
   s.standard = state.cal.pile_method == 2;
   // The end of the embedment, along the pile, at its depth (a battered pile's lies higher).
   const PileRow& p = state.table.piles[i];

@@ -122,8 +122,9 @@ TEST(KuihanKek, InnerExcavationAndConnectedPiles) {
   const std::vector<std::string> sik = lines_of(read_job_file("KUIHAN.SIK"));
   EXPECT_EQ(count_of(sik, "$   中堀杭"), 2u * 2u + 2u);  // bearing per case, friction once
   EXPECT_EQ(count_of(sik, "$ 連結杭の断面性能[腐食前](鋼管・任意)"), 1u);
-  // The stress blocks of the connected sections: one more empty line per pile.
-  EXPECT_EQ(count_of(sik, ""), 4u);
+  // The stress blocks of the connections: one more empty line per pile; of the lower sections:
+  // one more for the connected pile 2.
+  EXPECT_EQ(count_of(sik, ""), 5u);
   EXPECT_TRUE(exists("KUIHAN.KEK"));
 }
 

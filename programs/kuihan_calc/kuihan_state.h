@@ -481,7 +481,9 @@ struct KuihanState {
   std::vector<CaseResult> results;              // per load case
   std::vector<std::vector<StressEntry>> kui_strs;    // per ki case
   std::vector<std::vector<StressEntry>> kui_strs_r;  // per ki case, runs with a connected pile
-  std::vector<std::vector<Bearing>> bearing;         // per ki case and pile
+  // Per ki case, runs with a connected pile: the lower section at its own largest moment.
+  std::vector<std::vector<StressEntry>> kui_strs_lower;
+  std::vector<std::vector<Bearing>> bearing;               // per ki case and pile
   std::vector<std::vector<std::array<double, 15>>> neg_f;  // per ki case and pile
   std::vector<std::vector<kui_tou>> joints;                // per ki case and pile
 };

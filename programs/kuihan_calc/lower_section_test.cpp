@@ -1,6 +1,7 @@
-// A connected pile whose design moment lies below the connection is checked there, with the
-// lower section and its grade; the stress page shows the section the row used, and the ratio
-// over 1 reaches KUIHAN.KEK. The check is worked out by hand from the pile's section.
+// A connected pile whose design moment lies below the connection is checked there, in the lower
+// section's row, with that section and its grade; the stress page shows the section the row used,
+// and the ratio over 1 reaches KUIHAN.KEK. The check is worked out by hand from the pile's
+// section.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,7 +80,7 @@ TEST(LowerSection, DesignMomentBelowTheConnectionIsCheckedThere) {
   for (int w = 0; w < 2; ++w) {
     SCOPED_TRACE(w);
     const PileResult& p = state.results[w].piles[0];
-    const StressEntry& e = state.kui_strs[w][0];
+    const StressEntry& e = state.kui_strs_lower[w][0];
     ASSERT_GT(p.z_design, 8.0);  // in the lower section
     // The buckling length 1/β + protrusion reaches below the moment's depth.
     const double l = rounded(1.0 / state.models[w].group[0].average_beta + 9.902, 3);
@@ -110,8 +111,8 @@ TEST(LowerSection, GradeOfTheLowerSection) {
     method_stage(state);
     stress_stage(state);
     chwrite.close();
-    EXPECT_DOUBLE_EQ(state.kui_strs[0][0].table[1], sigma0) << grades;
-    EXPECT_DOUBLE_EQ(state.kui_strs[0][0].sigma_ta, 1000.0 * sigma0) << grades;
+    EXPECT_DOUBLE_EQ(state.kui_strs_lower[0][0].table[1], sigma0) << grades;
+    EXPECT_DOUBLE_EQ(state.kui_strs_lower[0][0].sigma_ta, 1000.0 * sigma0) << grades;
   }
 }
 
@@ -150,8 +151,8 @@ TEST(LowerSection, ReportedOverTheLimitOnTheStressPageAndInKuihanKek) {
   method_stage(state);
   stress_stage(state);
   chwrite.close();
-  const StressEntry& normal = state.kui_strs[0][0];
-  const StressEntry& seismic = state.kui_strs[1][0];
+  const StressEntry& normal = state.kui_strs_lower[0][0];
+  const StressEntry& seismic = state.kui_strs_lower[1][0];
   ASSERT_GT(seismic.ratio, 1.0);
 
   const std::vector<std::string> kek = lines_of(read_job_file("KUIHAN.KEK"));
@@ -161,7 +162,7 @@ TEST(LowerSection, ReportedOverTheLimitOnTheStressPageAndInKuihanKek) {
 
   ASSERT_EQ(run_built("kuihan_report").exit_code, 0);
   const std::vector<std::string> page = lines_of(read_job_file("KUIH3000.PDT"));
-  const auto first = std::find(page.begin(), page.end(), "99  第 1列目");
+  const auto first = std::find(page.begin(), page.end(), "99  下杭[ 1列目]");
   ASSERT_NE(first, page.end());
   const auto next = std::find(first + 1, page.end(), "99  第 2列目");
   const std::vector<std::string> pile(first, next);

@@ -41,14 +41,20 @@ gaibu header_record(const KuihanState& state) {
   return g;
 }
 
+// The two-section mark of the section blocks, which the report also reads as the sign that the
+// pile's lower-section stress row follows its connection's.
+int two_section_mark(const KuihanState& state, const PileRow& p) {
+  const bool one =
+      state.cal.pile_method == 2 || (std::fabs(p.t - p.t2) < 0.0001 && p.grade == p.grade2);
+  return one ? 0 : 1;
+}
+
 std::vector<SectionRow> section_rows(const KuihanState& state, const PileTable& table,
                                      bool connected) {
   std::vector<SectionRow> rows;
   for (const PileRow& p : table.piles) {
     SectionRow r;
-    const bool one =
-        state.cal.pile_method == 2 || (std::fabs(p.t - p.t2) < 0.0001 && p.grade == p.grade2);
-    r.mark = one ? 0 : 1;
+    r.mark = two_section_mark(state, p);
     const double a = connected ? p.a2 : p.a;
     const double i = connected ? p.i2 : p.i;
     // Lu runs along the pile: a battered pile's connection lies Lu·cos θ below the head.
@@ -471,9 +477,12 @@ void write_checks(TextWriter& out, const KuihanState& state) {
   for (int i = 0; i < state.table.count(); ++i) {
     write_stress_block(out, stress_record(state.kui_strs[0][i]),
                        stress_record(state.kui_strs[1][i]));
-    if (cal.connected_pile == 1) {
-      write_stress_block(out, stress_record(state.kui_strs_r[0][i]),
-                         stress_record(state.kui_strs_r[1][i]));
+    if (cal.connected_pile != 1) continue;
+    write_stress_block(out, stress_record(state.kui_strs_r[0][i]),
+                       stress_record(state.kui_strs_r[1][i]));
+    if (two_section_mark(state, state.table.piles[i]) == 1) {
+      write_stress_block(out, stress_record(state.kui_strs_lower[0][i]),
+                         stress_record(state.kui_strs_lower[1][i]));
     }
   }
   write_bearing_label(out);

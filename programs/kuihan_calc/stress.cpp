@@ -19,14 +19,37 @@ struct Allowable {
 constexpr Allowable kGrade1{18.0, 140.0, 92.0, 0.82, 1200000.0, 6700.0};
 constexpr Allowable kOtherGrade{16.0, 185.0, 79.0, 1.2, 1200000.0, 5000.0};
 
+// The point of largest |M| from `top` to `bottom` along the pile (each end included), over the
+// distributions the design moment is taken from: the head-fixed one with moment rule 1, else
+// both, the head-fixed one first (it wins a tie, as it does for the design moment).
+DistPoint largest_moment(const KuihanState& state, const PileResult& p, double top, double bottom) {
+  constexpr double kSameDepth = 0.0001;
+  DistPoint worst;
+  bool found = false;
+  auto scan = [&](const Distribution& d) {
+    for (const DistPoint& q : d.points) {
+      if (q.z == kAbsentPoint || q.z < top - kSameDepth || q.z > bottom + kSameDepth) continue;
+      if (!found || std::fabs(q.m) > std::fabs(worst.m)) worst = q;
+      found = true;
+    }
+  };
+  scan(p.fixed);
+  if (state.cal.moment_rule != 1) scan(p.pinned);
+  return worst;
+}
+
+// A pile of one section carries the design moment; the upper section of a connected pile its
+// largest moment from the head down to Lu.
 StressEntry displacement_entry(const KuihanState& state, int w, int i) {
   const PileRow& row = state.corroded.piles[i];
   const elm& pile = state.models[w].group[i];
   const PileResult& result = state.results[w].piles[i];
+  const double moment =
+      row.two_section == 1 ? largest_moment(state, result, 0.0, row.lu).m : result.m_design;
   StressEntry e;
   e.pile = i;
   e.n = round_dec(result.n, 3);
-  e.m = round_dec(std::fabs(result.m_design), 3);
+  e.m = round_dec(std::fabs(moment), 3);
   e.beta = pile.average_beta;
   const double free = pile.protrusion;
   e.l = round_dec(state.cal.buckling_rule == 1 ? 1.0 / e.beta + free : free, 3);
@@ -79,11 +102,14 @@ StressEntry connected_entry(const KuihanState& state, int w, int i, StressEntry 
   return lower_section_entry(row, e, row.lu, state.results[w].piles[i].m_joint);
 }
 
-// A design moment below the connection is carried by the thinner lower section: it is checked
-// there, with that section and its grade; a moment at Lu itself is the connection's check.
-bool moment_below_connection(const KuihanState& state, int w, int i) {
+// The lower section of a connected pile at its largest moment, from Lu down to the tip; a pile of
+// one section keeps the pile's entry (nothing reads it).
+StressEntry lower_entry(const KuihanState& state, int w, int i, const StressEntry& e) {
   const PileRow& row = state.corroded.piles[i];
-  return row.two_section == 1 && state.results[w].piles[i].z_design > row.lu;
+  if (row.two_section != 1) return e;
+  const double tip = state.models[w].group[i].total_length;
+  const DistPoint worst = largest_moment(state, state.results[w].piles[i], row.lu, tip);
+  return lower_section_entry(row, e, worst.z, worst.m);
 }
 
 }  // namespace
@@ -122,35 +148,31 @@ void pile_stress(int seismic, std::vector<StressEntry>& entries, const std::vect
 void stress_stage(KuihanState& state) {
   const int ki_count = static_cast<int>(state.ki_cases.size());
   const int n = state.corroded.count();
+  const bool connected = state.cal.connected_pile == 1;
+  std::vector<int> grades;
+  std::vector<int> joint_grades;
   std::vector<int> lower_grades;
   for (const PileRow& row : state.corroded.piles) {
-    lower_grades.push_back(row.grade2 == 1 ? 1 : row.grade);
+    grades.push_back(row.grade);
+    joint_grades.push_back(row.grade2 == 1 ? 1 : row.grade);
+    lower_grades.push_back(row.two_section == 1 ? row.grade2 : row.grade);
   }
   state.kui_strs.assign(ki_count, {});
   state.kui_strs_r.assign(ki_count, {});
+  state.kui_strs_lower.assign(ki_count, {});
   for (int w = 0; w < ki_count; ++w) {
-    std::vector<int> grades;
     for (int i = 0; i < n; ++i) {
-      state.kui_strs[w].push_back(state.cal.pile_method == 2 ? standard_entry(state, w, i)
-                                                             : displacement_entry(state, w, i));
-    }
-    if (state.cal.connected_pile == 1) {
-      for (int i = 0; i < n; ++i) {
-        state.kui_strs_r[w].push_back(connected_entry(state, w, i, state.kui_strs[w][i]));
-      }
-    }
-    for (int i = 0; i < n; ++i) {
-      const PileRow& row = state.corroded.piles[i];
-      const bool lower = moment_below_connection(state, w, i);
-      if (lower) {
-        const PileResult& p = state.results[w].piles[i];
-        state.kui_strs[w][i] =
-            lower_section_entry(row, state.kui_strs[w][i], p.z_design, p.m_design);
-      }
-      grades.push_back(lower ? row.grade2 : row.grade);
+      const StressEntry e = state.cal.pile_method == 2 ? standard_entry(state, w, i)
+                                                       : displacement_entry(state, w, i);
+      state.kui_strs[w].push_back(e);
+      if (!connected) continue;
+      state.kui_strs_r[w].push_back(connected_entry(state, w, i, e));
+      state.kui_strs_lower[w].push_back(lower_entry(state, w, i, e));
     }
     const int seismic = state.ki_cases[w].seismic;
     pile_stress(seismic, state.kui_strs[w], grades);
-    if (state.cal.connected_pile == 1) pile_stress(seismic, state.kui_strs_r[w], lower_grades);
+    if (!connected) continue;
+    pile_stress(seismic, state.kui_strs_r[w], joint_grades);
+    pile_stress(seismic, state.kui_strs_lower[w], lower_grades);
   }
 }

@@ -12,7 +12,9 @@ void pile_stress(int seismic, std::vector<StressEntry>& entries, const std::vect
 // σta (kN/m²) of a steel grade in the case `seismic` (the ki value).
 double allowable_tension(int grade, int seismic);
 
-// The stress stage: `kui_strs` (and `kui_strs_r` with a connected pile) of every ki case from its
-// total load case; a connected pile whose design moment lies below Lu is checked there with its
-// lower section.
+// The stress stage: `kui_strs` of every ki case from its total load case, and in a run with a
+// connected pile `kui_strs_r` and `kui_strs_lower`. A connected pile is checked three times, each
+// section at its own largest moment over the distributions the moment rule takes: `kui_strs` the
+// upper section from the head down to Lu, `kui_strs_r` the connection at Lu, `kui_strs_lower` the
+// lower section below Lu (the head force plus the upper section's weight).
 void stress_stage(KuihanState& state);

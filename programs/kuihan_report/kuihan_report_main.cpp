@@ -219,8 +219,9 @@ void case_files(TextReader& in, KuihanReport& state, int c) {
   write_condition_figure(state, *e, c);
 }
 
-// The stress blocks: the file holds one per pile and, with connected piles, the lower section's
-// right after it, read for every pile; its pages only for a pipe pile flagged as connected.
+// The stress blocks: the file holds one per pile and, with connected piles, the connection's right
+// after it, read for every pile; then, for a pile marked connected in the section blocks, its lower
+// section's. The connection and lower-section pages only for such a pile.
 void stress_chapter(TextReader& in, KuihanReport& state) {
   TextWriter out;
   const bool pages = state.header.pile_type == 1 || state.header.pile_type == 2;
@@ -229,13 +230,14 @@ void stress_chapter(TextReader& in, KuihanReport& state) {
   for (int i = 0; i < state.counts.piles; ++i) {
     auto stress = allocate_record<std::array<SikStress, 2>>(kStressText);
     read_stress_check(in, (*stress)[0], (*stress)[1]);
-    if (pages) write_stress_pages(out, state, *stress, i, false);
+    if (pages) write_stress_pages(out, state, *stress, i, StressRow::pile);
     if (state.counts.connected != 1) continue;
     read_stress_check(in, (*stress)[0], (*stress)[1]);
     const auto k = static_cast<std::size_t>(i);
-    if (pages && k < connected.size() && connected[k].mark == 1) {
-      write_stress_pages(out, state, *stress, i, true);
-    }
+    if (k >= connected.size() || connected[k].mark != 1) continue;
+    if (pages) write_stress_pages(out, state, *stress, i, StressRow::connection);
+    read_stress_check(in, (*stress)[0], (*stress)[1]);
+    if (pages) write_stress_pages(out, state, *stress, i, StressRow::lower_section);
   }
   if (pages) out.close();
 }

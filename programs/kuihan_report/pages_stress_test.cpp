@@ -48,7 +48,8 @@ std::vector<std::string> stress_file(KuihanReport& state,
   run_line(out, state.run_info);
   for (std::size_t i = 0; i < records.size(); ++i) {
     const bool connected = connected_last && i + 1 == records.size();
-    write_stress_pages(out, state, records[i], connected ? 0 : static_cast<int>(i), connected);
+    write_stress_pages(out, state, records[i], connected ? 0 : static_cast<int>(i),
+                       connected ? StressRow::connection : StressRow::pile);
   }
   out.close();
   check_page_data(TemplateSource::job_and_suite);

@@ -64,10 +64,13 @@ void copy_case(TextReader& in, TextWriter& out, const gaibu& g, const SikCounts&
   }
 }
 
-void copy_checks(TextReader& in, TextWriter& out, const gaibu& g, const SikCounts& counts) {
+// `blocks`: the stress blocks, one per pile, with connected piles one more per pile and one more
+// per pile marked connected.
+void copy_checks(TextReader& in, TextWriter& out, const gaibu& g, const SikCounts& counts,
+                 int blocks) {
   const int n = counts.piles;
   write_stress_label(out);
-  for (int i = 0; i < n * (counts.connected == 1 ? 2 : 1); ++i) {
+  for (int i = 0; i < blocks; ++i) {
     SikStress normal;
     SikStress seismic;
     read_stress_check(in, normal, seismic);
@@ -113,6 +116,7 @@ void copy_kuihan_sik() {
   write_counts(out, counts);
   const int n = counts.piles;
   const int sets = g.corrosion_mark == 1 ? 2 : 1;
+  int stress_blocks = counts.connected == 1 ? 2 * n : n;
   if (g.pile_type == 2) {
     for (int s = 0; s < sets; ++s) {
       std::vector<HSectionRow> rows;
@@ -128,6 +132,7 @@ void copy_kuihan_sik() {
         std::vector<SectionRow> rows;
         read_section_properties(in, n, rows);
         write_section_properties(out, kinds[connected][s], rows);
+        for (const SectionRow& r : rows) stress_blocks += connected == 1 && s == 0 && r.mark == 1;
       }
     }
   }
@@ -143,7 +148,7 @@ void copy_kuihan_sik() {
   read_superstructure(in, s);
   write_superstructure(out, s);
   for (int c = 0; c < counts.cases; ++c) copy_case(in, out, g, counts);
-  copy_checks(in, out, g, counts);
+  copy_checks(in, out, g, counts, stress_blocks);
   out.close();
   std::string rest;
   EXPECT_FALSE(in.read_line(rest)) << "left unread: " << utf8(rest);

@@ -1,8 +1,6 @@
 #include "stress_pages.h"
 
-#include <cmath>
-
-#include "common/rounding.h"
+#include "formats/kuihan_sik.h"
 #include "reaction_pages.h"
 #include "report/page_data.h"
 
@@ -10,13 +8,13 @@ namespace {
 
 // What the stress tables of one record leave for its footnotes.
 struct Footnotes {
-  bool connection = false;  // the connection lies outside the buckling length
+  bool outside = false;     // the connection or checked point lies outside the buckling length
   int tension = 0;          // site-welded cases in tension
   int compression = 0;      // site-welded cases in compression
   double percentage = 0.0;  // the last one seen
 };
 
-void case_fields(TextWriter& out, const SikStress& s, int p, bool connected, Footnotes& notes) {
+void case_fields(TextWriter& out, const SikStress& s, int p, StressRow row, Footnotes& notes) {
   const int base = 16 * p;
   const auto& a = s.line1;  // N, M, l, r, λ, σba, σca
   const auto& b = s.line2;  // A, Z, σc, σb
@@ -37,8 +35,9 @@ void case_fields(TextWriter& out, const SikStress& s, int p, bool connected, Foo
     }
     return;
   }
-  double allowable = a[5];
-  if (connected && welded) allowable = round_dec(allowable * s.efficiency / 100.0, 0);
+  const double allowable = row == StressRow::connection
+                               ? connection_tension_allowable(a[5], s.joint_flag, s.efficiency)
+                               : a[5];
   const double stress = s.line3[1];  // |σt − σbt|
   for (int k = 12; k <= 14; ++k) field_line(out, base + k, "");
   field_line(out, base + 15, " " + fixed(5, 0, stress));
@@ -49,21 +48,34 @@ void case_fields(TextWriter& out, const SikStress& s, int p, bool connected, Foo
   }
 }
 
-void footnotes(TextWriter& out, const Footnotes& notes) {
+void footnotes(TextWriter& out, const Footnotes& notes, StressRow row) {
   int n = 1;
-  if (notes.connection) field_line(out, 98, format("※%d", n++));
+  if (notes.outside) field_line(out, 98, format("※%d", n++));
   field_line(out, 95, notes.tension == 0 ? " 軸方向が引張    " : format(" 軸方向が引張 ※%d", n));
   field_line(out, 96,
              notes.compression == 0 ? " 軸方向が圧縮    " : format(" 軸方向が圧縮 ※%d", n));
   placement_line(out, kSamePage, "CW_KORKC.PFM");
-  if (notes.connection) {
+  if (notes.outside) {
+    // The lower section's row is checked at its largest moment, not at the connection.
+    const char* where = row == StressRow::connection ? "連結位置" : "照査位置";
     field_line(out, 97,
-               format("※%d 連結位置が座屈長の範囲外のため、許容応力度の低減は行わない", n - 1));
+               format("※%d %sが座屈長の範囲外のため、許容応力度の低減は行わない", n - 1, where));
   }
   const std::string welding =
       format("※%d 現場溶接のため、許容応力度を工場溶接の%1.0f%%とする", n, notes.percentage);
   if (notes.tension > 0) field_line(out, 94, welding);
   if (notes.compression > 0) field_line(out, 94, welding);
+}
+
+std::string row_title(StressRow row, int pile) {
+  switch (row) {
+    case StressRow::connection:
+      return format("連結杭[%2d列目]", pile + 1);
+    case StressRow::lower_section:
+      return format("下杭[%2d列目]", pile + 1);
+    default:
+      return format("第%2d列目", pile + 1);
+  }
 }
 
 // How σca follows from the slenderness s of case p: up to λ1, up to λ2, beyond.
@@ -107,8 +119,8 @@ void sigma_ca_explanation(TextWriter& out, const std::array<SikStress, 2>& stres
 }  // namespace
 
 void write_stress_pages(TextWriter& out, KuihanReport& state,
-                        const std::array<SikStress, 2>& stress, int pile, bool connected) {
-  const bool first = pile == 0 && !connected;
+                        const std::array<SikStress, 2>& stress, int pile, StressRow row) {
+  const bool first = pile == 0 && row == StressRow::pile;
   if (first) {
     heading_line(out, 0, "杭応力の検討");
     placement_line(out, kNewPage, "BLANK00.PFM");
@@ -116,16 +128,15 @@ void write_stress_pages(TextWriter& out, KuihanReport& state,
   }
   const int cases = state.counts.cases;
   placement_line(out, first ? kSamePage : kNewPage, cases == 1 ? "CW_KORKJ.PFM" : "CW_KORK1.PFM");
-  field_line(out, 99,
-             connected ? format("連結杭[%2d列目]", pile + 1) : format("第%2d列目", pile + 1));
+  field_line(out, 99, row_title(row, pile));
   Footnotes notes;
   constexpr double kNoBuckling = 0.00001;
-  notes.connection = connected && (stress[0].line1[2] < kNoBuckling ||
-                                   (cases == 2 && stress[1].line1[2] < kNoBuckling));
+  notes.outside = row != StressRow::pile && (stress[0].line1[2] < kNoBuckling ||
+                                             (cases == 2 && stress[1].line1[2] < kNoBuckling));
   placement_line(out, kSamePage, cases == 1 ? "CW_KORKQ.PFM" : "CW_KORKP.PFM");
   for (int p = 0; p < cases; ++p) {
-    case_fields(out, stress[static_cast<std::size_t>(p)], p, connected, notes);
+    case_fields(out, stress[static_cast<std::size_t>(p)], p, row, notes);
   }
-  footnotes(out, notes);
+  footnotes(out, notes, row);
   for (int p = 0; p < cases; ++p) sigma_ca_explanation(out, stress, p);
 }

@@ -27,7 +27,8 @@ std::vector<std::string> written_stress(int cases, const std::array<SikStress, 2
   {
     TextWriter out;
     out.create_or_fatal("T.PDT");
-    write_stress_pages(out, state, stress, pile, connected);
+    write_stress_pages(out, state, stress, pile,
+                       connected ? StressRow::connection : StressRow::pile);
     out.close();
   }
   if (counter != nullptr) *counter = state.chapter_counter;
