@@ -11,16 +11,12 @@
 #include "bearing.h"
 #include "common/textfile.h"
 #include "kuihan_calc.h"
+#include "pile_test_numbers.h"
 #include "stress.h"
 #include "tests/job_dir.h"
 #include "tests/test_kuihan_cal.h"
 
 namespace {
-
-double rounded(double v, int places) {
-  const double f = std::pow(10.0, places);
-  return std::round(v * f) / f;
-}
 
 // The small job with pile 1 (vertical at 1.5, its head 9.902 m above the collapse line) made of
 // φ800 × 16 down to 8.0 m and φ800 × 7 below, and the larger of the head-fixed and head-pinned

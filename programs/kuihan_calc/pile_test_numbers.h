@@ -12,3 +12,9 @@ inline constexpr double kE = 2.0e8, kI = 0.002, kEi = kE * kI;
 inline double r3(double v) {
   return std::round(v * 1000.0) / 1000.0;
 }
+
+// `places` decimals, rounded half away from zero.
+inline double rounded(double v, int places) {
+  const double f = std::pow(10.0, places);
+  return std::round(v * f) / f;
+}
