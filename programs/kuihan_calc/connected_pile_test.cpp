@@ -157,11 +157,13 @@ class ConnectedPile : public testing::Test {
     return "";
   }
 
-  // The lines of a stress table of the stress page, from its title to its footnotes.
+  // The lines of a stress table of the stress page, from its title to the next table.
   static std::vector<std::string> page_table(const std::string& title) {
     const std::vector<std::string> lines = lines_of(read_job_file("KUIH3000.PDT"));
     const auto first = std::find(lines.begin(), lines.end(), "99  " + title);
-    const auto last = std::find(first, lines.end(), "$0  CW_KORKC.PFM");
+    const auto last = std::find_if(first, lines.end(), [](const std::string& line) {
+      return line.rfind("$1  CW_KORK", 0) == 0;
+    });
     return {first, last};
   }
   static bool has(const std::vector<std::string>& lines, const std::string& line) {
@@ -330,6 +332,11 @@ TEST_F(ConnectedPile, EveryCheckPassingStaysOk) {
     for (const char* title : {"第%2d列目", "連結杭[%2d列目]", "下杭[%2d列目]"}) {
       EXPECT_FALSE(page_table(format(title, i + 1)).empty()) << title;
     }
+    // A lower section checked below its buckling length says so (L = 0, σca = σ0).
+    const bool outside = state.kui_strs_lower[0][i].l == 0.0 || state.kui_strs_lower[1][i].l == 0.0;
+    EXPECT_EQ(has(page_table(format("下杭[%2d列目]", i + 1)),
+                  "97  ※1 照査位置が座屈長の範囲外のため、許容応力度の低減は行わない"),
+              outside);
   }
   const std::string summary_page = read_job_file("WBRM0000.PDT");
   EXPECT_EQ(summary_page.find("OUT"), std::string::npos);
