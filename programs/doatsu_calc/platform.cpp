@@ -259,10 +259,10 @@ void platform_m3_adjust(DoatsuState& state) {
   const int s = state.idx.row_m3;
   const int t = state.idx.row_surcharge;
   if (s <= 0 || t <= 0 || s >= state.active_count || t >= state.active_count) {
-    fatal(format("(ERROR)-棚版後部からの崩壊面と矢板との交点の土層が見つからないため"
-                 "土圧を直線補間できません.(方法3の交点 %d, 方法2の交点 %d)",
-                 s, t),
-          {kDoatsuCal});
+    fatal_input(format("(ERROR)-棚版後部からの崩壊面と矢板との交点の土層が見つからないため"
+                       "土圧を直線補間できません.(方法3の交点 %d, 方法2の交点 %d)",
+                       s, t),
+                {kDoatsuCal});
   }
   ActiveRows& rows = state.active_rows;
   ActiveResults& res = state.active_results;
