@@ -308,6 +308,7 @@ TEST(CheckedItems, StopNamesItsInput) {
   }
   try {
     fatal_input("text", {"X.CAL"}, "error");
+    ADD_FAILURE() << "no fatal stop";
   } catch (const FatalError& e) {
     EXPECT_EQ(e.caption, "error");
   }

@@ -13,7 +13,7 @@ void read_doatsu_cal(const std::string& file_name, DoatsuCal& cal);
 // Ends `line` at its last blank (a line without blanks stays whole).
 void cut_at_last_blank(std::string& line);
 
-// Where item `number` of DOATSU.CAL stood, for a stop that one item decides.
+// Where item `number` (1-40, 45-57) of DOATSU.CAL stood, for a stop that one item decides.
 InputPlace doatsu_item_place(const DoatsuCal& cal, int number);
 
 void check_surcharge(DoatsuState& state);
