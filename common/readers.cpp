@@ -163,6 +163,21 @@ void bad_input(const TextReader& in_file, const std::string& what) {
         " 行目: " + what + ".");
 }
 
+InputPlace place_in(const TextReader& in_file, const std::string& item) {
+  return {in_file.name(), in_file.line_number(), item};
+}
+
+std::string input_place_line(const InputPlace& where, const std::string& what) {
+  std::string text = "(ERROR)-" + where.file;
+  if (where.line > 0) text += " の " + std::to_string(where.line) + " 行目";
+  if (!where.item.empty()) text += ": " + where.item;
+  return text + " " + what + ".";
+}
+
+void fatal_input(const std::string& text, const InputPlace& where, const std::string& caption) {
+  fatal(text + "\n" + input_place_line(where), caption);
+}
+
 std::string require_line(TextReader& in_file, const std::string& item) {
   std::string line;
   if (!read_line_skip_dollar(line, in_file)) {
@@ -204,9 +219,8 @@ std::string token_text(std::string& line, const TextReader& in_file, const std::
   std::string token;
   // The program's own text first; the second line says where.
   if (!take_token(line, token)) {
-    fatal(std::string(unmatched_text) + "\n(ERROR)-" + in_file.name() + " の " +
-          std::to_string(in_file.line_number()) + " 行目: " + item +
-          " の引用符(')が閉じていません.");
+    fatal(std::string(unmatched_text) + "\n" +
+          input_place_line(place_in(in_file, item), "の引用符(')が閉じていません"));
   }
   return token;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "textfile.h"
@@ -70,6 +71,26 @@ double read_double_item(TextReader& in_file, const std::string& item);
 int read_int_item(TextReader& in_file, const std::string& item);
 // Ends the run for a record or count that the file's layout does not allow.
 [[noreturn]] void bad_input(const TextReader& in_file, const std::string& what);
+
+// Where the input that a stop comes from stands: the file and, where one value decides it, its
+// line (0 when it is not kept) and item ("" for none).
+struct InputPlace {
+  InputPlace(std::string file_name, int line_number = 0, std::string item_name = "")
+      : file(std::move(file_name)), line(line_number), item(std::move(item_name)) {}
+  std::string file;
+  int line;
+  std::string item;
+};
+// The place of `item` on the line `in_file` read last.
+InputPlace place_in(const TextReader& in_file, const std::string& item);
+// The line that names the place, e.g. "(ERROR)-HIKAE.CAL の 29 行目: 項目29 を確かめてください.";
+// `what` says what is wrong there.
+std::string input_place_line(const InputPlace& where,
+                             const std::string& what = "を確かめてください");
+// Ends the run with the program's own `text` first, byte for byte, and the place below it: for the
+// stops whose own text names no file.
+[[noreturn]] void fatal_input(const std::string& text, const InputPlace& where,
+                              const std::string& caption = "ERROR");
 
 // No real value of a quay wall comes near this; larger ones would overflow the products of a
 // calculation or widen result lines past what the next program reads back.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame.h"
+#include "tests/fatal_text.h"
 #include "tests/job_dir.h"
 
 namespace {
@@ -286,6 +287,31 @@ TEST(CheckedItems, UnclosedQuoteNamesFileLineAndItem) {
   EXPECT_EQ(message([&](std::string& l) { token_text(l, in, "名称"); }),
             std::string(kUnmatchedQuote) +
                 "\n(ERROR)-Q.CAL の 4 行目: 名称 の引用符(')が閉じていません.");
+}
+
+// A stop of the program's own text keeps it first and names the input below: the file, and the
+// line and item where they are known.
+TEST(CheckedItems, StopNamesItsInput) {
+  struct Case {
+    InputPlace where;
+    const char* second;
+  };
+  const Case cases[] = {
+      {{"DOATSU.CAL"}, "(ERROR)-DOATSU.CAL を確かめてください."},
+      {{"DOATSU.CAL", 0, "飽和単位体積重量"},
+       "(ERROR)-DOATSU.CAL: 飽和単位体積重量 を確かめてください."},
+      {{"HIKAE.CAL", 29, "項目29"}, "(ERROR)-HIKAE.CAL の 29 行目: 項目29 を確かめてください."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fatal_text([&] { fatal_input("(ERROR)-text.", c.where); }),
+              std::string("(ERROR)-text.\n") + c.second);
+  }
+  try {
+    fatal_input("text", {"X.CAL"}, "error");
+    ADD_FAILURE() << "no fatal stop";
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.caption, "error");
+  }
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "common/frame.h"
+#include "common/readers.h"
 #include "figure_labels.h"
 
-void require_figure_rows(int count) {
-  if (count > kFigureRows) {
-    fatal(format("(ERROR)-図の層数(%d)が印字座標の上限(%d)を超えています.", count, kFigureRows));
-  }
+void require_figure_rows(int count, const char* source) {
+  if (count <= kFigureRows) return;
+  const std::string text =
+      format("(ERROR)-図の層数(%d)が印字座標の上限(%d)を超えています.", count, kFigureRows);
+  if (source == nullptr) fatal(text);
+  fatal_input(text, {source});
 }
 
 void fig_caption(page_figure& fig, double x, double y, const std::string& text) {

@@ -34,8 +34,9 @@ struct figure_coords {
   std::array<int, 6> water_y{};
 };
 
-// Ends the run when `count` layers would not fit a coordinate record.
-void require_figure_rows(int count);
+// Ends the run when `count` layers would not fit a coordinate record, naming `source`, the file
+// the layers come from (the programs check before drawing; the drawing steps check again).
+void require_figure_rows(int count, const char* source = nullptr);
 
 // Layers first to end - 1. Mode 1 draws solid lines; other modes draw type 1 lines and leave
 // out the active lines that coincide with the second outline.

@@ -210,7 +210,8 @@ double modified_okabe_mu(const ActiveLayer& row, int current_case, int end) {
   const double b = std::cos(theta) * s1 - std::cos(delta + beta) * s2 + cc;
   const double d = std::sin(theta) * s1 + std::sin(delta + beta) * s2 - cs;
   const double r = b * b - a * a + d * d;
-  if (r < 0) fatal("(ERROR)-修正岡部式μの計算でルートの中がマイナス値になりました.");
+  if (r < 0)
+    fatal_input("(ERROR)-修正岡部式μの計算でルートの中がマイナス値になりました.", {kDoatsuCal});
   const double den = b * b - a * a;
   const double mu = std::fabs(den) < 0.0001 ? kPi / 2.0 : std::atan2(std::sqrt(r) * a + b * d, den);
   return (psi + phi - mu + kPi / 2.0) / 2.0;

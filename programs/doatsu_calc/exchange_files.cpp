@@ -65,7 +65,8 @@ void write_moment_segments(TextWriter& out, const std::vector<DiagramEntry>& net
   std::size_t next = 0;
   auto take = [&]() -> const NetTriangle& {
     if (next >= r.triangles.size()) {
-      fatal("(ERROR)-正味の土圧分布の三角形が曲げモーメントデータと合いません.");
+      fatal_input("(ERROR)-正味の土圧分布の三角形が曲げモーメントデータと合いません.",
+                  {kDoatsuCal});
     }
     return r.triangles[next++];
   };

@@ -5,6 +5,7 @@
 #include "common/frame.h"
 #include "common/rounding.h"
 #include "common/textfile.h"
+#include "state.h"
 
 void ask_to_go_on(const std::string& text) {
   if (message_box(text, "waring", Buttons::yes_no, Icon::warning) == kIdNo) end_run();
@@ -154,10 +155,10 @@ double clay_intensity(int current_case, double depth, double ovb, double w, doub
     // Seismic modes 1 and 2 use the formula; the K·q-only mode never needs the angle.
     if (!normal_formula && (seismic_mode == 1 || seismic_mode == 2)) {
       if (zeta < 0.0001) {
-        fatal(
+        fatal_input(
             "地震時粘性土の崩壊角が0.0のため土圧が計算できません.\n\n"
             "崩壊角既定値が0.0の可能性があります.",
-            "error");
+            {kDoatsuCal, 0, "地震時粘性土崩壊角"}, "error");
       }
       const char* name = "地震時粘性土の土圧";
       formula = q * std::sin(zeta + theta) / divisor(std::cos(theta) * std::sin(zeta), name) -

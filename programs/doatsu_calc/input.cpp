@@ -104,6 +104,7 @@ std::string item_label(int number, const std::string& name) {
 void read_item(TextReader& in, const Item& item, int number, DoatsuCal& cal) {
   const std::string label = item_label(number, item.name);
   std::string line = require_line(in, label);
+  cal.item_line[static_cast<std::size_t>(number)] = in.line_number();
   if (const auto* f = std::get_if<int DoatsuCal::*>(&item.target)) {
     cal.*(*f) = int_in_range(token_int(line, in, label), item.low, item.high, in, label);
   } else if (const auto* d = std::get_if<double DoatsuCal::*>(&item.target)) {
@@ -123,6 +124,7 @@ SoilLayerInput read_layer(TextReader& in, const std::string& side, int index) {
   const std::string layer = side + "の土層" + std::to_string(index + 1) + "の";
   SoilLayerInput l;
   l.top = read_real(in, layer + "上端標高");
+  l.top_line = in.line_number();
   l.gamma_wet = read_real(in, layer + "湿潤単位体積重量");
   l.gamma_sub = read_real(in, layer + "水中単位体積重量");
   l.gamma_sat = read_real(in, layer + "飽和単位体積重量");
@@ -244,30 +246,60 @@ void check_surcharge(DoatsuState& state) {
   }
 }
 
+namespace {
+
+InputPlace layer_top_place(const std::vector<SoilLayerInput>& layers, std::size_t i,
+                           const char* side) {
+  return {kDoatsuCal, layers[i].top_line,
+          std::string(side) + "の土層" + std::to_string(i + 1) + "の上端標高"};
+}
+
+}  // namespace
+
+InputPlace doatsu_item_place(const DoatsuCal& cal, int number) {
+  const Item& item =
+      number < kFirstTailItem ? kHeadItems[number - 1] : kTailItems[number - kFirstTailItem];
+  return {kDoatsuCal, cal.item_line[static_cast<std::size_t>(number)],
+          item_label(number, item.name)};
+}
+
 void check_layer_levels(const DoatsuCal& cal) {
-  auto falling = [](const std::vector<SoilLayerInput>& layers) {
-    for (std::size_t i = 0; i + 1 < layers.size(); ++i) {
-      if (layers[i + 1].top >= layers[i].top) return false;
-    }
-    return true;
+  // The first layer whose top is not below the one above it.
+  auto rising = [](const std::vector<SoilLayerInput>& layers) {
+    std::size_t i = 1;
+    while (i < layers.size() && layers[i].top < layers[i - 1].top) ++i;
+    return i;
   };
-  if (!falling(cal.land_layers)) fatal("(ERROR)-陸側の土層の標高が逆転しています.");
-  if (!falling(cal.sea_layers)) fatal("(ERROR)-海側の土層の標高が逆転しています.");
+  const std::size_t land = rising(cal.land_layers);
+  if (land < cal.land_layers.size()) {
+    fatal_input("(ERROR)-陸側の土層の標高が逆転しています.",
+                layer_top_place(cal.land_layers, land, "陸側"));
+  }
+  const std::size_t sea = rising(cal.sea_layers);
+  if (sea < cal.sea_layers.size()) {
+    fatal_input("(ERROR)-海側の土層の標高が逆転しています.",
+                layer_top_place(cal.sea_layers, sea, "海側"));
+  }
   if (cal.land_layers.front().top > cal.super_top_level) {
-    fatal("(ERROR)-陸側土層の開始位置が上部工天端位置より上になっています.");
+    fatal_input("(ERROR)-陸側土層の開始位置が上部工天端位置より上になっています.",
+                layer_top_place(cal.land_layers, 0, "陸側"));
   }
   if (cal.sea_layers.front().top < cal.sea_bottom_level) {
-    fatal("(ERROR)-海側土層の開始位置が設計海底面位置より下になっています.");
+    fatal_input("(ERROR)-海側土層の開始位置が設計海底面位置より下になっています.",
+                layer_top_place(cal.sea_layers, 0, "海側"));
   }
 }
 
 void append_bottom_level(DoatsuCal& cal) {
   // A bottom at or above the last layer top would give rows of negative thickness.
+  constexpr int kCalcBottomItem = 26;
   if (cal.calc_bottom_level >= cal.land_layers.back().top) {
-    fatal("(ERROR)-計算下端位置が陸側の最下層の上端より下にありません.");
+    fatal_input("(ERROR)-計算下端位置が陸側の最下層の上端より下にありません.",
+                doatsu_item_place(cal, kCalcBottomItem));
   }
   if (cal.calc_bottom_level >= cal.sea_layers.back().top) {
-    fatal("(ERROR)-計算下端位置が海側の最下層の上端より下にありません.");
+    fatal_input("(ERROR)-計算下端位置が海側の最下層の上端より下にありません.",
+                doatsu_item_place(cal, kCalcBottomItem));
   }
   SoilLayerInput bottom;
   bottom.top = cal.calc_bottom_level;

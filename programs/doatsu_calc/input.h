@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/readers.h"
 #include "state.h"
 
 // Reads every item of `file_name` into `cal` and sets the global `rounding_rule`. A missing
@@ -11,6 +12,9 @@
 void read_doatsu_cal(const std::string& file_name, DoatsuCal& cal);
 // Ends `line` at its last blank (a line without blanks stays whole).
 void cut_at_last_blank(std::string& line);
+
+// Where item `number` (1-40, 45-57) of DOATSU.CAL stood, for a stop that one item decides.
+InputPlace doatsu_item_place(const DoatsuCal& cal, int number);
 
 void check_surcharge(DoatsuState& state);
 void check_layer_levels(const DoatsuCal& cal);

@@ -243,10 +243,11 @@ TEST(ReadDoatsuCal, GroupsCutShortAreRefused) {
   }
 }
 
-SoilLayerInput layer(double top, int soil_kind = 0) {
+SoilLayerInput layer(double top, int soil_kind = 0, int top_line = 0) {
   SoilLayerInput l;
   l.top = top;
   l.soil_kind = soil_kind;
+  l.top_line = top_line;
   return l;
 }
 
@@ -255,8 +256,8 @@ DoatsuCal checked_cal() {
   cal.super_top_level = 3.0;
   cal.sea_bottom_level = -10.0;
   cal.calc_bottom_level = -30.0;
-  cal.land_layers = {layer(3.0), layer(-5.0)};
-  cal.sea_layers = {layer(-10.0), layer(-15.0)};
+  cal.land_layers = {layer(3.0, 0, 83), layer(-5.0, 0, 96)};
+  cal.sea_layers = {layer(-10.0, 0, 111), layer(-15.0, 0, 124)};
   return cal;
 }
 
@@ -267,13 +268,17 @@ TEST(CheckLayerLevels, OrderAndStartPositions) {
   } const cases[] = {
       {[](DoatsuCal&) {}, ""},
       {[](DoatsuCal& c) { c.land_layers[1].top = 3.0; },
-       "(ERROR)-陸側の土層の標高が逆転しています."},
+       "(ERROR)-陸側の土層の標高が逆転しています.\n"
+       "(ERROR)-DOATSU.CAL の 96 行目: 陸側の土層2の上端標高 を確かめてください."},
       {[](DoatsuCal& c) { c.sea_layers[1].top = -9.0; },
-       "(ERROR)-海側の土層の標高が逆転しています."},
+       "(ERROR)-海側の土層の標高が逆転しています.\n"
+       "(ERROR)-DOATSU.CAL の 124 行目: 海側の土層2の上端標高 を確かめてください."},
       {[](DoatsuCal& c) { c.land_layers[0].top = 3.01; },
-       "(ERROR)-陸側土層の開始位置が上部工天端位置より上になっています."},
+       "(ERROR)-陸側土層の開始位置が上部工天端位置より上になっています.\n"
+       "(ERROR)-DOATSU.CAL の 83 行目: 陸側の土層1の上端標高 を確かめてください."},
       {[](DoatsuCal& c) { c.sea_layers[0].top = -10.01; },
-       "(ERROR)-海側土層の開始位置が設計海底面位置より下になっています."},
+       "(ERROR)-海側土層の開始位置が設計海底面位置より下になっています.\n"
+       "(ERROR)-DOATSU.CAL の 111 行目: 海側の土層1の上端標高 を確かめてください."},
   };
   for (const Case& c : cases) {
     DoatsuCal cal = checked_cal();
@@ -285,11 +290,13 @@ TEST(CheckLayerLevels, OrderAndStartPositions) {
 TEST(AppendBottomLevel, BottomMustLieBelowTheLastLayerOfEachSide) {
   DoatsuCal cal = checked_cal();
   cal.calc_bottom_level = -5.0;  // on the last landside top
+  cal.item_line[26] = 52;
+  const std::string where = "\n(ERROR)-DOATSU.CAL の 52 行目: 項目26(計算下端) を確かめてください.";
   EXPECT_EQ(fatal_text([&] { append_bottom_level(cal); }),
-            "(ERROR)-計算下端位置が陸側の最下層の上端より下にありません.");
+            "(ERROR)-計算下端位置が陸側の最下層の上端より下にありません." + where);
   cal.calc_bottom_level = -14.0;
   EXPECT_EQ(fatal_text([&] { append_bottom_level(cal); }),
-            "(ERROR)-計算下端位置が海側の最下層の上端より下にありません.");
+            "(ERROR)-計算下端位置が海側の最下層の上端より下にありません." + where);
 }
 
 TEST(CohesionAtBounds, LinearLawAtBothEndsOfCohesiveLayers) {
@@ -309,7 +316,9 @@ TEST(CohesionAtBounds, LinearLawAtBothEndsOfCohesiveLayers) {
   EXPECT_DOUBLE_EQ(cal.land_layers[0].c_top, 0.0);
 
   cal.land_layers[1].c_grad = -1.0;  // 10 - 27 at the bottom
-  EXPECT_EQ(fatal_text([&] { cohesion_at_bounds(cal); }), "(ERROR)-粘着力Ｃが－値になりました.");
+  EXPECT_EQ(fatal_text([&] { cohesion_at_bounds(cal); }),
+            "(ERROR)-粘着力Ｃが－値になりました.\n"
+            "(ERROR)-DOATSU.CAL: 土層の粘着力・その増加率 を確かめてください.");
 
   // Finite inputs whose cohesion overflows, upwards and downwards.
   for (double grad : {1e308, -1e308}) {

@@ -24,7 +24,8 @@ void cut_at(ListSegment& seg, double level) {
 
 void check_list_room(std::size_t count, const char* side) {
   if (count >= kListCapacity) {
-    fatal(format("(ERROR)-荷重強度リスト(%s)の項目数が %d を超えます.", side, kListCapacity));
+    fatal_input(format("(ERROR)-荷重強度リスト(%s)の項目数が %d を超えます.", side, kListCapacity),
+                {kDoatsuCal});
   }
 }
 
@@ -90,7 +91,7 @@ HydrodynamicPoints hydrodynamic_points(double kh, double gamma_water, double fro
   if (range - n > 0.001) ++n;
   if (n > 0) ++n;
   if (n > kHydroCapacity) {
-    fatal(format("(ERROR)-動水圧の計算点が %d 点を超えます.", kHydroCapacity));
+    fatal_input(format("(ERROR)-動水圧の計算点が %d 点を超えます.", kHydroCapacity), {kDoatsuCal});
   }
   for (int k = 0; k < n; ++k) {
     points.points.push_back({y, round_dec(westergaard_term(kh, gamma_water, h, y), 3)});

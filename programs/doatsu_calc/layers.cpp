@@ -49,7 +49,7 @@ int split_rows(double level, const char* outside_text, bool only_cohesive, doubl
   while (i + 1 < count && !(rows[i].top >= level && level > rows[i + 1].top)) ++i;
   if (i + 1 >= count) {
     if (outside_text == nullptr) return -1;
-    fatal(outside_text);
+    fatal_input(outside_text, {kDoatsuCal});
   }
   // A level just above a boundary falls in the row above it; it is that boundary all the same.
   if (std::fabs(rows[i].top - level) < 0.0001 || std::fabs(rows[i + 1].top - level) < 0.0001) {
@@ -57,8 +57,9 @@ int split_rows(double level, const char* outside_text, bool only_cohesive, doubl
   }
   if (only_cohesive && rows[i].soil_kind != 1) return 0;
   if (count >= kMaxLayerRows) {
-    fatal(std::string("(ERROR)-") + side + "の土層が分割で " + std::to_string(kMaxLayerRows) +
-          " 行の表に収まりません.");
+    fatal_input(std::string("(ERROR)-") + side + "の土層が分割で " + std::to_string(kMaxLayerRows) +
+                    " 行の表に収まりません.",
+                {kDoatsuCal});
   }
   std::copy_backward(rows.begin() + i + 1, rows.begin() + count, rows.begin() + count + 1);
   rows[i + 1] = rows[i];
@@ -130,7 +131,8 @@ double cohesion_at_level(double c0, double c_grad, double c_ref_level, double le
         "(ERROR)-DOATSU.CAL: "
         "粘着力Ｃが大きすぎて計算できません(粘着力・その増加率・粘着力基準位置).");
   }
-  if (c < 0.0) fatal("(ERROR)-粘着力Ｃが－値になりました.");
+  if (c < 0.0)
+    fatal_input("(ERROR)-粘着力Ｃが－値になりました.", {kDoatsuCal, 0, "土層の粘着力・その増加率"});
   return round_dec(c, 3);
 }
 

@@ -201,7 +201,10 @@ TEST(SplitActiveAt, LevelOutsideTheRowsNamesTheLevel) {
   for (int kind = 0; kind <= 7; ++kind) {
     for (double level : {5.5, -20.0}) {  // above the first top; on the bottom (not inside)
       SplitTable t;
-      EXPECT_EQ(split_failure(level, kind, t), expected[kind]) << kind << " " << level;
+      const std::string text = expected[kind];
+      EXPECT_EQ(split_failure(level, kind, t),
+                text.empty() ? text : text + "\n(ERROR)-DOATSU.CAL を確かめてください.")
+          << kind << " " << level;
     }
   }
 }
@@ -212,7 +215,8 @@ TEST(SplitActiveAt, AFullTableIsRefused) {
     split_active_at(-1.0 - 0.5 * i, kSplitGround, 0.0, t.count, t.rows);
   }
   EXPECT_EQ(split_failure(-19.0, kSplitGround, t),
-            "(ERROR)-陸側の土層が分割で 25 行の表に収まりません.");
+            "(ERROR)-陸側の土層が分割で 25 行の表に収まりません.\n"
+            "(ERROR)-DOATSU.CAL を確かめてください.");
   EXPECT_EQ(t.count, kMaxLayerRows);
 }
 
@@ -227,7 +231,8 @@ TEST(SplitPassiveAt, OnlyTheSeaBottomMustLieInside) {
     split_passive_at(-9.0, kSplitPassiveSeaBottom, 0.0, count, rows);
     ADD_FAILURE() << "no fatal stop";
   } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, "(ERROR)-海側の土層内に海底面がありません.");
+    EXPECT_EQ(e.message,
+              "(ERROR)-海側の土層内に海底面がありません.\n(ERROR)-DOATSU.CAL を確かめてください.");
   }
   EXPECT_EQ(split_passive_at(-12.0, kSplitFrontWater, 0.0, count, rows), 0);
   EXPECT_EQ(count, 3);

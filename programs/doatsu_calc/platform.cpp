@@ -33,10 +33,11 @@ double plane_tan(const ActiveLayer& row, Plane plane) {
   }
   const double t = std::tan(angle);
   if (std::fabs(t) < 0.0001) {
-    fatal(
+    fatal_input(
         format("(ERROR)-棚版後部からの崩壊面の角度が0.0のため矢板との交点が計算できません.\n\n"
                "【土層 %1.3lfm】",
-               row.top));
+               row.top),
+        {kDoatsuCal});
   }
   return t;
 }
@@ -61,7 +62,7 @@ Walk walk_from_slab(const DoatsuState& state, int count, const ActiveRows& rows,
     d = next;
   }
   // Stopped at a row without thickness, or passed the last row: the plane misses the wall.
-  fatal("(ERROR) 層の厚さが０で計算できない");
+  fatal_input("(ERROR) 層の厚さが０で計算できない", {kDoatsuCal});
 }
 
 // The rows and work area rebuilt with the intersection at `level`.
@@ -144,15 +145,19 @@ int split_row_at(double c_ref_level, int count, const ActiveRows& source, Active
                  double level) {
   int i = 0;
   while (i + 1 < count && !(source[i].top >= level && level > source[i + 1].top)) ++i;
-  if (i + 1 >= count) fatal("(ERROR)-棚版後部からの崩壊面と矢板との交点が検索できません.");
+  if (i + 1 >= count) {
+    fatal_input("(ERROR)-棚版後部からの崩壊面と矢板との交点が検索できません.", {kDoatsuCal});
+  }
   for (int k = 0; k <= i; ++k) copy_row(source, k, out, k);
   if (std::fabs(source[i].top - level) < 0.0001) {
     for (int k = i + 1; k < count; ++k) copy_row(source, k, out, k);
     return count;
   }
   if (count >= kMaxLayerRows) {
-    fatal(format("(ERROR)-主働側の土層が棚版後部からの崩壊面での分割で %d 行の表に収まりません.",
-                 kMaxLayerRows));
+    fatal_input(
+        format("(ERROR)-主働側の土層が棚版後部からの崩壊面での分割で %d 行の表に収まりません.",
+               kMaxLayerRows),
+        {kDoatsuCal});
   }
   out[i].thick = source[i].top - level;
   copy_row(source, i, out, i + 1);
@@ -254,10 +259,10 @@ void platform_m3_adjust(DoatsuState& state) {
   const int s = state.idx.row_m3;
   const int t = state.idx.row_surcharge;
   if (s <= 0 || t <= 0 || s >= state.active_count || t >= state.active_count) {
-    fatal(
-        format("(ERROR)-棚版後部からの崩壊面と矢板との交点の土層が見つからないため"
-               "土圧を直線補間できません.(方法3の交点 %d, 方法2の交点 %d)",
-               s, t));
+    fatal_input(format("(ERROR)-棚版後部からの崩壊面と矢板との交点の土層が見つからないため"
+                       "土圧を直線補間できません.(方法3の交点 %d, 方法2の交点 %d)",
+                       s, t),
+                {kDoatsuCal});
   }
   ActiveRows& rows = state.active_rows;
   ActiveResults& res = state.active_results;

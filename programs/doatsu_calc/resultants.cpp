@@ -13,7 +13,7 @@ namespace {
 void add_entry(std::vector<DiagramEntry>& diagram, const DiagramEntry& e, int capacity,
                const char* name) {
   if (static_cast<int>(diagram.size()) >= capacity) {
-    fatal(format("(ERROR)-%sの項目数が %d を超えます.", name, capacity));
+    fatal_input(format("(ERROR)-%sの項目数が %d を超えます.", name, capacity), {kDoatsuCal});
   }
   diagram.push_back(e);
 }
@@ -44,7 +44,8 @@ void side_diagram(const std::vector<Entry>& list, const std::vector<SeaBottomCan
 void add_triangle(const std::array<double, 3>& x, const std::array<double, 3>& y, double width,
                   double height, double moment_level, CaseResultants& result) {
   if (static_cast<int>(result.triangles.size()) >= kTriangleCapacity) {
-    fatal(format("(ERROR)-正味の土圧分布の三角形が %d 個を超えます.", kTriangleCapacity));
+    fatal_input(format("(ERROR)-正味の土圧分布の三角形が %d 個を超えます.", kTriangleCapacity),
+                {kDoatsuCal});
   }
   NetTriangle t;
   triangle_centroid(x, y, t.cx, t.cy);

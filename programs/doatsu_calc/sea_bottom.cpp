@@ -6,6 +6,7 @@
 #include "common/frame.h"
 #include "common/rounding.h"
 #include "common/textfile.h"
+#include "input.h"
 #include "picksec_exchange.h"
 #include "state.h"
 
@@ -21,7 +22,8 @@ double total_bottom(const ActiveIntensity& e) {
 void add_candidate(std::vector<SeaBottomCandidate>& candidates, std::size_t at,
                    const SeaBottomCandidate& c) {
   if (candidates.size() >= kCandidateCapacity) {
-    fatal(format("(ERROR)-仮想海底面の候補が %d 個を超えます.", kCandidateCapacity));
+    fatal_input(format("(ERROR)-仮想海底面の候補が %d 個を超えます.", kCandidateCapacity),
+                {kDoatsuCal});
   }
   candidates.insert(candidates.begin() + at, c);
 }
@@ -37,12 +39,15 @@ std::size_t first_at_or_below(const std::vector<Entry>& list, double x) {
 // The value of a list at level x: at an entry's level the larger of the values meeting there,
 // inside a segment the linear value. `top(i)`, `bottom(i)` give segment i's end values.
 template <typename Entry, typename Top, typename Bottom>
-double list_value_at(const std::vector<Entry>& list, double x, Top top, Bottom bottom) {
+double list_value_at(const std::vector<Entry>& list, double x, const InputPlace& x_place, Top top,
+                     Bottom bottom) {
   if (list.empty() || x > list.front().level + kSameLevel) {
-    fatal("指定した仮想海底面位置が、最大の土層位置よりも高くなっています．");
+    fatal_input("指定した仮想海底面位置が、最大の土層位置よりも高くなっています．", x_place);
   }
   const std::size_t i = first_at_or_below(list, x);
-  if (i == list.size()) fatal("全土層を超えても指定した仮想海底面位置が検索できませんでした．");
+  if (i == list.size()) {
+    fatal_input("全土層を超えても指定した仮想海底面位置が検索できませんでした．", x_place);
+  }
   if (std::fabs(list[i].level - x) < kSameLevel) {
     if (i == 0) return top(list[0]);
     if (i + 1 == list.size()) return bottom(list[i - 1]);
@@ -104,22 +109,24 @@ std::vector<SeaBottomCandidate> find_virtual_sea_bottom(const IntensityLists& li
     }
   }
   if (candidates.empty() && vsb_given == 0) {
-    fatal(
-        "全土層が[受働(土圧)強度＜主働(土圧+水圧)強度]となり、仮想海底面が検出できませんでした．");
+    fatal_input(
+        "全土層が[受働(土圧)強度＜主働(土圧+水圧)強度]となり、仮想海底面が検出できませんでした．",
+        {kDoatsuCal});
   }
   return candidates;
 }
 
-int insert_user_sea_bottom(const IntensityLists& lists, double x,
+int insert_user_sea_bottom(const IntensityLists& lists, double x, const InputPlace& x_place,
                            std::vector<SeaBottomCandidate>& candidates) {
   SeaBottomCandidate given;
   given.cand_level = x;
-  given.cand_active = round_dec(list_value_at(lists.active_list, x, total_top, total_bottom), 3);
-  given.cand_passive =
-      round_dec(list_value_at(
-                    lists.passive_list, x, [](const PassiveIntensity& e) { return e.p_top; },
-                    [](const PassiveIntensity& e) { return e.p_bottom; }),
-                3);
+  given.cand_active =
+      round_dec(list_value_at(lists.active_list, x, x_place, total_top, total_bottom), 3);
+  given.cand_passive = round_dec(
+      list_value_at(
+          lists.passive_list, x, x_place, [](const PassiveIntensity& e) { return e.p_top; },
+          [](const PassiveIntensity& e) { return e.p_bottom; }),
+      3);
   std::size_t k = 0;
   while (k < candidates.size() &&
          !(std::fabs(candidates[k].cand_level - x) < kSameLevel || candidates[k].cand_level < x)) {
@@ -173,7 +180,7 @@ VirtualSeaBottom choose_virtual_sea_bottom(const IntensityLists& lists,
     k = vsb_given == 1 ? static_cast<std::size_t>(user_index)
                        : ask_picksec(candidates, current_case);
   }
-  if (k >= candidates.size()) fatal("(ERROR)-仮想海底面の候補がありません.");
+  if (k >= candidates.size()) fatal_input("(ERROR)-仮想海底面の候補がありません.", {kDoatsuCal});
   return apply_virtual_sea_bottom(lists, candidates[k]);
 }
 
@@ -181,7 +188,10 @@ void insert_user_sea_bottom(DoatsuState& state) {
   PassPressures& p = state.pressures;
   const double given =
       state.current_case == 0 ? state.cal.vsb_level_normal : state.cal.vsb_level_seismic;
-  p.user_index = insert_user_sea_bottom(p.lists, given, p.candidates);
+  constexpr int kNormalLevelItem = 39;  // the seismic level is the next item
+  p.user_index = insert_user_sea_bottom(
+      p.lists, given, doatsu_item_place(state.cal, kNormalLevelItem + state.current_case),
+      p.candidates);
 }
 
 void choose_virtual_sea_bottom(DoatsuState& state) {

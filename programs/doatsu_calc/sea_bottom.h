@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "common/readers.h"
 #include "intensity_lists.h"
 
 struct DoatsuState;
@@ -37,8 +38,9 @@ int segment_crossing(double level, double h, const std::array<double, 2>& a_pair
 // top down. None found is fatal unless a level is given (vsb_given 1).
 std::vector<SeaBottomCandidate> find_virtual_sea_bottom(const IntensityLists& lists, int vsb_given);
 
-// Puts the given level among the candidates (in level order) and returns its index.
-int insert_user_sea_bottom(const IntensityLists& lists, double x,
+// Puts the given level among the candidates (in level order) and returns its index. A level
+// outside the lists ends the run naming `x_place`, where it was given.
+int insert_user_sea_bottom(const IntensityLists& lists, double x, const InputPlace& x_place,
                            std::vector<SeaBottomCandidate>& candidates);
 
 // Candidate `k` as the case's virtual sea bottom.

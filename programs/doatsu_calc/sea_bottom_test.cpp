@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/frame.h"
+#include "tests/fatal_text.h"
 
 namespace {
 
@@ -66,28 +67,37 @@ TEST(FindVirtualSeaBottom, NoneFoundIsFatalUnlessALevelIsGiven) {
   EXPECT_TRUE(find_virtual_sea_bottom(l, 1).empty());
 }
 
+const InputPlace kGiven{"DOATSU.CAL", 39, "項目39(常時仮想海底面)"};
+
 TEST(InsertUserSeaBottom, KeepsTheCandidatesInLevelOrder) {
   const IntensityLists l = two_segment_lists();
   std::vector<SeaBottomCandidate> c{{-11.0, 1, 1}, {-15.0, 2, 2}};
-  EXPECT_EQ(insert_user_sea_bottom(l, -15.00005, c), 1);  // the found one, nothing added
+  EXPECT_EQ(insert_user_sea_bottom(l, -15.00005, kGiven, c), 1);  // the found one, nothing added
   EXPECT_EQ(c.size(), 2u);
-  EXPECT_EQ(insert_user_sea_bottom(l, -13.0, c), 1);
+  EXPECT_EQ(insert_user_sea_bottom(l, -13.0, kGiven, c), 1);
   ASSERT_EQ(c.size(), 3u);
   EXPECT_DOUBLE_EQ(c[1].cand_level, -13.0);
   EXPECT_DOUBLE_EQ(c[1].cand_active, 23.0);   // 20 + 3/4 of 4
   EXPECT_DOUBLE_EQ(c[1].cand_passive, 30.0);  // 3/4 of 40
   // On a list level the larger of the two values meeting there.
-  EXPECT_EQ(insert_user_sea_bottom(l, -14.0, c), 2);
+  EXPECT_EQ(insert_user_sea_bottom(l, -14.0, kGiven, c), 2);
   EXPECT_DOUBLE_EQ(c[2].cand_active, 24.0);
   EXPECT_DOUBLE_EQ(c[2].cand_passive, 40.0);
 }
 
+// The stop names the item that gave the level, below the program's own text.
 TEST(InsertUserSeaBottom, LevelOutsideTheListsIsFatal) {
   const IntensityLists l = two_segment_lists();
   std::vector<SeaBottomCandidate> c;
-  EXPECT_THROW(insert_user_sea_bottom(l, -5.0, c), FatalError);
-  EXPECT_THROW(insert_user_sea_bottom(l, -17.0, c), FatalError);
-  EXPECT_THROW(insert_user_sea_bottom(l, -8.0, c), FatalError);  // above the passive list
+  const std::string where =
+      "\n(ERROR)-DOATSU.CAL の 39 行目: 項目39(常時仮想海底面) を確かめてください.";
+  const std::string above =
+      "指定した仮想海底面位置が、最大の土層位置よりも高くなっています．" + where;
+  EXPECT_EQ(fatal_text([&] { insert_user_sea_bottom(l, -5.0, kGiven, c); }), above);
+  EXPECT_EQ(fatal_text([&] { insert_user_sea_bottom(l, -17.0, kGiven, c); }),
+            "全土層を超えても指定した仮想海底面位置が検索できませんでした．" + where);
+  // above the passive list
+  EXPECT_EQ(fatal_text([&] { insert_user_sea_bottom(l, -8.0, kGiven, c); }), above);
 }
 
 TEST(ApplyVirtualSeaBottom, InsideASegmentAndOnAListLevel) {

@@ -7,6 +7,7 @@
 #include "common/rounding.h"
 #include "common/textfile.h"
 #include "formulas.h"
+#include "state.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ ShindoEnds shindo_layer(double row_top, double row_bottom, ShindoWork& work, End
   for (int j = 0; i < 0 && j < work.count; ++j) {
     if (work.level_bottom[j] < row_top && row_top < work.level_top[j]) i = j;
   }
-  if (i < 0) fatal("見かけの震度構造体に該当する土層がありません。", "error");
+  if (i < 0) fatal_input("見かけの震度構造体に該当する土層がありません。", {kDoatsuCal}, "error");
   work.w[i] = w;
   shindo_layer_coefficients(i, work);
 
@@ -238,7 +239,9 @@ void shindo_band_adjust(int i, ShindoWork& work) {
 }
 
 double shindo_gamma_ratio(double gamma_sat, double k) {
-  if (!(gamma_sat > 10.0)) fatal("(ERROR)-震度の計算でγが 10.0 以下になっています.", "error");
+  if (!(gamma_sat > 10.0))
+    fatal_input("(ERROR)-震度の計算でγが 10.0 以下になっています.",
+                {kDoatsuCal, 0, "土層の飽和単位体積重量"}, "error");
   return gamma_sat / (gamma_sat - 10.0) * k;
 }
 
@@ -277,14 +280,16 @@ void shindo_split_at(const ShindoWork& source, ShindoWork& target, double level)
     }
   }
   if (i < 0) {
-    fatal("見かけの震度データで棚版後部からの崩壊面と矢板との交点が検索できません.", "error");
+    fatal_input("見かけの震度データで棚版後部からの崩壊面と矢板との交点が検索できません.",
+                {kDoatsuCal}, "error");
   }
   const int digits = target.digits;  // the target keeps its own places
   target = source;
   target.digits = digits;
   if (std::fabs(source.level_top[i] - level) < 0.0001) return;
   if (source.count + 1 > kMaxLayerRows) {
-    fatal(format("(ERROR)-見かけの震度データの土層数が%d層を超えます.", kMaxLayerRows), "error");
+    fatal_input(format("(ERROR)-見かけの震度データの土層数が%d層を超えます.", kMaxLayerRows),
+                {kDoatsuCal}, "error");
   }
   each_layer_table(source, target, [&](const auto& s, auto& t) {
     std::copy(s.begin() + i, s.begin() + source.count, t.begin() + i + 1);

@@ -114,7 +114,9 @@ TEST(Shindo, GammaOfTenOrLessIsFatal) {
     ADD_FAILURE() << "no fatal error";
   } catch (const FatalError& e) {
     EXPECT_EQ(e.caption, "error");
-    EXPECT_EQ(e.message, "(ERROR)-震度の計算でγが 10.0 以下になっています.");
+    EXPECT_EQ(e.message,
+              "(ERROR)-震度の計算でγが 10.0 以下になっています.\n"
+              "(ERROR)-DOATSU.CAL: 土層の飽和単位体積重量 を確かめてください.");
   }
   // A negative surcharge that cancels the overburden would divide by zero.
   EXPECT_THROW(shindo_niken(10.0, 1.0, -10.0, 20.0, 0, 0, 0.15, 10.1), FatalError);
@@ -232,7 +234,9 @@ TEST(Shindo, LayerOfARow) {
     ADD_FAILURE() << "no fatal error";
   } catch (const FatalError& e) {
     EXPECT_EQ(e.caption, "error");
-    EXPECT_EQ(e.message, "見かけの震度構造体に該当する土層がありません。");
+    EXPECT_EQ(e.message,
+              "見かけの震度構造体に該当する土層がありません。\n"
+              "(ERROR)-DOATSU.CAL を確かめてください.");
   }
 }
 

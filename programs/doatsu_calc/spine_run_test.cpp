@@ -53,8 +53,22 @@ TEST(DoatsuCalcRun, BadInputEndsTheRunWithItsMessage) {
       {[](TestCal& t) { t.items[17] = "-31.0"; }, "(ERROR)-陸側の土層内に残留水位がありません."},
       {[](TestCal& t) { t.items[18] = "oops"; }, "項目18(地表面天端) が数値ではありません"},
       {[](TestCal& t) { t.items[4] = "2"; }, "項目4(計算ケース) 2 は扱えません"},
+      // Items 1-40 take two lines each, a layer count two and a layer 13: the places below.
       {[](TestCal& t) { t.sea[0].top = -11.0; },
-       "(ERROR)-海側土層の開始位置が設計海底面位置より下になっています."},
+       "(ERROR)-海側土層の開始位置が設計海底面位置より下になっています.\n"
+       "(ERROR)-DOATSU.CAL の 98 行目: 海側の土層1の上端標高 を確かめてください."},
+      {[](TestCal& t) { t.land.push_back(TestLayer{.top = 4.0}); },
+       "(ERROR)-陸側の土層の標高が逆転しています.\n"
+       "(ERROR)-DOATSU.CAL の 96 行目: 陸側の土層2の上端標高 を確かめてください."},
+      {[](TestCal& t) { t.items[26] = "5.0"; },
+       "(ERROR)-計算下端位置が陸側の最下層の上端より下にありません.\n"
+       "(ERROR)-DOATSU.CAL の 52 行目: 項目26(計算下端) を確かめてください."},
+      {[](TestCal& t) {
+         t.items[38] = "1";
+         t.items[39] = "5.0";
+       },
+       "指定した仮想海底面位置が、最大の土層位置よりも高くなっています．\n"
+       "(ERROR)-DOATSU.CAL の 78 行目: 項目39(常時仮想海底面) を確かめてください."},
   };
   for (const Case& c : cases) {
     TempJobDir dir;

@@ -13,6 +13,8 @@
 #include "layers.h"
 #include "pass_pressures.h"
 
+inline constexpr char kDoatsuCal[] = "DOATSU.CAL";
+
 // One soil layer of a side as DOATSU.CAL gives it; the entry added below the last layer
 // carries only `top`.
 struct SoilLayerInput {
@@ -26,6 +28,7 @@ struct SoilLayerInput {
   double c_grad = 0.0;
   double c_top = 0.0;     // derived: cohesion at the top
   double c_bottom = 0.0;  // derived: cohesion at the next entry's top
+  int top_line = 0;       // the line of DOATSU.CAL the top stood on, for the stops that name it
 };
 
 // One other external force of a case.
@@ -100,6 +103,7 @@ struct DoatsuCal {
   int kd_round_005 = 0;
   double clay_natural_angle_normal_deg = 0.0;
   double clay_natural_angle_seismic_deg = 0.0;
+  std::array<int, 58> item_line{};  // the line of DOATSU.CAL each numbered item stood on
 };
 
 // Everything a run keeps from its start to its end.

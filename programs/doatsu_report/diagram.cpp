@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/frame.h"
+#include "common/readers.h"
 #include "diagram_water_levels.h"
 #include "pages.h"
 #include "report/page_data.h"
@@ -84,11 +85,11 @@ void doatu_z_scale(const DoatsuSikHeader& header, const EarthPressureSide& activ
 
   const double span_p = std::fabs(total.max - total.min);
   if (!total.any || span_p < 0.0001) {
-    fatal("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
+    fatal_input("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.", {"DOATSU.SIK"});
   }
   const double span_z = bottom ? std::fabs(top - *bottom) : 0.0;
   if (span_z < 0.0001) {
-    fatal("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.");
+    fatal_input("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.", {"DOATSU.SIK"});
   }
   scale.scale_p = kWidthP / span_p;
   scale.scale_z = kHeightZ / span_z;
@@ -120,7 +121,7 @@ void doatu_z_coords(const DoatsuSikHeader& header, const EarthPressureSide& acti
   coords.axis_y = {wall_top.y, wall_bottom.y};
 
   const drawn_rows a = rows_drawn(active);
-  require_figure_rows(a.end);
+  require_figure_rows(a.end, "DOATSU.SIK");
   for (int j = a.first; j < a.end; ++j) {
     const EarthPressureRow& row = active.rows[j];
     const fig_ipoint t = row_turns_positive(row) ? earth(0.0, row_positive_from(row))
@@ -130,7 +131,7 @@ void doatu_z_coords(const DoatsuSikHeader& header, const EarthPressureSide& acti
     coords.active_y[j] = {t.y, b.y};
   }
   const drawn_rows p = rows_drawn(passive);
-  require_figure_rows(p.end);
+  require_figure_rows(p.end, "DOATSU.SIK");
   for (int j = p.first; j < p.end; ++j) {
     const EarthPressureRow& row = passive.rows[j];
     const fig_ipoint t = earth(-row_p(row, 0), row_top(row));

@@ -111,8 +111,9 @@ TEST(DoatuZScale, NothingToSpanIsFatal) {
     std::function<void(HandCase&)> change;
     std::string message;
   };
-  const std::string x = "(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.";
-  const std::string y = "(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.";
+  const std::string where = "\n(ERROR)-DOATSU.SIK を確かめてください.";
+  const std::string x = "(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました." + where;
+  const std::string y = "(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました." + where;
   const Case cases[] = {
       {[](HandCase& c) {
          c.active.rows = {row(0, -10, 5, 5)};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/frame.h"
+#include "common/readers.h"
 #include "pages.h"
 #include "report/figure_labels.h"
 
@@ -89,8 +90,9 @@ std::vector<level_span> active_level_list(const EarthPressureSide& active, int& 
   }
   if (shown >= static_cast<int>(active.rows.size())) first = static_cast<int>(list.size());
   if (list.size() > static_cast<std::size_t>(kLevelEntries)) {
-    fatal(format("(ERROR)-土圧図の主働側の層境界(%d)が上限(%d)を超えています.",
-                 static_cast<int>(list.size()), kLevelEntries));
+    fatal_input(format("(ERROR)-土圧図の主働側の層境界(%d)が上限(%d)を超えています.",
+                       static_cast<int>(list.size()), kLevelEntries),
+                {"DOATSU.SIK"});
   }
   return list;
 }

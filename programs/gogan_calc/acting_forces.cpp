@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/frame.h"
+#include "common/readers.h"
 #include "common/rounding.h"
 #include "common/textfile.h"
 #include "numeric/levels.h"
@@ -103,7 +104,10 @@ double cut_factor(double numerator, double denominator) {
 }
 
 KatuTn safety_factors(const SyrknGki& table, double mu, int j) {
-  if (mu <= 0.0) fatal(format("(ERROR)-静止摩擦係数が入力されていません  %f", mu));
+  if (mu <= 0.0) {
+    fatal_input(format("(ERROR)-静止摩擦係数が入力されていません  %f", mu),
+                {"GOGAN.CAL", 0, "静止摩擦係数"});
+  }
   KatuTn k;
   k.mu = mu;
   k.slide_v = table.sum_v;

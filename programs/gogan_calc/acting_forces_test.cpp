@@ -56,7 +56,9 @@ TEST(SafetyFactors, NoFrictionCoefficientEndsTheRun) {
     safety_factors(sums(1.0, 1.0, 1.0, 1.0), 0.0, 0);
     FAIL();
   } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, "(ERROR)-静止摩擦係数が入力されていません  0.000000");
+    EXPECT_EQ(e.message,
+              "(ERROR)-静止摩擦係数が入力されていません  0.000000\n"
+              "(ERROR)-GOGAN.CAL: 静止摩擦係数 を確かめてください.");
   }
 }
 

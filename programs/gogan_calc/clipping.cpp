@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/frame.h"
+#include "common/readers.h"
 #include "common/textfile.h"
 #include "numeric/geometry.h"
 #include "numeric/levels.h"
@@ -12,7 +13,7 @@ const Block& find_block(const std::vector<Block>& blocks, const std::string& nam
   for (const Block& b : blocks) {
     if (b.name == name) return b;
   }
-  fatal(format("このブロック名は入力されていません. %s\n", name.c_str()));
+  fatal_input(format("このブロック名は入力されていません. %s\n", name.c_str()), {"GOGAN.CAL"});
 }
 
 namespace {
@@ -82,10 +83,11 @@ VertexList clip_outline(std::vector<ZhyPoint>& points, const Block& block, doubl
   }
   if (part.size() > 1 && part.back() == part.front()) part.pop_back();
   if (part.size() > 2 && joins_pieces(points, part, level)) {
-    fatal(
+    fatal_input(
         format("(ERROR)-ブロック%sは R.W.L. で二つ以上の部分に分かれます. ブロックを R.W.L. "
                "で分けて入力してください.",
-               block.name.c_str()));
+               block.name.c_str()),
+        {"GOGAN.CAL"});
   }
   return part;
 }

@@ -148,7 +148,8 @@ TEST(Clipping, UnknownBlockNameEndsTheRun) {
     clip_block_above(j.points, j.blocks, j.cp, 10.0, 8.0);
     FAIL();
   } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, "このブロック名は入力されていません. X\n");
+    EXPECT_EQ(e.message,
+              "このブロック名は入力されていません. X\n\n(ERROR)-GOGAN.CAL を確かめてください.");
   }
 }
 

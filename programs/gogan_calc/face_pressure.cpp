@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/frame.h"
+#include "common/readers.h"
 #include "common/rounding.h"
 #include "common/textfile.h"
 #include "numeric/geometry.h"
@@ -59,7 +60,7 @@ void face_wall_angles(const GoganCal& cal, const CheckPoint& cp, LayerTable& tab
       ++match;
     }
     if (match >= table.rows.size()) {
-      fatal("(ERROR)-土層の数を越えても土圧作用面の最下端と一致しません.");
+      fatal_input("(ERROR)-土層の数を越えても土圧作用面の最下端と一致しません.", {"GOGAN.CAL"});
     }
     // A level segment of the face covers no layer.
     if (k > 0 && match > previous_match) {

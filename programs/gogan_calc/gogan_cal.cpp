@@ -196,7 +196,10 @@ void read_points(TextReader& in, GoganCal& cal) {
 
 void read_blocks(TextReader& in, GoganCal& cal) {
   const int n = read_int_item(in, "ブロック数");
-  if (n < 1) fatal(format("(ERROR)-計算するブロックの個数が０以下です.  n = %d", n));
+  if (n < 1) {
+    fatal_input(format("(ERROR)-計算するブロックの個数が０以下です.  n = %d", n),
+                place_in(in, "ブロック数"));
+  }
   refuse_range(in, "ブロック数", n, 1, kMaxBlocks);
   for (int i = 0; i < n; ++i) {
     const std::string label = "ブロック" + std::to_string(i + 1);
@@ -250,7 +253,8 @@ CheckPoint read_check_point(TextReader& in, const GoganCal& cal, const std::stri
     for (int k = 0; k < nb; ++k) {
       const std::string name = line.name("ブロック名" + std::to_string(k + 1), kBlockNameBytes);
       if (!block_exists(cal.blocks, name)) {
-        fatal(format("このブロック名は入力されていません. %s\n", name.c_str()));
+        fatal_input(format("このブロック名は入力されていません. %s\n", name.c_str()),
+                    place_in(in, line.label("ブロック名" + std::to_string(k + 1))));
       }
       cp.related_blocks.push_back(name);
     }

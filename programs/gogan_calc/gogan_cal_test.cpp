@@ -200,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TestGoganCal& t) { t.forces[0][0].name_line = "ABCDEFGHIJKLMNOPQRST"; },
                  "の名称 \"ABCDEFGHIJKLMNOPQRST\" が 19 バイトを超えています"},
         BadInput{"no block", [](TestGoganCal& t) { t.counts["blocks"] = "0"; },
-                 "(ERROR)-計算するブロックの個数が０以下です.  n = 0"},
+                 "(ERROR)-計算するブロックの個数が０以下です.  n = 0\n"
+                 "(ERROR)-GOGAN.CAL の 38 行目: ブロック数 を確かめてください."},
         BadInput{"a negative block count", [](TestGoganCal& t) { t.counts["blocks"] = "-2"; },
                  "(ERROR)-計算するブロックの個数が０以下です.  n = -2"},
         BadInput{"21 blocks", [](TestGoganCal& t) { t.counts["blocks"] = "21"; },

@@ -32,7 +32,8 @@ void start_of_run(GoganState& state) {
 void check_whole_platform_level(const GoganCal& cal) {
   const double depth = check_point_depth(cal, cal.check_points.size() - 1);
   if (std::fabs(depth - cal.settings.platform_bottom_depth) > 0.0001) {
-    fatal("(ERROR)-最終検討点の高さは、棚底面高と同一高さに設定してください.");
+    fatal_input("(ERROR)-最終検討点の高さは、棚底面高と同一高さに設定してください.",
+                {"GOGAN.CAL", 0, "検討点" + std::to_string(cal.check_points.size()) + "の点番号"});
   }
 }
 

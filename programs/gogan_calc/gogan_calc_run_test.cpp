@@ -75,10 +75,15 @@ TEST(GoganCalcRun, RefusedInputAndAWholePlatformOffTheBottom) {
     void (*change)(TestGoganCal&);
     const char* message;
   } const cases[] = {
+      // Nine header items of two lines, two forces of four, eight points, three blocks: the
+      // related names of check point 1 stand on line 48.
       {[](TestGoganCal& t) { t.check_points[0].names = "擁壁"; },
-       "このブロック名は入力されていません. 擁壁\n"},
+       "このブロック名は入力されていません. 擁壁\n\n"
+       "(ERROR)-GOGAN.CAL の 48 行目: 検討点1の関連ブロック名の行のブロック名1 "
+       "を確かめてください."},
       {[](TestGoganCal& t) { t.check_points[1].line = "6 0"; },
-       "(ERROR)-最終検討点の高さは、棚底面高と同一高さに設定してください."},
+       "(ERROR)-最終検討点の高さは、棚底面高と同一高さに設定してください.\n"
+       "(ERROR)-GOGAN.CAL: 検討点2の点番号 を確かめてください."},
   };
   for (const Case& c : cases) {
     TempJobDir dir;

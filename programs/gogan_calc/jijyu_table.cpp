@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/frame.h"
+#include "common/readers.h"
 #include "common/rounding.h"
 #include "common/textfile.h"
 #include "decomposition.h"
@@ -94,14 +95,16 @@ void make_jijyu_table(std::vector<ZhyPoint>& points, const CheckPoint& cp, doubl
   table.k = k;
   lines.clear();
   for (const std::string& name : cp.related_blocks) {
-    if (parts.empty()) fatal(format("(ERROR)-ﾌﾞﾛｯｸ%sには要素がありません.", name.c_str()));
+    if (parts.empty()) {
+      fatal_input(format("(ERROR)-ﾌﾞﾛｯｸ%sには要素がありません.", name.c_str()), {"GOGAN.CAL"});
+    }
     const BlockPart* part = nullptr;
     for (const BlockPart& candidate : parts) {
       if (candidate.name == name) part = &candidate;
     }
     if (part == nullptr) {
       if (mode == 1) continue;
-      fatal(format("(ERROR)-該当するﾌﾞﾛｯｸ名称がありません %s", name.c_str()));
+      fatal_input(format("(ERROR)-該当するﾌﾞﾛｯｸ名称がありません %s", name.c_str()), {"GOGAN.CAL"});
     }
     const std::string block = where + "のブロック" + name;
     const std::vector<Element> elements = decompose_block(points, part->vertices, block);

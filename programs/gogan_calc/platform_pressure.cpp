@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/frame.h"
+#include "common/readers.h"
 #include "common/rounding.h"
 #include "common/textfile.h"
 #include "face_pressure.h"
@@ -20,7 +21,8 @@ LayerTable layers_from_depth(const LayerTable& source, double depth) {
       return dest;
     }
   }
-  fatal(format("(ERROR)-最後まで %f に等しい高さが検索できませんでした.", depth));
+  fatal_input(format("(ERROR)-最後まで %f に等しい高さが検索できませんでした.", depth),
+              {"GOGAN.CAL"});
 }
 
 LayerTable build_passive_table(const GoganCal& cal, int j) {
@@ -171,9 +173,10 @@ Doahvm platform_resultants(const GoganCal& cal, const LayerTable& active, const 
     if (reaches) break;
   }
   if (!arranged) {
-    fatal(
+    fatal_input(
         "(ERROR)-棚全体の土圧作用面の最下端が棚底面と一致しないため, 棚全体の土圧の合力が求まり"
-        "ません. 土圧作用面を棚底面まで入力してください.");
+        "ません. 土圧作用面を棚底面まで入力してください.",
+        {"GOGAN.CAL"});
   }
   Doahvm out;
   double previous_arm_x = 0.0;

@@ -46,7 +46,8 @@ TEST(Coulomb, OutsideTheDomainEndsTheRun) {
     calc_doatsu_coef(3, 30.0, 0.0, 0.0, 15.0, 0.0, "t");
     FAIL();
   } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, "(ERROR)-主動か受動か判断できません  sw = 3");
+    EXPECT_EQ(e.message,
+              "(ERROR)-主動か受動か判断できません  sw = 3\n(ERROR)-GOGAN.CAL を確かめてください.");
   }
 }
 

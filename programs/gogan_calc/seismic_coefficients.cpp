@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/frame.h"
+#include "common/readers.h"
 #include "common/rounding.h"
 #include "common/textfile.h"
 #include "numeric/levels.h"
@@ -24,7 +25,9 @@ double divisor(double v, const char* what, const std::string& where) {
 
 CoulombResult calc_doatsu_coef(int sw, double phi, double psi, double beta, double delta,
                                double theta, const std::string& where) {
-  if (sw != 1 && sw != 2) fatal(format("(ERROR)-主動か受動か判断できません  sw = %d", sw));
+  if (sw != 1 && sw != 2) {
+    fatal_input(format("(ERROR)-主動か受動か判断できません  sw = %d", sw), {"GOGAN.CAL"});
+  }
   const double s = sw == 1 ? 1.0 : -1.0;
   const double f = phi * kDegree, w = psi * kDegree, b = beta * kDegree, d = delta * kDegree,
                t = theta * kDegree;
@@ -58,7 +61,10 @@ double seismic_angle(double kd) {
 }
 
 double gamma_ratio(double gamma_sat, double k) {
-  if (gamma_sat <= 10.0) fatal("(ERROR)-震度の計算でγが 10.0 以下になっています.");
+  if (gamma_sat <= 10.0) {
+    fatal_input("(ERROR)-震度の計算でγが 10.0 以下になっています.",
+                {"GOGAN.CAL", 0, "土層の飽和単位体積重量"});
+  }
   return gamma_sat / (gamma_sat - 10.0) * k;
 }
 
@@ -106,7 +112,9 @@ SeismicValues arai_yokoi_coef(const GoganSettings& s, const LayerRow& layer, dou
     const double num = 2.0 * (layer.s1 + layer.s2 + omega) + layer.gamma_sat * layer.h;
     const double den = 2.0 * (layer.s1 + layer.s3 + omega) + layer.gamma_sub * layer.h;
     if (den <= 0.0)
-      fatal("(ERROR)-荒井・横井式の震度の分母が 0 以下です. 土層の単位体積重量を確かめてください.");
+      fatal_input(
+          "(ERROR)-荒井・横井式の震度の分母が 0 以下です. 土層の単位体積重量を確かめてください.",
+          {"GOGAN.CAL"});
     v.kd = round_seismic(num / den * s.kh, s.kd_rounding);
   }
   v.theta = seismic_angle(v.kd);

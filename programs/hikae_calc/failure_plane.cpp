@@ -74,7 +74,8 @@ void trace_failure_plane(const CollapseLayerTable& table, double start_depth,
       format("(ERROR)-杭の突出長を求める為の座標の書き出しファイル(%s)がオープンできません.",
              file_name.c_str()));
   const int k = start_row(table, start_depth);
-  if (k < 0) fatal("(ERROR)-崩壊面立ち上げ位置が検索できません.");
+  const InputPlace rows{"TNZITA.DAT", 0, table.case_label + "の崩壊角データ"};
+  if (k < 0) fatal_input("(ERROR)-崩壊面立ち上げ位置が検索できません.", rows);
   check_crossed_angles(table, k);
   out.printf("%f %f\n", start_depth, 0.0);
   double x = 0.0;
@@ -96,5 +97,5 @@ void trace_failure_plane(const CollapseLayerTable& table, double start_depth,
       return;
     }
   }
-  fatal("(ERROR)-タイ材位置が検索できません.");
+  fatal_input("(ERROR)-タイ材位置が検索できません.", rows);
 }

@@ -59,10 +59,11 @@ TEST(FailurePlane, StartRowAndFailures) {
     EXPECT_EQ(lines_of(read_job_file("JYO_TOSS.DAT"))[1], format("%f %f", r.top_depth, x))
         << c.start;
   }
-  EXPECT_EQ(trace_fatal_text(t, 10.5), "(ERROR)-崩壊面立ち上げ位置が検索できません.");
+  const std::string where = "\n(ERROR)-TNZITA.DAT: 地震時の崩壊角データ を確かめてください.";
+  EXPECT_EQ(trace_fatal_text(t, 10.5), "(ERROR)-崩壊面立ち上げ位置が検索できません." + where);
   // Row 0 does not begin at the reference level: the lines so far stay in the file.
   EXPECT_EQ(trace_fatal_text(table_of({{1, 5, 60, 60}, {5, 10, 30, 30}}), 10.0),
-            "(ERROR)-タイ材位置が検索できません.");
+            "(ERROR)-タイ材位置が検索できません." + where);
   EXPECT_EQ(lines_of(read_job_file("JYO_TOSS.DAT")).size(), 5u);
 }
 

@@ -104,6 +104,7 @@ void read_items(TextReader& in, const Item* begin, const Item* end, HikaeCal& ca
     } else {
       require_line(in, label);
     }
+    cal.item_line[static_cast<std::size_t>(item->number)] = in.line_number();
   }
 }
 
@@ -114,7 +115,7 @@ int read_chosen_rows(TextReader& in, int number, const char* name, const char* n
                      std::vector<int>& rows) {
   const std::string label = item_label(number, name);
   const int count = read_int_item(in, label);
-  if (count == 0) fatal(none_text);
+  if (count == 0) fatal_input(none_text, place_in(in, label));
   if (count > kMaxChosenRows) {
     bad_input(in, label + " " + std::to_string(count) + " が多すぎます(" +
                       std::to_string(kMaxChosenRows) + " 行まで)");
@@ -171,6 +172,13 @@ void read_soil_block(TextReader& in, double reference_level, ActiveSoilBlock& bl
 }
 
 }  // namespace
+
+InputPlace hikae_item_place(const HikaeCal& cal, int number) {
+  const Item& item =
+      number < kItems35To62[0].number ? kItems1To28[number - 1] : kItems35To62[number - 35];
+  return {"HIKAE.CAL", cal.item_line[static_cast<std::size_t>(number)],
+          item_label(item.number, item.name)};
+}
 
 void read_hikae_cal(HikaeCal& cal, ActiveSoilBlock& soil_block) {
   TextReader in;

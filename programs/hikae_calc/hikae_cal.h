@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "common/readers.h"
+
 // The chosen rows of a member table that HIKAE.CAL can list (items 30 and 34).
 constexpr int kMaxChosenRows = 100;
 // Layers of the active-side soil block: DOATSU.CAL's landside layers.
@@ -41,7 +43,8 @@ struct HikaeCal {
   int start_depth_switch = 0;
   double item_50 = 0.0;
   double item_55 = 0.0;
-  double reference_level = 0.0;  // item 35 (structure type 1) or item 22, as a level
+  double reference_level = 0.0;     // item 35 (structure type 1) or item 22, as a level
+  std::array<int, 63> item_line{};  // the line of HIKAE.CAL items 1-62 stood on
 };
 
 struct SoilBlockLayer {
@@ -62,6 +65,9 @@ struct ActiveSoilBlock {
 };
 
 extern const char kHikaeCalMissing[];
+
+// Where item `number` (1-28, 35-62) of HIKAE.CAL stood, for a stop that one item decides.
+InputPlace hikae_item_place(const HikaeCal& cal, int number);
 
 // Reads HIKAE.CAL from the current directory; every fault ends the run naming the item. Sets
 // the rounding rule of the run.

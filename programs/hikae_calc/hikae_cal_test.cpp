@@ -110,8 +110,12 @@ TEST(ReadHikaeCal, BadInputEndsTheRunNamingTheItem) {
     const char* expected;
   };
   const Case cases[] = {
-      {[](TestHikaeCal& t) { t.items[29] = "0"; }, "", "(ERROR)-タイ材が選択されていません."},
-      {[](TestHikaeCal& t) { t.items[33] = "0"; }, "", "(ERROR)-腹おこし材が選択されていません."},
+      {[](TestHikaeCal& t) { t.items[29] = "0"; }, "",
+       "(ERROR)-タイ材が選択されていません.\n"
+       "(ERROR)-HIKAE.CAL の 59 行目: 項目29(タイ材の選択数) を確かめてください."},
+      {[](TestHikaeCal& t) { t.items[33] = "0"; }, "",
+       "(ERROR)-腹おこし材が選択されていません.\n"
+       "(ERROR)-HIKAE.CAL の 65 行目: 項目33(腹起こし材の選択数) を確かめてください."},
       {[](TestHikaeCal&) {}, "0.0\n", "が途中で終わっています(項目89"},
       {[](TestHikaeCal& t) {
          t.items[9] = "abc";

@@ -107,6 +107,36 @@ TEST(HikaeCalcRun, TieCableJobWritesTheTieMemberBlock) {
   EXPECT_EQ(trl[16], "T_ELM,\"4S15.2\"");
 }
 
+// A stop of the program's own text names HIKAE.CAL, the line and the item below it (a header
+// line, then a label line and a value line per item).
+TEST(HikaeCalcRun, StopsNameTheLineOfHikaeCal) {
+  TempJobDir dir;
+  example_after_earth_pressure();
+  struct Case {
+    int item;
+    const char* value;
+    const char* expected;
+  } const cases[] = {
+      {29, "0",
+       "(ERROR)-タイ材が選択されていません.\n"
+       "(ERROR)-HIKAE.CAL の 59 行目: 項目29(タイ材の選択数) を確かめてください."},
+      {25, "5",
+       "(ERROR)-指定したタイ材の種類は、システムに定義されていません.\n"
+       "(ERROR)-HIKAE.CAL の 51 行目: 項目25(タイ材の種類) を確かめてください."},
+      {26, "7",
+       "(ERROR)-タイロッドの材質の指定が間違っています.\n"
+       "(ERROR)-HIKAE.CAL の 53 行目: 項目26(タイロッドの材質) を確かめてください."},
+  };
+  for (const Case& c : cases) {
+    TestHikaeCal cal = relieving_platform_hikae_cal();
+    cal.items[c.item] = c.value;
+    write_job_file("HIKAE.CAL", cal.text());
+    const RunResult r = run_built("hikae_calc");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(utf8(c.expected)), std::string::npos) << r.err;
+  }
+}
+
 // A tie rod too thin for the load: the warning's three answers.
 TEST(HikaeCalcRun, WarningAnswers) {
   TempJobDir dir;

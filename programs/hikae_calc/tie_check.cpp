@@ -99,7 +99,7 @@ void check_tie_rod(const HikaeCal& cal, TextWriter& trial_file, TieRodResult& r)
   auto table = allocate_cleared<MemberTable>(kMemberTableMemoryText);
   const std::array<double, kMaxTableRows> diameters = read_diameters(cal, *table);
   if (cal.tie_rod_material < 1 || cal.tie_rod_material > 6) {
-    fatal("(ERROR)-タイロッドの材質の指定が間違っています.");
+    fatal_input("(ERROR)-タイロッドの材質の指定が間違っています.", hikae_item_place(cal, 26));
   }
   const RodMaterial& m = kRodMaterials[cal.tie_rod_material - 1];
   const bool has_over40 = m.sa1_over40 > 0;
@@ -161,7 +161,8 @@ const MemberKind kMemberKinds[] = {
 
 void check_tie_member(const HikaeCal& cal, TextWriter& trial_file, TieMemberResult& r) {
   if (cal.tie_kind < 2 || cal.tie_kind > 4) {
-    fatal("(ERROR)-指定したタイ材の種類は、システムに定義されていません.");
+    fatal_input("(ERROR)-指定したタイ材の種類は、システムに定義されていません.",
+                hikae_item_place(cal, 25));
   }
   const MemberKind& kind = kMemberKinds[cal.tie_kind - 2];
   r.spacing = cal.tie_spacing;

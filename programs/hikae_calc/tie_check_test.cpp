@@ -150,7 +150,11 @@ TEST(TieRod, FaultsEndTheRunNamingTheTable) {
       {"0\n", 1, {}, "(ERROR)-TIRDD.DAT に検討できる行がありません"},
       {"2\n1 36\n2 40\n", 1, {5, 7}, "(ERROR)-TIRDD.DAT に検討できる行がありません"},
       {"2\n1 2\n2 3\n", 1, {}, "(ERROR)-TIRDD.DAT に検討できる行がありません"},  // no section
-      {"2\n1 36\n2 40\n", 7, {}, "(ERROR)-タイロッドの材質の指定が間違っています."},
+      {"2\n1 36\n2 40\n",
+       7,
+       {},
+       "(ERROR)-タイロッドの材質の指定が間違っています.\n"
+       "(ERROR)-HIKAE.CAL: 項目26(タイロッドの材質) を確かめてください."},
       {long_table, 1, {}, "行数 101 が 0 から 100 の範囲にありません"},
       {"3\n1 36\n2 40\n", 1, {}, "TIRDD.DAT が途中で終わっています(3行目のデータ"},
       {"2\n1 36\n2 abc\n", 1, {}, "2行目のデータの径 が数値ではありません"},
@@ -234,7 +238,9 @@ TEST(TieMember, FaultsEndTheRun) {
     const char* expected;
   };
   const Case cases[] = {
-      {5, "1\nA 1 2\n", "(ERROR)-指定したタイ材の種類は、システムに定義されていません."},
+      {5, "1\nA 1 2\n",
+       "(ERROR)-指定したタイ材の種類は、システムに定義されていません.\n"
+       "(ERROR)-HIKAE.CAL: 項目25(タイ材の種類) を確かめてください."},
       {4, "", "(ERROR)-タイロープ寸法ファイル[TIROP.DAT]が開けません."},
       {2, "1\nABCDEFGHIJKLMNOPQRSTUVWX 1 2\n",
        "1行目のデータの \"ABCDEFGHIJKLMNOPQRSTUVWX\" が 23 バイト"},

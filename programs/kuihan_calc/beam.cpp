@@ -5,6 +5,7 @@
 #include "common/frame.h"
 #include "common/rounding.h"
 #include "invert_matrix.h"
+#include "kuihan_state.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ int element_at(const elm& pile, double z, double& start) {
     if (start + l >= z - 0.0001) return j;
     start += l;
   }
-  fatal(kBeyondText);
+  fatal_input(kBeyondText, {kKuihanCal});
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ std::array<double, 4> apply_tip_condition(int mode, double m0, double s0, Transf
       b = 1;
       break;
     default:
-      fatal(kTipConditionText);
+      fatal_input(kTipConditionText, {kKuihanCal, 0, "項目9(杭の計算方法) 杭先端条件"});
   }
   const auto g = inverse2(t[a][2], t[a][3], t[b][2], t[b][3]);
   // Q = G⁻¹·A: the head moment and shear are -Q times the head displacement and slope.

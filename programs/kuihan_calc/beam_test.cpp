@@ -134,10 +134,11 @@ TEST(TipCondition, SingularAndUnknown) {
   // A free pile without soil has no springs: its head state cannot be solved for.
   TransferWork w = pile_field_matrices(pile_with_tip(0.0, 10.0, 2, 1));
   EXPECT_EQ(fatal_text([&] { apply_tip_condition(1, 0.0, -100.0, w); }),
-            "(ERROR)-ピボットが小さすぎます.");
+            "(ERROR)-ピボットが小さすぎます.\n(ERROR)-KUIHAN.CAL を確かめてください.");
   w.tip_condition = 4;
   EXPECT_EQ(fatal_text([&] { apply_tip_condition(0, 0.0, 0.0, w); }),
-            "(ERROR)-杭先端条件がどれにも該当しません.");
+            "(ERROR)-杭先端条件がどれにも該当しません.\n"
+            "(ERROR)-KUIHAN.CAL: 項目9(杭の計算方法) 杭先端条件 を確かめてください.");
 }
 
 TEST(StateAtDepth, ElementEndsAndBeyond) {
@@ -151,7 +152,8 @@ TEST(StateAtDepth, ElementEndsAndBeyond) {
   state_at_depth(w.states, p, 4.01, index);
   EXPECT_EQ(index, 2);
   EXPECT_EQ(fatal_text([&] { state_at_depth(w.states, p, 8.01, index); }),
-            "(ERROR)-杭の全長を越えても該当する深さが計算できません.");
+            "(ERROR)-杭の全長を越えても該当する深さが計算できません.\n(ERROR)-KUIHAN.CAL "
+            "を確かめてください.");
 }
 
 TEST(Chang, FreeHeadClosedForms) {
@@ -231,7 +233,8 @@ TEST(InvertMatrix, InverseOfWellConditionedMatrices) {
     }
   }
   std::vector<std::vector<double>> singular{{1.0, 2.0}, {2.0, 4.0}};
-  EXPECT_EQ(fatal_text([&] { invert_matrix(singular, 6); }), "(ERROR)-ピボットが小さすぎます.");
+  EXPECT_EQ(fatal_text([&] { invert_matrix(singular, 6); }),
+            "(ERROR)-ピボットが小さすぎます.\n(ERROR)-KUIHAN.CAL を確かめてください.");
 }
 
 }  // namespace

@@ -265,23 +265,25 @@ void stnkbrra(const BearingInput& in, const KuihanCal& cal, Bearing& b,
         b.tip_parameter = 5000.0;
         break;
       default:
-        fatal(format("中堀り鋼管（道路橋）先端処理方式が入力範囲外です nkbr_sri=%d   (stnkbrra)",
-                     cal.nkbr_sri));
+        fatal_input(
+            format("中堀り鋼管（道路橋）先端処理方式が入力範囲外です nkbr_sri=%d   (stnkbrra)",
+                   cal.nkbr_sri),
+            {kKuihanCal, 0, "項目15(杭先端) 中堀工法SW 先端処理SW"});
     }
   }
   if (b.pull_out == 1) {
     pull_out_capacity(b);
   } else {
     if (b.qd == 0.0 || std::fabs(b.qd) > 1.0e10) {
-      fatal(format("杭の極限支持力 Ru が不正です Ru=%f (stnkbrra)", b.qd));
+      fatal_input(format("杭の極限支持力 Ru が不正です Ru=%f (stnkbrra)", b.qd), {kKuihanCal});
     }
     b.ru = round_dec1((b.sum_s + b.sum_c) * b.u + b.qd * b.ap);
     // The factors of Ru, named (the original left ru[1] to ru[4] open).
     if (std::fabs(b.ru) > 1.0e10) {
-      fatal(
-          format("杭の極限支持力Ruの計算値が不正となりました Ru=%f\n"
-                 "qd=%f  ΣS=%f  ΣC=%f  U=%f  Ap=%f",
-                 b.ru, b.qd, b.sum_s, b.sum_c, b.u, b.ap));
+      fatal_input(format("杭の極限支持力Ruの計算値が不正となりました Ru=%f\n"
+                         "qd=%f  ΣS=%f  ΣC=%f  U=%f  Ap=%f",
+                         b.ru, b.qd, b.sum_s, b.sum_c, b.u, b.ap),
+                  {kKuihanCal});
     }
     b.resistance = b.ru;
     b.ra = embedded ? round_dec1(b.ru / b.fs - b.w) : round_dec1(b.ru / b.fs);

@@ -5,6 +5,7 @@
 #include "common/frame.h"
 #include "common/rounding.h"
 #include "common/textfile.h"
+#include "kuihan_state.h"
 
 namespace {
 
@@ -33,8 +34,10 @@ Window grow_window(const elm& pile, int j, int pile_number) {
     if (z >= b) return {k - 1, s_before, z_before, z, b};
   }
   // The original read past the last element here.
-  fatal(format("(ERROR)-杭%d の地中部の長さ %.3fm が 1/β に届かないため平均βが計算できません.",
-               pile_number, z));
+  fatal_input(
+      format("(ERROR)-杭%d の地中部の長さ %.3fm が 1/β に届かないため平均βが計算できません.",
+             pile_number, z),
+      {kKuihanCal});
 }
 
 // β̄ of the window ending at distance z (from the window's start) within element i.
@@ -51,7 +54,7 @@ double average_beta(elm& pile, int pile_number) {
   } else {
     int j = 0;
     while (j < pile.count() && pile.elements[j].beta == 0.0) ++j;
-    if (j == pile.count()) fatal(kAllZeroText);
+    if (j == pile.count()) fatal_input(kAllZeroText, {kKuihanCal});
     const Window w = grow_window(pile, j, pile_number);
     const double beta_i = pile.elements[w.last].beta;
     // f(z) = 1/β̄(z) - z; at the window's start (z = 0) it is taken as positive.

@@ -67,7 +67,9 @@ TEST(AverageBeta, ZeroLengthFirstElementAndFailures) {
     average_beta(no_soil, 1);
     FAIL();
   } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, "(ERROR)-全部の層のｂｅｔが０になっています.");
+    EXPECT_EQ(
+        e.message,
+        "(ERROR)-全部の層のｂｅｔが０になっています.\n(ERROR)-KUIHAN.CAL を確かめてください.");
   }
   // 2 m below the ground against 1/β = 5 m.
   elm short_pile = pile_of({element(4.0, 0.0, 0.0), element(2.0, 0.2, 4.0)}, 4.0);

@@ -58,6 +58,7 @@ class ItemLine {
     return token_int(token, in_, label);
   }
   std::string text(const std::string& what) { return next(label_ + " " + what); }
+  InputPlace place(const std::string& what) const { return place_in(in_, label_ + " " + what); }
 
  private:
   // The pile calculation's own wording of an unclosed quote.
@@ -106,7 +107,10 @@ void read_blocks(TextReader& in, KuihanCal& cal) {
   const std::string label = item_label(3, "ブロック");
   ItemLine count_line(in, label);
   const int nb = count_line.integer("個数");
-  if (nb < 1) fatal(format("(ERROR)-計算するブロックの個数が０以下です.  n = %d", nb));
+  if (nb < 1) {
+    fatal_input(format("(ERROR)-計算するブロックの個数が０以下です.  n = %d", nb),
+                count_line.place("個数"));
+  }
   if (nb > kMaxBlocks) {
     bad_input(in, label + " の個数 " + std::to_string(nb) + " が " + std::to_string(kMaxBlocks) +
                       " を超えています");
@@ -211,7 +215,9 @@ void read_items_5_to_10(TextReader& in, KuihanCal& cal) {
   cal.method_code = i9.integer("計算方法");
   cal.sik_header_integer = i9.integer("値2");
   cal.driving_method = i9.integer("打ち込み方法");
-  if (cal.driving_method < 1 || cal.driving_method > 4) fatal(kDrivingText);
+  if (cal.driving_method < 1 || cal.driving_method > 4) {
+    fatal_input(kDrivingText, i9.place("打ち込み方法"));
+  }
   // Method 4 has no bearing rule; the bearing stage could only fail on it later.
   if (cal.driving_method == 4) {
     fatal(
@@ -219,7 +225,7 @@ void read_items_5_to_10(TextReader& in, KuihanCal& cal) {
         "指定してください).");
   }
   cal.tip_code = i9.integer("杭先端条件");
-  if (cal.tip_code != 1 && cal.tip_code != 2) fatal(kTipCodeText);
+  if (cal.tip_code != 1 && cal.tip_code != 2) fatal_input(kTipCodeText, i9.place("杭先端条件"));
   cal.slope_deg = i9.real("支持層の傾斜角");
   cal.friction_value = i9.real("周面摩擦の値");
   cal.welded_switch = i9.integer("溶接継手SW");
@@ -235,7 +241,7 @@ void read_items_5_to_10(TextReader& in, KuihanCal& cal) {
     fatal(format("(ERROR)-KUIHAN.CAL: 杭種 %d は計算できません(鋼管杭 1 のみ).", cal.pile_type));
   }
   const int n = i10.integer("杭本数");
-  if (n == 0) fatal(kNoPileText);
+  if (n == 0) fatal_input(kNoPileText, i10.place("杭本数"));
   if (n < 0 || n > kMaxPiles) {
     bad_input(in, item_label(10, "杭本数") + " " + std::to_string(n) + " が 1 から " +
                       std::to_string(kMaxPiles) + " の範囲にありません");
@@ -256,10 +262,11 @@ SoilLayer read_layer(TextReader& in, const std::string& label, double reference_
   l.n_value = line.real("Ｎ値");
   l.e0_kh = line.real("Ｋ値またはＥ０");
   l.spare_int = line.integer("値9");
+  l.line = in.line_number();
   if (kh_input == 1 || kh_input == 5) {
-    if (l.e0_kh == 0.0) fatal(kKhGivenText);
+    if (l.e0_kh == 0.0) fatal_input(kKhGivenText, line.place("Ｋ値またはＥ０"));
   } else if (l.n_value == 0.0 && l.e0_kh == 0.0 && l.c0 == 0.0) {
-    fatal(kNoSoilValueText);
+    fatal_input(kNoSoilValueText, place_in(in, label));
   }
   return l;
 }
@@ -334,7 +341,7 @@ void read_tip_values(TextReader& in, KuihanCal& cal) {
   if (cal.driving_method == 2) {
     ItemLine head(in, label + " 中堀工法SW");
     cal.nkbr_sri = head.integer("先端処理SW");
-    if (cal.nkbr_sri < 1 || cal.nkbr_sri > 6) fatal(kNkbrSriText);
+    if (cal.nkbr_sri < 1 || cal.nkbr_sri > 6) fatal_input(kNkbrSriText, head.place("先端処理SW"));
     cal.nkbr_integer = head.integer("値2");
   }
   for (std::size_t i = 0; i < cal.tip_values.size(); ++i) {

@@ -151,7 +151,8 @@ const std::string kKajyuuHead = "$\n2\n$\n0  0\n1  0\n$\n2\n$\n";
 TEST(ReadKuihanCal, RefusalsNameTheirFault) {
   const BadInput cases[] = {
       {"no blocks", [](TestKuihanCal& c) { c.at("3") = "0"; }, "",
-       "(ERROR)-計算するブロックの個数が０以下です.  n = 0"},
+       "(ERROR)-計算するブロックの個数が０以下です.  n = 0"
+       "\n(ERROR)-KUIHAN.CAL の 14 行目: 項目3(ブロック) 個数 を確かめてください."},
       {"too many blocks", [](TestKuihanCal& c) { c.at("3") = "21"; }, "", "を超えています"},
       {"long block name", [](TestKuihanCal& c) { c.at("3.1") = "BLOCKNAME1 0 0 0 0 0 4"; }, "",
        "バイトを超えています"},
@@ -164,29 +165,40 @@ TEST(ReadKuihanCal, RefusalsNameTheirFault) {
       {"three cases", [](TestKuihanCal& c) { c.at("8") = "3 0 1 0.0 50 0 24.0"; }, "",
        "ケース数) 3 は扱えません"},
       {"driving method 5", [](TestKuihanCal& c) { c.at("9") = "3 0 5 2 0.0 0.0 0 100.0 1"; }, "",
-       "(ERROR)-該当する杭の打ち込み方法SWが検索できません."},
+       "(ERROR)-該当する杭の打ち込み方法SWが検索できません."
+       "\n(ERROR)-KUIHAN.CAL の 38 行目: 項目9(杭の計算方法) 打ち込み方法 を確かめてください."},
       {"driving method 4", [](TestKuihanCal& c) { c.at("9") = "3 0 4 2 0.0 0.0 0 100.0 1"; }, "",
        "打ち込み方法SW 4 には支持力の算定方法がありません"},
       {"tip code 3", [](TestKuihanCal& c) { c.at("9") = "3 0 1 3 0.0 0.0 0 100.0 1"; }, "",
-       "(ERROR)-杭先端条件が正しくありません."},
+       "(ERROR)-杭先端条件が正しくありません."
+       "\n(ERROR)-KUIHAN.CAL の 38 行目: 項目9(杭の計算方法) 杭先端条件 を確かめてください."},
       {"pile type 2", [](TestKuihanCal& c) { c.at("10") = "2 2"; }, "", "杭種 2 は計算できません"},
       {"no piles", [](TestKuihanCal& c) { c.at("10") = "1 0"; }, "",
-       "(ERROR)-鋼管杭データが未設定です."},
+       "(ERROR)-鋼管杭データが未設定です."
+       "\n(ERROR)-KUIHAN.CAL の 40 行目: 項目10(杭種) 杭本数 を確かめてください."},
       {"21 piles", [](TestKuihanCal& c) { c.at("10") = "1 21"; }, "", "1 から 20 の範囲"},
       {"21 layers", [](TestKuihanCal& c) { c.at("11.1") = "21"; }, "", "0 から 20 の範囲"},
       {"kh given as 0", [](TestKuihanCal& c) { c.at("11.1.1") = "1 0.5 0.0 0.0 1 1 5.0 0.0 0"; },
-       "", "(ERROR)-k値の計算法が０か４でＥまたはＫのインプットがありません."},
+       "",
+       "(ERROR)-k値の計算法が０か４でＥまたはＫのインプットがありません."
+       "\n(ERROR)-KUIHAN.CAL の 46 行目: 項目11(杭1の土層) 1 Ｋ値またはＥ０ を確かめてください."},
       {"E0 given as 0", [](TestKuihanCal& c) { c.at("11.1.1") = "1 0.5 0.0 0.0 1 5 5.0 0.0 0"; },
        "", "(ERROR)-k値の計算法が０か４でＥまたはＫのインプットがありません."},
       {"sand without N", [](TestKuihanCal& c) { c.at("11.1.1") = "1 0.5 0.0 0.0 1 2 0.0 0.0 0"; },
-       "", "(ERROR)-k値の計算法が０または４以外でＮ値のインプットもなく粘性土でもありません."},
+       "",
+       "(ERROR)-k値の計算法が０または４以外でＮ値のインプットもなく粘性土でもありません."
+       "\n(ERROR)-KUIHAN.CAL の 46 行目: 項目11(杭1の土層) 1 を確かめてください."},
       {"last layer N 0", [](TestKuihanCal& c) { c.at("11.1.3") = "3 -12.0 0.0 1.0 3 1 0.0 9.0 0"; },
-       "", "(ERROR)-最終土層のＮ値が０になっています."},
+       "",
+       "(ERROR)-最終土層のＮ値が０になっています."
+       "\n(ERROR)-KUIHAN.CAL の 50 行目: 最下層のＮ値 を確かめてください."},
       {"no bearing layer",
        [](TestKuihanCal& c) { c.at("11.2.3") = "3 -12.0 0.0 0.0 1 2 40.0 0.0 0"; }, "",
-       "(ERROR)-支持層をしめすフラグがありません."},
+       "(ERROR)-支持層をしめすフラグがありません."
+       "\n(ERROR)-KUIHAN.CAL: 土層フラグ を確かめてください."},
       {"X 0 with a clay layer", [](TestKuihanCal& c) { c.at("6") = "0.0 1"; }, "",
-       "(ERROR)-qu=N/Xの分母値が0.0のため粘着力からＮ値が計算できません."},
+       "(ERROR)-qu=N/Xの分母値が0.0のため粘着力からＮ値が計算できません."
+       "\n(ERROR)-KUIHAN.CAL: 項目6(qu=N/X) X を確かめてください."},
       {"layers out of order",
        [](TestKuihanCal& c) { c.at("11.1.3") = "3 -2.0 0.0 0.0 3 2 40.0 0.0 0"; }, "",
        "上の層の上端より高く"},
@@ -194,17 +206,23 @@ TEST(ReadKuihanCal, RefusalsNameTheirFault) {
        [](TestKuihanCal& c) {
          c.at("13.1") = "1.5 10.0 800.0 12.0 12.0 1 1 0.0 0.0 0.1 0.1 0.01 0.1 0.01 1 1";
        },
-       "", "(ERROR)-杭の先端が支持層内に存在しません."},
+       "",
+       "(ERROR)-杭の先端が支持層内に存在しません."
+       "\n(ERROR)-KUIHAN.CAL: 項目13(杭1) 杭長 を確かめてください."},
       {"tip below the bearing layer",
        [](TestKuihanCal& c) {
          c.at("13.1") = "1.5 31.0 800.0 12.0 12.0 1 1 0.0 0.0 0.1 0.1 0.01 0.1 0.01 1 1";
        },
-       "", "(ERROR)-杭の先端が支持層内に存在しません."},
+       "",
+       "(ERROR)-杭の先端が支持層内に存在しません."
+       "\n(ERROR)-KUIHAN.CAL: 項目13(杭1) 杭長 を確かめてください."},
       {"connection in the bearing layer",
        [](TestKuihanCal& c) {
          c.at("13.1") = "1.5 20.0 800.0 14.0 12.0 1 1 0.0 13.0 0.1 0.1 0.01 0.1 0.01 1 1";
        },
-       "", "(ERROR)-杭の連結位置が支持層に届いています."},
+       "",
+       "(ERROR)-杭の連結位置が支持層に届いています."
+       "\n(ERROR)-KUIHAN.CAL: 項目13(杭1) 上杭長 を確かめてください."},
       {"wall corroded away", [](TestKuihanCal& c) { c.at("8") = "2 0 1 1.0 50 0 24.0"; }, "",
        "断面が残りません"},
       {"nkbr_sri 7",
@@ -212,7 +230,9 @@ TEST(ReadKuihanCal, RefusalsNameTheirFault) {
          c.at("9") = "3 0 2 2 0.0 0.0 0 100.0 1";
          c.insert_after("14", "15.0", "7 0");
        },
-       "", "(ERROR)-中堀工法のSWの種類がどれにも該当しません."},
+       "",
+       "(ERROR)-中堀工法のSWの種類がどれにも該当しません."
+       "\n(ERROR)-KUIHAN.CAL の 72 行目: 項目15(杭先端) 中堀工法SW 先端処理SW を確かめてください."},
       {"item 15 missing", [](TestKuihanCal& c) { c.erase("15.2"); }, "",
        "(ERROR)-KUIHAN.CAL が途中で終わっています(項目15(杭先端) 杭2 がありません)."},
       {"tip N cut off", [](TestKuihanCal& c) { c.at("15.2") = "40.0"; }, "",

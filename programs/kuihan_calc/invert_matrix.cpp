@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/frame.h"
+#include "kuihan_state.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void invert_matrix(std::vector<std::vector<double>>& a, int limit_exponent) {
     double largest = 0.0;
     for (double v : a[i]) largest = std::max(largest, std::fabs(v));
     // A row of zeros leaves no pivot: the matrix is singular.
-    if (largest == 0.0) fatal(kPivotText);
+    if (largest == 0.0) fatal_input(kPivotText, {kKuihanCal});
     scale[i] = 1.0 / largest;
     for (double& v : a[i]) v *= scale[i];
   }
@@ -41,7 +42,7 @@ void invert_matrix(std::vector<std::vector<double>>& a, int limit_exponent) {
       }
     }
     // A singular matrix cannot be carried on with: the original went on with a half-reduced one.
-    if (std::fabs(a[pr][pc]) < limit) fatal(kPivotText);
+    if (std::fabs(a[pr][pc]) < limit) fatal_input(kPivotText, {kKuihanCal});
     std::swap(a[i], a[pr]);
     std::swap(inv[i], inv[pr]);
     for (std::size_t r = 0; r < n; ++r) std::swap(a[r][i], a[r][pc]);

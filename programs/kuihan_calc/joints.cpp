@@ -28,18 +28,27 @@ void joint_geometry(int ki, double n, double s, double m, const PileRow& pile, c
   t.c = pile.edge_flag != 0 ? cal.end_distance : 0.0;
   t.t = pile.t;
   t.d = pile.d;
-  if (t.le <= 0.0) fatal(format("杭の埋め込み長が %fmなので計算できません", t.le));
-  if (t.h <= 0.0) fatal(format("押し抜きせん断のためのｈが不正　h=%fm", t.h));
+  if (t.le <= 0.0) {
+    fatal_input(format("杭の埋め込み長が %fmなので計算できません", t.le),
+                {kKuihanCal, 0, "杭の埋め込み長"});
+  }
+  if (t.h <= 0.0) {
+    fatal_input(format("押し抜きせん断のためのｈが不正　h=%fm", t.h),
+                {kKuihanCal, 0, t.direction == 1 ? "杭の押込みのｈ" : "杭の引抜きのｈ"});
+  }
   t.n = std::fabs(round_dec3(n));
   t.s = std::fabs(round_dec3(s));
   t.m = std::fabs(round_dec3(m));
 }
 
 double allowable_punching(double sigma_ck) {
-  if (sigma_ck < 18.0)
-    fatal(format("(ERROR)-コンクリート基準強度が%3.0lfN/mm2よりも小さい.", 18.0));
-  if (sigma_ck > 40.0)
-    fatal(format("(ERROR)-コンクリート基準強度が%3.0lfN/mm2よりも大きい.", 40.0));
+  const InputPlace strength{kKuihanCal, 0, "項目8(照査方法) コンクリート設計基準強度"};
+  if (sigma_ck < 18.0) {
+    fatal_input(format("(ERROR)-コンクリート基準強度が%3.0lfN/mm2よりも小さい.", 18.0), strength);
+  }
+  if (sigma_ck > 40.0) {
+    fatal_input(format("(ERROR)-コンクリート基準強度が%3.0lfN/mm2よりも大きい.", 40.0), strength);
+  }
   if (sigma_ck < 24.0) return 0.8 + (sigma_ck - 18.0) * 0.1 / 6.0;
   if (sigma_ck < 30.0) return 0.9 + (sigma_ck - 24.0) * 0.1 / 6.0;
   if (sigma_ck < 40.0) return 1.0 + (sigma_ck - 30.0) * 0.1 / 10.0;

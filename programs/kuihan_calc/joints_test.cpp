@@ -67,13 +67,16 @@ TEST(JointAsd, StressesByHand) {
 TEST(JointAsd, Refusals) {
   kui_tou t;
   EXPECT_EQ(fatal_text([&] { joint_check_asd(0, 1.0, 1.0, 1.0, joint_pile(), cal(40.5), t); }),
-            "(ERROR)-コンクリート基準強度が 40N/mm2よりも大きい.");
+            "(ERROR)-コンクリート基準強度が 40N/mm2よりも大きい."
+            "\n(ERROR)-KUIHAN.CAL: 項目8(照査方法) コンクリート設計基準強度 を確かめてください.");
   EXPECT_EQ(fatal_text([&] { joint_check_asd(0, 1.0, 1.0, 1.0, joint_pile(), cal(17.9), t); }),
-            "(ERROR)-コンクリート基準強度が 18N/mm2よりも小さい.");
+            "(ERROR)-コンクリート基準強度が 18N/mm2よりも小さい."
+            "\n(ERROR)-KUIHAN.CAL: 項目8(照査方法) コンクリート設計基準強度 を確かめてください.");
   PileRow p = joint_pile();
   p.embed_length = 0.0;
   EXPECT_EQ(fatal_text([&] { joint_check_asd(0, 1.0, 1.0, 1.0, p, cal(24.0), t); }),
-            "杭の埋め込み長が 0.000000mなので計算できません");
+            "杭の埋め込み長が 0.000000mなので計算できません\n"
+            "(ERROR)-KUIHAN.CAL: 杭の埋め込み長 を確かめてください.");
 }
 
 LimitStateData lsd() {
@@ -124,7 +127,8 @@ TEST(JointLsd, ChecksByHand) {
       1e-12);
   p.h_push = 0.0;
   EXPECT_EQ(fatal_text([&] { joint_check_lsd(0, 1.0, 1.0, 1.0, p, cal(24.0), lsd(), t); }),
-            "押し抜きせん断のためのｈが不正　h=0.000000m");
+            "押し抜きせん断のためのｈが不正　h=0.000000m\n"
+            "(ERROR)-KUIHAN.CAL: 杭の押込みのｈ を確かめてください.");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/readers.h"
 #include "common/run_info.h"
 
 // Capacities of KUIHAN.CAL, refused above at input.
@@ -39,6 +40,8 @@ struct OutlineCheckPoint {
 };
 
 // One soil layer of a pile's column (depths below the pile head).
+inline constexpr char kKuihanCal[] = "KUIHAN.CAL";
+
 struct SoilLayer {
   int soil_kind = 0;  // the layer number as read; not used by the calculation
   double top = 0.0;
@@ -51,6 +54,7 @@ struct SoilLayer {
   double e0_kh = 0.0;  // kh for method 0, E0 for method 4
   double spare = 0.0;
   int spare_int = 0;
+  int line = 0;  // of KUIHAN.CAL, for the stops that name it
 };
 
 // `SoilColumn`: the layers of one pile from the top down and the bottom of the last.

@@ -74,7 +74,7 @@ double batter_factor(double angle, double kh) {
     } else if (angle <= 30.0) {
       factor = 0.84 - 0.017 * angle;
     } else {
-      fatal(kBatterText);
+      fatal_input(kBatterText, {kKuihanCal, 0, "杭の傾斜角"});
     }
   } else {
     const double a = -angle;
@@ -85,7 +85,7 @@ double batter_factor(double angle, double kh) {
     } else if (a <= 30.0) {
       factor = 0.71 + 0.051 * a;
     } else {
-      fatal(kBatterText);
+      fatal_input(kBatterText, {kKuihanCal, 0, "杭の傾斜角"});
     }
   }
   return round_dec(factor * kh, 3);
@@ -108,7 +108,7 @@ double kh_by_method_b(const SoilLayer& layer, double d, double ei, const SoilCol
     case 4:
       return kh_by_e0(layer, d, ei, column, ki, alpha);
     default:
-      fatal(kKhMethodText);
+      fatal_input(kKhMethodText, {kKuihanCal, 0, "土層のＫ値の計算法"});
   }
 }
 
@@ -143,10 +143,11 @@ double layer_crossing(int k, const SoilColumn& column, int support, const PileRo
   const double thickness = s * std::cos(pile.batter * kRadPerDegree) - column.top(k);
   // A bearing layer rising through the layer above it would give that layer a negative length.
   if (thickness < 0.0) {
-    fatal(
+    fatal_input(
         format("(ERROR)-杭位置 x=%.3fm で傾斜した支持層の上端が上の層の上端より %.3fm 浅くなり"
                "ます.",
-               pile.input_x, -thickness));
+               pile.input_x, -thickness),
+        {kKuihanCal, 0, "項目9(杭の計算方法) 支持層の傾斜角"});
   }
   return thickness;
 }
@@ -194,7 +195,7 @@ std::vector<elm> build_pile_elements(PileTable& table, const std::vector<double>
     for (int k = 0; k < w.count(); ++k) {
       PileElement el;
       if (pending) {
-        if (k >= support) fatal(kProtrusionText);
+        if (k >= support) fatal_input(kProtrusionText, {kKuihanCal});
         h += layer_crossing(k, w, support, pile, soil[i].bearing_top, rules.slope_deg);
         if (!(p * c < h)) continue;
         el.l = h / c - p;

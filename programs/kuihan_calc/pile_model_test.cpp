@@ -21,7 +21,8 @@ TEST(PileModel, BatterFactor) {
   EXPECT_DOUBLE_EQ(batter_factor(0.0, 1234.5678), 1234.568);
   for (double angle : {30.0001, -30.0001}) {
     EXPECT_EQ(fatal_text([&] { batter_factor(angle, 1000.0); }),
-              "(ERROR)-杭の傾斜角が０から３０度の範囲にありません.");
+              "(ERROR)-杭の傾斜角が０から３０度の範囲にありません.\n"
+              "(ERROR)-KUIHAN.CAL: 杭の傾斜角 を確かめてください.");
   }
 }
 
@@ -57,7 +58,8 @@ TEST(PileModel, SubgradeReactionRules) {
                    7777.0);
   EXPECT_EQ(
       fatal_text([&] { kh_by_method_b(soil_layer(0.0, 6, 10.0, 0.0), 0.8, ei, column, 0, alpha); }),
-      "(ERROR)-Ｋ値の計算用SWがどれにも該当しません.");
+      "(ERROR)-Ｋ値の計算用SWがどれにも該当しません.\n"
+      "(ERROR)-KUIHAN.CAL: 土層のＫ値の計算法 を確かめてください.");
 }
 
 // The E0 rule on one deep layer: β is the fixed point of β = (kh(β)·D/4EI)^¼ with
@@ -166,7 +168,8 @@ TEST(PileModel, ElementsOfAVerticalPile) {
   expect_elements(m.build(4.5), {{4.5, 0.0, 0.0}, {8.0, 4.5, 3000.0}, {7.5, 12.5, 50000.0}},
                   "at a bottom");
 
-  EXPECT_EQ(fatal_text([&] { m.build(13.0); }), "(ERROR)-突出長が支持層に届いています.");
+  EXPECT_EQ(fatal_text([&] { m.build(13.0); }),
+            "(ERROR)-突出長が支持層に届いています.\n(ERROR)-KUIHAN.CAL を確かめてください.");
 }
 
 TEST(PileModel, SplitAtTheConnection) {

@@ -54,14 +54,16 @@ SoilColumn kept_column(const SoilColumn& column) {
 }  // namespace
 
 double n_from_cohesion(double c, double qu_x) {
-  if (qu_x < 0.001) fatal(kQuXText);
+  if (qu_x < 0.001) fatal_input(kQuXText, {kKuihanCal, 0, "項目6(qu=N/X) X"});
   return qu_x * 0.001 * 2.0 * c;
 }
 
 PileSoil derive_soil_column(SoilColumn column, const KuihanCal& cal) {
   bool derived = false;
   for (int k = 0; k < column.count(); ++k) derived = derive_layer_n(column, k, derived, cal);
-  if (column.count() > 0 && !derived && column.layers.back().n_value == 0.0) fatal(kLastNText);
+  if (column.count() > 0 && !derived && column.layers.back().n_value == 0.0) {
+    fatal_input(kLastNText, {kKuihanCal, column.layers.back().line, "最下層のＮ値"});
+  }
 
   PileSoil soil;
   soil.column = kept_column(column);
@@ -77,5 +79,5 @@ PileSoil derive_soil_column(SoilColumn column, const KuihanCal& cal) {
     soil.bearing_bottom = kept.top(k + 1) + rise;
     return soil;
   }
-  fatal(kNoBearingText);
+  fatal_input(kNoBearingText, {kKuihanCal, 0, "土層フラグ"});
 }

@@ -78,12 +78,15 @@ TEST(DeriveSoilColumn, NDerivationChain) {
 TEST(DeriveSoilColumn, LastLayerWithoutN) {
   SoilColumn column;
   column.layers = {layer(0.0, 1, 10.0), layer(8.0, 0, 0.0, 2)};
+  column.layers[1].line = 42;
   column.bottom = 30.0;
   try {
     derive_soil_column(column, test_cal());
     FAIL();
   } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, "(ERROR)-最終土層のＮ値が０になっています.");
+    EXPECT_EQ(e.message,
+              "(ERROR)-最終土層のＮ値が０になっています.\n"
+              "(ERROR)-KUIHAN.CAL の 42 行目: 最下層のＮ値 を確かめてください.");
   }
 }
 

@@ -29,10 +29,10 @@ void std_method_case(KuihanState& state, int r) {
   vi.e_g = lc.centre_minus_e;
   for (const PileRow& row : corroded.piles) vi.sum_x2 += round_dec(row.x * row.x, 3);
   if (vi.sum_x2 < kNoLever && std::fabs(m) >= kNoLever) {
-    fatal(
-        format("(ERROR)-杭が杭群の中心に集まっているため(Σx^2=%.6f)モーメント M=%.3f "
-               "を鉛直杭反力に配分できません.",
-               vi.sum_x2, m));
+    fatal_input(format("(ERROR)-杭が杭群の中心に集まっているため(Σx^2=%.6f)モーメント M=%.3f "
+                       "を鉛直杭反力に配分できません.",
+                       vi.sum_x2, m),
+                {kKuihanCal});
   }
   for (const PileRow& row : corroded.piles) {
     VerticalPile p;

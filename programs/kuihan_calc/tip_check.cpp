@@ -26,6 +26,14 @@ bool distance_to_bearing_line(const PileRow& pile, double depth, double slope_de
   return true;
 }
 
+namespace {
+
+std::string pile_item(int i, const char* what) {
+  return "項目13(杭" + std::to_string(i + 1) + ") " + what;
+}
+
+}  // namespace
+
 void check_pile_tips(const PileTable& corroded, const std::vector<PileSoil>& soil,
                      double slope_deg) {
   for (int i = 0; i < corroded.count(); ++i) {
@@ -35,8 +43,10 @@ void check_pile_tips(const PileTable& corroded, const std::vector<PileSoil>& soi
     if (!distance_to_bearing_line(pile, soil[i].bearing_top, slope_deg, s_top) ||
         !distance_to_bearing_line(pile, soil[i].bearing_bottom, slope_deg, s_bottom) ||
         pile.length < s_top || pile.length > s_bottom) {
-      fatal(kTipText);
+      fatal_input(kTipText, {kKuihanCal, 0, pile_item(i, "杭長")});
     }
-    if (pile.two_section == 1 && pile.lu > s_top) fatal(kConnectionText);
+    if (pile.two_section == 1 && pile.lu > s_top) {
+      fatal_input(kConnectionText, {kKuihanCal, 0, pile_item(i, "上杭長")});
+    }
   }
 }

@@ -59,18 +59,22 @@ struct TipCase {
 };
 
 TEST(TipCheck, TipInsideAboveBelowAndConnection) {
+  const char* const kTipOutside =
+      "(ERROR)-杭の先端が支持層内に存在しません.\n"
+      "(ERROR)-KUIHAN.CAL: 項目13(杭1) 杭長 を確かめてください.";
   const TipCase cases[] = {
       {"inside", pile(1.5, 0.0, 20.0), ""},
       {"at the top", pile(1.5, 0.0, 12.5), ""},
       {"at the bottom", pile(1.5, 0.0, 30.5), ""},
-      {"above", pile(1.5, 0.0, 12.4), "(ERROR)-杭の先端が支持層内に存在しません."},
-      {"below", pile(1.5, 0.0, 30.6), "(ERROR)-杭の先端が支持層内に存在しません."},
+      {"above", pile(1.5, 0.0, 12.4), kTipOutside},
+      {"below", pile(1.5, 0.0, 30.6), kTipOutside},
       // 12.5 / cos 20° = 13.30: 13.0 along a 20° pile stays above the layer.
-      {"battered, above", pile(1.5, 20.0, 13.0), "(ERROR)-杭の先端が支持層内に存在しません."},
+      {"battered, above", pile(1.5, 20.0, 13.0), kTipOutside},
       {"battered, inside", pile(1.5, 20.0, 13.4), ""},
       {"connection above the layer", pile(1.5, 0.0, 20.0, 12.5, 1), ""},
       {"connection in the layer", pile(1.5, 0.0, 20.0, 12.6, 1),
-       "(ERROR)-杭の連結位置が支持層に届いています."},
+       "(ERROR)-杭の連結位置が支持層に届いています.\n"
+       "(ERROR)-KUIHAN.CAL: 項目13(杭1) 上杭長 を確かめてください."},
       {"one section ignores Lu", pile(1.5, 0.0, 20.0, 12.6, 0), ""},
   };
   std::vector<PileSoil> soil(1);

@@ -6,6 +6,7 @@
 
 #include "common/allocate.h"
 #include "common/frame.h"
+#include "common/readers.h"
 #include "common/rounding.h"
 #include "load_diagram_drawing.h"
 #include "report/page_data.h"
@@ -26,10 +27,10 @@ struct Range {
 
 void set_scales(LoadFigure& f, const Range& values, double support_level, double bottom) {
   if (std::fabs(values.max - values.min) < 0.0001) {
-    fatal("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
+    fatal_input("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.", {"NEIRE.SIK"});
   }
   if (std::fabs(support_level - bottom) < 0.0001) {
-    fatal("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.");
+    fatal_input("(ERROR)-スケールの計算中にＹ方向の座標値が 0.0 になりました.", {"NEIRE.SIK"});
   }
   f.scale.scale_p = (f.area.area_x2 - f.area.area_x1) / std::fabs(values.max - values.min);
   f.scale.scale_z = (f.area.area_y2 - f.area.area_y1) / std::fabs(support_level - bottom);
@@ -87,9 +88,9 @@ void write_load_figure(TextWriter& page_file, const char* prefix, int case_index
 void draw_cut_diagram(TextWriter& page_file, const char* prefix, int case_index,
                       const LayeredPressure& a, const LayeredPressure& b,
                       const LayeredPressure& block, int b0, const NeireSikHeader& h) {
-  require_figure_rows(block.layer_count);
-  require_figure_rows(a.layer_count);
-  require_figure_rows(b.layer_count);
+  require_figure_rows(block.layer_count, "NEIRE.SIK");
+  require_figure_rows(a.layer_count, "NEIRE.SIK");
+  require_figure_rows(b.layer_count, "NEIRE.SIK");
   const double cut =
       block.layer_count > 0 ? layer(block, block.layer_count - 1).bottom.level : h.support_level;
   const double pa = pressure_at_level(a, cut);
@@ -115,8 +116,8 @@ void draw_cut_diagram(TextWriter& page_file, const char* prefix, int case_index,
 
 void draw_fre_nmz(TextWriter& page_file, int case_index, const LayeredPressure& a,
                   const LayeredPressure& b, const NeireSikHeader& h) {
-  require_figure_rows(a.layer_count);
-  require_figure_rows(b.layer_count);
+  require_figure_rows(a.layer_count, "NEIRE.SIK");
+  require_figure_rows(b.layer_count, "NEIRE.SIK");
   auto scale = allocate_cleared<figure_scale>(kScaleText);
   auto coords = allocate_cleared<figure_coords>(kCoordsText);
   LoadFigure f{*scale, *coords};

@@ -76,7 +76,8 @@ TEST(LoadDiagrams, ZeroRangesEndTheRunBeforeAnyFigure) {
   TextWriter page;
   page.create("P.PDT");
   EXPECT_EQ(utf8(fatal_text([&] { draw_fre_nmz(page, 0, flat, flat, h); })),
-            utf8("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました."));
+            utf8("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.\n"
+                 "(ERROR)-NEIRE.SIK を確かめてください."));
   EXPECT_FALSE(exists("FRE_NMZ0.PZK"));
   h.support_level = -3.0;
   EXPECT_EQ(
@@ -85,8 +86,9 @@ TEST(LoadDiagrams, ZeroRangesEndTheRunBeforeAnyFigure) {
   LayeredPressure many = side({});
   for (int i = 0; i < 50; ++i) many.layers.push_back(kActiveSide.layers[1]);
   many.layer_count = 51;
-  EXPECT_NE(fatal_text([&] { draw_fre_nmz(page, 0, many, kPassiveSide, h); }).find("(51)"),
-            std::string::npos);
+  const std::string rows = fatal_text([&] { draw_fre_nmz(page, 0, many, kPassiveSide, h); });
+  EXPECT_NE(rows.find("(51)"), std::string::npos);
+  EXPECT_TRUE(rows.ends_with("\n(ERROR)-NEIRE.SIK を確かめてください.")) << utf8(rows);
   page.close();
 }
 
