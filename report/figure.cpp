@@ -10,58 +10,6 @@
 
 namespace {
 
-// Cosine and sine of an angle in degrees, exact for quarter turns.
-std::pair<double, double> cos_sin(double deg) {
-  const double quarters = deg / 90.0;
-  if (quarters == std::round(quarters) && std::fabs(quarters) < 1e9) {
-    static constexpr double kCos[] = {1.0, 0.0, -1.0, 0.0};
-    static constexpr double kSin[] = {0.0, 1.0, 0.0, -1.0};
-    const int q = static_cast<int>(std::fmod(std::fmod(quarters, 4.0) + 4.0, 4.0));
-    return {kCos[q], kSin[q]};
-  }
-  const double rad = deg * std::numbers::pi / 180.0;
-  return {std::cos(rad), std::sin(rad)};
-}
-
-// Bytes a text prints: a double-byte character two, a superscript or subscript mark none.
-int printed_bytes(const std::string& text) {
-  int n = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (i + 1 < text.size() && is_sjis_pair(c, static_cast<unsigned char>(text[i + 1]))) {
-      n += 2;
-      ++i;
-    } else if (c == '\\' && i + 1 < text.size() && (text[i + 1] == 'U' || text[i + 1] == 'D')) {
-      ++i;
-    } else {
-      ++n;
-    }
-  }
-  return n;
-}
-
-// Boxes that share more than an edge.
-bool overlap(const page_box& a, const page_box& b) {
-  constexpr double kEdge = 1e-6;
-  return std::min(a.x_hi, b.x_hi) - std::max(a.x_lo, b.x_lo) > kEdge &&
-         std::min(a.y_hi, b.y_hi) - std::max(a.y_lo, b.y_lo) > kEdge;
-}
-
-bool inside(const page_box& box, const page_box& frame) {
-  constexpr double kEdge = 1e-6;
-  return box.x_lo >= frame.x_lo - kEdge && box.x_hi <= frame.x_hi + kEdge &&
-         box.y_lo >= frame.y_lo - kEdge && box.y_hi <= frame.y_hi + kEdge;
-}
-
-page_box shifted(const page_box& b, double dx, double dy) {
-  return {b.x_lo + dx, b.y_lo + dy, b.x_hi + dx, b.y_hi + dy};
-}
-
-// A whole-unit offset, rounded away from zero so that it clears what it was computed against.
-double whole(double offset) {
-  return offset < 0.0 ? std::floor(offset + 1e-9) : std::ceil(offset - 1e-9);
-}
-
 // Page width of a figure's area: 84 half-width columns of 50 units.
 constexpr int kAreaWidth = 84 * 50;
 
@@ -70,24 +18,6 @@ constexpr int kAreaWidth = 84 * 50;
 void set_rotation(figure_state& state, double deg) {
   state.rot_deg = deg;
   std::tie(state.rot_cos, state.rot_sin) = cos_sin(deg);
-}
-
-page_box text_extent(int x, int y, int w, int h, int angle, const std::string& text) {
-  const auto [c, s] = cos_sin(angle);
-  const double along = printed_bytes(text) * w / 2.0;
-  // Along the text the page direction is (c, -s), up the cell (-s, -c): y grows down the page.
-  const fig_point corners[] = {{0.0, 0.0},
-                               {along * c, -along * s},
-                               {-h * s, -h * c},
-                               {along * c - h * s, -along * s - h * c}};
-  page_box box{1e300, 1e300, -1e300, -1e300};
-  for (const fig_point& p : corners) {
-    box.x_lo = std::min(box.x_lo, x + p.x);
-    box.x_hi = std::max(box.x_hi, x + p.x);
-    box.y_lo = std::min(box.y_lo, y + p.y);
-    box.y_hi = std::max(box.y_hi, y + p.y);
-  }
-  return box;
 }
 
 fig_point fig_xform(double x, double y, double x0, double y0, double c, double s, double k,
@@ -134,28 +64,29 @@ void page_figure::size_line(int lines, Operand form) {
   frame_ = page_box{0.0, 0.0, kAreaWidth, lines * 100.0};
 }
 
-std::optional<std::array<int, 4>> page_figure::clipped(int x1, int y1, int x2, int y2) const {
-  const std::array<int, 4> whole_segment{x1, y1, x2, y2};
-  if (!frame_) return whole_segment;
-  const page_box& f = *frame_;
+std::optional<std::array<int, 4>> page_figure::clipped(const std::array<int, 4>& p,
+                                                       const std::optional<page_box>& frame) {
+  if (!frame) return p;
+  const page_box& f = *frame;
+  const auto [x1, y1, x2, y2] = p;
   // Liang-Barsky: the part of the segment, as parameters t0..t1, that lies inside the frame.
   const double dx = x2 - x1;
   const double dy = y2 - y1;
-  const double p[] = {-dx, dx, -dy, dy};
+  const double pk[] = {-dx, dx, -dy, dy};
   const double q[] = {x1 - f.x_lo, f.x_hi - x1, y1 - f.y_lo, f.y_hi - y1};
   double t0 = 0.0;
   double t1 = 1.0;
   for (int k = 0; k < 4; ++k) {
-    if (p[k] == 0.0) {
+    if (pk[k] == 0.0) {
       if (q[k] < 0.0) return std::nullopt;
-    } else if (p[k] < 0.0) {
-      t0 = std::max(t0, q[k] / p[k]);
+    } else if (pk[k] < 0.0) {
+      t0 = std::max(t0, q[k] / pk[k]);
     } else {
-      t1 = std::min(t1, q[k] / p[k]);
+      t1 = std::min(t1, q[k] / pk[k]);
     }
   }
   if (t0 > t1) return std::nullopt;
-  if (t0 == 0.0 && t1 == 1.0) return whole_segment;
+  if (t0 == 0.0 && t1 == 1.0) return p;
   const auto at = [&](double t, int a, double d, double lo, double hi) {
     return static_cast<int>(std::clamp(std::round(a + t * d), std::ceil(lo), std::floor(hi)));
   };
@@ -163,80 +94,25 @@ std::optional<std::array<int, 4>> page_figure::clipped(int x1, int y1, int x2, i
                             at(t1, x1, dx, f.x_lo, f.x_hi), at(t1, y1, dy, f.y_lo, f.y_hi)};
 }
 
-constexpr double kSquare = 256.0;
-
-template <typename F>
-void page_figure::each_square(const page_box& box, F&& f) const {
-  const auto lo_x = static_cast<long long>(std::floor(box.x_lo / kSquare));
-  const auto hi_x = static_cast<long long>(std::floor(box.x_hi / kSquare));
-  const auto lo_y = static_cast<long long>(std::floor(box.y_lo / kSquare));
-  const auto hi_y = static_cast<long long>(std::floor(box.y_hi / kSquare));
-  for (long long i = lo_x; i <= hi_x; ++i) {
-    for (long long j = lo_y; j <= hi_y; ++j) f((i << 32) ^ (j & 0xffffffffLL));
-  }
+void page_figure::hold_stroke(char kind, const std::array<int, 4>& p, std::string tail) {
+  order_.push_back({'S', strokes_.size()});
+  strokes_.push_back({kind, p, std::move(tail), label_, anchor_, frame_});
 }
 
-bool page_figure::meets_cell(const page_box& box) const {
-  bool met = false;
-  each_square(box, [&](long long key) {
-    const auto it = grid_.find(key);
-    if (met || it == grid_.end()) return;
-    for (std::size_t k : it->second) met = met || overlap(box, cells_[k]);
-  });
-  return met;
-}
-
-fig_ipoint page_figure::clearing_offset(const page_box& box) const {
-  const auto fits = [&](double dx, double dy) {
-    const page_box b = shifted(box, dx, dy);
-    if (frame_ && !inside(b, *frame_)) return false;
-    return !meets_cell(b);
-  };
-  if (fits(0.0, 0.0)) return {0, 0};
-  // The nearest clear place has each edge at rest or against a frame side or an earlier cell.
-  std::vector<double> xs{0.0};
-  std::vector<double> ys{0.0};
-  const auto against = [&](const page_box& o, bool outside_of) {
-    xs.push_back(whole(outside_of ? o.x_lo - box.x_hi : o.x_lo - box.x_lo));
-    xs.push_back(whole(outside_of ? o.x_hi - box.x_lo : o.x_hi - box.x_hi));
-    ys.push_back(whole(outside_of ? o.y_lo - box.y_hi : o.y_lo - box.y_lo));
-    ys.push_back(whole(outside_of ? o.y_hi - box.y_lo : o.y_hi - box.y_hi));
-  };
-  if (frame_) against(*frame_, false);
-  // The cells near the text: a clear place farther than a few cells away is no label's place, and
-  // a crowd of hundreds (a figure at the end of its resolution) is left as placed.
-  const double reach = 4.0 * std::max({box.x_hi - box.x_lo, box.y_hi - box.y_lo, 60.0});
-  constexpr std::size_t kCrowd = 100;
-  std::vector<std::size_t> near;
-  each_square({box.x_lo - reach, box.y_lo - reach, box.x_hi + reach, box.y_hi + reach},
-              [&](long long key) {
-                const auto it = grid_.find(key);
-                if (it == grid_.end() || near.size() > 2 * kCrowd) return;
-                near.insert(near.end(), it->second.begin(), it->second.end());
-              });
-  std::sort(near.begin(), near.end());
-  near.erase(std::unique(near.begin(), near.end()), near.end());
-  if (near.size() > kCrowd) return {0, 0};
-  for (std::size_t k : near) against(cells_[k], true);
-  // Equal distances: a move across the page's lines (up first) before one along them.
-  const auto key = [](double dx, double dy) {
-    return std::tuple(dx * dx + dy * dy, std::fabs(dx), dy, dx);
-  };
-  std::optional<fig_point> best;
-  for (double dx : xs) {
-    for (double dy : ys) {
-      if (best && key(dx, dy) >= key(best->x, best->y)) continue;
-      if (fits(dx, dy)) best = fig_point{dx, dy};
-    }
+std::array<int, 4> page_figure::moved(const stroke& s, fig_ipoint move) const {
+  if (move == fig_ipoint{}) return s.p;
+  std::array<int, 4> p = s.p;
+  for (std::size_t e = 0; e < 4; e += 2) {
+    if (fig_ipoint{p[e], p[e + 1]} == s.anchor) continue;
+    p[e] += move.x;
+    p[e + 1] += move.y;
   }
-  if (!best) return {0, 0};
-  return {static_cast<int>(best->x), static_cast<int>(best->y)};
+  return clipped(p, s.frame).value_or(s.p);
 }
 
 void page_figure::line(int x1, int y1, int x2, int y2, int type, int pen) {
-  const auto seg = clipped(x1, y1, x2, y2);
-  if (!seg) return;
-  out_.printf("L %4d %4d %4d %4d %d %d\n", (*seg)[0], (*seg)[1], (*seg)[2], (*seg)[3], type, pen);
+  const auto seg = clipped({x1, y1, x2, y2}, frame_);
+  if (seg) hold_stroke('L', *seg, format(" %d %d", type, pen));
 }
 
 void page_figure::rect(int x1, int y1, int x2, int y2, int type, int pen) {
@@ -250,48 +126,114 @@ void page_figure::rect(int x1, int y1, int x2, int y2, int type, int pen) {
     y1 = cut(y1, f.y_lo, f.y_hi);
     y2 = cut(y2, f.y_lo, f.y_hi);
   }
-  out_.printf("Q %4d %4d %4d %4d %d %d\n", x1, y1, x2, y2, type, pen);
+  hold_stroke('Q', {x1, y1, x2, y2}, format(" %d %d", type, pen));
 }
 
 void page_figure::text(int x, int y, int w, int h, int angle, int pen, const std::string& text,
                        Operand angle_form) {
-  const std::string shown = without_negative_zero(text);
-  const page_box box = text_extent(x, y, w, h, angle, shown);
-  const fig_ipoint move = clearing_offset(box);
-  x += move.x;
-  y += move.y;
-  cells_.push_back(shifted(box, move.x, move.y));
-  each_square(cells_.back(), [&](long long key) { grid_[key].push_back(cells_.size() - 1); });
-  if (angle_form == Operand::padded) {
-    out_.printf("K %4d %4d %4d %4d %4d %d\n", x, y, w, h, angle, pen);
-  } else if (angle_form == Operand::wide) {
-    out_.printf("K %4d %4d %4d %4d %5d %d\n", x, y, w, h, angle, pen);
-  } else {
-    out_.printf("K %4d %4d %4d %4d %d %d\n", x, y, w, h, angle, pen);
-  }
-  out_.printf("%s\n", shown.c_str());
+  order_.push_back({'T', texts_.size()});
+  texts_.push_back({x, y, w, h, angle, pen, without_negative_zero(text), angle_form,
+                    label_ >= 0 ? label_ : groups_++, frame_});
 }
 
 void page_figure::arrow(int x1, int y1, int x2, int y2, int head_l, int head_b, int heads,
                         Operand head_form) {
-  const auto seg = clipped(x1, y1, x2, y2);
+  const auto seg = clipped({x1, y1, x2, y2}, frame_);
   if (!seg) return;
-  std::tie(x1, y1, x2, y2) = std::tuple((*seg)[0], (*seg)[1], (*seg)[2], (*seg)[3]);
-  if (head_form == Operand::padded) {
-    out_.printf("Y %4d %4d %4d %4d %4d %4d %d\n", x1, y1, x2, y2, head_l, head_b, heads);
-  } else {
-    out_.printf("Y %4d %4d %4d %4d %d %d %d\n", x1, y1, x2, y2, head_l, head_b, heads);
-  }
+  hold_stroke('Y', *seg,
+              head_form == Operand::padded ? format(" %4d %4d %d", head_l, head_b, heads)
+                                           : format(" %d %d %d", head_l, head_b, heads));
 }
 
 void page_figure::arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen) {
   const double r = std::hypot(x1 - xc, y1 - yc);
-  if (frame_ && !inside(page_box{xc - r, yc - r, xc + r, yc + r}, *frame_)) return;
-  out_.printf("P %4d %4d %4d %4d %4d %4d %d\n", x1, y1, xc, yc, x3, y3, pen);
+  if (frame_ && !inside_frame(page_box{xc - r, yc - r, xc + r, yc + r}, *frame_)) return;
+  order_.push_back({'R', raw_.size()});
+  raw_.push_back(format("P %4d %4d %4d %4d %4d %4d %d\n", x1, y1, xc, yc, x3, y3, pen));
 }
 
 void page_figure::comment(const std::string& text) {
-  out_.printf("#%s\n", text.c_str());
+  order_.push_back({'R', raw_.size()});
+  raw_.push_back("#" + text + "\n");
+}
+
+void page_figure::begin_label(fig_ipoint anchor) {
+  label_ = groups_++;
+  anchor_ = anchor;
+}
+
+void page_figure::end_label() {
+  label_ = -1;
+}
+
+void page_figure::close() {
+  // The offset of every label or lone text, set as its texts are placed in the order drawn.
+  std::vector<fig_ipoint> moves(static_cast<std::size_t>(groups_));
+  text_placement placement;
+  // The lines of each stroke in the placement (a rectangle's four sides).
+  std::vector<std::vector<std::size_t>> lines_of(strokes_.size());
+  const auto sides = [](const std::array<int, 4>& p, char kind) {
+    const auto [x1, y1, x2, y2] = p;
+    const double a = x1, b = y1, c = x2, d = y2;
+    if (kind != 'Q') return std::vector<fig_segment>{{a, b, c, d}};
+    return std::vector<fig_segment>{{a, b, c, b}, {c, b, c, d}, {c, d, a, d}, {a, d, a, b}};
+  };
+  for (std::size_t k = 0; k < strokes_.size(); ++k) {
+    for (const fig_segment& s : sides(strokes_[k].p, strokes_[k].kind))
+      lines_of[k].push_back(placement.add_line(s, strokes_[k].group));
+  }
+  std::vector<bool> placed(static_cast<std::size_t>(groups_), false);
+  for (std::size_t i = 0; i < texts_.size(); ++i) {
+    const int group = texts_[i].group;
+    if (placed[static_cast<std::size_t>(group)]) continue;
+    std::vector<const held_text*> members;
+    for (std::size_t j = i; j < texts_.size(); ++j) {
+      if (texts_[j].group == group) members.push_back(&texts_[j]);
+    }
+    std::vector<text_cell> cells;
+    for (const held_text* t : members)
+      cells.push_back(text_cell_of(t->x, t->y, t->w, t->h, t->angle, t->text));
+    const fig_ipoint move = placement.clearing_offset(cells, group, texts_[i].frame);
+    for (const held_text* t : members) {
+      placement.add(text_cell_of(t->x + move.x, t->y + move.y, t->w, t->h, t->angle, t->text));
+    }
+    moves[static_cast<std::size_t>(group)] = move;
+    placed[static_cast<std::size_t>(group)] = true;
+    if (move == fig_ipoint{}) continue;
+    for (std::size_t k = 0; k < strokes_.size(); ++k) {
+      if (strokes_[k].group != group) continue;
+      const std::vector<fig_segment> now = sides(moved(strokes_[k], move), strokes_[k].kind);
+      for (std::size_t e = 0; e < now.size(); ++e) placement.move_line(lines_of[k][e], now[e]);
+    }
+  }
+  for (const held& h : order_) {
+    if (h.kind == 'R') {
+      out_.write(raw_[h.index]);
+    } else if (h.kind == 'S') {
+      const stroke& s = strokes_[h.index];
+      const auto p = s.group >= 0 ? moved(s, moves[static_cast<std::size_t>(s.group)]) : s.p;
+      out_.printf("%c %4d %4d %4d %4d%s\n", s.kind, p[0], p[1], p[2], p[3], s.tail.c_str());
+    } else {
+      const held_text& t = texts_[h.index];
+      const fig_ipoint move = moves[static_cast<std::size_t>(t.group)];
+      const int x = t.x + move.x;
+      const int y = t.y + move.y;
+      if (t.form == Operand::padded) {
+        out_.printf("K %4d %4d %4d %4d %4d %d\n", x, y, t.w, t.h, t.angle, t.pen);
+      } else if (t.form == Operand::wide) {
+        out_.printf("K %4d %4d %4d %4d %5d %d\n", x, y, t.w, t.h, t.angle, t.pen);
+      } else {
+        out_.printf("K %4d %4d %4d %4d %d %d\n", x, y, t.w, t.h, t.angle, t.pen);
+      }
+      out_.printf("%s\n", t.text.c_str());
+    }
+  }
+  order_.clear();
+  strokes_.clear();
+  texts_.clear();
+  raw_.clear();
+  groups_ = 0;
+  out_.close();
 }
 
 int fig_title_box(page_figure& fig, const std::string& caption, int vertical) {

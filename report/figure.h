@@ -5,10 +5,11 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "common/textfile.h"
+#include "figure_units.h"
+#include "text_placement.h"
 
 // The usual character cell of a figure's texts (figure units).
 inline constexpr int kFigureText = 60;
@@ -42,16 +43,6 @@ struct figure_state {
 // cos(90°) is 6e-17, which would drop a point lying on an integer to the integer below.
 void set_rotation(figure_state& state, double deg);
 
-struct fig_point {
-  double x = 0.0;
-  double y = 0.0;
-};
-struct fig_ipoint {
-  int x = 0;
-  int y = 0;
-  bool operator==(const fig_ipoint&) const = default;
-};
-
 // Rotates (x, y) about (x0, y0) by the angle of cosine c and sine s, scales by k and moves the
 // result to (X0, Y0).
 fig_point fig_xform(double x, double y, double x0, double y0, double c, double s, double k,
@@ -75,26 +66,16 @@ fig_ipoint to_page(const figure_state& state, double x, double y);
 // joint drawings also "%5d".
 enum class Operand { padded, bare, wide };
 
-// A rectangle on the page, x and y growing as page coordinates do.
-struct page_box {
-  double x_lo = 0.0;
-  double y_lo = 0.0;
-  double x_hi = 0.0;
-  double y_hi = 0.0;
-};
-
-// Where a text cell lies on the page: along the text its printed bytes times half the cell width
-// (the superscript and subscript marks print nothing), across it the cell height; a slanted text
-// by the box around it.
-page_box text_extent(int x, int y, int w, int h, int angle, const std::string& text);
-
 // An open figure file and the state its figure is drawn with.
 //
 // Every figure a program draws keeps to one rule, whatever its Part places: nothing leaves the
 // figure's frame (lines and arrows are clipped at it, an arc that would leave it is not drawn, a
-// text is moved inside) and no text cell overprints another. A text placed over an earlier one is
-// moved by the least offset that clears every earlier text and keeps it inside; a text that
-// collides with nothing stays where it was placed.
+// text is moved inside), no text cell overprints another or reads as one with it (on a shared
+// reading line at least half a character lies between two texts), and no drawn line runs through
+// the middle band of a text. A text that breaks the rule is moved by the least offset that clears
+// every earlier text and every line of the figure, drawn before it or after it; a text that
+// collides with nothing stays where it was placed. So the commands are held until `close`, which
+// places the texts in the order drawn and writes the file.
 class page_figure {
  public:
   // Creates `name` (a file that cannot be created ends the run).
@@ -106,7 +87,8 @@ class page_figure {
   void size_line(int lines, Operand form);
   // The frame that nothing drawn after it leaves.
   void set_frame(const page_box& frame) { frame_ = frame; }
-  void close() { out_.close(); }
+  // Places the texts and writes every command held.
+  void close();
 
   // L: straight line.
   void line(int x1, int y1, int x2, int y2, int type, int pen);
@@ -123,24 +105,56 @@ class page_figure {
   // #: comment line.
   void comment(const std::string& text);
 
-  // The least page offset (whole units) that moves `box` inside the frame and clear of every text
-  // written so far; (0, 0) when it is already.
-  fig_ipoint clearing_offset(const page_box& box) const;
+  // The texts and lines drawn from `begin_label` to `end_label` are one label: its texts move
+  // together and take their underline and leader along (a line's end at `anchor` stays), and its
+  // own lines never count as running through its texts.
+  void begin_label(fig_ipoint anchor);
+  void end_label();
 
   figure_state state;
 
  private:
+  struct stroke {
+    char kind = 'L';
+    std::array<int, 4> p{};
+    std::string tail;  // the operands after the end points, as written
+    int group = -1;
+    fig_ipoint anchor{};
+    std::optional<page_box> frame;
+  };
+  struct held_text {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    int angle = 0;
+    int pen = 0;
+    std::string text;
+    Operand form = Operand::padded;
+    int group = -1;
+    std::optional<page_box> frame;
+  };
+  struct held {
+    char kind;  // 'S' stroke, 'T' text, 'R' a line written as it stands
+    std::size_t index;
+  };
+
   // The segment clipped at the frame; nothing when it lies wholly outside.
-  std::optional<std::array<int, 4>> clipped(int x1, int y1, int x2, int y2) const;
+  static std::optional<std::array<int, 4>> clipped(const std::array<int, 4>& p,
+                                                   const std::optional<page_box>& frame);
+  void hold_stroke(char kind, const std::array<int, 4>& p, std::string tail);
+  // The stroke as drawn once its label has moved by `move`, clipped at the frame.
+  std::array<int, 4> moved(const stroke& s, fig_ipoint move) const;
 
   TextWriter out_;
   std::optional<page_box> frame_;
-  std::vector<page_box> cells_;
-  // The cells by squares of the page, so that a text meets only its neighbours.
-  std::unordered_map<long long, std::vector<std::size_t>> grid_;
-  template <typename F>
-  void each_square(const page_box& box, F&& f) const;
-  bool meets_cell(const page_box& box) const;
+  std::vector<held> order_;
+  std::vector<stroke> strokes_;
+  std::vector<held_text> texts_;
+  std::vector<std::string> raw_;
+  int groups_ = 0;
+  int label_ = -1;
+  fig_ipoint anchor_{};
 };
 
 // The pile report's arrows: heads 50 × 30, and a double arrow (`heads` 2) over a span of 100 units

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -62,6 +63,73 @@ Box text_box(int x, int y, int w, int h, int angle, const std::string& text) {
   const double ys[] = {0.0, -len * s, -h * c, -len * s - h * c};
   return {x + *std::min_element(xs, xs + 4), y + *std::min_element(ys, ys + 4),
           x + *std::max_element(xs, xs + 4), y + *std::max_element(ys, ys + 4)};
+}
+
+// The printed part of a text: its box without the blanks at either end (they print nothing).
+struct Ink {
+  bool any = false;
+  Box box{};
+  int axis = 2;  // reading along x (0), along y (1), slanted (2)
+};
+
+Ink ink_of(int x, int y, int w, int h, int angle, const std::string& text) {
+  std::size_t lead = 0;
+  while (lead < text.size() && text[lead] == ' ') ++lead;
+  std::size_t end = text.size();
+  while (end > lead && text[end - 1] == ' ') --end;
+  Ink ink;
+  ink.any = end > lead;
+  ink.axis = angle % 180 == 0 ? 0 : angle % 90 == 0 ? 1 : 2;
+  const double a = angle * std::numbers::pi / 180.0;
+  const double along = printed_bytes(text.substr(0, lead)) * w / 2.0;
+  ink.box = text_box(static_cast<int>(std::lround(x + along * std::cos(a))),
+                     static_cast<int>(std::lround(y - along * std::sin(a))), w, h, angle,
+                     text.substr(lead, end - lead));
+  return ink;
+}
+
+// Two texts read as one: on a shared reading line (their printed parts side by side across it) with
+// less than half a character (half the cell width) between them.
+bool read_as_one(const Ink& a, int wa, const Ink& b, int wb) {
+  if (!a.any || !b.any || a.axis != b.axis || a.axis == 2) return false;
+  const double half = std::max(wa, wb) / 2.0;
+  const bool along_x = a.axis == 0;
+  const double across = along_x
+                            ? std::min(a.box.y_hi, b.box.y_hi) - std::max(a.box.y_lo, b.box.y_lo)
+                            : std::min(a.box.x_hi, b.box.x_hi) - std::max(a.box.x_lo, b.box.x_lo);
+  const double gap = along_x ? std::max(a.box.x_lo, b.box.x_lo) - std::min(a.box.x_hi, b.box.x_hi)
+                             : std::max(a.box.y_lo, b.box.y_lo) - std::min(a.box.y_hi, b.box.y_hi);
+  return across > 1e-6 && gap < half - 1e-6;
+}
+
+// The middle band of a text's printed part: an eighth of the cell height off either edge across it.
+Box band_of(const Ink& ink, int h) {
+  Box b = ink.box;
+  const double e = h / 8.0;
+  if (ink.axis != 1) b = {b.x_lo, b.y_lo + e, b.x_hi, b.y_hi - e};
+  if (ink.axis != 0) b = {b.x_lo + e, b.y_lo, b.x_hi - e, b.y_hi};
+  return b;
+}
+
+// A segment through the inside of a box, by separating axes: the box's two and the segment's
+// normal.
+bool strikes(const std::array<double, 4>& s, const Box& b) {
+  constexpr double kHair = 1e-6;
+  if (std::max(s[0], s[2]) <= b.x_lo + kHair || std::min(s[0], s[2]) >= b.x_hi - kHair ||
+      std::max(s[1], s[3]) <= b.y_lo + kHair || std::min(s[1], s[3]) >= b.y_hi - kHair)
+    return false;
+  const double nx = s[3] - s[1];
+  const double ny = s[0] - s[2];
+  const double c = nx * s[0] + ny * s[1];
+  double lo = 1e300;
+  double hi = -1e300;
+  for (double x : {b.x_lo, b.x_hi}) {
+    for (double y : {b.y_lo, b.y_hi}) {
+      lo = std::min(lo, nx * x + ny * y - c);
+      hi = std::max(hi, nx * x + ny * y - c);
+    }
+  }
+  return lo < -kHair && hi > kHair;
 }
 
 struct Command {
@@ -133,6 +201,13 @@ FigureCounts check_figures() {
     const std::vector<Command> cmds = commands_of(lines);
     const Box frame = frame_of(cmds, height);
     std::vector<std::pair<Box, std::string>> cells;
+    struct Printed {
+      Ink ink;
+      int w, h;
+      std::string where, text;
+    };
+    std::vector<Printed> printed;
+    std::vector<std::array<double, 4>> segments;
     for (const Command& c : cmds) {
       const std::size_t operands = c.kind == 'K' ? 5 : c.kind == 'P' ? 6 : 4;
       std::string where = name + ": " + c.kind;
@@ -149,18 +224,45 @@ FigureCounts check_figures() {
           EXPECT_FALSE(overlap(b, other))
               << where << " \"" << c.text << "\" over \"" << text << "\"";
         cells.emplace_back(b, c.text);
+        const Printed p{ink_of(c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.text), c.v[2], c.v[3],
+                        where, c.text};
+        for (const Printed& o : printed) {
+          if (read_as_one(p.ink, p.w, o.ink, o.w)) {
+            ++counts.run_together;
+            ADD_FAILURE() << where << " \"" << c.text << "\" reads as one with \"" << o.text
+                          << "\"";
+          }
+        }
+        printed.push_back(p);
       } else if (c.kind == 'L' || c.kind == 'Q' || c.kind == 'Y') {
         ++counts.strokes;
-        const Box b{static_cast<double>(std::min(c.v[0], c.v[2])),
-                    static_cast<double>(std::min(c.v[1], c.v[3])),
-                    static_cast<double>(std::max(c.v[0], c.v[2])),
-                    static_cast<double>(std::max(c.v[1], c.v[3]))};
+        const double x1 = c.v[0], y1 = c.v[1], x2 = c.v[2], y2 = c.v[3];
+        const Box b{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
         EXPECT_TRUE(inside(b, frame)) << where << " leaves the frame";
+        if (c.kind == 'Q') {
+          for (const auto& e : {std::array{x1, y1, x2, y1}, std::array{x2, y1, x2, y2},
+                                std::array{x2, y2, x1, y2}, std::array{x1, y2, x1, y1}})
+            segments.push_back(e);
+        } else {
+          segments.push_back({x1, y1, x2, y2});
+        }
       } else if (c.kind == 'P') {
         ++counts.strokes;
         const double r = std::hypot(c.v[0] - c.v[2], c.v[1] - c.v[3]);
         EXPECT_TRUE(inside({c.v[2] - r, c.v[3] - r, c.v[2] + r, c.v[3] + r}, frame))
             << where << " leaves the frame";
+      }
+    }
+    // A line through a text, drawn before it or after it.
+    for (const Printed& p : printed) {
+      if (!p.ink.any) continue;
+      const Box band = band_of(p.ink, p.h);
+      for (const auto& s : segments) {
+        if (!strikes(s, band)) continue;
+        ++counts.struck;
+        ADD_FAILURE() << p.where << " \"" << p.text << "\" struck through by a line from (" << s[0]
+                      << ", " << s[1] << ") to (" << s[2] << ", " << s[3] << ")";
+        break;
       }
     }
   }

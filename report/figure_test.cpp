@@ -137,13 +137,14 @@ TEST(PageFigure, LinesAreClippedAtTheFrame) {
             "Y 4000  900 4000 1000 30 20 1\n");
 }
 
-// A text cell over an earlier one moves by the least offset that clears every earlier cell, a
-// text past the frame moves inside, and a text that meets nothing stays.
+// A text cell over an earlier one moves by the least offset that clears every earlier cell (30 to
+// the right would leave it on the line of "12" with no gap: it would read "123"), a text past the
+// frame moves inside, and a text that meets nothing stays.
 TEST(PageFigure, TextsKeepClearOfEachOtherAndInsideTheFrame) {
   const std::string text = drawn(figure_state{}, [](page_figure& f) {
     f.size_line(10, Operand::bare);
     f.text(100, 500, 60, 60, 0, 2, "12");
-    f.text(130, 520, 60, 60, 0, 2, "3");    // over it by 30 × 40: 30 right clears it
+    f.text(130, 520, 60, 60, 0, 2, "3");    // over it by 30 × 40: 40 down clears its line
     f.text(100, 500, 60, 60, 0, 2, "12");   // on it: a cell up, down or aside; up first
     f.text(4150, 500, 60, 60, 0, 2, "45");  // 60 wide from 4150: 10 past the right side
     f.text(100, 800, 60, 60, 0, 2, "6");
@@ -153,7 +154,7 @@ TEST(PageFigure, TextsKeepClearOfEachOtherAndInsideTheFrame) {
   EXPECT_EQ(text,
             "46 10\n"
             "K  100  500   60   60    0 2\n12\n"
-            "K  160  520   60   60    0 2\n3\n"
+            "K  130  560   60   60    0 2\n3\n"
             "K  100  440   60   60    0 2\n12\n"
             "K 4140  500   60   60    0 2\n45\n"
             "K  100  800   60   60    0 2\n6\n"
@@ -180,3 +181,49 @@ TEST(FigTitleBox, HorizontalAndVerticalCaption) {
 }
 
 }  // namespace
+
+// A line through a text's middle band (the cell less an eighth of its height above and below),
+// drawn before or after it, moves the text by the least offset that clears it; a line along its
+// underline or through its blanks leaves it where it was placed.
+TEST(PageFigure, TextsMoveOffTheLinesThroughThem) {
+  const std::string text = drawn(figure_state{}, [](page_figure& f) {
+    f.size_line(10, Operand::bare);
+    f.text(100, 500, 60, 60, 0, 2, "10");  // band 447.5..492.5
+    f.line(0, 480, 1000, 480, 0, 2);       // 13 up puts the band's foot on it
+    f.text(400, 700, 60, 60, 0, 2, "20");
+    f.line(0, 700, 1000, 700, 0, 2);  // its underline
+    f.line(2030, 100, 2030, 900, 0, 2);
+    f.text(2000, 800, 60, 60, 0, 2, "30");  // 30 left or right clears the axis: left first
+    f.line(3030, 100, 3030, 900, 0, 2);
+    f.text(3000, 800, 60, 60, 0, 2, " 4");  // the axis through its leading blank
+  });
+  EXPECT_EQ(text,
+            "46 10\n"
+            "K  100  487   60   60    0 2\n10\n"
+            "L    0  480 1000  480 0 2\n"
+            "K  400  700   60   60    0 2\n20\n"
+            "L    0  700 1000  700 0 2\n"
+            "L 2030  100 2030  900 0 2\n"
+            "K 1970  800   60   60    0 2\n30\n"
+            "L 3030  100 3030  900 0 2\n"
+            "K 3000  800   60   60    0 2\n 4\n");
+}
+
+// A label moves as one with its underline; the end of its leader at the anchor stays.
+TEST(PageFigure, ALabelMovesWithItsOwnLines) {
+  const std::string text = drawn(figure_state{}, [](page_figure& f) {
+    f.size_line(10, Operand::bare);
+    f.line(0, 470, 1000, 470, 0, 2);
+    f.begin_label({100, 600});
+    f.text(300, 485, 60, 60, 0, 2, "v");  // band 432.5..477.5: 8 up clears the line
+    f.line(300, 500, 400, 500, 0, 2);
+    f.line(100, 600, 300, 500, 0, 2);
+    f.end_label();
+  });
+  EXPECT_EQ(text,
+            "46 10\n"
+            "L    0  470 1000  470 0 2\n"
+            "K  300  477   60   60    0 2\nv\n"
+            "L  300  492  400  492 0 2\n"
+            "L  100  600  300  492 0 2\n");
+}

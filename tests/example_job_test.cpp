@@ -47,7 +47,8 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   EXPECT_EQ(counts.pages, 4 + 2 + 5 + 2 * 5 + 13 + 1 + 2 + 1);
   EXPECT_GT(counts.placements, 20);
   EXPECT_GT(counts.fields, 100);
-  // Every figure the programs drew keeps inside its frame, no text over another.
+  // Every figure the programs drew keeps inside its frame, no text over another or read as one with
+  // another, none struck through by a line.
   const FigureCounts figures = check_figures();
   EXPECT_GT(figures.figures, 20);
   EXPECT_GT(figures.texts, 500);

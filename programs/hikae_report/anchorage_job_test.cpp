@@ -120,13 +120,12 @@ TEST(AnchorageJob, OneCase) {
   check_figures();
 }
 
-// The design point of the lateral-constant chart stands where the log-log mapping puts N = 10 and
-// k = 2.0: X = 500 + 1250, Y = 2700 - 1250 (log 2 + 1).
+// The design point of the lateral-constant chart (the end of its level line) stands where the
+// log-log mapping puts N = 10 and k = 2.0: X = 500 + 1250, Y = 2700 - 1250 (log 2 + 1).
 TEST(AnchorageJob, ChartPointOfTheJob) {
   TempJobDir dir;
   ASSERT_EQ(run_job_case({"Chang", "0", "0.0", {"CHANG.SIK"}, {}}).exit_code, 0);
-  EXPECT_NE(read_job_file("KHKSKC.PZK").find("K 1750 1073   60   60    0 2\n(10.0,2.00)\n"),
-            std::string::npos);
+  EXPECT_NE(read_job_file("KHKSKC.PZK").find("L  500 1073 1750 1073 0 3\n"), std::string::npos);
 }
 
 }  // namespace

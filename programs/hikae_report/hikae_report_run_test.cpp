@@ -187,8 +187,7 @@ TEST(HikaeReportRun, StructureTypeTwoWritesTheHeadsAndLeavesTheChapterCounter) {
        {"$0                  FHKE.PZK", "$0  KHKSKC.PFM      KHKSKC.PZK",
         "$1  CYAN1.PFM       CYAN1.PZK", "$0  CYANMO1.PFM", "$0  CYANLEN.PFM", "$0  CYANY01.PFM"})
     EXPECT_TRUE(has_line(anchorage, line)) << line;
-  EXPECT_NE(read_job_file("KHKSKC.PZK").find("K 1750 1073   60   60    0 2\n(10.0,2.00)\n"),
-            std::string::npos);
+  EXPECT_NE(read_job_file("KHKSKC.PZK").find("L  500 1073 1750 1073 0 3\n"), std::string::npos);
   EXPECT_TRUE(read_job_file("FHKE.PZK").starts_with("FHKE.PZK    腐食後控え矢板の断面表\n"));
 }
 

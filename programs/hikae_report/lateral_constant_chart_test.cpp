@@ -30,7 +30,8 @@ TEST(LateralConstantChart, ChangDesignPointWhereTheMappingPutsIt) {
   const std::string text = chart(LateralChart::chang, 10, 2.0);
   EXPECT_TRUE(text.starts_with("KHKSKC.PZK  横抵抗定数表\n46 29\n"));
   // X = 500 + 1250 = 1750, Y = 2700 - 1250 (log 2 + 1) = 1073.7.
-  EXPECT_TRUE(has_line_in_text(text, "K 1750 1073   60   60    0 2\n(10.0,2.00)"));
+  // The point lies where grid lines cross: its label goes to the nearest place no line crosses.
+  EXPECT_TRUE(has_line_in_text(text, "K 1796 1347   60   60    0 2\n(10.0,2.00)"));
   EXPECT_TRUE(has_line_in_text(text, "L 1750 2700 1750 1073 0 3"));
   EXPECT_TRUE(has_line_in_text(text, "L  500 1073 1750 1073 0 3"));
   // k = 0.2 N lies on the reference line from (1, 0.2) to (50, 10), within truncation.

@@ -1,5 +1,6 @@
 #include "condition_figure.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -36,13 +37,17 @@ void level_line(page_figure& fig, int x_from, int y, double level) {
            Operand::bare);
 }
 
-void depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint bottom, double depth, double b) {
-  fig.line(top.x - 400, top.y, top.x - 20, top.y, 0, 1);
-  fig.line(bottom.x - 400, bottom.y, bottom.x - 20, bottom.y, 0, 1);
-  fig_pile_arrow(fig, top.x - 380, top.y, bottom.x - 380, bottom.y, 2);
-  upright_text(fig, bottom.x - 400, top.y, bottom.y, depth);
-  fig.text(bottom.x - 250, bottom.y, kFigureText, kFigureText, 0, 2, format("%1.3f", b),
-           Operand::bare);
+// The length of the piles that reach `depth` below the head at T (level `top`), as a vertical
+// dimension `out` steps of 150 left of the one at X_T − 380 (the deepest), from the head line down
+// to the line at their tip, which runs on to the first of them at `pile_x`; the tip's level on it.
+void depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint tip, int pile_x, double depth,
+                     double level, int out) {
+  const int x = top.x - 380 - 150 * out;
+  fig.line(x - 20, top.y, top.x - 20, top.y, 0, 1);
+  fig.line(x - 20, tip.y, std::max(top.x, pile_x) - 20, tip.y, 0, 1);
+  fig_pile_arrow(fig, x, top.y, x, tip.y, 2);
+  upright_text(fig, x - 20, top.y, tip.y, depth);
+  fig.text(x + 130, tip.y, kFigureText, kFigureText, 0, 2, format("%1.3f", level), Operand::bare);
 }
 
 // The soil levels of the collapse angles, the level S and the collapse line with its angles.
@@ -87,13 +92,42 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
   }
 }
 
+// How far pile i reaches below the head: its own depth, or the figure's where it has none.
+double pile_depth(const KuihanReport& state, std::size_t i) {
+  const double d = i < state.pile_depths.size() ? state.pile_depths[i] : 0.0;
+  return d > 0.0 ? d : state.figure_depth();
+}
+
+// One length dimension for each depth the piles reach, the deepest at the Part's place, the
+// others further out; piles of one length share theirs.
+void depth_dimensions(page_figure& fig, const KuihanReport& state, const SikEccentricity& e,
+                      const LayoutTransform& t, double top) {
+  const double xo = origin_x(*state.superstructure);
+  std::vector<std::pair<double, double>> depths;  // depth, x of its first pile
+  for (std::size_t i = 0; i < e.positions.size(); ++i) {
+    const double d = pile_depth(state, i);
+    const bool known = std::any_of(depths.begin(), depths.end(),
+                                   [&](const auto& p) { return std::fabs(p.first - d) < 5e-4; });
+    if (!known) depths.emplace_back(d, xo + e.positions[i]);
+  }
+  if (depths.empty()) depths.emplace_back(state.figure_depth(), t.x_min);
+  std::stable_sort(depths.begin(), depths.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  const fig_ipoint head = fig_int(t.map(t.x_min, top));
+  for (std::size_t j = 0; j < depths.size(); ++j) {
+    const auto [d, x] = depths[j];
+    depth_dimension(fig, head, fig_int(t.map(t.x_min, top - d)), fig_int(t.map(x, 0.0)).x, d,
+                    top - d, static_cast<int>(j));
+  }
+}
+
 void piles(page_figure& fig, const KuihanReport& state, const SikEccentricity& e, int c,
-           const LayoutTransform& t, double top, double bottom) {
+           const LayoutTransform& t, double top) {
   const double xo = origin_x(*state.superstructure);
   for (std::size_t i = 0; i < e.positions.size(); ++i) {
     const double x = xo + e.positions[i];
     const fig_ipoint head = fig_int(t.map(x, top));
-    const fig_ipoint tip = fig_int(t.map(x, bottom));
+    const fig_ipoint tip = fig_int(t.map(x, top - pile_depth(state, i)));
     fig.line(head.x, head.y - 25, tip.x, tip.y, 0, 2);
     fig.text(head.x - 60, head.y - 25, kFigureText, kFigureText, 0, 2,
              format("P%d", static_cast<int>(i) + 1), Operand::bare);
@@ -193,7 +227,7 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
   const gaibu& g = state.header;
   const SikCollapse& collapse = state.collapse[static_cast<std::size_t>(c)];
   const double top = g.reference_level;
-  const double bottom = top - state.figure_depth;
+  const double bottom = top - state.figure_depth();
   auto t = allocate_cleared<LayoutTransform>(kPrintConditionText);
   *t = fitted_transform(*state.superstructure, bottom, 2500.0, 3500.0, 2250.0, 2750.0);
 
@@ -210,9 +244,9 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
 
   const fig_ipoint head = fig_int(t->map(t->x_min, top));
   const fig_ipoint foot = fig_int(t->map(t->x_min, bottom));
-  depth_dimension(fig, head, foot, state.figure_depth, bottom);
+  depth_dimensions(fig, state, e, *t, top);
   if (!collapse.points.empty()) collapse_line(fig, collapse, *t, g.offset);
-  piles(fig, state, e, c, *t, top, bottom);
+  piles(fig, state, e, c, *t, top);
   dimension_chain(fig, state, e, *t, head.y, foot.y);
   fig.close();
 }

@@ -44,7 +44,7 @@ KuihanReport two_pile_state(int cases) {
   collapse.points = {{1.0, -8.0}, {3.0, -6.0}, {9.0, 0.0}};
   collapse.protrusion_rule = 2;
   s.collapse.assign(static_cast<std::size_t>(cases), collapse);
-  s.figure_depth = 20.0;
+  s.pile_depths = {20.0, 20.0};
   return s;
 }
 
@@ -74,6 +74,37 @@ TEST(ConditionFigure, PilesLevelsAndCaption) {
   EXPECT_TRUE(has_line(lines, format("仮想海底面            %+6.2f", -8.0)));
   // The segment from S upward crosses the 60° row.
   EXPECT_TRUE(has_line(lines, "ζ=60.0°"));
+}
+
+// Piles of 20 m and 15 m below the head at 0: each pile line ends at its own tip, and each length
+// has its dimension (the deepest at X_T − 380, the shorter 150 further out) with its tip level.
+TEST(ConditionFigure, EachPileToItsOwnTip) {
+  TempJobDir dir;
+  KuihanReport s = two_pile_state(1);
+  s.pile_depths = {20.0, 15.0};
+  SikEccentricity e;
+  e.positions = {2.0, 6.0};
+  write_condition_figure(s, e, 0);
+  const std::vector<std::string> lines = lines_of(read_job_file("KU_ZIT00.PZK"));
+  const double k = std::min(2500.0 / 10.0, 3500.0 / 22.0);
+  const auto map_x = [&](double x) { return static_cast<int>((x - 5.0) * k + 2250.0); };
+  const auto map_y = [&](double y) { return static_cast<int>((-9.0 - y) * k + 2750.0); };
+  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 0 2", map_x(2.0), map_y(0.0) - 25,
+                                     map_x(2.0), map_y(-20.0))));
+  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 0 2", map_x(6.0), map_y(0.0) - 25,
+                                     map_x(6.0), map_y(-15.0))));
+  const int x_t = map_x(0.0);
+  for (const auto& [out, depth] : {std::pair{0, 20.0}, std::pair{1, 15.0}}) {
+    const int x = x_t - 380 - 150 * out;
+    EXPECT_TRUE(
+        has_line(lines, format("Y %4d %4d %4d %4d   50   30 2", x, map_y(0.0), x, map_y(-depth))))
+        << depth;
+    EXPECT_TRUE(has_line(lines, format("%1.3f", depth))) << depth;
+    EXPECT_TRUE(has_line(lines, format("%1.3f", -depth))) << depth;
+  }
+  // The 15 m tip's line runs from its dimension to the pile.
+  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 0 1", x_t - 550, map_y(-15.0),
+                                     map_x(6.0) - 20, map_y(-15.0))));
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST(FootingGkt, DrawingAsListed) {
       "d'/2\n"
       "K 1900 2100   80   80     0 2\n"
       "D\n"
-      "K 2400 2100   80   80     0 2\n"
+      "K 2390 2100   80   80     0 2\n"  // 10 left of the extension line at 2550
       "d'/2\n"
       "L 2950  750 3350  750 0 2\n"
       "L 2750 1050 3350 1050 0 2\n"

@@ -116,6 +116,12 @@ std::string case_title(int c, const char* title) {
   return format("[%s]%s", kCaseLabels[c], title);
 }
 
+// Pile i reaches at least `depth` below its head.
+void raise(std::vector<double>& depths, int i, double depth) {
+  double& d = depths[static_cast<std::size_t>(i)];
+  d = std::max(d, depth);
+}
+
 // The embedment records and blocks of every pile, then the section-change records (read also
 // when their blocks are not written).
 void embedment_records(TextReader& in, TextWriter& out, KuihanReport& state, bool raise_depth) {
@@ -123,7 +129,7 @@ void embedment_records(TextReader& in, TextWriter& out, KuihanReport& state, boo
     auto e = allocate_record<SikEmbedment>(kEmbedmentText);
     read_embedment(in, *e);
     write_embedment_block(out, state, *e, i);
-    if (raise_depth) state.figure_depth = std::max(state.figure_depth, e->closing[5]);
+    if (raise_depth) raise(state.pile_depths, i, e->closing[5]);
   }
   for (int i = 0; i < state.counts.piles; ++i) {
     auto joint = allocate_record<SikEmbedment>(kJointText);
@@ -171,14 +177,14 @@ void displacement_method_files(TextReader& in, KuihanReport& state, int c) {
     write_moment_pages(out, *table, state.pile_specs, c, i);
     write_moment_figure(out, *table, state.pile_specs, c, i);
     if (method == 1 && !table->rows.empty()) {
-      state.figure_depth = std::max(state.figure_depth, table->rows.back()[0]);
+      raise(state.pile_depths, i, table->rows.back()[0]);
     }
   }
   out.close();
 
   open_page_file(out, state, case_file(c, 11),
                  case_title(c, method == 1 ? "根入れ長の算出(参考値)" : "根入れ長の算出"));
-  if (method == 3) state.figure_depth = 0.0;
+  if (method == 3) std::fill(state.pile_depths.begin(), state.pile_depths.end(), 0.0);
   embedment_records(in, out, state, method == 3);
   out.close();
 }
@@ -207,7 +213,7 @@ void design_standard_files(TextReader& in, KuihanReport& state, int c) {
 }
 
 void case_files(TextReader& in, KuihanReport& state, int c) {
-  state.figure_depth = 0.0;
+  state.pile_depths.assign(static_cast<std::size_t>(state.counts.piles), 0.0);
   auto e = allocate_record<SikEccentricity>(kEccentricityText);
   read_eccentricity(in, state.counts.piles, *e);
   if (state.eccentricity_pages()) write_eccentricity_file(state, *e, c);

@@ -2,6 +2,7 @@
 // kept from their reading to the end of the run.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -26,7 +27,15 @@ struct KuihanReport {
   std::vector<SikCollapse> collapse;  // per case
   SikPileConstants pile_specs;
   std::unique_ptr<SikSuperstructure> superstructure;  // kept until the last case is written
-  double figure_depth = 0.0;
+  // How far each pile reaches below the pile head in the case being written (its length), from
+  // the record that its method takes it from; the condition figure draws each pile so far.
+  std::vector<double> pile_depths;
+  // The deepest of them: the depth the condition figure is drawn to.
+  double figure_depth() const {
+    double d = 0.0;
+    for (double p : pile_depths) d = std::max(d, p);
+    return d;
+  }
 
   int corrosion_sets() const { return header.corrosion_mark; }
   // Young's modulus in kN/mm², as KUIHAN.CAL gives it: mantissa · 10^exponent.

@@ -53,6 +53,15 @@ void line(page_figure& fig, const fig_point& a, const fig_point& b, int type = 0
 }
 
 // Scale and centre. A zero extent (the outline on one vertical or one level) gives no scale.
+// The level the sheet pile reaches: its toe where the input gives the embedment depth (record 76,
+// a level like the computed one), else the lower limit of the earth pressure. The computed toe is
+// a result of the calculation, which this figure does not read.
+double sheet_pile_toe(const CalFile& cal) {
+  const double given = cal.r(76).real(5);
+  if (cal.r(76).integer(4) == 1 && given < cal.r(4).real(2)) return given;
+  return cal.r(5).real(4);
+}
+
 void fig_fit_scale(Sjoken& s) {
   const CalFile& cal = s.cal;
   if (s.points.size() < 2) {
@@ -72,7 +81,8 @@ void fig_fit_scale(Sjoken& s) {
   for (const auto* layers : {&cal.land_layers, &cal.sea_layers}) {
     for (const CalSoilLayer& l : *layers) level(l.layer.real(1));
   }
-  for (double l : {cal.r(5).real(4), cal.r(6).real(4), cal.r(6).real(2), cal.r(4).real(1)})
+  for (double l : {cal.r(5).real(4), cal.r(6).real(4), cal.r(6).real(2), cal.r(4).real(1),
+                   sheet_pile_toe(cal)})
     level(l);
   if (!(x_max - x_min > 0.0) || !(top - bottom > 0.0)) {
     fatal("(ERROR)-CAL_FILE.DAT の上部工に幅か高さがなく, 設計条件図の縮尺が求まりません.");
@@ -315,7 +325,7 @@ int draw_sjoken(const CalFile& cal) {
   fig.state.frame_y2 = 5900;
   fig.state.caption_y = 300;
   fig_title_box(fig, "（設計条件図）", 0);
-  line(fig, s.at(s.wall_x, cal.r(4).real(2)), s.at(s.wall_x, cal.r(5).real(4)));
+  line(fig, s.at(s.wall_x, cal.r(4).real(2)), s.at(s.wall_x, sheet_pile_toe(cal)));
   fig_ground(fig, s);
   fig_seabed(fig, s);
   fig_soil(fig, s, cal.land_layers, true);

@@ -36,6 +36,7 @@ CalFile design(double shift = 0.0) {
   cal.once[10] = rec({5.0, 0, 0, 0, 0});
   cal.once[17] = rec({1, 1, 1, 0, 1, 10.0});
   cal.once[31] = rec({4, 0});
+  cal.once[76] = rec({0, 1, 0.0, 0, 0.0, 1, 30.0, 30.0});
   cal.pipe_piles = {rec({12.0, 20.0, 800, 12, 0, 12, 0.0}), rec({4.0, 20.0, 800, 12, 0, 12, 10.0})};
   cal.points = {rec({1, shift, 3.0}), rec({2, shift + 20.0, 3.0}), rec({3, shift + 20.0, 1.0}),
                 rec({4, shift, 1.0})};
@@ -70,6 +71,10 @@ TEST(Sjoken, ScaleCentreAndSheetPile) {
                 v[1] <= 5900 && v[3] <= 5900)
         << l;
   }
+  // The embedment depth given as the level -14.5: the sheet pile ends there.
+  CalFile given = design();
+  given.once[76] = rec({0, 1, 0.0, 1, -14.5, 1, 30.0, 30.0});
+  EXPECT_TRUE(has_line(drawn_lines(given), format("L 1950 %4d 1950 %4d 0 2", y(2.0), y(-14.5))));
   // The labels: γ' is γt - 10; a cohesive layer gives its cohesion line.
   EXPECT_TRUE(has_line(lines, "γ =  18.000,γ'=  10.000"));
   EXPECT_TRUE(has_line(lines, "ｃ =   1.500・Ｚ+  20.000"));

@@ -1,0 +1,404 @@
+#include "text_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <tuple>
+
+#include "common/readers.h"
+
+namespace {
+
+constexpr double kEdge = 1e-6;
+
+// Bytes a text prints: a double-byte character two, a superscript or subscript mark none.
+int printed_bytes(const std::string& text) {
+  int n = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (i + 1 < text.size() && is_sjis_pair(c, static_cast<unsigned char>(text[i + 1]))) {
+      n += 2;
+      ++i;
+    } else if (c == '\\' && i + 1 < text.size() && (text[i + 1] == 'U' || text[i + 1] == 'D')) {
+      ++i;
+    } else {
+      ++n;
+    }
+  }
+  return n;
+}
+
+// The box of a cell run `along` units from (x, y) at angle (c, s) and h high.
+page_box extent(double x, double y, double along, double h, double c, double s) {
+  // Along the text the page direction is (c, -s), up the cell (-s, -c): y grows down the page.
+  const fig_point corners[] = {{0.0, 0.0},
+                               {along * c, -along * s},
+                               {-h * s, -h * c},
+                               {along * c - h * s, -along * s - h * c}};
+  page_box box{1e300, 1e300, -1e300, -1e300};
+  for (const fig_point& p : corners) {
+    box.x_lo = std::min(box.x_lo, x + p.x);
+    box.x_hi = std::max(box.x_hi, x + p.x);
+    box.y_lo = std::min(box.y_lo, y + p.y);
+    box.y_hi = std::max(box.y_hi, y + p.y);
+  }
+  return box;
+}
+
+// Boxes that share more than an edge.
+bool overlap(const page_box& a, const page_box& b) {
+  return std::min(a.x_hi, b.x_hi) - std::max(a.x_lo, b.x_lo) > kEdge &&
+         std::min(a.y_hi, b.y_hi) - std::max(a.y_lo, b.y_lo) > kEdge;
+}
+
+page_box shifted(const page_box& b, double dx, double dy) {
+  return {b.x_lo + dx, b.y_lo + dy, b.x_hi + dx, b.y_hi + dy};
+}
+
+text_cell shifted(const text_cell& t, double dx, double dy) {
+  text_cell m = t;
+  m.cell = shifted(t.cell, dx, dy);
+  m.ink = shifted(t.ink, dx, dy);
+  return m;
+}
+
+// The ink of `t` widened along its reading line by `pad` on either side.
+page_box padded_ink(const text_cell& t, double pad) {
+  page_box b = t.ink;
+  if (t.axis == 0) {
+    b.x_lo -= pad;
+    b.x_hi += pad;
+  } else if (t.axis == 1) {
+    b.y_lo -= pad;
+    b.y_hi += pad;
+  }
+  return b;
+}
+
+// A whole-unit offset, rounded away from zero so that it clears what it was computed against.
+double whole(double offset) {
+  return offset < 0.0 ? std::floor(offset + 1e-9) : std::ceil(offset - 1e-9);
+}
+
+bool blank_at(const std::string& text, std::size_t i) {
+  return text[i] == ' ' || (i + 1 < text.size() && static_cast<unsigned char>(text[i]) == 0x81 &&
+                            text[i + 1] == 0x40);
+}
+
+constexpr double kSquare = 256.0;
+
+template <typename F>
+void each_square(const page_box& box, F&& f) {
+  const auto lo_x = static_cast<long long>(std::floor(box.x_lo / kSquare));
+  const auto hi_x = static_cast<long long>(std::floor(box.x_hi / kSquare));
+  const auto lo_y = static_cast<long long>(std::floor(box.y_lo / kSquare));
+  const auto hi_y = static_cast<long long>(std::floor(box.y_hi / kSquare));
+  for (long long i = lo_x; i <= hi_x; ++i) {
+    for (long long j = lo_y; j <= hi_y; ++j) f((i << 32) ^ (j & 0xffffffffLL));
+  }
+}
+
+}  // namespace
+
+std::pair<double, double> cos_sin(double deg) {
+  const double quarters = deg / 90.0;
+  if (quarters == std::round(quarters) && std::fabs(quarters) < 1e9) {
+    static constexpr double kCos[] = {1.0, 0.0, -1.0, 0.0};
+    static constexpr double kSin[] = {0.0, 1.0, 0.0, -1.0};
+    const int q = static_cast<int>(std::fmod(std::fmod(quarters, 4.0) + 4.0, 4.0));
+    return {kCos[q], kSin[q]};
+  }
+  const double rad = deg * std::numbers::pi / 180.0;
+  return {std::cos(rad), std::sin(rad)};
+}
+
+page_box text_extent(int x, int y, int w, int h, int angle, const std::string& text) {
+  const auto [c, s] = cos_sin(angle);
+  return extent(x, y, printed_bytes(text) * w / 2.0, h, c, s);
+}
+
+text_cell text_cell_of(int x, int y, int w, int h, int angle, const std::string& text) {
+  const auto [c, s] = cos_sin(angle);
+  text_cell t;
+  t.cell = extent(x, y, printed_bytes(text) * w / 2.0, h, c, s);
+  std::size_t first = 0;
+  while (first < text.size() && blank_at(text, first)) first += text[first] == ' ' ? 1 : 2;
+  std::size_t end = text.size();
+  const auto wide_blank_ends = [&] {
+    return end >= first + 2 && static_cast<unsigned char>(text[end - 2]) == 0x81 &&
+           text[end - 1] == 0x40;
+  };
+  while (end > first && (text[end - 1] == ' ' || wide_blank_ends()))
+    end -= text[end - 1] == ' ' ? 1 : 2;
+  t.inked = end > first;
+  const double lead = printed_bytes(text.substr(0, first)) * w / 2.0;
+  t.ink = extent(x + lead * c, y - lead * s,
+                 printed_bytes(text.substr(first, end - first)) * w / 2.0, h, c, s);
+  t.axis = s == 0.0 ? 0 : c == 0.0 ? 1 : 2;
+  t.pad = w / 2.0;
+  t.band = h / 8.0;
+  return t;
+}
+
+bool inside_frame(const page_box& box, const page_box& frame) {
+  return box.x_lo >= frame.x_lo - kEdge && box.x_hi <= frame.x_hi + kEdge &&
+         box.y_lo >= frame.y_lo - kEdge && box.y_hi <= frame.y_hi + kEdge;
+}
+
+page_box middle_band(const text_cell& t) {
+  page_box b = t.ink;
+  if (t.axis != 1) {
+    b.y_lo += t.band;
+    b.y_hi -= t.band;
+  }
+  if (t.axis != 0) {
+    b.x_lo += t.band;
+    b.x_hi -= t.band;
+  }
+  return b;
+}
+
+bool crosses(const fig_segment& s, const page_box& box) {
+  // Liang-Barsky: the part of the segment, as parameters t0..t1, inside the box shrunk by a hair.
+  const double dx = s.x2 - s.x1;
+  const double dy = s.y2 - s.y1;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {s.x1 - box.x_lo - kEdge, box.x_hi - kEdge - s.x1, s.y1 - box.y_lo - kEdge,
+                      box.y_hi - kEdge - s.y1};
+  double t0 = 0.0;
+  double t1 = 1.0;
+  for (int k = 0; k < 4; ++k) {
+    if (p[k] == 0.0) {
+      if (q[k] <= 0.0) return false;
+    } else if (p[k] < 0.0) {
+      t0 = std::max(t0, q[k] / p[k]);
+    } else {
+      t1 = std::min(t1, q[k] / p[k]);
+    }
+  }
+  return t0 <= t1;
+}
+
+bool run_together(const text_cell& a, const text_cell& b) {
+  if (overlap(a.cell, b.cell)) return true;
+  if (!a.inked || !b.inked || a.axis != b.axis || a.axis == 2) return false;
+  return overlap(padded_ink(a, std::max(a.pad, b.pad)), b.ink);
+}
+
+void text_placement::add(const text_cell& t) {
+  placed_.push_back(t);
+  each_square(t.cell, [&](long long key) { grid_[key].push_back(placed_.size() - 1); });
+}
+
+page_box box_of(const fig_segment& s) {
+  return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
+}
+
+std::size_t text_placement::add_line(const fig_segment& s, int group) {
+  lines_.push_back({s, group});
+  const std::size_t index = lines_.size() - 1;
+  each_square(box_of(s), [&](long long key) { line_grid_[key].push_back(index); });
+  if (group >= 0) group_lines_[group].push_back(index);
+  return index;
+}
+
+void text_placement::move_line(std::size_t index, const fig_segment& s) {
+  lines_[index].s = s;
+  // Its old squares keep it too: a line found there is tested where it lies now.
+  each_square(box_of(s), [&](long long key) { line_grid_[key].push_back(index); });
+}
+
+std::vector<fig_segment> text_placement::lines_near(const page_box& region, int group) const {
+  std::vector<std::size_t> found;
+  each_square(region, [&](long long key) {
+    const auto it = line_grid_.find(key);
+    if (it != line_grid_.end()) found.insert(found.end(), it->second.begin(), it->second.end());
+  });
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  std::vector<fig_segment> segs;
+  for (std::size_t k : found) {
+    const line& l = lines_[k];
+    const page_box b = box_of(l.s);
+    if ((group < 0 || l.group != group) && b.x_hi >= region.x_lo && b.x_lo <= region.x_hi &&
+        b.y_hi >= region.y_lo && b.y_lo <= region.y_hi)
+      segs.push_back(l.s);
+  }
+  return segs;
+}
+
+std::vector<std::size_t> text_placement::near(const page_box& region) const {
+  std::vector<std::size_t> found;
+  each_square(region, [&](long long key) {
+    const auto it = grid_.find(key);
+    if (it != grid_.end()) found.insert(found.end(), it->second.begin(), it->second.end());
+  });
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+fig_ipoint text_placement::clearing_offset(const std::vector<text_cell>& group, int label,
+                                           const std::optional<page_box>& frame) const {
+  if (group.empty()) return {0, 0};
+  std::vector<fig_segment> carried;
+  if (const auto it = group_lines_.find(label); it != group_lines_.end()) {
+    for (std::size_t k : it->second) carried.push_back(lines_[k].s);
+  }
+  page_box all = group.front().cell;
+  double height = 60.0;
+  for (const text_cell& t : group) {
+    all = {std::min(all.x_lo, t.cell.x_lo), std::min(all.y_lo, t.cell.y_lo),
+           std::max(all.x_hi, t.cell.x_hi), std::max(all.y_hi, t.cell.y_hi)};
+    height = std::max(height, t.axis == 1 ? t.cell.x_hi - t.cell.x_lo : t.cell.y_hi - t.cell.y_lo);
+  }
+  const auto meets = [](const fig_segment& s, const page_box& b) {
+    return std::max(s.x1, s.x2) >= b.x_lo && std::min(s.x1, s.x2) <= b.x_hi &&
+           std::max(s.y1, s.y2) >= b.y_lo && std::min(s.y1, s.y2) <= b.y_hi;
+  };
+  const auto widened = [&](double by) {
+    return page_box{all.x_lo - by, all.y_lo - by, all.x_hi + by, all.y_hi + by};
+  };
+
+  // What the texts may meet when they move by `reach` at most.
+  struct Nearby {
+    std::vector<std::size_t> cells;
+    std::vector<fig_segment> segs;
+    std::vector<std::size_t> under;  // the texts that the carried lines may meet
+  };
+  const auto nearby = [&](double reach) {
+    Nearby n;
+    n.cells = near(widened(reach));
+    n.segs = lines_near(widened(reach), label);
+    for (const fig_segment& s : carried) {
+      for (std::size_t k : near({std::min(s.x1, s.x2) - reach, std::min(s.y1, s.y2) - reach,
+                                 std::max(s.x1, s.x2) + reach, std::max(s.y1, s.y2) + reach}))
+        if (placed_[k].inked) n.under.push_back(k);
+    }
+    return n;
+  };
+  const auto fits = [&](const Nearby& n, double dx, double dy) {
+    for (const fig_segment& s : carried) {
+      const fig_segment m{s.x1 + dx, s.y1 + dy, s.x2 + dx, s.y2 + dy};
+      for (std::size_t k : n.under) {
+        if (crosses(m, middle_band(placed_[k]))) return false;
+      }
+    }
+    for (const text_cell& g : group) {
+      const text_cell m = shifted(g, dx, dy);
+      if (frame && !inside_frame(m.cell, *frame)) return false;
+      for (std::size_t k : n.cells) {
+        if (run_together(m, placed_[k])) return false;
+      }
+      if (!m.inked) continue;
+      const page_box band = middle_band(m);
+      for (const fig_segment& s : n.segs) {
+        if (crosses(s, band)) return false;
+      }
+    }
+    return true;
+  };
+  // Equal distances: a move across the page's lines (up first) before one along them.
+  const auto first_fit = [&](const Nearby& n, std::vector<fig_point> tries) {
+    const auto key = [](const fig_point& p) {
+      return std::tuple(p.x * p.x + p.y * p.y, std::fabs(p.x), p.y, p.x);
+    };
+    // Nearest first, taken from a heap: most texts fit at one of the first few places.
+    const auto farther = [&](const fig_point& a, const fig_point& b) { return key(b) < key(a); };
+    std::make_heap(tries.begin(), tries.end(), farther);
+    for (auto end = tries.end(); end != tries.begin(); --end) {
+      std::pop_heap(tries.begin(), end, farther);
+      const fig_point& p = *(end - 1);
+      if (fits(n, p.x, p.y)) {
+        return std::optional(fig_ipoint{static_cast<int>(p.x), static_cast<int>(p.y)});
+      }
+    }
+    return std::optional<fig_ipoint>();
+  };
+
+  // A clear place near the texts has an edge of a text at rest, against a frame side, against the
+  // edge of an earlier text (at half a character on its reading line) or against a line. Within a
+  // few lines or the texts' own length: first the places that the lines within two lines of the
+  // texts give, then those of all lines there.
+  const double reach = 4.0 * height + std::max(all.x_hi - all.x_lo, all.y_hi - all.y_lo);
+  const Nearby n = nearby(reach);
+  if (fits(n, 0.0, 0.0)) return {0, 0};
+  // A crowd of hundreds (a figure at the end of its resolution) is left as placed.
+  constexpr std::size_t kCrowd = 100;
+  if (n.cells.size() > kCrowd) return {0, 0};
+  const auto edge_places = [&](double close) {
+    std::vector<double> xs{0.0};
+    std::vector<double> ys{0.0};
+    const auto against = [&](const page_box& box, const page_box& o, bool outside_of) {
+      xs.push_back(whole(outside_of ? o.x_lo - box.x_hi : o.x_lo - box.x_lo));
+      xs.push_back(whole(outside_of ? o.x_hi - box.x_lo : o.x_hi - box.x_hi));
+      ys.push_back(whole(outside_of ? o.y_lo - box.y_hi : o.y_lo - box.y_lo));
+      ys.push_back(whole(outside_of ? o.y_hi - box.y_lo : o.y_hi - box.y_hi));
+    };
+    for (const text_cell& g : group) {
+      if (frame) against(g.cell, *frame, false);
+      for (std::size_t k : n.cells) {
+        const text_cell& o = placed_[k];
+        against(g.cell, o.cell, true);
+        if (g.inked && o.inked && g.axis == o.axis) {
+          against(g.ink, padded_ink(o, std::max(g.pad, o.pad)), true);
+        }
+      }
+      if (!g.inked) continue;
+      const page_box band = middle_band(g);
+      for (const fig_segment& s : n.segs) {
+        if (!meets(s, widened(close))) continue;
+        against(band,
+                {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2),
+                 std::max(s.y1, s.y2)},
+                true);
+        // A slanted line: the shifts along x or y that bring a corner of the band onto it.
+        const double dx = s.x2 - s.x1;
+        const double dy = s.y2 - s.y1;
+        if (dx == 0.0 || dy == 0.0) continue;
+        for (double y : {band.y_lo, band.y_hi}) {
+          const double x = s.x1 + (y - s.y1) * dx / dy;
+          xs.push_back(whole(x - band.x_lo));
+          xs.push_back(whole(x - band.x_hi));
+        }
+        for (double x : {band.x_lo, band.x_hi}) {
+          const double y = s.y1 + (x - s.x1) * dy / dx;
+          ys.push_back(whole(y - band.y_lo));
+          ys.push_back(whole(y - band.y_hi));
+        }
+      }
+    }
+    std::vector<fig_point> tries;
+    for (std::vector<double>* v : {&xs, &ys}) {
+      std::sort(v->begin(), v->end());
+      v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    // Too many places to try (a dense drawing): left to the lattice below.
+    constexpr std::size_t kTries = 50000;
+    if (xs.size() * ys.size() > kTries) return tries;
+    for (double dx : xs) {
+      for (double dy : ys) {
+        if (std::fabs(dx) <= reach && std::fabs(dy) <= reach) tries.push_back({dx, dy});
+      }
+    }
+    return tries;
+  };
+  if (const auto p = first_fit(n, edge_places(2.0 * height))) return *p;
+  if (const auto p = first_fit(n, edge_places(reach))) return *p;
+  // Among dense lines (a chart's grid): the nearest clear place on a lattice of half a line over
+  // the frame.
+  if (!frame) return {0, 0};
+  const double far = std::max(frame->x_hi - frame->x_lo, frame->y_hi - frame->y_lo);
+  const Nearby everything = nearby(far);
+  if (everything.cells.size() > 4 * kCrowd || everything.segs.size() > 20 * kCrowd) return {0, 0};
+  const double step = std::max(height / 2.0, std::sqrt(far * far / 40000.0));
+  std::vector<fig_point> lattice;
+  for (double dx = std::floor((frame->x_lo - all.x_lo) / step) * step; all.x_hi + dx <= frame->x_hi;
+       dx += step) {
+    for (double dy = std::floor((frame->y_lo - all.y_lo) / step) * step;
+         all.y_hi + dy <= frame->y_hi; dy += step) {
+      lattice.push_back({whole(dx), whole(dy)});
+    }
+  }
+  return first_fit(everything, std::move(lattice)).value_or(fig_ipoint{});
+}

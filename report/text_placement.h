@@ -1,0 +1,81 @@
+// Where a figure's texts go. A text stays where it was placed unless it leaves the frame, lies over
+// an earlier text, reads as one with an earlier text on the same reading line (less than half a
+// character between them) or has a drawn line through its middle band; then it moves by the least
+// whole offset that clears all of these.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "figure_units.h"
+
+// A text as the page shows it: its cells, and the part its printed characters cover (blanks at
+// either end print nothing).
+struct text_cell {
+  page_box cell;
+  bool inked = false;
+  page_box ink;
+  int axis = 2;       // reading along x (0), along y (1), or slanted (2)
+  double pad = 0.0;   // half a character: the least gap to a text on the same reading line
+  double band = 0.0;  // the middle band leaves this much of the ink free on either side
+};
+
+// Cosine and sine of an angle in degrees, exact for quarter turns.
+std::pair<double, double> cos_sin(double deg);
+
+// Where a text cell lies on the page: along the text its printed bytes times half the cell width
+// (the superscript and subscript marks print nothing), across it the cell height; a slanted text
+// by the box around it.
+page_box text_extent(int x, int y, int w, int h, int angle, const std::string& text);
+
+text_cell text_cell_of(int x, int y, int w, int h, int angle, const std::string& text);
+// The middle band of the printed characters, which no line may cross.
+page_box middle_band(const text_cell& t);
+
+struct fig_segment {
+  double x1 = 0.0;
+  double y1 = 0.0;
+  double x2 = 0.0;
+  double y2 = 0.0;
+};
+
+// A box within the frame (to a hair).
+bool inside_frame(const page_box& box, const page_box& frame);
+
+// A segment through the inside of the box (touching its edge is not).
+bool crosses(const fig_segment& s, const page_box& box);
+// Two texts on one reading line nearer than half a character, or overlapping.
+bool run_together(const text_cell& a, const text_cell& b);
+
+// The texts placed so far in one figure and its lines.
+class text_placement {
+ public:
+  // A line of the figure; `group` the label it belongs to (-1 for none). Returns its index.
+  std::size_t add_line(const fig_segment& s, int group);
+  // The line where its label has moved it.
+  void move_line(std::size_t index, const fig_segment& s);
+  // The least whole page offset that moves every text of label `group` (its texts moving together
+  // with its lines) inside the frame, clear of every text placed so far and of every other line,
+  // its lines clear of the texts placed so far; (0, 0) where they are clear already, or where no
+  // clear place lies near.
+  fig_ipoint clearing_offset(const std::vector<text_cell>& texts, int group,
+                             const std::optional<page_box>& frame) const;
+  void add(const text_cell& t);
+
+ private:
+  struct line {
+    fig_segment s;
+    int group;
+  };
+  std::vector<text_cell> placed_;
+  std::vector<line> lines_;
+  // The texts and the lines by squares of the page, so that a text meets only its neighbours.
+  std::unordered_map<long long, std::vector<std::size_t>> grid_;
+  std::unordered_map<long long, std::vector<std::size_t>> line_grid_;
+  std::unordered_map<int, std::vector<std::size_t>> group_lines_;
+  std::vector<std::size_t> near(const page_box& region) const;
+  std::vector<fig_segment> lines_near(const page_box& region, int group) const;
+};
