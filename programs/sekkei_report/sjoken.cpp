@@ -52,7 +52,6 @@ void line(page_figure& fig, const fig_point& a, const fig_point& b, int type = 0
   fig.line(fig_int(a.x), fig_int(a.y), fig_int(b.x), fig_int(b.y), type, pen);
 }
 
-// Scale and centre. A zero extent (the outline on one vertical or one level) gives no scale.
 // The level the sheet pile reaches: its toe where the input gives the embedment depth (record 76,
 // a level like the computed one), else the lower limit of the earth pressure. The computed toe is
 // a result of the calculation, which this figure does not read.
@@ -62,6 +61,7 @@ double sheet_pile_toe(const CalFile& cal) {
   return cal.r(5).real(4);
 }
 
+// Scale and centre. A zero extent (the outline on one vertical or one level) gives no scale.
 void fig_fit_scale(Sjoken& s) {
   const CalFile& cal = s.cal;
   if (s.points.size() < 2) {
