@@ -168,7 +168,7 @@ class PageDataReader {
         // A repeat header is counted where it is first placed; a repeat footer stands at the foot
         // of the pages, outside the lines the block keeps.
         if (keep_ && text[1] != 'H' && text[1] != 'F') {
-          keep_->placed += page_lines(current_text_);
+          keep_->placed += template_page_lines(current_text_);
           keep_->boundaries.push_back(keep_->placed);
           keep_->any_placed = true;
           if (name == "BLANK00.PFM" && keep_->through_blank < 0) {
@@ -189,14 +189,6 @@ class PageDataReader {
       EXPECT_NE(current_text_.find("$" + nn), std::string::npos) << current_ << " lacks $" << nn;
     }
     ++counts_.fields;
-  }
-
-  // The page lines of a template: a text template's line count or a table template's row count,
-  // both on its second line.
-  static int page_lines(const std::string& template_text) {
-    const std::size_t first_end = template_text.find('\n');
-    if (first_end == std::string::npos) return 0;
-    return std::atoi(template_text.c_str() + first_end + 1);
   }
 
   struct KeepBlock {

@@ -147,7 +147,8 @@ TEST(Pages, ResidualWaterThatDoesNotAct) {
   h.pw0 = 0.0;
   int result = -1;
   const std::string text = pages([&](TextWriter& o) { result = pages_residual_water(o, h); });
-  EXPECT_EQ(text, "$M2 残留水圧強度\n$0  RWL_KYO2.PFM\n");
+  // The heading kept with the three lines of its note.
+  EXPECT_EQ(text, "$R  4\n$M2 残留水圧強度\n$0  RWL_KYO2.PFM\n");
   EXPECT_EQ(result, 1);
 }
 
