@@ -107,7 +107,7 @@ class PageDataReader {
       end_keep_block();
       keep_ = KeepBlock{std::atoi(text.c_str() + 2), number, 0, -1, {}, false, false};
     } else if (text.starts_with("$M")) {
-      heading();
+      heading(text, number);
     } else if (is_placement(text)) {
       placement(text);
     } else if (is_field(text)) {
@@ -147,10 +147,26 @@ class PageDataReader {
            std::isdigit(static_cast<unsigned char>(text[1])) && text.compare(2, 2, "  ") == 0;
   }
 
-  // A heading inside a keep block is one of its lines.
-  void heading() {
+  // A heading inside a keep block is one of its lines. A heading that follows printed lines on
+  // its page and is followed on that page by a template or figure must stand inside a keep block
+  // (a "$R" before it that counts it and what follows), or the viewer may leave it alone at the
+  // foot of the page.
+  void heading(const std::string& text, std::size_t number) {
     if (keep_ && keep_->any_placed) end_keep_block();
     if (keep_) ++keep_->placed;
+    if (!pending_heading_ && !keep_ && !fresh_page_) {
+      pending_heading_ = "line " + std::to_string(number) + " (" + text + ")";
+    }
+  }
+
+  // The placement after headings decides: a new page takes the headings with it.
+  void settle_heading(bool new_page) {
+    if (pending_heading_ && !new_page) {
+      ADD_FAILURE() << "the heading of " << *pending_heading_
+                    << " follows printed lines on its page outside a \"$R\" block: it may stand "
+                       "alone at the foot of the page";
+    }
+    pending_heading_.reset();
   }
 
   // "$0  NAME.PFM    FIG.PZK", "$0" + blanks + "FIG.PZK", "$H  NAME.PFM": every name must exist;
@@ -158,6 +174,12 @@ class PageDataReader {
   void placement(const std::string& text) {
     if (text[1] == '1' && keep_ && keep_->any_placed) end_keep_block();
     const std::vector<std::string> names = words(text.substr(2));
+    if (text[1] == '0' || text[1] == '1') {
+      settle_heading(text[1] == '1');
+      // A page holds printed lines once anything but the empty template stands on it.
+      const bool blank = names.size() == 1 && names[0] == "BLANK00.PFM";
+      fresh_page_ = text[1] == '1' ? blank : fresh_page_ && blank;
+    }
     for (const std::string& name : names) {
       const std::optional<std::string> found = finder_.find(name);
       EXPECT_TRUE(found.has_value()) << name << " is nowhere";
@@ -204,7 +226,9 @@ class PageDataReader {
   const TemplateFinder& finder_;
   PageDataCounts& counts_;
   std::optional<KeepBlock> keep_;
-  std::string current_;       // the template that field lines fill
+  bool fresh_page_ = true;                      // nothing printed yet on the current page
+  std::optional<std::string> pending_heading_;  // a heading outside a keep block, on a used page
+  std::string current_;                         // the template that field lines fill
   std::string current_text_;  // its text (only "$NN" is looked for, a byte scan in CP932)
 };
 
