@@ -14,6 +14,7 @@
 
 #include "catalogue.h"
 #include "common/textfile.h"
+#include "template_check.h"
 #include "tests/job_dir.h"
 
 namespace {
@@ -137,6 +138,15 @@ class PageDataReader {
     keep_.reset();
   }
 
+  // The table placed last, its fields filled, fits its cells as the viewer prints it.
+  void check_filled_cells() {
+    if (!current_.empty()) {
+      const std::string fault = overfull_filled_cell(current_text_, values_);
+      EXPECT_EQ(fault, "") << current_ << " does not hold its text";
+    }
+    values_.clear();
+  }
+
  private:
   static bool is_placement(const std::string& text) {
     return text.size() > 2 && text[0] == '$' &&
@@ -172,6 +182,7 @@ class PageDataReader {
   // "$0  NAME.PFM    FIG.PZK", "$0" + blanks + "FIG.PZK", "$H  NAME.PFM": every name must exist;
   // a template becomes the one that field lines fill.
   void placement(const std::string& text) {
+    check_filled_cells();
     if (text[1] == '1' && keep_ && keep_->any_placed) end_keep_block();
     const std::vector<std::string> names = words(text.substr(2));
     if (text[1] == '0' || text[1] == '1') {
@@ -207,6 +218,7 @@ class PageDataReader {
   void field(const std::string& text) {
     ASSERT_FALSE(current_.empty()) << "a field before any template";
     const std::string nn = text.substr(0, 2);
+    values_[nn] = text.substr(4);
     if (!known_extra(current_, nn)) {
       EXPECT_NE(current_text_.find("$" + nn), std::string::npos) << current_ << " lacks $" << nn;
     }
@@ -230,6 +242,7 @@ class PageDataReader {
   std::optional<std::string> pending_heading_;  // a heading outside a keep block, on a used page
   std::string current_;                         // the template that field lines fill
   std::string current_text_;  // its text (only "$NN" is looked for, a byte scan in CP932)
+  std::map<std::string, std::string> values_;  // the fields given to it
 };
 
 }  // namespace
@@ -255,6 +268,7 @@ PageDataCounts check_page_data(TemplateSource source) {
       reader.line(lines[i], i + 1);
     }
     SCOPED_TRACE(pdt + " at its end");
+    reader.check_filled_cells();
     reader.end_keep_block();
   }
   return counts;

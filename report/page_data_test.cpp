@@ -142,4 +142,14 @@ TEST(PageDataCheck, HeadingAloneAtTheFootOfAPage) {
   }
 }
 
+// A table's values as printed fit their cells: the blanks that lead a value take no room in a
+// value cell, its digits do (KFK_GAI2: 6, 14, 14, 14 columns).
+TEST(PageDataCheck, ValueWiderThanItsCell) {
+  TempJobDir dir;
+  write_job_file("A.PDT", "T\nRUN\n$0  KFK_GAI2.PFM\n00   P1 \n01  123456789012.345\n");
+  EXPECT_NONFATAL_FAILURE(check_here(), "KFK_GAI2.PFM does not hold its text");
+  write_job_file("A.PDT", "T\nRUN\n$0  KFK_GAI2.PFM\n00   P1 \n01          1234567890.123\n");
+  check_here();
+}
+
 }  // namespace

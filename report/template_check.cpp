@@ -186,6 +186,55 @@ std::string check_entry(const TemplateEntry& entry) {
   return "";
 }
 
+namespace {
+
+// A cell with each "$NN^*" replaced by the value of field NN, or by blanks of its width.
+std::string filled(const std::string& cell, const std::map<std::string, std::string>& values) {
+  std::string out;
+  for (std::size_t i = 0; i < cell.size();) {
+    const bool field = cell[i] == '$' && i + 2 < cell.size() &&
+                       std::isdigit(static_cast<unsigned char>(cell[i + 1])) &&
+                       std::isdigit(static_cast<unsigned char>(cell[i + 2]));
+    if (!field) {
+      out.push_back(cell[i++]);
+      continue;
+    }
+    std::size_t end = i + 3;
+    while (end < cell.size() && cell[end] == '^') ++end;
+    const auto value = values.find(cell.substr(i + 1, 2));
+    out += value != values.end() ? value->second : std::string(end - i, ' ');
+    i = end;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string overfull_filled_cell(std::string_view template_text,
+                                 const std::map<std::string, std::string>& values) {
+  std::vector<std::string> lines = split_lines(template_text);
+  for (std::string& line : lines) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+  }
+  if (lines.size() < 3 || lines[1].find(',') == std::string::npos) return "";
+  std::vector<std::size_t> widths;
+  for (const std::string& w : split_items(lines[2])) widths.push_back(std::stoul(w));
+  for (std::size_t r = 0; 4 + 3 * r < lines.size(); ++r) {
+    const std::vector<std::string> align = split_items(lines[3 + 3 * r]);
+    std::vector<std::string> cells = split_items(lines[4 + 3 * r]);
+    if (cells.size() != widths.size() || align.size() != widths.size())
+      return "row " + std::to_string(r + 1) + ": items";
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      cells[c] = filled(cells[c], values);
+      // A value cell is printed flush right: the blanks that lead its value print nothing.
+      if (align[c] == "1") cells[c].erase(0, cells[c].find_first_not_of(' '));
+    }
+    if (const std::size_t c = first_overfull_cell(widths, cells); c < cells.size())
+      return "row " + std::to_string(r + 1) + " cell " + std::to_string(c + 1) + ": " + cells[c];
+  }
+  return "";
+}
+
 std::vector<std::string> check_set(std::span<const TemplateEntry> set) {
   std::set<std::string_view> catalogue_names;
   for (const TemplateEntry& entry : catalogue_entries()) catalogue_names.insert(entry.name);
