@@ -1,5 +1,6 @@
 #include "catalogue.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "common/textfile.h"
@@ -16,4 +17,11 @@ void write_template(const TemplateEntry& entry) {
 
 void write_all_templates() {
   for (const TemplateEntry& entry : catalogue_entries()) write_template(entry);
+}
+
+int template_page_lines(std::string_view text) {
+  const std::size_t first_end = text.find('\n');
+  return first_end == std::string_view::npos
+             ? 0
+             : std::atoi(std::string(text.substr(first_end + 1, 8)).c_str());
 }

@@ -13,6 +13,10 @@ struct TemplateEntry {
 // Every catalogue file in writing order.
 std::span<const TemplateEntry> catalogue_entries();
 
+// The page lines of a template, as a "$R" block counts them: a text template's line count or a
+// table template's row count, both on its second line.
+int template_page_lines(std::string_view text);
+
 // Creates the entry's file in the current directory, replacing any file of that name.
 void write_template(const TemplateEntry& entry);
 

@@ -165,6 +165,10 @@ TEST(Catalogue, OverlayHeights) {
 // The checker itself rejects what breaks the format.
 TEST(Catalogue, CheckerRejectsBrokenEntries) {
   const std::string wide = "A.PFM\n1\n" + std::string(85, 'x') + "\n";
+  auto merged = [](std::size_t n) {
+    return "A.PFM\n1,2,1,0\n12,12\n2,@\n" + std::string(n, 'x') + ",@\n0100,@\n";
+  };
+  const std::string merged_25 = merged(25);
   const struct {
     const char* name;
     const char* text;
@@ -176,14 +180,26 @@ TEST(Catalogue, CheckerRejectsBrokenEntries) {
       {"A.PFM", "A.PFM\n1,2,1,0\n12,12\n1,1\n$00 ,\n1111\n"},     // border line one item short
       {"A.PFM", "A.PFM\n1,2,1,0\n12,12\n1,@\n$00 ,x\n1111,@\n"},  // merged only in two lines
       {"A.PFM",
-       "A.PFM\n1,2,1,0\n12,12\n1,1\n,\n1111,1111\n1111,1111\n1111,1111\n"},  // two closings
-      {"A.PZK", "A.PZK\n45 2\nL  100  201  300  400 0 3\n"},                 // beyond the height
-      {"A.PZK", "A.PZK\n45 9\nL 100  200  300  400 0 3\n"},                  // out of column
+       "A.PFM\n1,2,1,0\n12,12\n1,1\n,\n1111,1111\n1111,1111\n1111,1111\n"},     // two closings
+      {"A.PFM", "A.PFM\n1,2,1,0\n12,12\n3,3\n水平力 H (kN/m),x\n1111,1111\n"},  // cell too narrow
+      {"A.PFM", "A.PFM\n1,2,1,0\n12,12\n1,1\nx,$00^^^^^^^^^^\n1111,1111\n"},    // field too wide
+      {"A.PFM", merged_25.c_str()},                                             // run too narrow
+      {"A.PZK", "A.PZK\n45 2\nL  100  201  300  400 0 3\n"},                    // beyond the height
+      {"A.PZK", "A.PZK\n45 9\nL 100  200  300  400 0 3\n"},                     // out of column
   };
   for (const auto& b : broken) EXPECT_NE(check_entry({b.name, b.text}), "") << b.text;
   // 84 columns fit: the markup takes none.
   EXPECT_EQ(check_entry({"A.PFM", "A.PFM\n1\n" + std::string(80, 'x') + "m$U2$Z\n"}), "");
   EXPECT_EQ(check_entry({"A.PFM", "A.PFM\n1,2,1,0\n12,12\n1,1\nσc\",\"t,$01*\n1111,1111\n"}), "");
+  // A cell holds as many columns as it is wide: a merged run the widths of its columns, trailing
+  // blanks and markup take none, a quoted comma one.
+  EXPECT_EQ(check_entry({"A.PFM", merged(24)}), "");
+  EXPECT_EQ(check_entry({"A.PFM",
+                         "A.PFM\n1,2,1,0\n12,12\n3,3\n作用高さ (m)   ,(kN・m/m$U2$Z)\n"
+                         "1111,1111\n"}),
+            "");
+  EXPECT_EQ(check_entry({"A.PFM", "A.PFM\n1,2,1,0\n12,12\n3,3\nσ$Sc\",\"t$Z = N/A,x\n1111,1111\n"}),
+            "");
 }
 
 TEST(Catalogue, BlankTemplateIsOneEmptyLine) {

@@ -32,6 +32,11 @@ void heading_line(TextWriter& out, int level, const std::string& text) {
   out.printf("$M%d %s\n", level, text.c_str());
 }
 
+void kept_heading(TextWriter& out, int level, const std::string& text, int block_lines) {
+  keep_lines(out, kHeadingLines + block_lines);
+  heading_line(out, level, text);
+}
+
 void placement_line(TextWriter& out, PagePlace place, const std::string& template_name) {
   out.printf("$%d  %s\n", static_cast<int>(place), template_name.c_str());
 }

@@ -24,6 +24,9 @@ void run_line_right(TextWriter& out, const RunInfo& run_info);
 
 // Level 0 chapter, 1 section, 2 item. Headings carry text only: numbering is the viewer's.
 void heading_line(TextWriter& out, int level, const std::string& text);
+// A heading kept on one page with the `block_lines` page lines that follow it (its first block or
+// figure), so that it never stands alone at the foot of a page.
+void kept_heading(TextWriter& out, int level, const std::string& text, int block_lines);
 void placement_line(TextWriter& out, PagePlace place, const std::string& template_name);
 // The template with a figure laid over it; the figure name starts at column 21.
 void placement_line(TextWriter& out, PagePlace place, const std::string& template_name,

@@ -14,6 +14,7 @@
 
 #include "catalogue.h"
 #include "common/textfile.h"
+#include "template_check.h"
 #include "tests/job_dir.h"
 
 namespace {
@@ -107,7 +108,7 @@ class PageDataReader {
       end_keep_block();
       keep_ = KeepBlock{std::atoi(text.c_str() + 2), number, 0, -1, {}, false, false};
     } else if (text.starts_with("$M")) {
-      heading();
+      heading(text, number);
     } else if (is_placement(text)) {
       placement(text);
     } else if (is_field(text)) {
@@ -137,6 +138,15 @@ class PageDataReader {
     keep_.reset();
   }
 
+  // The table placed last, its fields filled, fits its cells as the viewer prints it.
+  void check_filled_cells() {
+    if (!current_.empty()) {
+      const std::string fault = overfull_filled_cell(current_text_, values_);
+      EXPECT_EQ(fault, "") << current_ << " does not hold its text";
+    }
+    values_.clear();
+  }
+
  private:
   static bool is_placement(const std::string& text) {
     return text.size() > 2 && text[0] == '$' &&
@@ -147,17 +157,40 @@ class PageDataReader {
            std::isdigit(static_cast<unsigned char>(text[1])) && text.compare(2, 2, "  ") == 0;
   }
 
-  // A heading inside a keep block is one of its lines.
-  void heading() {
+  // A heading inside a keep block is one of its lines. A heading that follows printed lines on
+  // its page and is followed on that page by a template or figure must stand inside a keep block
+  // (a "$R" before it that counts it and what follows), or the viewer may leave it alone at the
+  // foot of the page.
+  void heading(const std::string& text, std::size_t number) {
     if (keep_ && keep_->any_placed) end_keep_block();
     if (keep_) ++keep_->placed;
+    if (!pending_heading_ && !keep_ && !fresh_page_) {
+      pending_heading_ = "line " + std::to_string(number) + " (" + text + ")";
+    }
+  }
+
+  // The placement after headings decides: a new page takes the headings with it.
+  void settle_heading(bool new_page) {
+    if (pending_heading_ && !new_page) {
+      ADD_FAILURE() << "the heading of " << *pending_heading_
+                    << " follows printed lines on its page outside a \"$R\" block: it may stand "
+                       "alone at the foot of the page";
+    }
+    pending_heading_.reset();
   }
 
   // "$0  NAME.PFM    FIG.PZK", "$0" + blanks + "FIG.PZK", "$H  NAME.PFM": every name must exist;
   // a template becomes the one that field lines fill.
   void placement(const std::string& text) {
+    check_filled_cells();
     if (text[1] == '1' && keep_ && keep_->any_placed) end_keep_block();
     const std::vector<std::string> names = words(text.substr(2));
+    if (text[1] == '0' || text[1] == '1') {
+      settle_heading(text[1] == '1');
+      // A page holds printed lines once anything but the empty template stands on it.
+      const bool blank = names.size() == 1 && names[0] == "BLANK00.PFM";
+      fresh_page_ = text[1] == '1' ? blank : fresh_page_ && blank;
+    }
     for (const std::string& name : names) {
       const std::optional<std::string> found = finder_.find(name);
       EXPECT_TRUE(found.has_value()) << name << " is nowhere";
@@ -168,7 +201,7 @@ class PageDataReader {
         // A repeat header is counted where it is first placed; a repeat footer stands at the foot
         // of the pages, outside the lines the block keeps.
         if (keep_ && text[1] != 'H' && text[1] != 'F') {
-          keep_->placed += page_lines(current_text_);
+          keep_->placed += template_page_lines(current_text_);
           keep_->boundaries.push_back(keep_->placed);
           keep_->any_placed = true;
           if (name == "BLANK00.PFM" && keep_->through_blank < 0) {
@@ -185,18 +218,11 @@ class PageDataReader {
   void field(const std::string& text) {
     ASSERT_FALSE(current_.empty()) << "a field before any template";
     const std::string nn = text.substr(0, 2);
+    values_[nn] = text.substr(4);
     if (!known_extra(current_, nn)) {
       EXPECT_NE(current_text_.find("$" + nn), std::string::npos) << current_ << " lacks $" << nn;
     }
     ++counts_.fields;
-  }
-
-  // The page lines of a template: a text template's line count or a table template's row count,
-  // both on its second line.
-  static int page_lines(const std::string& template_text) {
-    const std::size_t first_end = template_text.find('\n');
-    if (first_end == std::string::npos) return 0;
-    return std::atoi(template_text.c_str() + first_end + 1);
   }
 
   struct KeepBlock {
@@ -212,8 +238,11 @@ class PageDataReader {
   const TemplateFinder& finder_;
   PageDataCounts& counts_;
   std::optional<KeepBlock> keep_;
-  std::string current_;       // the template that field lines fill
+  bool fresh_page_ = true;                      // nothing printed yet on the current page
+  std::optional<std::string> pending_heading_;  // a heading outside a keep block, on a used page
+  std::string current_;                         // the template that field lines fill
   std::string current_text_;  // its text (only "$NN" is looked for, a byte scan in CP932)
+  std::map<std::string, std::string> values_;  // the fields given to it
 };
 
 }  // namespace
@@ -239,6 +268,7 @@ PageDataCounts check_page_data(TemplateSource source) {
       reader.line(lines[i], i + 1);
     }
     SCOPED_TRACE(pdt + " at its end");
+    reader.check_filled_cells();
     reader.end_keep_block();
   }
   return counts;

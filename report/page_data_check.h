@@ -1,7 +1,8 @@
 // The cross-reference of page data and templates: every template and figure that a page-data file
-// names exists, every field that it fills exists in the template placed last, and every "$R n"
-// keeps as many lines as the templates of its block place. One checker for the example and every
-// test job.
+// names exists, every field that it fills exists in the template placed last, every "$R n"
+// keeps as many lines as the templates of its block place, a heading below printed lines on its
+// page stands inside a "$R" block with what follows it, and every table cell holds its text with
+// the values filled in. One checker for the example and every test job.
 #pragma once
 
 #include <string>

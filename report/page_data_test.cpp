@@ -1,11 +1,13 @@
 #include "page_data.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
 #include "common/frame.h"
+#include "page_data_check.h"
 #include "tests/job_dir.h"
 
 namespace {
@@ -113,6 +115,41 @@ TEST(PageData, CheckVerdicts) {
   EXPECT_EQ(check_verdict(false, Bound::lower).sign, "＜");
   EXPECT_EQ(check_verdict(true, Bound::lower).verdict, "OK");
   EXPECT_EQ(check_verdict(false, Bound::upper).verdict, "OUT");
+}
+
+}  // namespace
+
+namespace {
+
+void check_here() {
+  check_page_data(TemplateSource::job_and_suite);
+}
+
+// A heading below printed lines on its page must stand inside a "$R" block with what follows it;
+// at the top of a page, or before a new page, it cannot be left alone at a page's foot.
+TEST(PageDataCheck, HeadingAloneAtTheFootOfAPage) {
+  TempJobDir dir;
+  write_job_file("A.PDT", "T\nRUN\n$0  KEKKA.PFM\n$M2 X\n$0  KEKKA.PFM\n");
+  EXPECT_NONFATAL_FAILURE(check_here(), "may stand alone at the foot of the page");
+  const char* const kept[] = {
+      "T\nRUN\n$0  KEKKA.PFM\n$R  2\n$M2 X\n$0  KEKKA.PFM\n",  // kept with it
+      "T\nRUN\n$0  KEKKA.PFM\n$M2 X\n$1  KEKKA.PFM\n",         // a new page
+      "T\nRUN\n$M0 X\n$1  BLANK00.PFM\n$M1 Y\n$0  BLANK00.PFM\n$M2 Z\n$0  KEKKA.PFM\n",  // top
+  };
+  for (const char* text : kept) {
+    write_job_file("A.PDT", text);
+    check_here();
+  }
+}
+
+// A table's values as printed fit their cells: the blanks that lead a value take no room in a
+// value cell, its digits do (KFK_GAI2: 6, 14, 14, 14 columns).
+TEST(PageDataCheck, ValueWiderThanItsCell) {
+  TempJobDir dir;
+  write_job_file("A.PDT", "T\nRUN\n$0  KFK_GAI2.PFM\n00   P1 \n01  123456789012.345\n");
+  EXPECT_NONFATAL_FAILURE(check_here(), "KFK_GAI2.PFM does not hold its text");
+  write_job_file("A.PDT", "T\nRUN\n$0  KFK_GAI2.PFM\n00   P1 \n01          1234567890.123\n");
+  check_here();
 }
 
 }  // namespace

@@ -26,27 +26,25 @@ std::string next_line(TextReader& in) {
   return line;
 }
 
-std::vector<int> count_pages(MarkerSections sections) {
+std::vector<ListPage> count_pages(MarkerSections sections) {
   TextReader temp;
   temp.open_or_fatal(kTemp, std::string("(ERROR)-") + kTemp + " が開けません.");
   TextWriter counts;
   counts.create_or_fatal(kCounts);
-  std::vector<int> page_sections;
-  int count = 0;
+  std::vector<ListPage> pages;
   for (std::string line; temp.read_line(line, kLineBuf);) {
     strip_newline(line, kLineBuf);
     if (!is_marker(line)) {
-      ++count;
+      if (!pages.empty()) ++pages.back().lines;
       continue;
     }
-    if (!page_sections.empty()) counts.printf("%d\n", count);
-    page_sections.push_back(
-        sections == MarkerSections::parsed ? std::atoi(line.substr(2, 2).c_str()) : 0);
-    count = 0;
+    if (!pages.empty()) counts.printf("%d\n", pages.back().lines);
+    pages.push_back(
+        {sections == MarkerSections::parsed ? std::atoi(line.substr(2, 2).c_str()) : 0, 0});
   }
-  if (!page_sections.empty()) counts.printf("%d\n", count);
+  if (!pages.empty()) counts.printf("%d\n", pages.back().lines);
   counts.close();
-  return page_sections;
+  return pages;
 }
 
 void write_pages(const std::string& stem, std::size_t pages) {
@@ -68,8 +66,8 @@ void write_pages(const std::string& stem, std::size_t pages) {
 
 }  // namespace
 
-std::vector<int> split_pages(const std::string& stem, MarkerSections sections) {
-  const std::vector<int> page_sections = count_pages(sections);
-  write_pages(stem, page_sections.size());
-  return page_sections;
+std::vector<ListPage> split_pages(const std::string& stem, MarkerSections sections) {
+  const std::vector<ListPage> pages = count_pages(sections);
+  write_pages(stem, pages.size());
+  return pages;
 }

@@ -10,7 +10,8 @@ namespace {
 TEST(PageSplit, PagesAreNumberedByPositionWithTheirCounts) {
   TempJobDir dir;
   write_job_file("PFMTEMP.TMP", "@-00\n\n@-07\n  a\n  b\n@-10\n@-03\nlast\n");
-  EXPECT_EQ(split_pages("SEKLST", MarkerSections::parsed), (std::vector<int>{0, 7, 10, 3}));
+  EXPECT_EQ(split_pages("SEKLST", MarkerSections::parsed),
+            (std::vector<ListPage>{{0, 1}, {7, 2}, {10, 0}, {3, 1}}));
   EXPECT_EQ(read_job_file("PFMCNT.TMP"), "1\n2\n0\n1\n");
   EXPECT_EQ(read_job_file("SEKLST0.PFM"), "SEKLST0.PFM\n1\n\n");
   EXPECT_EQ(read_job_file("SEKLST1.PFM"), "SEKLST1.PFM\n2\n  a\n  b\n");
@@ -27,7 +28,7 @@ TEST(PageSplit, ManyMarkersWithoutSections) {
   for (int k = 0; k < 25; ++k)
     temp += "@-7-" + std::to_string(k) + "\nline " + std::to_string(k) + "\n";
   write_job_file("PFMTEMP.TMP", temp);
-  EXPECT_EQ(split_pages("CHKLST", MarkerSections::none), std::vector<int>(25, 0));
+  EXPECT_EQ(split_pages("CHKLST", MarkerSections::none), std::vector<ListPage>(25, {0, 1}));
   EXPECT_EQ(lines_of(read_job_file("PFMCNT.TMP")).size(), 25u);
   EXPECT_EQ(read_job_file("CHKLST24.PFM"), "CHKLST24.PFM\n1\nline 24\n");
 }

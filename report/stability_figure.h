@@ -53,6 +53,10 @@ struct Extents {
   }
 };
 
+// The page lines of the summary and block-division figures: their frame, 5900 units high. The
+// size line states what the figure covers, so that its heading and the figure fit one page.
+inline constexpr int kStabilityFigureLines = 59;
+
 // The summary figure is drawn at 90°: layout (x, y) lands on page (y, 5900 - x).
 void set_page_rotation(figure_state& state, int degrees);
 

@@ -58,6 +58,38 @@ bool border_ok(const std::string& item) {
   return true;
 }
 
+// Half-width columns of a line on the page: one per Shift-JIS byte, none for the markup $S, $U
+// and $Z (the page of the viewer is 84 columns wide). A field counts its placeholder, "$00^^"
+// five columns.
+std::size_t columns(const std::string& line) {
+  std::size_t markup = 0;
+  for (std::size_t i = line.find('$'); i != std::string::npos; i = line.find('$', i + 1)) {
+    const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+    if (next == 'S' || next == 'U' || next == 'Z') markup += 2;
+  }
+  return line.size() - markup;
+}
+
+constexpr std::size_t kPageColumns = 84;
+
+// The first cell of a row whose text (trailing blanks aside) is wider than its columns, a
+// merged run counting the widths of all its columns; the column count when every text fits. A
+// comma written between double quotes prints as one column.
+std::size_t first_overfull_cell(const std::vector<std::size_t>& widths,
+                                const std::vector<std::string>& cells) {
+  for (std::size_t c = 0; c < cells.size();) {
+    std::size_t end = c + 1, room = widths[c];
+    for (; end < cells.size() && cells[end] == "@"; ++end) room += widths[end];
+    const std::string text = cells[c].substr(0, cells[c].find_last_not_of(' ') + 1);
+    std::size_t quoted = 0;
+    for (std::size_t i = text.find("\",\""); i != std::string::npos; i = text.find("\",\"", i + 1))
+      ++quoted;
+    if (columns(text) - 2 * quoted > room) return c;
+    c = end;
+  }
+  return cells.size();
+}
+
 std::string check_table(const std::vector<std::string>& lines) {
   const std::vector<std::string> header = split_items(lines[1]);
   if (header.size() != 4 || header[3] != "0") return "table header";
@@ -72,9 +104,11 @@ std::string check_table(const std::vector<std::string>& lines) {
     if (!dollars_ok(lines[i])) return "dollar on line " + std::to_string(i + 1);
   }
   int total = 0;
+  std::vector<std::size_t> widths;
   for (const std::string& w : split_items(lines[2])) {
     if (!is_number(w)) return "column widths";
     total += std::stoi(w);
+    widths.push_back(std::stoul(w));
   }
   if (total < 24 || total > 82) return "table width";
   for (std::size_t r = 0; r < rows; ++r) {
@@ -88,6 +122,9 @@ std::string check_table(const std::vector<std::string>& lines) {
       if ((align[c] == "@") != (cells[c] == "@") || (border[c] == "@") != (cells[c] == "@"))
         return "merged cells of row " + std::to_string(r + 1);
     }
+    if (const std::size_t c = first_overfull_cell(widths, cells); c < columns)
+      return "cell " + std::to_string(c + 1) + " of row " + std::to_string(r + 1) +
+             " narrower than its text";
   }
   // The closing line repeats the merges of the last row (CW_SIJ06, YKEKKA10).
   if (lines.size() == body + 1) {
@@ -130,19 +167,6 @@ std::string check_overlay(const std::vector<std::string>& lines) {
   return "";
 }
 
-// Half-width columns of a line on the page: one per Shift-JIS byte, none for the markup $S, $U
-// and $Z (the page of the viewer is 84 columns wide).
-std::size_t columns(const std::string& line) {
-  std::size_t markup = 0;
-  for (std::size_t i = line.find('$'); i != std::string::npos; i = line.find('$', i + 1)) {
-    const char next = i + 1 < line.size() ? line[i + 1] : '\0';
-    if (next == 'S' || next == 'U' || next == 'Z') markup += 2;
-  }
-  return line.size() - markup;
-}
-
-constexpr std::size_t kPageColumns = 84;
-
 }  // namespace
 
 std::string check_entry(const TemplateEntry& entry) {
@@ -158,6 +182,55 @@ std::string check_entry(const TemplateEntry& entry) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!dollars_ok(lines[i])) return "dollar";
     if (columns(lines[i]) > kPageColumns) return "line " + std::to_string(i + 1) + " too wide";
+  }
+  return "";
+}
+
+namespace {
+
+// A cell with each "$NN^*" replaced by the value of field NN, or by blanks of its width.
+std::string filled(const std::string& cell, const std::map<std::string, std::string>& values) {
+  std::string out;
+  for (std::size_t i = 0; i < cell.size();) {
+    const bool field = cell[i] == '$' && i + 2 < cell.size() &&
+                       std::isdigit(static_cast<unsigned char>(cell[i + 1])) &&
+                       std::isdigit(static_cast<unsigned char>(cell[i + 2]));
+    if (!field) {
+      out.push_back(cell[i++]);
+      continue;
+    }
+    std::size_t end = i + 3;
+    while (end < cell.size() && cell[end] == '^') ++end;
+    const auto value = values.find(cell.substr(i + 1, 2));
+    out += value != values.end() ? value->second : std::string(end - i, ' ');
+    i = end;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string overfull_filled_cell(std::string_view template_text,
+                                 const std::map<std::string, std::string>& values) {
+  std::vector<std::string> lines = split_lines(template_text);
+  for (std::string& line : lines) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+  }
+  if (lines.size() < 3 || lines[1].find(',') == std::string::npos) return "";
+  std::vector<std::size_t> widths;
+  for (const std::string& w : split_items(lines[2])) widths.push_back(std::stoul(w));
+  for (std::size_t r = 0; 4 + 3 * r < lines.size(); ++r) {
+    const std::vector<std::string> align = split_items(lines[3 + 3 * r]);
+    std::vector<std::string> cells = split_items(lines[4 + 3 * r]);
+    if (cells.size() != widths.size() || align.size() != widths.size())
+      return "row " + std::to_string(r + 1) + ": items";
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      cells[c] = filled(cells[c], values);
+      // A value cell is printed flush right: the blanks that lead its value print nothing.
+      if (align[c] == "1") cells[c].erase(0, cells[c].find_first_not_of(' '));
+    }
+    if (const std::size_t c = first_overfull_cell(widths, cells); c < cells.size())
+      return "row " + std::to_string(r + 1) + " cell " + std::to_string(c + 1) + ": " + cells[c];
   }
   return "";
 }

@@ -2,6 +2,7 @@
 // from outside it.
 #pragma once
 
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,13 @@ std::string check_entry(const TemplateEntry& entry);
 // entry's own faults, a name twice or shared with the catalogue, an overlay that does not follow
 // a template whose name begins with the overlay's stem.
 std::vector<std::string> check_set(std::span<const TemplateEntry> set);
+
+// The first cell of a table template that its text, with the page data's field values in place of
+// their placeholders (blanks for a field not given), does not fit: "row R cell C: text", or ""
+// when every cell fits and for a text template. The check of a table's data as printed; a value
+// cell (alignment 1) is printed flush right, so the blanks leading its text take no room.
+std::string overfull_filled_cell(std::string_view template_text,
+                                 const std::map<std::string, std::string>& values);
 
 // The lines of a text, without their "\n".
 std::vector<std::string> split_lines(std::string_view text);

@@ -239,6 +239,46 @@ TEST(ExampleChecks, BatteredPileLevelsAgreeBetweenTables) {
   EXPECT_NEAR(std::stod(result.at("07")), pile3_embedment_ends[1], 0.0005);
 }
 
+// Pages whose texts say what their values are. The pull-out shear of pile 3 (φ1100, ht 500 mm):
+// τvt = Pt / (π·(D + ht)·ht) = 446.673e3 / (π·1600·500) = 0.178 → 0.18 N/mm² in the normal case,
+// and the formula line substitutes exactly D + ht. The seismic earth pressure 10 m below the design
+// sea bottom -7.50 stands at -17.50, where its values belong: Σγh = 109.640 + 6.0·10 = 169.640,
+// c = 37.0 + 2.0·10 = 57.0 (the clay from -7.50 carried down by its γ' and its c gradient). The
+// compression check of the results is a ratio and says so, not N/mm².
+TEST(ExampleChecks, PagesStateWhatTheirValuesAre) {
+  TempJobDir dir;
+  copy_example_job();
+  ASSERT_EQ(run_job().exit_code, 0);
+  std::vector<double> pulled;
+  for (const auto& [name, f] : placements("KUIH6000.PDT")) {
+    if (name != "CW_KFK03.PFM") continue;
+    const double pt = std::stod(f.at("01")), d = std::stod(f.at("02")), ht = std::stod(f.at("03"));
+    EXPECT_DOUBLE_EQ(std::stod(f.at("04")),
+                     std::round(pt * 1e3 / (M_PI * (d + ht) * ht) * 100.0) / 100.0);
+    pulled.push_back(std::stod(f.at("04")));
+  }
+  ASSERT_EQ(pulled.size(), 2u);
+  EXPECT_DOUBLE_EQ(pulled[0], 0.18);
+  const std::string formula = read_job_file("CW_KFK03.PFM");
+  EXPECT_NE(formula.find("π x ($02^^ + $03^^^) x $03^^^"), std::string::npos) << utf8(formula);
+  EXPECT_NE(formula.find("π・(D + h$St$Z)・h$St$Z"), std::string::npos) << utf8(formula);
+
+  std::vector<std::map<std::string, std::string>> band;
+  for (const auto& [name, f] : placements("WBRM2001.PDT")) {
+    if (name == "JS_TOK2.PFM") band.push_back(f);
+  }
+  ASSERT_EQ(band.size(), 1u);
+  EXPECT_DOUBLE_EQ(std::stod(band[0].at("00")), -7.50 - 10.0);
+  EXPECT_DOUBLE_EQ(std::stod(band[0].at("01")), 109.640 + 6.0 * 10.0);
+  EXPECT_DOUBLE_EQ(std::stod(band[0].at("03")), 37.0 + 2.0 * 10.0);
+
+  const std::string results = read_job_file("KKEKKA11.PFM");
+  EXPECT_NE(results.find("軸方向力[圧縮]    ,$00,$01\n1011,1011,1011\n3,3,3\n"
+                         "(σ$Sc$Z/σ$Sca$Z+σ$Sbc$Z/σ$Sba$Z),,"),
+            std::string::npos)
+      << utf8(results);
+}
+
 // Semi-infinite piles (KUIHAN.CAL item 9 method 2) print the rows of the average β down to its
 // 1/β point. Pile 3 is battered 10°: a row of length l along the pile ends l·cos 10° below its
 // top, and the last row ends 1/β along the pile from its top's row start.

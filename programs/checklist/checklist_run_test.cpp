@@ -8,6 +8,7 @@
 
 #include "formats/cal_file_fixture.h"
 #include "report/catalogue.h"
+#include "report/template_check.h"
 #include "tests/job_dir.h"
 
 namespace {
@@ -133,10 +134,8 @@ TEST(ChecklistRun, PagesAreNumberedByPosition) {
   for (std::size_t k = 0; k < found.size(); ++k) {
     const std::string name = "CHKLST" + std::to_string(k) + ".PFM";
     EXPECT_EQ(pdt[k + 2], "$0  " + name);
-    const std::vector<std::string> page = lines_of(read_job_file(name));
-    ASSERT_GE(page.size(), 2u) << name;
-    EXPECT_EQ(page[0], name);
-    EXPECT_EQ(page[1], std::to_string(page.size() - 2)) << name;
+    // Each page a text template whose every line fits the page.
+    EXPECT_EQ(check_entry({name, read_job_file(name)}), "") << name;
   }
   EXPECT_FALSE(exists("CHKLST" + std::to_string(found.size()) + ".PFM"));
   EXPECT_TRUE(exists("PFMCNT.TMP"));

@@ -107,7 +107,9 @@ int write_chk_pile1(TextWriter& out, const CalFile& cal) {
     choice(out, " ◎ 杭先端の支持条件          ", cal.r(30).integer(2) == 1 ? "ヒンジ" : "自由");
   }
   if (method != 1) {
-    choice(out, " ◎ 断面計算使用曲げモーメント",
+    // "使用" shortened to "用": the label then leaves a blank before the value column, as every
+    // other label does, instead of running into the value.
+    choice(out, " ◎ 断面計算用曲げモーメント  ",
            cal.r(71).integer(1) == 1 ? "杭頭固定" : "杭頭固定・杭頭ピンの大きい方");
   }
   const int type = pile_type(cal);

@@ -14,7 +14,7 @@ TEST(ChkPiles, CalculationConditions) {
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7),
             (std::vector<std::string>{
                 "@-14", "【杭条件-計算条件】", "", " ◎ 計算方法                  変位法[有限長]",
-                " ◎ 杭先端の支持条件          自由", " ◎ 断面計算使用曲げモーメント杭頭固定",
+                " ◎ 杭先端の支持条件          自由", " ◎ 断面計算用曲げモーメント  杭頭固定",
                 " ◎ 杭の形式                  鋼管杭"}));
   EXPECT_TRUE(has(lines, " ◎ 崩壊面開始位置(突出長)    設計海底面"));
   EXPECT_TRUE(has(lines, " ◎ 連結位置の杭の低減率      考慮しない"));
@@ -24,7 +24,7 @@ TEST(ChkPiles, CalculationConditions) {
   standard = with_record(standard, "R89", "1,80.0");
   const auto method1 = page(write_chk_pile1, standard);
   EXPECT_FALSE(has_text(method1, "杭先端の支持条件"));
-  EXPECT_FALSE(has_text(method1, "断面計算使用曲げモーメント"));
+  EXPECT_FALSE(has_text(method1, "断面計算用曲げモーメント"));
   EXPECT_TRUE(has(method1, " ◎ 崩壊面開始位置(突出長)    仮想海底面"));
   EXPECT_TRUE(has(method1, " ◎ 低減率(%)                              80"));
 }
@@ -138,11 +138,11 @@ TEST(ChkSoil, ActiveRowsByLayerKindAndKMethod) {
   text = with_record(text, "R50", "1,1,10.0,3000.0,0.0", 0);
   text = with_record(text, "R50", "2,5,4.0,0.0,2800.0", 0);  // the second, now the first tagged
   const auto lines = page(write_chk_soil_active, text);
-  EXPECT_EQ(lines[5], "  1    3.00  18.500  20.000  30.0  ────  ────   1   1  10.0   3000.0 ────");
+  EXPECT_EQ(lines[5], "  1    3.00  18.500  20.000  30.0  ────  ────  1   1  10.0   3000.0 ────");
   EXPECT_EQ(lines[6],
-            "  2   -4.00  16.000  16.000   0.0    30.000     2.000   2   5   4.0 ────   2800.0");
+            "  2   -4.00  16.000  16.000   0.0    30.000     2.000  2   5   4.0 ────   2800.0");
   const auto sw3 = page(write_chk_soil_active);
-  EXPECT_EQ(sw3[5], "  1    3.00  18.000  20.000  30.0  ────  ────   1   3  10.0 ──── ────");
+  EXPECT_EQ(sw3[5], "  1    3.00  18.000  20.000  30.0  ────  ────  1   3  10.0 ──── ────");
   EXPECT_EQ(sw3.back(), "");
   EXPECT_EQ(sw3[sw3.size() - 2], " ◎ 杭毎の土質定数            設定しない");
   EXPECT_TRUE(has(sw3, "                    6.粘性土 qu->N->K値"));
@@ -165,8 +165,8 @@ TEST(ChkSoil, PerPileTables) {
   const auto listed = page(write_chk_soil_piles, text);
   EXPECT_EQ(listed[3], " [第 1列]");
   EXPECT_EQ(after(listed, " [第 2列]"),
-            " NO  標  高    γ      γt    φ　　  C0         K     FSW SW  N値     K値      E0");
-  EXPECT_TRUE(has(listed, "  1    3.00   18.50  20.000  30.0  ────  ────   1   3  10.0 ──── ────"));
+            " NO  標  高    γ      γt    φ　　  C0         K    FSW SW  N値     K値      E0");
+  EXPECT_TRUE(has(listed, "  1    3.00   18.50  20.000  30.0  ────  ────  1   3  10.0 ──── ────"));
   EXPECT_FALSE(has_text(listed, "第 3列"));
   std::string ten = with_records(
       text, "R37", "R38",

@@ -7,9 +7,11 @@
 
 namespace {
 
+// One blank less between K and FSW than the row pieces would give: so the row ends in the page's
+// 84th column, not its 85th.
 const char kHeader[] =
-    " NO  標  高    γ      γt    φ　　  C0         K     FSW SW  N値     K値      E0\n"
-    "       (m)  (kN/m$U3$Z) (kN/m$U3$Z)  (度)  (kN/m$U2$Z)                     (回)\n";
+    " NO  標  高    γ      γt    φ　　  C0         K    FSW SW  N値     K値      E0\n"
+    "       (m)  (kN/m$U3$Z) (kN/m$U3$Z)  (度)  (kN/m$U2$Z)                    (回)\n";
 
 const char kLegend[] =
     "\n"
@@ -34,9 +36,9 @@ void layer_start(TextWriter& out, int number, const CalRecord& layer, const char
 void layer_row(TextWriter& out, int number, const CalSoilLayer& l, const char* gamma_format) {
   layer_start(out, number, l.layer, gamma_format);
   if (l.layer.real(5) > 0.0) {
-    out.write("────  ────  ");
+    out.write("────  ──── ");
   } else {
-    out.printf("%8.3lf  %8.3lf  ", l.layer.real(6), l.layer.real(7));
+    out.printf("%8.3lf  %8.3lf ", l.layer.real(6), l.layer.real(7));
   }
   const CalRecord& c = l.constants;
   out.printf("%2d  %2d  %4.1lf ", c.integer(1), c.integer(2), c.real(3));

@@ -190,13 +190,19 @@ void seismic_band_pages(TextWriter& out, const DoatsuSikHeader& h, const EarthPr
   }
 }
 
-// The seven values of one end of a band row, top (end 0) or bottom (end 1).
+// The seven values of a band row at the sea bottom (end 0) or 10 m below it (end 1). Σγh, c,
+// P1 and P2 are the layer's values at that level, not at the layer's own top or bottom, so the
+// row is labelled with that level: the layer bottom would name a level the values do not hold.
 struct BandEnd {
   double level, ovb, w, c, p1, p2;
 };
-BandEnd band_end(const EarthPressureRow& row, int end) {
-  return BandEnd{rv(row, 1, 4 + end), rv(row, 7, 1 + end), rv(row, 2, 2 + end),
-                 rv(row, 7, 3 + end), rv(row, 7, 5 + end), rv(row, 7, 7 + end)};
+BandEnd band_end(const DoatsuSikHeader& h, const EarthPressureRow& row, int end) {
+  return BandEnd{end == 0 ? h.sea_bottom_level : h.sea_bottom_level_minus_10,
+                 rv(row, 7, 1 + end),
+                 rv(row, 2, 2 + end),
+                 rv(row, 7, 3 + end),
+                 rv(row, 7, 5 + end),
+                 rv(row, 7, 7 + end)};
 }
 
 void band_end_fields(TextWriter& out, const DoatsuSikHeader& h, const BandEnd& e, int first) {
@@ -263,11 +269,11 @@ int pages_clay_band(TextWriter& out, const DoatsuSikHeader& h, const EarthPressu
     if (!clay_in_band(h, row) || in_platform_band(h, side, m)) continue;
     if (mode == 2) {
       placement_line(out, kSamePage, "JS_TOK5.PFM");
-      band_end_fields(out, h, band_end(row, 0), 0);
-      band_end_fields(out, h, band_end(row, 1), 7);
+      band_end_fields(out, h, band_end(h, row, 0), 0);
+      band_end_fields(out, h, band_end(h, row, 1), 7);
     } else {
       placement_line(out, kSamePage, "JS_TOK2.PFM");
-      band_end_fields(out, h, band_end(row, mode), 0);
+      band_end_fields(out, h, band_end(h, row, mode), 0);
     }
   }
   repeat_header_clear(out);

@@ -4,6 +4,12 @@
 
 namespace {
 
+// Lines the templates place.
+constexpr int kRwlKyo1Lines = 11;  // RWL_KYO1
+constexpr int kRwlKyo2Lines = 3;   // RWL_KYO2
+constexpr int kJoDtjLines = 32;    // JO_DTJ
+constexpr int kJsDtjLines = 33;    // JS_DTJ
+
 void normal_method(TextWriter& out, const DoatsuSikHeader& h) {
   heading_line(out, 0, "矢板の設計");
   placement_line(out, kNewPage, kBlankTemplate);
@@ -86,7 +92,7 @@ int pages_method(TextWriter& out, int case_flag, const DoatsuSikHeader& h) {
 }
 
 int pages_residual_water(TextWriter& out, const DoatsuSikHeader& h) {
-  heading_line(out, 2, "残留水圧強度");
+  kept_heading(out, 2, "残留水圧強度", h.pw0 > 0.0 ? kRwlKyo1Lines : kRwlKyo2Lines);
   if (h.pw0 > 0.0) {
     placement_line(out, kSamePage, "RWL_KYO1.PFM");
     field_number(out, 0, 7, 3, h.gamma_water);
@@ -99,7 +105,7 @@ int pages_residual_water(TextWriter& out, const DoatsuSikHeader& h) {
 }
 
 int pages_passive_method(TextWriter& out, int case_flag) {
-  heading_line(out, 2, "受働土圧の算定");
+  kept_heading(out, 2, "受働土圧の算定", case_flag == 0 ? kJoDtjLines : kJsDtjLines);
   if (case_flag == 0) {
     placement_line(out, kSamePage, "JO_DTJ.PFM", "JO_DTJ.PZK");
   } else {

@@ -102,6 +102,28 @@ TEST(Pages, SeismicSoilTableMarksTheClayOfTheBand) {
   EXPECT_EQ(plain.substr(0, 7), "$R  12\n");
 }
 
+// A clay layer from -12 to -15 in the band below the sea bottom -10: its Σγh, c, P1 and P2 are
+// carried to the sea bottom and to -20, and each row is labelled with the level its values hold,
+// not with the layer's own top or bottom.
+TEST(Pages, ClayBandRowsAreLabelledWithTheLevelsOfTheirValues) {
+  DoatsuSikHeader h = header();
+  h.seismic_mode = 1;
+  EarthPressureSide side;
+  side.rows = {clay_row(-12.0, -15.0, 30.0, 1.0, 2.0)};
+  side.rows[0].r[6] = {150.0, 240.0, 20.0, 40.0, 90.0, 160.0, 80.0, 150.0};
+  const std::string below =
+      pages([&](TextWriter& o) { pages_clay_band(o, h, side, 1); });  // 10 m below
+  EXPECT_EQ(placed(below, "JS_TOK2.PFM"),
+            "$0  JS_TOK2.PFM\n00  -20.00\n01   240.000\n02    10.000\n03    40.000\n"
+            "04   160.000\n05   150.000\n06   160.000\n");
+  const std::string at = pages([&](TextWriter& o) { pages_clay_band(o, h, side, 0); });
+  EXPECT_NE(placed(at, "JS_TOK2.PFM").find("00  -10.00\n01   150.000\n"), std::string::npos);
+  const std::string both = pages([&](TextWriter& o) { pages_clay_band(o, h, side, 2); });
+  const std::string row = placed(both, "JS_TOK5.PFM");
+  EXPECT_NE(row.find("00  -10.00\n01   150.000\n"), std::string::npos) << row;
+  EXPECT_NE(row.find("07  -20.00\n08   240.000\n"), std::string::npos) << row;
+}
+
 // A wall without relieving platform: S.3 is 0, the row above the ground surface (S.2).
 TEST(Pages, WallWithoutPlatformPrintsFromTheGroundSurface) {
   const DoatsuSikHeader h = header();
@@ -125,7 +147,8 @@ TEST(Pages, ResidualWaterThatDoesNotAct) {
   h.pw0 = 0.0;
   int result = -1;
   const std::string text = pages([&](TextWriter& o) { result = pages_residual_water(o, h); });
-  EXPECT_EQ(text, "$M2 残留水圧強度\n$0  RWL_KYO2.PFM\n");
+  // The heading kept with the three lines of its note.
+  EXPECT_EQ(text, "$R  4\n$M2 残留水圧強度\n$0  RWL_KYO2.PFM\n");
   EXPECT_EQ(result, 1);
 }
 

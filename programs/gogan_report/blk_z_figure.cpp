@@ -94,7 +94,7 @@ void write_blk_z_figure(const RunInfo& run_info, const GoganSikHeader& h, const 
   page_figure fig;
   fig.create(name);
   fig.write(format("%s  分割図\n", name.c_str()));
-  fig.size_line(65, Operand::bare);
+  fig.size_line(kStabilityFigureLines, Operand::bare);
   fig.state.frame_x1 = 0;
   fig.state.frame_y1 = 0;
   fig.state.frame_x2 = 3900;
@@ -118,7 +118,7 @@ void write_blk_z_figure(const RunInfo& run_info, const GoganSikHeader& h, const 
   title_line(out, whole ? std::string("        外力及び棚重量    分割図")
                         : format("        安定計算(%+7.3lfm)分割図", check_level));
   run_line(out, run_info);
-  heading_line(out, 1, "分割図");
+  kept_heading(out, 1, "分割図", kStabilityFigureLines);
   figure_line(out, kNewPage, name);
   out.close();
 }

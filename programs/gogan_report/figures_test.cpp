@@ -94,7 +94,7 @@ TEST(SummaryFigure, ScalesAndPointsOfTheNormalCase) {
   TempJobDir dir;
   const GoganSik sik = sample(2);
   const auto lines = soktz(sik, 0, 0, -0.5);
-  EXPECT_EQ(lines[1], "46 65");
+  EXPECT_EQ(lines[1], "46 59");  // the frame, 5900 units
   expect_on_page(lines);
   const double s = 550.0;
   const auto corner = [&](double x, double level) {
@@ -114,7 +114,10 @@ TEST(SummaryFigure, ScalesAndPointsOfTheNormalCase) {
   EXPECT_TRUE(has_line(lines, "1"));
   EXPECT_TRUE(has_line(lines, "2"));  // the two triangles of the pair
   EXPECT_EQ(lines_of(read_job_file("GOGN1110.PDT"))[0], "[常  時]安定計算( -0.500m)総括図");
-  EXPECT_EQ(lines_of(read_job_file("GOGN1110.PDT"))[3], "$1                  SOKTZ00.PZK");
+  // The heading kept with the figure: one line and the figure's 59.
+  const std::vector<std::string> page = lines_of(read_job_file("GOGN1110.PDT"));
+  EXPECT_EQ(std::vector<std::string>(page.begin() + 2, page.end()),
+            (std::vector<std::string>{"$R  60", "$M2 総括図", "$1                  SOKTZ00.PZK"}));
 }
 
 // Seismic case: f = 7, D = 3 (hydrodynamic at the check point), w = 1700 / 10 = 170; the curve
@@ -185,6 +188,7 @@ TEST(BlockDivisionFigure, HalvesNumbersAndNote) {
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                           [](const std::string& l) { return l[0] == 'L' && l.ends_with(" 2 2"); }));
   EXPECT_EQ(lines_of(read_job_file("GOGN1300.PDT"))[0], "        安定計算( -0.500m)分割図");
+  EXPECT_EQ(lines_of(read_job_file("GOGN1300.PDT"))[2], "$R  60");
 
   sik.header.check_level[0] = 1.0;  // above R.W.L.: no buoyancy
   write_blk_z_figure(RunInfo{}, sik.header, sik.superstructure, sik.points[0], 0);

@@ -9,6 +9,7 @@ constexpr int kDatsLines = 10;   // PG_DATS
 constexpr int kDatHeadRows = 2;  // PG_DATHD
 constexpr int kHvHeadRows = 3;   // PG_HDATH, PG_VDATH
 constexpr int kZsuiLines = 14;   // PG_ZSUI
+constexpr int kZsuinLines = 3;   // PG_ZSUIN
 
 int printed_rows(const Doahvm& t) {
   int n = 0;
@@ -86,13 +87,14 @@ void pages_earth_forces(TextWriter& out, const Doahvm& t) {
 }
 
 void pages_residual_water(TextWriter& out, const GoganSikHeader& h, const ZanSuiT& z) {
-  heading_line(out, 2, "残留水圧及びモーメント");
+  const char* heading = "残留水圧及びモーメント";
   if (z.parts.empty()) {
+    kept_heading(out, 2, heading, kZsuinLines);
     placement_line(out, kSamePage, "PG_ZSUIN.PFM");
     return;
   }
   const int n = static_cast<int>(z.parts.size());
-  keep_lines(out, kZsuiLines + kOneRow + n + kOneRow + kOneRow);
+  kept_heading(out, 2, heading, kZsuiLines + kOneRow + n + kOneRow + kOneRow);
   placement_line(out, kSamePage, "PG_ZSUI.PFM");
   placement_line(out, kSamePage, "PG_ZSUI1.PFM");
   repeat_header(out, "PG_ZSUI1.PFM");

@@ -6,7 +6,12 @@
 
 namespace {
 
-constexpr int kSayo4Lines = 2;  // PG_SAYO4
+constexpr int kSayo4Lines = 2;   // PG_SAYO4
+constexpr int kKttnLines = 25;   // PG_KTTN
+constexpr int kKsou1Lines = 13;  // PG_KSOU1
+constexpr int kKsou2Lines = 29;  // PG_KSOU2
+constexpr int kKuigLines = 9;    // PG_KUIG
+constexpr int kKuig1Lines = 2;   // PG_KUIG1
 // A stored value at or below this marks a column that does not apply to the row.
 constexpr double kNoValue = -9999.0;
 
@@ -55,7 +60,7 @@ void pages_acting_forces(TextWriter& out, const SyrknGki& t, bool moment_lines) 
 }
 
 void pages_stability(TextWriter& out, const KatuTn& k) {
-  heading_line(out, 2, "棚の安定検討");
+  kept_heading(out, 2, "棚の安定検討", kKttnLines);
   placement_line(out, kSamePage, "PG_KTTN.PFM");
   field_line(out, 0, centre_text(format("%-1.3lf x %-1.3lf", k.mu, k.slide_v), 20));
   field_line(out, 1, centre_text(format("%-1.3lf", k.slide_h), 20));
@@ -70,8 +75,8 @@ void pages_stability(TextWriter& out, const KatuTn& k) {
 }
 
 void pages_balance_depth(TextWriter& out, const p_ksktm& b) {
-  heading_line(out, 2, "主働土圧と受働土圧がつりあう深さ");
   const bool on_boundary = b.ksktm_flag == 1;
+  kept_heading(out, 2, "主働土圧と受働土圧がつりあう深さ", on_boundary ? kKsou1Lines : kKsou2Lines);
   if (on_boundary) {
     placement_line(out, kSamePage, "PG_KSOU1.PFM");
     field_number(out, 0, 7, 3, b.bottom_level);
@@ -93,7 +98,7 @@ void pages_balance_depth(TextWriter& out, const p_ksktm& b) {
 }
 
 void pages_pile_loads(TextWriter& out, const KuiMovVh& k, bool moment_lines) {
-  heading_line(out, 2, "杭の負担幅あたりの合力");
+  kept_heading(out, 2, "杭の負担幅あたりの合力", kKuigLines + (moment_lines ? kKuig1Lines : 0));
   placement_line(out, kSamePage, "PG_KUIG.PFM");
   field_number(out, 0, 7, 3, k.b);
   field_number(out, 1, 8, 3, k.v);

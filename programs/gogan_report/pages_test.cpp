@@ -4,6 +4,7 @@
 // cohesive row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -149,10 +150,12 @@ TEST(GoganPages, ResidualWaterAndHydrodynamicPressure) {
   const GoganCheckPoint& w = kSik.points[1];
   const auto none = page_lines(
       [&](TextWriter& out) { pages_residual_water(out, kSik.header, kSik.points[0].zan_sui); });
-  EXPECT_EQ(none, (std::vector<std::string>{"$M2 残留水圧及びモーメント", "$0  PG_ZSUIN.PFM"}));
+  EXPECT_EQ(none,
+            (std::vector<std::string>{"$R  4", "$M2 残留水圧及びモーメント", "$0  PG_ZSUIN.PFM"}));
   const auto water =
       page_lines([&](TextWriter& out) { pages_residual_water(out, kSik.header, w.zan_sui); });
-  EXPECT_EQ(water[1], "$R  19");  // PG_ZSUI 14 + head 1 + 2 parts + totals 1 + blank 1
+  // The heading 1 + PG_ZSUI 14 + head 1 + 2 parts + totals 1 + blank 1.
+  EXPECT_EQ(water[0], "$R  20");
   EXPECT_EQ(fields_after(water, "$0  PG_ZSUI2.PFM", 0)[1], "01  1/2x  0.600x  0.600x 10.10");
   EXPECT_EQ(fields_after(water, "$0  PG_ZSUI2.PFM", 1)[1], "01        0.600x  1.000x 10.10");
 
@@ -180,10 +183,14 @@ TEST(GoganPages, ExternalForcesTakePartAboveThePoint) {
   for (bool whole : {false, true}) {
     const auto lines =
         page_lines([&](TextWriter& out) { pages_external_forces(out, forces, whole); });
-    // PG_EGAI 1, then each table its own: head 2 + forces + blank 1.
-    EXPECT_EQ(lines[1], "$R  1");
-    EXPECT_TRUE(has_line(lines, "$R   4"));
+    // The heading 1, PG_EGAI 1 and the first table (head 2 + forces + blank 1) one block, the
+    // second table its own.
+    EXPECT_EQ(lines[0], "$R  6");
+    EXPECT_EQ(lines[1], "$M2 その他の外力");
     EXPECT_TRUE(has_line(lines, whole ? "$R   5" : "$R   4"));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with("$R"); }),
+              2);
     EXPECT_EQ(fields_after(lines, "$0  PG_EGAI1.PFM", 0)[0],
               "00  B                   ");  // H only B
     EXPECT_EQ(has_line(lines, "00  A                   "), whole);

@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr int kHeadRows = 2;  // PG_VTNAH, PG_HTNAH, PG_VFRKH, PG_HGAI, PG_VGAI
+constexpr int kHeadRows = 2;    // PG_VTNAH, PG_HTNAH, PG_VFRKH, PG_HGAI, PG_VGAI
+constexpr int kVfrknLines = 3;  // PG_VFRKN
+constexpr int kEgainLines = 3;  // PG_EGAIN
 
 // Field 01 of an element: its B, H and γ, halved for a triangle.
 std::string element_text(const JijyuElement& e) {
@@ -42,11 +44,17 @@ bool takes_part(const GaiForce& f, bool whole) {
   return whole || f.arm_y >= 0.00001;
 }
 
+// The lines of one table of the other external forces: its head, its rows, the closing blank.
+int force_table_lines(int count) {
+  return kHeadRows + count + kOneRow;
+}
+
 // One of the two tables of the other external forces: the forces whose `component` is not 0.
+// The first table is kept with the heading above it, which counts its lines.
 template <class Component>
 void force_table(TextWriter& out, const std::vector<GaiForce>& forces, bool whole, int count,
-                 const char* head, Component component) {
-  keep_lines(out, kHeadRows + count + kOneRow, true);
+                 const char* head, bool kept_above, Component component) {
+  if (!kept_above) keep_lines(out, force_table_lines(count), true);
   placement_line(out, kSamePage, head);
   for (const GaiForce& f : forces) {
     if (!takes_part(f, whole)) continue;
@@ -99,17 +107,18 @@ void pages_platform_horizontal(TextWriter& out, const Jijyu& t) {
 }
 
 void pages_buoyancy(TextWriter& out, const Jijyu& t) {
-  heading_line(out, 2, "浮力及びモーメント");
+  const char* heading = "浮力及びモーメント";
   if (t.elements.empty()) {
+    kept_heading(out, 2, heading, kVfrknLines);
     placement_line(out, kSamePage, "PG_VFRKN.PFM");
     return;
   }
-  keep_lines(out, kOneRow + kHeadRows + element_count(t) + kOneRow + kOneRow);
+  kept_heading(out, 2, heading, kOneRow + kHeadRows + element_count(t) + kOneRow + kOneRow);
   weight_rows(out, t, "PG_VFRK");
 }
 
 void pages_external_forces(TextWriter& out, const std::vector<GaiForce>& forces, bool whole) {
-  heading_line(out, 2, "その他の外力");
+  const char* heading = "その他の外力";
   int nh = 0;
   int nv = 0;
   for (const GaiForce& f : forces) {
@@ -118,19 +127,20 @@ void pages_external_forces(TextWriter& out, const std::vector<GaiForce>& forces,
     nv += std::fabs(f.v) > 0.0 ? 1 : 0;
   }
   if (nh == 0 && nv == 0) {
+    kept_heading(out, 2, heading, kEgainLines);
     placement_line(out, kSamePage, "PG_EGAIN.PFM");
     return;
   }
-  // The tables keep their own lines together: this block ends at the first table's "$R".
-  keep_lines(out, kOneRow);
+  // The heading, the empty line and the first table one block; the second table its own.
+  kept_heading(out, 2, heading, kOneRow + force_table_lines(nh > 0 ? nh : nv));
   placement_line(out, kSamePage, "PG_EGAI.PFM");
   if (nh > 0) {
-    force_table(out, forces, whole, nh, "PG_HGAI.PFM", [](const GaiForce& f) {
+    force_table(out, forces, whole, nh, "PG_HGAI.PFM", true, [](const GaiForce& f) {
       return Column{f.h, f.arm_y, f.hy};
     });
   }
   if (nv > 0) {
-    force_table(out, forces, whole, nv, "PG_VGAI.PFM", [](const GaiForce& f) {
+    force_table(out, forces, whole, nv, "PG_VGAI.PFM", nh == 0, [](const GaiForce& f) {
       return Column{f.v, f.arm_x, f.vx};
     });
   }

@@ -288,7 +288,7 @@ void write_page_file(const RunInfo& run_info, const SoktzInput& in, const std::s
                            in.header.check_level[static_cast<std::size_t>(in.i)]));
   }
   run_line(out, run_info);
-  heading_line(out, 2, "総括図");
+  kept_heading(out, 2, "総括図", kStabilityFigureLines);
   figure_line(out, kNewPage, figure);
   out.close();
 }
@@ -307,7 +307,7 @@ void write_soktz_figure(const RunInfo& run_info, const SoktzInput& in) {
   page_figure fig;
   fig.create(name);
   fig.write(format("%s  外力総括図[%s]\n", name.c_str(), case_word(in.c)));
-  fig.size_line(65, Operand::bare);
+  fig.size_line(kStabilityFigureLines, Operand::bare);
   fig.state.frame_x1 = 0;
   fig.state.frame_y1 = 5900;
   fig.state.frame_x2 = 3900;

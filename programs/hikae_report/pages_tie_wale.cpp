@@ -5,6 +5,12 @@
 
 namespace {
 
+// Lines the templates place, two cases and one case.
+constexpr int kTaizai1Lines = 13, kTaizai2Lines = 11;  // TAIZAI1, TAIZAI2
+constexpr int kTaizai3Lines = 13, kTaizai4Lines = 9;   // TAIZAI3, TAIZAI4
+constexpr int kTairod3Lines = 16, kTairod4Lines = 12;  // TAIROD3, TAIROD4
+constexpr int kTairod5Lines = 13, kTairod6Lines = 9;   // TAIROD5, TAIROD6
+
 const char* material_name(int tie_rod_material) {
   static const char* const kNames[] = {"SS400",       "SS490",       "高張力鋼490",
                                        "高張力鋼590", "高張力鋼690", "高張力鋼740"};
@@ -41,7 +47,7 @@ void page_tie_rod_material(TextWriter& out, const TieRodResult& r, int case_coun
 void page_tie_tension(TextWriter& out, int tie_kind, int case_count, double R1, double R2,
                       double spacing, double angle, double T1, double T2) {
   const std::string kind = kind_name(tie_kind);
-  heading_line(out, 1, kind + "の張力");
+  kept_heading(out, 1, kind + "の張力", case_count == 1 ? kTaizai2Lines : kTaizai1Lines);
   placement_line(out, kSamePage, case_count == 1 ? "TAIZAI2.PFM" : "TAIZAI1.PFM");
   field_line(out, 98, kind + "の張力(kN/本)");
   field_line(out, 97, kind + "位置の矢板の反力(kN/m)");
@@ -56,7 +62,7 @@ void page_tie_tension(TextWriter& out, int tie_kind, int case_count, double R1, 
 }
 
 void page_tie_rod_diameter(TextWriter& out, const TieRodResult& r, int case_count) {
-  heading_line(out, 1, "タイロッドの必要径");
+  kept_heading(out, 1, "タイロッドの必要径", case_count == 1 ? kTairod4Lines : kTairod3Lines);
   if (case_count == 1)
     placement_line(out, kSamePage, "TAIROD4.PFM", "TAIROD4.PZK");
   else
@@ -74,7 +80,7 @@ void page_tie_rod_diameter(TextWriter& out, const TieRodResult& r, int case_coun
 }
 
 void page_tie_rod_stress(TextWriter& out, const TieRodResult& r, int case_count) {
-  heading_line(out, 1, "タイロッドの応力度");
+  kept_heading(out, 1, "タイロッドの応力度", case_count == 1 ? kTairod6Lines : kTairod5Lines);
   placement_line(out, kSamePage, case_count == 1 ? "TAIROD6.PFM" : "TAIROD5.PFM");
   field_number(out, 0, 6, 2, r.D);
   field_number(out, 1, 6, 2, r.corrosion);
@@ -91,7 +97,7 @@ void page_tie_rod_stress(TextWriter& out, const TieRodResult& r, int case_count)
 }
 
 void page_tie_capacity(TextWriter& out, const TieMemberResult& r, int tie_kind, int case_count) {
-  heading_line(out, 1, "耐力のチェック");
+  kept_heading(out, 1, "耐力のチェック", case_count == 1 ? kTaizai4Lines : kTaizai3Lines);
   placement_line(out, kSamePage, case_count == 1 ? "TAIZAI4.PFM" : "TAIZAI3.PFM");
   const std::string kind = tie_kind >= 2 && tie_kind <= 4 ? kind_name(tie_kind) : "";
   field_line(out, 0, kind + "は、次のものを用いる");

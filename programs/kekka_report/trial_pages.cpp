@@ -50,8 +50,11 @@ const SectionMember kAnchorMember{false,         "M$Smax$Z (kN・m)", "Z (cm$U3$
                                   kAnchorStress, kAnchorLimit,       kAnchorMoment};
 
 // The "$R" count: the table's rows (two heading rows and one per case) and the closing blank.
+int table_lines(const TrialRecord& rec) {
+  return two_cases(rec) ? 5 : 4;
+}
 void keep_table(TextWriter& out, const TrialRecord& rec) {
-  keep_lines(out, two_cases(rec) ? 5 : 4);
+  keep_lines(out, table_lines(rec));
 }
 
 void section_trial(TextWriter& out, const TrialRecord& rec, const TrialSlot& slot,
@@ -123,7 +126,9 @@ void write_trial_pages(TextWriter& out, const TrialRecord& rec, const RunInfo& r
   section_trials(out, rec, rec.wale_trials, kWaleMember);
 
   if (rec.TNYSW == 2) {
-    heading_line(out, 1, "控え矢板計算トライアル結果表");
+    // The heading kept with its blank line and the first anchor table.
+    kept_heading(out, 1, "控え矢板計算トライアル結果表",
+                 kOneRow + (rec.anchor_trials.trial_count > 0 ? table_lines(rec) : 0));
     placement_line(out, kSamePage, "BLANK00.PFM");
     section_trials(out, rec, rec.anchor_trials, kAnchorMember);
   }

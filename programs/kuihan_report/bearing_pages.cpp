@@ -7,6 +7,13 @@
 
 namespace {
 
+// Lines of the pull-out texts that follow the push-in text on its page.
+constexpr int kSij1hLines = 29;  // CW_SIJ1H
+constexpr int kSij2hLines = 6;   // CW_SIJ2H
+constexpr int kSij5hLines = 11;  // CW_SIJ5H
+constexpr int kSij6hLines = 35;  // CW_SIJ6H
+constexpr int kSij7hLines = 28;  // CW_SIJ7H
+
 // Tip value t1 … t5 of the record; a value the method leaves off the line reads 0.
 double tip(const SikBearing& b, int k) {
   return value_or_zero(b.tip, k);
@@ -255,13 +262,18 @@ void write_bearing_head(TextWriter& out, KuihanReport& state, const std::vector<
   } else {
     placement_line(out, slip ? kNewPage : kSamePage, slip ? "CW_SIJ65.PFM" : "CW_SIJ20.PFM");
   }
-  heading_line(out, 1, "軸方向引き抜き支持力");
+  // The pull-out text of the driven piles begins a page; the others follow on the same page,
+  // kept with their heading.
+  const char* pull_out_heading = "軸方向引き抜き支持力";
   if (group == BearingGroup::driven) {
+    heading_line(out, 1, pull_out_heading);
     placement_line(out, kNewPage, slip ? "CW_SIJ61.PFM" : h_pile ? "CH_SIJ01.PFM" : "CW_SIJ01.PFM");
     field_spelled(out, 96, "%4.0f", 2.0);
   } else if (group == BearingGroup::inner) {
+    kept_heading(out, 1, pull_out_heading, slip ? kSij6hLines : rule ? kSij7hLines : kSij1hLines);
     placement_line(out, kSamePage, slip ? "CW_SIJ6H.PFM" : rule ? "CW_SIJ7H.PFM" : "CW_SIJ1H.PFM");
   } else {
+    kept_heading(out, 1, pull_out_heading, slip ? kSij5hLines : kSij2hLines);
     placement_line(out, kSamePage, slip ? "CW_SIJ5H.PFM" : "CW_SIJ2H.PFM");
   }
 }

@@ -96,8 +96,9 @@ void nei_heading(TextWriter& out, const KuihanReport& state, const char* what, d
 }  // namespace
 
 void write_eccentricity_block(TextWriter& out, const SikEccentricity& e) {
-  const auto& v = e.values;  // g, V·x, H·y, V, H, x, e, M
-  heading_line(out, 2, "合力の偏心量");
+  const auto& v = e.values;       // g, V·x, H·y, V, H, x, e, M
+  constexpr int kGhenLines = 14;  // KU_GHEN
+  kept_heading(out, 2, "合力の偏心量", kGhenLines);
   placement_line(out, kSamePage, "KU_GHEN.PFM");
   field_number(out, 0, 10, 3, v[1]);
   field_number(out, 1, 10, 3, v[2]);

@@ -277,13 +277,21 @@ void pages_safety_factor(TextWriter& out, const SheetPileStress& l,
   }
 }
 
-void pages_stress(TextWriter& out, const SheetPileStress& l, int case_count) {
-  keep_lines(out, 1 + template_lines("BLANK00.PFM"));
-  heading_line(out, 2, "矢板の応力度");
+namespace {
+
+// The heading of the stress pages, kept with the blank line and the first case's table.
+void stress_heading(TextWriter& out, const char* first_table) {
+  kept_heading(out, 2, "矢板の応力度", template_lines("BLANK00.PFM") + template_lines(first_table));
   placement_line(out, kSamePage, "BLANK00.PFM");
+}
+
+}  // namespace
+
+void pages_stress(TextWriter& out, const SheetPileStress& l, int case_count) {
+  stress_heading(out, "Y_ORYK2.PFM");
   for (int c = 0; c < case_count; ++c) {
     const char* name = c == 0 ? "Y_ORYK2.PFM" : "Y_ORYK3.PFM";
-    keep_lines(out, template_lines(name));
+    if (c > 0) keep_lines(out, template_lines(name));
     placement_line(out, kSamePage, name);
     field_line(out, 99, case_name(c));
     field_number(out, 0, 10, 3, std::fabs(l.max_moment[at(c)]));
@@ -295,13 +303,11 @@ void pages_stress(TextWriter& out, const SheetPileStress& l, int case_count) {
 }
 
 void pages_cracking_moment(TextWriter& out, const SheetPileStress& l, int case_count) {
-  keep_lines(out, 1 + template_lines("BLANK00.PFM"));
-  heading_line(out, 2, "矢板の応力度");
-  placement_line(out, kSamePage, "BLANK00.PFM");
+  stress_heading(out, "Y_MMAX2.PFM");
   for (int c = 0; c < case_count; ++c) {
     const double allowable = l.sigma_a[at(c)];
     const double moment = std::fabs(l.max_moment[at(c)]);
-    keep_lines(out, template_lines("Y_MMAX2.PFM"));
+    if (c > 0) keep_lines(out, template_lines("Y_MMAX2.PFM"));
     placement_line(out, kSamePage, "Y_MMAX2.PFM");
     field_line(out, 99, case_name(c));
     if (c == 0) {

@@ -43,15 +43,16 @@ void write_listing(const CalFile& cal) {
   out.close();
 }
 
-// Each page under the heading of its own section; the figure on a page of its own last.
-void write_page_data(const SekkeiReport& report, const std::vector<int>& page_sections) {
+// Each page under the heading of its own section, kept with it; the figure on a page of its own
+// last.
+void write_page_data(const SekkeiReport& report, const std::vector<ListPage>& pages) {
   TextWriter out;
   out.create_or_fatal("WBRM1000.PDT");
   title_line(out, "設計条件");
   run_line(out, report.run_info);
-  for (std::size_t j = 0; j < page_sections.size(); ++j) {
-    heading_line(out, j == 0 ? 0 : 1,
-                 report.headings.at(static_cast<std::size_t>(page_sections[j])));
+  for (std::size_t j = 0; j < pages.size(); ++j) {
+    kept_heading(out, j == 0 ? 0 : 1,
+                 report.headings.at(static_cast<std::size_t>(pages[j].section)), pages[j].lines);
     placement_line(out, kSamePage, "SEKLST" + std::to_string(j) + ".PFM");
   }
   figure_line(out, kNewPage, "SJOKEN.PZK");

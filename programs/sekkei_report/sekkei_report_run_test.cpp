@@ -24,9 +24,12 @@ SekkeiRun run_sekkei(const std::string& annotated) {
   return run;
 }
 
-// Page k's heading and placement lines of WBRM1000.PDT.
+// Page k's keep, heading and placement lines of WBRM1000.PDT: the heading kept with the page's
+// lines, which its template states.
 std::vector<std::string> placed(int level, const std::string& heading, int k) {
-  return {"$M" + std::to_string(level) + " " + heading, "$0  SEKLST" + std::to_string(k) + ".PFM"};
+  const std::string name = "SEKLST" + std::to_string(k) + ".PFM";
+  return {"$R  " + std::to_string(1 + std::stoi(lines_of(read_job_file(name)).at(1))),
+          "$M" + std::to_string(level) + " " + heading, "$0  " + name};
 }
 
 void expect_valid_pages(int count) {
