@@ -165,8 +165,8 @@ TEST(Shindo, WaterLevelRuleTakesKAtTheTopOfTheWaterLayer) {
 TEST(Shindo, BandOptions) {
   const std::vector<LayerSpec> band_column = {
       {1.0, -10.0, 0, 20.0, 10.0},    // sand to L
-      {-10.0, -15.0, 1, 16.0, 6.0},   // L to L − 5
-      {-15.0, -20.0, 1, 16.0, 6.0},   // L − 5 to L − 10
+      {-10.0, -12.0, 1, 16.0, 6.0},   // L to L − 2
+      {-12.0, -20.0, 1, 16.0, 6.0},   // L − 2 to L − 10
       {-20.0, -30.0, 1, 17.0, 7.0},   // below the band
       {-30.0, -35.0, 0, 20.0, 10.0},  // sand below the band
   };
@@ -177,7 +177,9 @@ TEST(Shindo, BandOptions) {
   const Case cases[] = {
       {1, {{0.2, 0.2}, {0.2, 0}, {0.2, 0}, {0, 0}, {0.2, 0.2}}},
       {2, {{0.2, 0.2}, {0.2, 0.2}, {0.2, 0}, {0, 0}, {0.2, 0.2}}},
-      {3, {{0.2, 0.2}, {0.2, 0.1}, {0.1, 0}, {0, 0}, {0.2, 0.2}}},
+      // Straight from 0.2 at L to 0 at L − 10: 0.2 · 8/10 at L − 2, split off the middle so
+      // that a line from the other end (0.2 · 2/10) shows.
+      {3, {{0.2, 0.2}, {0.2, 0.16}, {0.16, 0}, {0, 0}, {0.2, 0.2}}},
       {4, {{0.2, 0.2}, {0.2, 0}, {0.2, 0}, {0, 0}, {0.2, 0.2}}},
   };
   for (const auto& cs : cases) {
