@@ -355,6 +355,20 @@ TEST(DoatsuPageFields, ApparentSeismicTables) {
   const std::string sum = shown(ay.sum_dry[1], 3);  // Σγh of the water row in the caption
   EXPECT_NE(field_value(arai, "$0  ARAYOKOH.PFM", 0, 98).find(sum), std::string::npos);
 
+  // Water-level rule 2: the water row's top counts as above the water on the passive side, its
+  // bottom not.
+  ShindoWork rule2 = ay;
+  rule2.water_level_rule = 2;
+  for (int method : {3, 1}) {
+    rule2.shindo_method = method;
+    const auto passive = written([&](TextWriter& o) { pages_shindo_passive(o, rule2); });
+    const bool arai_yokoi = method == 3;
+    const std::string row = arai_yokoi ? "$0  ARAYOKO2.PFM" : "$0  HYOJN2.PFM";
+    const int kd_top = arai_yokoi ? 8 : 4;
+    expect_fields(passive,
+                  {{row, 1, kd_top, kDash3}, {row, 1, kd_top + 1, shown(rule2.kd[1].bottom, 2)}});
+  }
+
   const ShindoWork nk = distinct_work(2, 1);
   const auto niken = written([&](TextWriter& o) {
     pages_shindo_active(o, h, nk, -1000.0);

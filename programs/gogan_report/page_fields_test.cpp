@@ -298,6 +298,15 @@ TEST(GoganPageFields, SeismicCoefficientTables) {
                         {k, 1, 11, shown(c.k_bottom, 2)},
                         {k, 2, 6, kDash4},
                         {k, 2, 8, shown(d.gwhw_top, 3)}});
+  // R.W.L. inside the split pair: its top above (dashed), its bottom below (shown).
+  h.rwl = 1.0;
+  const auto straddling =
+      written([&](TextWriter& out) { pages_seismic_active(out, h, kF.face, true); });
+  expect_fields(straddling, {{k, 0, 8, kDash4},
+                             {k, 0, 9, shown(b.gwhw_bottom, 3)},
+                             {k, 0, 10, kDash3},
+                             {k, 0, 11, shown(b.k_bottom, 2)}});
+  h.rwl = kF.h.rwl;
   h.seismic_method = 2;
   const auto hyojun =
       written([&](TextWriter& out) { pages_seismic_active(out, h, kF.face, false); });

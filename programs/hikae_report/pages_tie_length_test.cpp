@@ -190,7 +190,16 @@ TEST(TieLengthPages, FieldsCarryTheirOwnValues) {
   h.tie_angle = 2.5;
   TieLengthCase tie;
   tie.line2 = {11.5, 12.5, 13.5, 14.5, 15.5};
-  std::vector<std::string> lines;
+  // Rows 0, 1 active, 2, 3 passive (listed from the last up).
+  tie.row_total = 4;
+  tie.first_active = 0;
+  tie.first_passive = 2;
+  tie.rows = {{1.5, 2.5, 3.5, 4.5},
+              {5.5, 6.5, 7.5, 8.5},
+              {9.5, 10.5, 11.5, 12.5},
+              {13.5, 14.25, 15.5, 16.5}};
+  std::vector<std::string> lines =
+      written([&](TextWriter& out) { pages_tie_length_rows(out, tie, 1); });
   for (int method : {2, 1}) {
     h.item_15 = method;
     const auto table = written([&](TextWriter& out) {
@@ -203,7 +212,21 @@ TEST(TieLengthPages, FieldsCarryTheirOwnValues) {
   const char* n = "$0  NIKEN2.PFM";
   const char* y = "$0  HYOJN2.PFM";
   const char* z = "$0  JS_ZITA2.PFM";
-  expect_fields(lines, {{"$0  TAILNJKN.PFM", 0, 0, "14.500"},
+  const char* t = "$0  TLEN2.PFM";
+  expect_fields(lines, {{t, 1, 0, "2"},
+                        {t, 1, 3, "5.500"},
+                        {t, 1, 1, "6.500"},
+                        {t, 1, 2, "7.5"},
+                        {t, 1, 4, "8.500"},
+                        {t, 2, 0, "1"},
+                        {t, 2, 3, "13.500"},
+                        {t, 2, 1, "14.250"},
+                        {"$0  TLEN3.PFM", 0, 0, "11.500"},
+                        {"$0  TLEN3.PFM", 1, 0, "12.500"},
+                        {"$0  TIZICAL.PFM", 0, 0, "11.500"},
+                        {"$0  TIZICAL.PFM", 0, 1, "12.500"},
+                        {"$0  TIZICAL.PFM", 0, 2, "13.500"},
+                        {"$0  TAILNJKN.PFM", 0, 0, "14.500"},
                         {"$0  TAILNJKN.PFM", 0, 1, "15.500"},
                         {"$0  TAILNJKN.PFM", 0, 2, "1.250"},
                         {"$0  TAILNJKN.PFM", 0, 3, "2.5"},
