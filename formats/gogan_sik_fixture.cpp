@@ -48,7 +48,9 @@ GoganCase one_case(bool whole, double scale) {
     g.balance = p_ksktm{1, -1.0, -1.0, -3.0, 9.0, 12.0, 20.0, 60.0};
     g.pile_loads = {2.5, 100.0, 250.0, 30.0, 75.0, 10.0, 25.0, 3.0, 7.5};
   } else {
-    g.factors = {0.6, 110.0, 40.0, 1.65, 1.2, 1, 500.0, 100.0, 5.0, 1.2, 1};
+    // The seismic case requires 1.0 against sliding and 1.1 against overturning.
+    g.factors = scale == 1.0 ? KatuTn{0.6, 110.0, 40.0, 1.65, 1.2, 1, 500.0, 100.0, 5.0, 1.2, 1}
+                             : KatuTn{0.65, 120.0, 60.0, 1.3, 1.0, 1, 450.0, 150.0, 3.0, 1.1, 1};
   }
   return g;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -46,4 +47,19 @@ inline std::vector<std::string> fields_after(const std::vector<std::string>& lin
   }
   for (++it; it != lines.end() && (*it)[0] != '$'; ++it) fields.push_back(*it);
   return fields;
+}
+
+// Field `nn` of the (nth+1)-th placement of `placement`, without the blanks around it: the value
+// a page shows whatever the width of its column; "(none)" when the placement or field is missing.
+inline std::string field_value(const std::vector<std::string>& lines, const std::string& placement,
+                               std::size_t nth, int nn) {
+  char key[8];
+  std::snprintf(key, sizeof key, "%02d  ", nn);
+  for (const std::string& f : fields_after(lines, placement, nth)) {
+    if (f.rfind(key, 0) != 0) continue;
+    const std::size_t from = f.find_first_not_of(' ', 4);
+    const std::size_t to = f.find_last_not_of(' ');
+    return from == std::string::npos ? std::string() : f.substr(from, to - from + 1);
+  }
+  return "(none)";
 }

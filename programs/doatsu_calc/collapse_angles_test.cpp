@@ -183,12 +183,14 @@ TEST(CollapseAngles, SeismicCoefficientsOfTheRows) {
     EXPECT_EQ(r.w_top, e.w);
     EXPECT_EQ(col.work.w[i].top, e.w);
   }
-  // Sand: the Mononobe–Okabe angle of each end's θ; aux = φ minus the mean θ.
+  // Sand: the Mononobe–Okabe angle of each end's θ, cot ζ = −tan(φ + δ) + sec(φ + δ)·
+  // √(cos(δ + θ)·sin(φ + δ)/sin(φ − θ)) with φ 30°, δ 15°: 48.616° at θ 8.5°, 37.848° at
+  // 16.7°, to 0.1°; aux = φ minus the mean θ.
+  const double zeta_deg[] = {48.6, 37.8};
   for (int i = 0; i < 2; ++i) {
     const ActiveLayer& r = col.rows[i];
-    const double zeta = sand_collapse_angle(0, deg(30), deg(15), 0, r.theta_top, kActiveSide);
-    EXPECT_NEAR(r.angle_top_rad, round_angle(zeta, 1), 1e-15);
-    EXPECT_NEAR(r.angle_mean_rad, round_angle(r.angle_top_rad, 0), 1e-15);
+    EXPECT_NEAR(r.angle_top_rad, deg(zeta_deg[i]), 1e-15);
+    EXPECT_NEAR(r.angle_mean_rad, deg(zeta_deg[i]), 1e-15);
     EXPECT_NEAR(r.angle_aux_rad, deg(30) - r.theta_top, 1e-15);
   }
   // Clay below the band: θ = 0 gives 45° at both ends.

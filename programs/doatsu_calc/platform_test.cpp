@@ -321,6 +321,24 @@ TEST(PlatformIteration, SeismicClayWithoutRootWalksOnTheDefaultAngle) {
   EXPECT_LT(pass.row(t - 1).angle_top_rad, 0.0);
 }
 
+// Seismic clay with cohesion below the slab: its end angles both have a root and differ (45° at
+// the slab, less below, where the overburden has grown), so the plane through the row takes their
+// mean, not the top's angle alone; the walk settles where the row ending at the wall meets it
+// 10 m from the slab's rear (levels to 0.01 m).
+TEST(PlatformIteration, SeismicClayPlaneTakesTheMeanOfBothEnds) {
+  DoatsuCal cal = platform_cal(2);
+  cal.band_option = 2;
+  clay_below_slab(cal, 20.0);
+  PlatformPass pass(cal, 1);
+  const int t = pass.state->idx.row_surcharge;
+  ASSERT_GE(t, 1);
+  const ActiveLayer& above = pass.row(t - 1);
+  EXPECT_DOUBLE_EQ(above.top, 0.5);
+  ASSERT_GT(std::fabs(above.angle_top_rad - above.angle_bottom_rad), 0.1);
+  const double mean = (above.angle_top_rad + above.angle_bottom_rad) / 2.0;
+  EXPECT_NEAR(pass.row(t).top, 0.5 - 10.0 * std::tan(mean), 0.01);
+}
+
 TEST(PlatformIteration, ZeroCollapseAngleIsFatal) {
   DoatsuCal cal = platform_cal(2);
   cal.clay_angle_normal_deg = 0.0;

@@ -6,6 +6,7 @@
 
 #include "common/frame.h"
 #include "tests/fatal_text.h"
+#include "tests/job_dir.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ TEST(ApplyVirtualSeaBottom, InsideASegmentAndOnAListLevel) {
 }
 
 TEST(ChooseVirtualSeaBottom, SingleOrGivenCandidateNeedsNoSelection) {
+  TempJobDir dir;  // the selection's exchange file is written before the program is sought
   const IntensityLists l = two_segment_lists();
   const std::vector<SeaBottomCandidate> c{{-11.0, 21, 10}, {-13.0, 23, 30}};
   EXPECT_DOUBLE_EQ(choose_virtual_sea_bottom(l, {c[0]}, 0, 0, 0).vsb_level, -11.0);

@@ -127,18 +127,19 @@ TEST(Shindo, MethodsPerLayer) {
     int method;
     int layer;
     double top, bottom;
+    double theta_deg;  // atan of k' at the top, to 0.1°
   };
   const Case cases[] = {
       // Above the residual water level every method keeps k.
-      {0, 0, 0.15, 0.15},
-      {2, 0, 0.15, 0.15},
-      {3, 0, 0.15, 0.15},
-      {0, 1, 0.20, 0.20},
-      {1, 1, 0.30, 0.30},
+      {0, 0, 0.15, 0.15, 8.5},
+      {2, 0, 0.15, 0.15, 8.5},
+      {3, 0, 0.15, 0.15, 8.5},
+      {0, 1, 0.20, 0.20, 11.3},
+      {1, 1, 0.30, 0.30, 16.7},
       // 二建: (36 + 0)/36·k at the top, (146 + 10.1·11)/146·k = 0.2641 at the bottom.
-      {2, 1, 0.15, 0.26},
+      {2, 1, 0.15, 0.26, 8.5},
       // 荒井・横井: (2·36 + 20·11)/(2·36 + 10·11)·k = 0.2407 at both ends.
-      {3, 1, 0.24, 0.24},
+      {3, 1, 0.24, 0.24, 13.5},
   };
   for (const auto& cs : cases) {
     SCOPED_TRACE(::testing::Message() << "method " << cs.method << " layer " << cs.layer);
@@ -149,7 +150,7 @@ TEST(Shindo, MethodsPerLayer) {
     const int kind = cs.layer == 0 ? 1 : 2;
     EXPECT_EQ(w.kd_end_kind[cs.layer].top, kind);
     EXPECT_EQ(w.kd_end_kind[cs.layer].bottom, kind);
-    EXPECT_DOUBLE_EQ(w.theta[cs.layer].top, shindo_theta(cs.top));
+    EXPECT_NEAR(w.theta[cs.layer].top, deg(cs.theta_deg), 1e-15);
   }
 }
 
@@ -167,8 +168,8 @@ TEST(Shindo, WaterLevelRuleTakesKAtTheTopOfTheWaterLayer) {
 TEST(Shindo, BandOptions) {
   const std::vector<LayerSpec> band_column = {
       {1.0, -10.0, 0, 20.0, 10.0},    // sand to L
-      {-10.0, -15.0, 1, 16.0, 6.0},   // L to L − 5
-      {-15.0, -20.0, 1, 16.0, 6.0},   // L − 5 to L − 10
+      {-10.0, -12.0, 1, 16.0, 6.0},   // L to L − 2
+      {-12.0, -20.0, 1, 16.0, 6.0},   // L − 2 to L − 10
       {-20.0, -30.0, 1, 17.0, 7.0},   // below the band
       {-30.0, -35.0, 0, 20.0, 10.0},  // sand below the band
   };
@@ -179,7 +180,9 @@ TEST(Shindo, BandOptions) {
   const Case cases[] = {
       {1, {{0.2, 0.2}, {0.2, 0}, {0.2, 0}, {0, 0}, {0.2, 0.2}}},
       {2, {{0.2, 0.2}, {0.2, 0.2}, {0.2, 0}, {0, 0}, {0.2, 0.2}}},
-      {3, {{0.2, 0.2}, {0.2, 0.1}, {0.1, 0}, {0, 0}, {0.2, 0.2}}},
+      // Straight from 0.2 at L to 0 at L − 10: 0.2 · 8/10 at L − 2, split off the middle so
+      // that a line from the other end (0.2 · 2/10) shows.
+      {3, {{0.2, 0.2}, {0.2, 0.16}, {0.16, 0}, {0, 0}, {0.2, 0.2}}},
       {4, {{0.2, 0.2}, {0.2, 0}, {0.2, 0}, {0, 0}, {0.2, 0.2}}},
   };
   for (const auto& cs : cases) {
@@ -227,7 +230,7 @@ TEST(Shindo, LayerOfARow) {
   EXPECT_EQ(e.kind.top, 2);
   EXPECT_DOUBLE_EQ(e.kd.top, 0.40);
   EXPECT_DOUBLE_EQ(e.kd.bottom, 0.0);
-  EXPECT_DOUBLE_EQ(e.theta.top, shindo_theta(0.40));
+  EXPECT_NEAR(e.theta.top, deg(21.8), 1e-15);  // atan 0.40 = 21.80°
   EXPECT_DOUBLE_EQ(e.kd_band.top, 0.40);
   try {
     shindo_layer(5.0, 3.0, w, {0, 0});

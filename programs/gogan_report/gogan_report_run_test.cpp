@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "formats/gogan_sik_fixture.h"
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
-#include "tests/page_lines.h"
+#include "tests/page_fields.h"
 
 namespace {
 
@@ -35,6 +36,14 @@ TEST(GoganReportRun, OneFilePerCheckPointAndCase) {
     EXPECT_EQ(exists("GOGN2201.PDT"), cases == 2);
     if (cases == 2) {
       EXPECT_EQ(lines_of(read_job_file("GOGN2201.PDT"))[0], "[地震時]安定計算( -1.000m)");
+      // Each case's factors on its own page: the seismic case requires 1.0 and 1.1.
+      for (const auto& [file, fs, required, turn_required] :
+           {std::tuple{"GOGN1101.PDT", "1.650", "1.200", "1.200"},
+            std::tuple{"GOGN1201.PDT", "1.300", "1.000", "1.100"}}) {
+        expect_fields(lines_of(read_job_file(file)), {{"$0  PG_KTTN.PFM", 0, 2, fs},
+                                                      {"$0  PG_KTTN.PFM", 0, 3, required},
+                                                      {"$0  PG_KTTN.PFM", 0, 9, turn_required}});
+      }
     }
     EXPECT_EQ(read_bytes("PRT_NO.DAT"), counter);
     // Per check point a file per case, a summary per case and the block division.

@@ -11,6 +11,7 @@
 #include "page_testing.h"
 #include "tests/hikae_sik_fixture.h"
 #include "tests/job_dir.h"
+#include "tests/page_fields.h"
 
 namespace {
 
@@ -151,3 +152,109 @@ TEST(TieLengthPages, TablesStartAtTheGroundRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Row n: Rk.t = n·100 + 10k + t + 0.5, each slot its own value; levels and kind as given.
+EarthPressureRow distinct_tie_row(int n, double top, double bottom) {
+  EarthPressureRow row;
+  for (std::size_t k = 0; k < row.r.size(); ++k) {
+    for (std::size_t t = 0; t < row.r[k].size(); ++t) {
+      row.r[k][t] =
+          n * 100.0 + 10.0 * static_cast<double>(k + 1) + static_cast<double>(t + 1) + 0.5;
+    }
+  }
+  row.r[0][0] = 1.0;
+  row.r[0][3] = top;
+  row.r[0][4] = bottom;
+  return row;
+}
+
+std::string one(const EarthPressureRow& row, int k, int t, int places) {
+  return format("%.*f", places,
+                row.r[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(t - 1)]);
+}
+
+}  // namespace
+
+// The seismic tables of a side whose second row begins at the level of item 11 (0.0): its k'
+// shown, the first row's dashed above it; the conditions page each value in its field.
+TEST(TieLengthPages, FieldsCarryTheirOwnValues) {
+  EarthPressureSide side;
+  side.rows = {distinct_tie_row(1, 2.0, 0.0), distinct_tie_row(2, 0.0, -3.0)};
+  const EarthPressureRow& b = side.rows[1];
+  HikaeSikHeader h = fixture_header();
+  h.item_11_level = 0.0;
+  h.item_14 = 0.17;
+  h.item_22_level = 1.25;
+  h.tie_angle = 2.5;
+  TieLengthCase tie;
+  tie.line2 = {11.5, 12.5, 13.5, 14.5, 15.5};
+  // Rows 0, 1 active, 2, 3 passive (listed from the last up).
+  tie.row_total = 4;
+  tie.first_active = 0;
+  tie.first_passive = 2;
+  tie.rows = {{1.5, 2.5, 3.5, 4.5},
+              {5.5, 6.5, 7.5, 8.5},
+              {9.5, 10.5, 11.5, 12.5},
+              {13.5, 14.25, 15.5, 16.5}};
+  std::vector<std::string> lines =
+      written([&](TextWriter& out) { pages_tie_length_rows(out, tie, 1); });
+  for (int method : {2, 1}) {
+    h.item_15 = method;
+    const auto table = written([&](TextWriter& out) {
+      page_tie_length_conditions(out, tie, 1, h);
+      pages_apparent_seismic_table(out, side, 0, h);
+      pages_active_collapse_angles(out, side, 1);
+    });
+    lines.insert(lines.end(), table.begin(), table.end());
+  }
+  const char* n = "$0  NIKEN2.PFM";
+  const char* y = "$0  HYOJN2.PFM";
+  const char* z = "$0  JS_ZITA2.PFM";
+  const char* t = "$0  TLEN2.PFM";
+  expect_fields(lines, {{t, 1, 0, "2"},
+                        {t, 1, 3, "5.500"},
+                        {t, 1, 1, "6.500"},
+                        {t, 1, 2, "7.5"},
+                        {t, 1, 4, "8.500"},
+                        {t, 2, 0, "1"},
+                        {t, 2, 3, "13.500"},
+                        {t, 2, 1, "14.250"},
+                        {"$0  TLEN3.PFM", 0, 0, "11.500"},
+                        {"$0  TLEN3.PFM", 1, 0, "12.500"},
+                        {"$0  TIZICAL.PFM", 0, 0, "11.500"},
+                        {"$0  TIZICAL.PFM", 0, 1, "12.500"},
+                        {"$0  TIZICAL.PFM", 0, 2, "13.500"},
+                        {"$0  TAILNJKN.PFM", 0, 0, "14.500"},
+                        {"$0  TAILNJKN.PFM", 0, 1, "15.500"},
+                        {"$0  TAILNJKN.PFM", 0, 2, "1.250"},
+                        {"$0  TAILNJKN.PFM", 0, 3, "2.5"},
+                        {"$0  NIKEN1.PFM", 0, 98, "0.17"},
+                        {n, 0, 8, "────"},
+                        {n, 0, 9, "────"},
+                        {n, 1, 2, one(b, 2, 1, 2)},
+                        {n, 1, 3, one(b, 3, 6, 3)},
+                        {n, 1, 4, one(b, 3, 1, 3)},
+                        {n, 1, 5, one(b, 3, 2, 3)},
+                        {n, 1, 6, one(b, 2, 2, 3)},
+                        {n, 1, 7, one(b, 2, 3, 3)},
+                        {n, 1, 8, one(b, 2, 4, 3)},  // its top at the level: below (item 7 not 2)
+                        {n, 1, 9, one(b, 2, 5, 3)},
+                        {n, 1, 11, one(b, 1, 3, 2)},
+                        {n, 1, 12, one(b, 5, 3, 1)},
+                        {n, 1, 13, one(b, 5, 4, 1)},
+                        {y, 1, 3, one(b, 3, 3, 3)},
+                        {y, 1, 5, one(b, 1, 3, 2)},
+                        {y, 1, 6, one(b, 5, 3, 1)},
+                        {y, 1, 7, one(b, 5, 4, 1)},
+                        {z, 1, 0, "0.00"},
+                        {z, 1, 1, "-3.00"},
+                        {z, 1, 2, one(b, 3, 1, 3)},
+                        {z, 1, 3, one(b, 3, 2, 3)},
+                        {z, 1, 4, one(b, 2, 2, 3)},
+                        {z, 1, 5, one(b, 2, 3, 3)},
+                        {z, 1, 6, one(b, 6, 7, 1)},
+                        {z, 1, 7, one(b, 6, 8, 1)},
+                        {z, 1, 8, "268.0"}});  // (267.5 + 268.5)/2
+}
