@@ -171,7 +171,7 @@ TEST(DoatsuPageFields, ClayOfTheSeaBottomBand) {
                         {t, 0, 4, "900.500"},
                         {t, 0, 5, r(c, 7, 7, 3)},
                         {t, 0, 6, "900.500"},
-                        {t, 0, 7, "-8.00"},
+                        {t, 0, 7, "-15.00"},  // the band's foot, where its values belong
                         {t, 0, 8, r(c, 7, 2, 3)},
                         {t, 0, 9, r(c, 2, 3, 3)},
                         {t, 0, 10, r(c, 7, 4, 3)},
