@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "formats/member_table.h"
+
 // The chosen rows of a member table that HIKAE.CAL can list (items 30 and 34).
 constexpr int kMaxChosenRows = 100;
 // Layers of the active-side soil block: DOATSU.CAL's landside layers.
@@ -31,11 +33,11 @@ struct HikaeCal {
   int tie_corrosion_years = 0;
   double tie_corrosion_rate = 0.0;  // mm per year and face
   int tie_row_count = 0;            // negative: every row
-  std::vector<int> tie_rows;        // 0-based
+  std::vector<ChosenRow> tie_rows;  // 0-based, with their lines
   int wale_corrosion_years = 0;
   double wale_corrosion_rate = 0.0;
   int wale_row_count = 0;
-  std::vector<int> wale_rows;  // 0-based
+  std::vector<ChosenRow> wale_rows;  // 0-based, with their lines
   double item_35 = 0.0;
   int anchorage_method = 0;
   int start_depth_switch = 0;
