@@ -93,9 +93,9 @@ int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size) 
   std::string line;
   // A last line without a line end is a record like any other.
   if (!in_file.read_line(line, buf_size)) return -1;
+  if (!line.empty() && line[0] == '#') return 1;
   refuse_control_bytes(line, in_file);
   strip_newline(line, buf_size);
-  if (!line.empty() && line[0] == '#') return 1;
   if (record.num_fields.empty()) bad_input(in_file, "数値項目の置き場がありません");
 
   long num = 0;

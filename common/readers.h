@@ -33,7 +33,8 @@ struct CsvRecord {
   CsvRecord(std::size_t num_count, std::size_t text_count)
       : num_fields(num_count), text_fields(text_count) {}
 };
-// -1 at end of file, 1 for a '#' comment, 0 for a record; the line passes refuse_control_bytes. A
+// -1 at end of file, 1 for a '#' comment (which may hold a tab), 0 for a record; a record's line
+// passes refuse_control_bytes. A
 // field longer than its slot, or more fields than the record holds, is a fatal error naming the
 // file and line.
 int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size = 257);

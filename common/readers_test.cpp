@@ -243,8 +243,8 @@ TEST(CheckedItems, MissingLineAndNonNumberNameFileAndItem) {
 }
 
 // A NUL or other control byte inside a line is refused with the file, the line and the byte, in
-// a token line and in a comma-separated one; the line end alone passes, and so does a '$' label
-// (the programs write tabs into theirs).
+// a token line and in a comma-separated one; the line end alone passes, and so do a '$' label and
+// a '#' comment (the programs write tabs into their labels).
 TEST(ControlBytes, RefusedInTokenAndCsvLines) {
   struct Case {
     std::string text;
@@ -260,8 +260,8 @@ TEST(ControlBytes, RefusedInTokenAndCsvLines) {
       {"$ a\t\n1\x1b\n", false, "X.DAT の 2 行目: 2 バイト目に制御文字(0x1B)"},
       {"1\r2\n", false, "制御文字(0x0D)"},
       {"1\x7f\n", false, "制御文字(0x7F)"},
-      {std::string("101,\"SP\0II\",874\n", 16), true,
-       "X.DAT の 1 行目: 8 バイト目に制御文字(0x00)"},
+      {std::string("# a\tb\n101,\"SP\0II\",874\n", 22), true,
+       "X.DAT の 2 行目: 8 バイト目に制御文字(0x00)"},
   };
   for (const Case& c : cases) {
     TempJobDir dir;
@@ -272,6 +272,7 @@ TEST(ControlBytes, RefusedInTokenAndCsvLines) {
       std::string line;
       CsvRecord rec(3, 1);
       if (c.csv) {
+        EXPECT_EQ(read_csv_line(in, rec), 1);  // a comment may hold a tab
         read_csv_line(in, rec);
       } else {
         read_line_skip_dollar(line, in);

@@ -96,9 +96,9 @@ int load_added_sheet_piles(SectionRows& section_rows, const std::vector<int>& ch
   if (in.read_line(title)) refuse_control_bytes(title, in);
   // The count line holds the count alone.
   CsvRecord count_record(1, 0);
-  if (read_csv_line(in, count_record) != 0) {
-    fatal("(ERROR)-KOUYAITA.APD が途中で終わっています(断面の数の行がありません).");
-  }
+  const int got = read_csv_line(in, count_record);
+  if (got < 0) fatal("(ERROR)-KOUYAITA.APD が途中で終わっています(断面の数の行がありません).");
+  if (got == 1) bad_input(in, "注釈行(#)は置けません");
   const int n = csv_int(count_record, 0, in, "断面の数");
   if (n < 0) bad_input(in, "断面の数 " + std::to_string(n) + " が負です");
   const int count_line = in.line_number();
