@@ -15,10 +15,21 @@ const char kUnmatchedQuoteKuihan[] = "(ERROR)-対応する ' がありません.
 const char kZeroFillText[] = "(ERROR)-配列の０クリアーで　n  が大きすぎます.";
 const char kZeroFillTextKuihan[] = "(ERROR)-配列の初期化ができませんでした.";
 
+void refuse_control_bytes(const std::string& line, const TextReader& in_file) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(line[i]);
+    const bool line_end = (c == '\n' || c == '\r') && i + 1 == line.size();
+    if ((c < 0x20 && !line_end) || c == 0x7F) {
+      bad_input(in_file, format("%zu バイト目に制御文字(0x%02X)があります", i + 1, c));
+    }
+  }
+}
+
 bool read_line_skip_dollar(std::string& line_buf, TextReader& in_file) {
   std::string line;
   while (in_file.read_line(line, 256)) {
     if (line.empty() || line[0] != '$') {
+      refuse_control_bytes(line, in_file);
       line_buf = std::move(line);
       return true;
     }
@@ -82,8 +93,9 @@ int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size) 
   std::string line;
   // A last line without a line end is a record like any other.
   if (!in_file.read_line(line, buf_size)) return -1;
-  strip_newline(line, buf_size);
   if (!line.empty() && line[0] == '#') return 1;
+  refuse_control_bytes(line, in_file);
+  strip_newline(line, buf_size);
   if (record.num_fields.empty()) bad_input(in_file, "数値項目の置き場がありません");
 
   long num = 0;
@@ -178,6 +190,15 @@ void fatal_input(const std::string& text, const InputPlace& where, const std::st
   fatal(text + "\n" + input_place_line(where), caption);
 }
 
+void rows_missing(const TextReader& in_file, int count_line, int count, int got) {
+  fatal("(ERROR)-" + in_file.name() + " の " + std::to_string(count_line) + " 行目: 行数 " +
+        std::to_string(count) + " に対して行が " + std::to_string(got) + " 行しかありません.");
+}
+
+void rows_beyond_count(const TextReader& in_file, int count) {
+  bad_input(in_file, "行数 " + std::to_string(count) + " の行の後ろにも行があります");
+}
+
 std::string require_line(TextReader& in_file, const std::string& item) {
   std::string line;
   if (!read_line_skip_dollar(line, in_file)) {
@@ -196,6 +217,8 @@ bool only_blanks(const char* p, const char* end) {
   return true;
 }
 
+}  // namespace
+
 // The standard conversions would read a token without digits as 0, and a number followed by other
 // text ("2,50", "10a1") as its front part: neither token holds a value.
 double checked_number(const std::string& token, const TextReader& in_file,
@@ -211,8 +234,6 @@ double checked_number(const std::string& token, const TextReader& in_file,
   }
   return v;
 }
-
-}  // namespace
 
 std::string token_text(std::string& line, const TextReader& in_file, const std::string& item,
                        const char* unmatched_text) {

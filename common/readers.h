@@ -7,7 +7,12 @@
 
 #include "textfile.h"
 
-// Reads lines until one does not begin with '$'. False at end of file (`line_buf` keeps what it
+// Ends the run naming the file, its line and the byte when `line` holds a NUL or another control
+// byte (a line end only as its last byte): the token readers would end the line there, or take
+// the byte into a token.
+void refuse_control_bytes(const std::string& line, const TextReader& in_file);
+// Reads lines until one does not begin with '$' (a label, which may hold a tab), and passes it
+// through refuse_control_bytes. False at end of file (`line_buf` keeps what it
 // held).
 bool read_line_skip_dollar(std::string& line_buf, TextReader& in_file);
 // Newline bytes within the first buf_len bytes become NUL; the text ends at the first NUL.
@@ -29,8 +34,10 @@ struct CsvRecord {
   CsvRecord(std::size_t num_count, std::size_t text_count)
       : num_fields(num_count), text_fields(text_count) {}
 };
-// -1 at end of file, 1 for a '#' comment, 0 for a record. A field longer than its slot, or more
-// fields than the record holds, is a fatal error naming the file and line.
+// -1 at end of file, 1 for a '#' comment (which may hold a tab), 0 for a record; a record's line
+// passes refuse_control_bytes. A
+// field longer than its slot, or more fields than the record holds, is a fatal error naming the
+// file and line.
 int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size = 257);
 
 // True for a lead byte and trail byte that form a JIS X 0208 character in Shift-JIS.
@@ -55,6 +62,8 @@ int token_int(std::string& line, TextReader& in_file, const std::string& item,
               const char* unmatched_text = kUnmatchedQuote);
 std::string token_text(std::string& line, const TextReader& in_file, const std::string& item,
                        const char* unmatched_text = kUnmatchedQuote);
+// `token` as a number, under the rules of token_double.
+double checked_number(const std::string& token, const TextReader& in_file, const std::string& item);
 // For the layouts that let a writer leave trailing values off a line: a token absent at the end
 // of the line reads 0; a present token that holds no number is still fatal.
 double token_double_or_zero(std::string& line, TextReader& in_file, const std::string& item,
@@ -71,6 +80,10 @@ double read_double_item(TextReader& in_file, const std::string& item);
 int read_int_item(TextReader& in_file, const std::string& item);
 // Ends the run for a record or count that the file's layout does not allow.
 [[noreturn]] void bad_input(const TextReader& in_file, const std::string& what);
+// Ends the run for a count, on line `count_line`, that the file's end leaves with `got` rows.
+[[noreturn]] void rows_missing(const TextReader& in_file, int count_line, int count, int got);
+// Ends the run for a line after the `count` rows that a count announced.
+[[noreturn]] void rows_beyond_count(const TextReader& in_file, int count);
 
 // Where the input that a stop comes from stands: the file and, where one value decides it, its
 // line (0 when it is not kept) and item ("" for none).

@@ -243,6 +243,56 @@ TEST(CheckedItems, MissingLineAndNonNumberNameFileAndItem) {
   }
 }
 
+// A NUL or other control byte inside a line is refused with the file, the line and the byte, in
+// a token line and in a comma-separated one; the line end alone passes, and so do a '$' label and
+// a '#' comment (the programs write tabs into their labels).
+TEST(ControlBytes, RefusedInTokenAndCsvLines) {
+  struct Case {
+    std::string text;
+    bool csv;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {std::string("$ x\n-\0"
+                   "1\n",
+                   8),
+       false, "X.DAT の 2 行目: 2 バイト目に制御文字(0x00)"},
+      {"18\t\n", false, "X.DAT の 1 行目: 3 バイト目に制御文字(0x09)"},
+      {"$ a\t\n1\x1b\n", false, "X.DAT の 2 行目: 2 バイト目に制御文字(0x1B)"},
+      {"1\r2\n", false, "制御文字(0x0D)"},
+      {"1\x7f\n", false, "制御文字(0x7F)"},
+      {std::string("# a\tb\n101,\"SP\0II\",874\n", 22), true,
+       "X.DAT の 2 行目: 8 バイト目に制御文字(0x00)"},
+  };
+  for (const Case& c : cases) {
+    TempJobDir dir;
+    write_job_file("X.DAT", c.text);
+    TextReader in;
+    ASSERT_TRUE(in.open("X.DAT"));
+    try {
+      std::string line;
+      CsvRecord rec(3, 1);
+      if (c.csv) {
+        EXPECT_EQ(read_csv_line(in, rec), 1);  // a comment may hold a tab
+        read_csv_line(in, rec);
+      } else {
+        read_line_skip_dollar(line, in);
+      }
+      ADD_FAILURE() << c.expected;
+    } catch (const FatalError& e) {
+      EXPECT_NE(e.message.find(c.expected), std::string::npos) << utf8(e.message);
+    }
+  }
+  TempJobDir dir;
+  write_bytes("X.DAT", "1 2\r\n3\r");
+  TextReader in;
+  ASSERT_TRUE(in.open("X.DAT"));
+  std::string line;
+  EXPECT_TRUE(read_line_skip_dollar(line, in));
+  EXPECT_EQ(line, "1 2\n");
+  EXPECT_TRUE(read_line_skip_dollar(line, in));
+}
+
 // Short header lines: an absent trailing value reads 0, a present one must be a number.
 TEST(CheckedItems, TrailingTokensMayBeLeftOff) {
   TempJobDir dir;
@@ -381,8 +431,8 @@ const NumberCase kNumberCases[] = {
     {"12", 12.0, nullptr, 12, nullptr},
     {"-3", -3.0, nullptr, -3, nullptr},
     {"+4", 4.0, nullptr, 4, nullptr},
-    {"5\t", 5.0, nullptr, 5, nullptr},  // blanks may follow, as they may stand in front
-    {"-", 0.0, nullptr, 0, nullptr},    // a value left out
+    {"5 ", 5.0, nullptr, 5, nullptr},  // a blank may follow, as it may stand in front
+    {"-", 0.0, nullptr, 0, nullptr},   // a value left out
     {"2147483647", 2147483647.0, nullptr, 2147483647, nullptr},
     {"2.5", 2.5, nullptr, 0, kNotWhole},  // not cut to 2
     {"3.9", 3.9, nullptr, 0, kNotWhole},

@@ -149,6 +149,7 @@ class CalReader {
     if (empty) refuse(n, "空の行は置けません");
     if (kinds.empty() && !csv.num_fields[0].empty()) refuse(n, "項目の数が多すぎます");
     CalRecord rec;
+    rec.line = in_.line_number();
     rec.fields.resize(kinds.size());
     for (std::size_t k = 0; k < kinds.size(); ++k) {
       const std::string item = label(n) + " の項目" + std::to_string(k + 1);

@@ -12,6 +12,7 @@
 struct CalRecord {
   std::vector<double> fields;
   std::string text;  // the quoted field, where the record has one
+  int line = 0;      // of CAL_FILE.DAT
 
   int integer(int k) const { return static_cast<int>(fields.at(static_cast<std::size_t>(k - 1))); }
   double real(int k) const { return fields.at(static_cast<std::size_t>(k - 1)); }

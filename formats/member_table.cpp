@@ -4,40 +4,143 @@
 
 #include "common/frame.h"
 #include "common/readers.h"
+#include "common/textfile.h"
 
 const char kMemberTableMemoryText[] = "(ERROR)-タイ材テーブル読み込み用領域が確保できません.";
 
-int read_table_count(TextReader& table, int limit) {
-  const int n = read_int_item(table, "行数");
-  if (n < 0 || n > limit) {
-    bad_input(table, "行数 " + std::to_string(n) + " が 0 から " + std::to_string(limit) +
-                         " の範囲にありません");
-  }
-  return n;
-}
+namespace {
 
-void set_chosen_flags(MemberTable& table, int chosen_count, const std::vector<int>& chosen_rows) {
-  for (int r = 0; r < table.row_count; ++r) {
-    table.chosen[static_cast<std::size_t>(r)] =
-        chosen_count < 0 ||
-        std::find(chosen_rows.begin(), chosen_rows.end(), r) != chosen_rows.end();
+// The bounds of a table value: what the quantity can physically be, and within what HIKAE.TRL's
+// 10-byte numeric fields carry ("%1.3lf" of a tension to 100000.000, "%1.2lf" of a rod's section).
+struct Quantity {
+  const char* name;
+  double low;
+  double high;
+};
+
+constexpr Quantity kDiameter = {"径(mm)", 1.0, 500.0};
+constexpr Quantity kTension1 = {"常時許容張力(kN)", 1.0, 100000.0};
+constexpr Quantity kTension2 = {"地震時許容張力(kN)", 1.0, 100000.0};
+constexpr Quantity kChannelH = {"H(mm)", 1.0, 1000.0};
+constexpr Quantity kChannelB = {"B(mm)", 1.0, 1000.0};
+constexpr Quantity kChannelT1 = {"t1(mm)", 0.1, 100.0};
+constexpr Quantity kChannelT2 = {"t2(mm)", 0.1, 100.0};
+constexpr Quantity kChannelZ = {"断面係数(cm3)", 0.1, 100000.0};
+
+// The tokens of a row line. A lone "-" is a token like any other here (the job files' "value left
+// out" reads 0, which no table value may be).
+std::vector<std::string> row_tokens(std::string line, const TextReader& in,
+                                    const std::string& row) {
+  std::vector<std::string> tokens;
+  for (std::string token; !(token = token_text(line, in, row)).empty();) {
+    tokens.push_back(token);
+    if (token == "-") line.erase(0, line.find('-') + 1);
   }
+  return tokens;
 }
 
 std::string row_label(int row) {
   return std::to_string(row + 1) + "行目のデータ";
 }
 
-std::string row_token(std::string line, int token, std::size_t max_bytes, const TextReader& table,
-                      const std::string& row) {
-  std::string text;
-  for (int k = 0; k < token; ++k) text = token_text(line, table, row);
-  if (text.empty()) bad_input(table, row + "に " + std::to_string(token) + " 番目の値がありません");
-  if (text.size() > max_bytes) {
-    bad_input(table, row + "の \"" + text + "\" が " + std::to_string(max_bytes) +
-                         " バイトを超えています");
+double value(const std::string& token, const TextReader& in, const std::string& row,
+             const Quantity& q) {
+  const std::string item = row + "の" + q.name;
+  return real_in_range(checked_number(token, in, item), q.low, q.high, in, item);
+}
+
+// The count line, then `count` rows of exactly the tokens `fields` names, each turned into a Row
+// by `convert` while its line is the reader's current one; then nothing but labels.
+template <class Row, class Convert>
+std::vector<Row> read_rows(const char* table_name, const char* missing_text, int capacity,
+                           const std::vector<const char*>& fields, Convert convert) {
+  TextReader in;
+  in.open_or_fatal(table_name, missing_text);
+  const std::vector<std::string> head = row_tokens(require_line(in, "行数"), in, "行数");
+  if (head.size() != 1) {
+    bad_input(in,
+              "行数の行に値が " + std::to_string(head.size()) + " 個あります(行数だけを書きます)");
   }
-  return text;
+  std::string count_token = head[0];
+  const int count = int_in_range(token_int(count_token, in, "行数"), 0, capacity, in, "行数");
+  const int count_line = in.line_number();
+  std::vector<Row> rows;
+  std::string line;
+  for (int r = 0; r < count; ++r) {
+    if (!read_line_skip_dollar(line, in)) rows_missing(in, count_line, count, r);
+    const std::string row = row_label(r);
+    const std::vector<std::string> tokens = row_tokens(line, in, row);
+    if (tokens.size() < fields.size()) {
+      bad_input(in, row + "に " + std::to_string(tokens.size() + 1) + " 番目の値(" +
+                        fields[tokens.size()] + ")がありません");
+    }
+    if (tokens.size() > fields.size()) {
+      bad_input(in, row + "の値が多すぎます(" + std::to_string(fields.size()) + " 個の後に \"" +
+                        tokens[fields.size()] + "\")");
+    }
+    rows.push_back(convert(tokens, in, row));
+  }
+  if (read_line_skip_dollar(line, in)) rows_beyond_count(in, count);
+  return rows;
+}
+
+void refuse_long_text(const std::string& text, std::size_t max_bytes, const TextReader& in,
+                      const std::string& row) {
+  if (text.size() > max_bytes) {
+    bad_input(
+        in, row + "の \"" + text + "\" が " + std::to_string(max_bytes) + " バイトを超えています");
+  }
+}
+
+}  // namespace
+
+std::vector<TieRodRow> read_tie_rod_table(int capacity, const char* missing_text) {
+  return read_rows<TieRodRow>(
+      "TIRDD.DAT", missing_text, capacity, {"番号", "径"},
+      [](const std::vector<std::string>& t, const TextReader& in, const std::string& row) {
+        refuse_long_text(t[1], kDiameterTextBytes, in, row);
+        return TieRodRow{t[1], value(t[1], in, row, kDiameter)};
+      });
+}
+
+std::vector<TieMemberRow> read_tie_member_table(const char* table_name, int capacity,
+                                                const char* missing_text) {
+  return read_rows<TieMemberRow>(
+      table_name, missing_text, capacity, {"名称", "常時許容張力", "地震時許容張力", "破断荷重"},
+      [](const std::vector<std::string>& t, const TextReader& in, const std::string& row) {
+        refuse_long_text(t[0], kMemberNameBytes, in, row);
+        return TieMemberRow{t[0], value(t[1], in, row, kTension1), value(t[2], in, row, kTension2)};
+      });
+}
+
+std::vector<WaleRow> read_wale_table(int capacity, const char* missing_text) {
+  return read_rows<WaleRow>(
+      "HROKS.DAT", missing_text, capacity, {"H", "B", "t1", "t2", "断面積", "断面係数"},
+      [](const std::vector<std::string>& t, const TextReader& in, const std::string& row) {
+        return WaleRow{value(t[0], in, row, kChannelH), value(t[1], in, row, kChannelB),
+                       value(t[2], in, row, kChannelT1), value(t[3], in, row, kChannelT2),
+                       value(t[5], in, row, kChannelZ)};
+      });
+}
+
+void check_chosen_rows(const std::vector<ChosenRow>& rows, int row_count,
+                       const std::string& input_name, const std::string& table_name) {
+  for (const ChosenRow& r : rows) {
+    if (r.row < 0 || r.row >= row_count) {
+      fatal("(ERROR)-" + input_name + " の " + std::to_string(r.line) + " 行目: 選択した行 " +
+            std::to_string(r.row + 1) + " は " + table_name + " にありません(表の行数 " +
+            std::to_string(row_count) + ").");
+    }
+  }
+}
+
+void set_chosen_flags(MemberTable& table, int chosen_count,
+                      const std::vector<ChosenRow>& chosen_rows) {
+  for (int r = 0; r < table.row_count; ++r) {
+    table.chosen[static_cast<std::size_t>(r)] =
+        chosen_count < 0 || std::any_of(chosen_rows.begin(), chosen_rows.end(),
+                                        [r](const ChosenRow& c) { return c.row == r; });
+  }
 }
 
 int first_chosen(const MemberTable& table) {

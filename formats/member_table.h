@@ -1,15 +1,54 @@
 // The member tables shipped with the system (TIRDD.DAT, TIBL.DAT, TIKBL.DAT, TIROP.DAT,
-// HROKS.DAT): a count line, then one row per line; '$' lines are labels.
+// HROKS.DAT): a line holding the row count alone, then exactly that many rows, one per line, each
+// of exactly its tokens; '$' lines are labels. Every program reads them here.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "common/textfile.h"
+#include "formats/hikae_sik.h"
 
-constexpr int kMaxTableRows = 100;
-constexpr std::size_t kRowTextBytes = 32;
+constexpr int kMaxTableRows = 100;  // what hikae_calc's check holds
+// checklist's listing keeps a row as text of 32 bytes: "φ " and the diameter as written.
+constexpr std::size_t kDiameterTextBytes = 29;
+
+// TIRDD.DAT: a row number (not read) and the nominal diameter, mm.
+struct TieRodRow {
+  std::string diameter_text;  // as written
+  double D;
+};
+// TIBL.DAT, TIKBL.DAT, TIROP.DAT: the name (an apostrophe-quoted name keeps its apostrophes), the
+// allowable tensions of the normal and the seismic case, kN, and the breaking load (not read).
+struct TieMemberRow {
+  std::string member_name;  // at most kMemberNameBytes
+  double Ta1;
+  double Ta2;
+};
+// HROKS.DAT: one channel's H, B, t1, t2 (mm), its area (not read) and its modulus Z (cm³).
+struct WaleRow {
+  double H, B, t1, t2, Z;
+};
+
+// Each reader ends the run naming the table, its line and the item for a count line that holds
+// more than the count, a count above `capacity`, a count other than the rows that follow, a row
+// with a token too few or too many, a control byte, and a value that is no number or lies outside
+// what the quantity can be and what HIKAE.TRL's 10-byte fields carry. `missing_text` is the
+// program's text for a table that is not there.
+std::vector<TieRodRow> read_tie_rod_table(int capacity, const char* missing_text);
+std::vector<TieMemberRow> read_tie_member_table(const char* table_name, int capacity,
+                                                const char* missing_text);
+std::vector<WaleRow> read_wale_table(int capacity, const char* missing_text);
+
+// A row that the design input chooses: its number less 1 and the input's line that names it.
+struct ChosenRow {
+  long long row;
+  int line;
+};
+// Ends the run naming `input_name`, the line and `table_name` for a chosen row that is not one of
+// the table's `row_count` rows (0, negative, or beyond the last).
+void check_chosen_rows(const std::vector<ChosenRow>& rows, int row_count,
+                       const std::string& input_name, const std::string& table_name);
 
 // The rows of a member table that the check may try.
 struct MemberTable {
@@ -20,17 +59,11 @@ struct MemberTable {
 extern const char
     kMemberTableMemoryText[];  // "(ERROR)-タイ材テーブル読み込み用領域が確保できません."
 
-// Reads the count line of the open table: a count above `limit` (or negative) is refused
-// naming the table and the limit.
-int read_table_count(TextReader& table, int limit);
-// Chosen flags: every row for a negative `chosen_count`, else the rows of `chosen_rows`
-// (0-based; entries that match no row are ignored).
-void set_chosen_flags(MemberTable& table, int chosen_count, const std::vector<int>& chosen_rows);
-// Token `token` (1-based) of a row line; longer than `max_bytes` is refused naming the row.
-std::string row_token(std::string line, int token, std::size_t max_bytes, const TextReader& table,
-                      const std::string& row);
+// Chosen flags: every row for a negative `chosen_count`, else the rows of `chosen_rows`, which
+// check_chosen_rows has passed.
+void set_chosen_flags(MemberTable& table, int chosen_count,
+                      const std::vector<ChosenRow>& chosen_rows);
 // The first chosen row, -1 when none is chosen.
 int first_chosen(const MemberTable& table);
 // Ends the run: no row of the table is chosen (or none could be tried).
 [[noreturn]] void no_row_tried(const std::string& table_name);
-std::string row_label(int row);

@@ -17,27 +17,34 @@ constexpr std::size_t kTableFields = 13;
 constexpr std::size_t kAddedFields = 6;
 const char kNoName[] = "\x01";
 
-// Field k (from 1) of the record, which must be present even where it is not used.
-double field(const CsvRecord& csv, std::size_t k, const TextReader& in) {
-  return csv_double(csv, k - 1, in, "項目" + std::to_string(k));
+// A section property per metre of wall, bounded by what a sheet-pile wall can have.
+struct Property {
+  const char* name;
+  double high;
+};
+constexpr Property kZ = {"断面係数 Z(cm3/m)", 100000.0};
+constexpr Property kI = {"断面二次モーメント I(cm4/m)", 10000000.0};
+constexpr Property kA = {"断面積 A(cm2/m)", 10000.0};
+
+double property(const CsvRecord& csv, std::size_t k, const TextReader& in, const Property& p) {
+  const std::string item = "項目" + std::to_string(k) + "の" + p.name;
+  return real_in_range(csv_double(csv, k - 1, in, item), 1.0, p.high, in, item);
 }
 
-// A section property: within the suite's bound, as every table value the programs read.
-double property(const CsvRecord& csv, std::size_t k, const TextReader& in) {
-  return bounded_real(field(csv, k, in), in, "項目" + std::to_string(k));
-}
-
-// A section row: every field present, the id, the quoted name and the three properties.
+// A section row: every field present (the fields the check list does not read need only be
+// there), the id, the quoted name and the three properties.
 ChosenSection section_of(const CsvRecord& csv, const TextReader& in, std::size_t fields,
                          std::size_t z, std::size_t i, std::size_t a) {
-  for (std::size_t k = 1; k <= fields; ++k) field(csv, k, in);
+  for (std::size_t k = 0; k < fields; ++k) {
+    if (csv.num_fields[k].empty()) bad_input(in, "項目" + std::to_string(k + 1) + " がありません");
+  }
   if (csv.text_fields[0] == kNoName) bad_input(in, "引用符で囲んだ断面の名称がありません");
   ChosenSection row{};
   row.id = csv_int(csv, 0, in, "断面番号");
   std::strcpy(row.name, csv.text_fields[0].c_str());
-  row.Z = property(csv, z, in);
-  row.I = property(csv, i, in);
-  row.A = property(csv, a, in);
+  row.Z = property(csv, z, in, kZ);
+  row.I = property(csv, i, in, kI);
+  row.A = property(csv, a, in, kA);
   return row;
 }
 
@@ -48,11 +55,6 @@ int next_record(TextReader& in, CsvRecord& csv, std::size_t fields) {
   csv = CsvRecord(fields, 1);
   csv.text_fields[0] = kNoName;
   return read_csv_line(in, csv);
-}
-
-[[noreturn]] void table_short(const TextReader& in, int n) {
-  fatal("(ERROR)-" + in.name() + " が途中で終わっています(" + std::to_string(n) +
-        " 行の断面がありません).");
 }
 
 }  // namespace
@@ -91,21 +93,30 @@ int load_added_sheet_piles(SectionRows& section_rows, const std::vector<int>& ch
   TextReader in;
   in.open_or_fatal("KOUYAITA.APD", "追加矢板ファイルがオープンできません.");
   std::string title;
-  if (!in.read_line(title)) table_short(in, 0);
+  if (in.read_line(title)) refuse_control_bytes(title, in);
+  // The count line holds the count alone.
+  CsvRecord count_record(1, 0);
+  const int got = read_csv_line(in, count_record);
+  if (got < 0) fatal("(ERROR)-KOUYAITA.APD が途中で終わっています(断面の数の行がありません).");
+  if (got == 1) bad_input(in, "注釈行(#)は置けません");
+  const int n = csv_int(count_record, 0, in, "断面の数");
+  if (n < 0) bad_input(in, "断面の数 " + std::to_string(n) + " が負です");
+  const int count_line = in.line_number();
+  // Every row is read, so that the count is checked against them; rows are taken in the file's
+  // order until every chosen id has its row.
   CsvRecord csv(kAddedFields, 1);
-  if (next_record(in, csv, kAddedFields) < 0) table_short(in, 0);
-  const int n = csv_int(csv, 0, in, "断面の数");
   std::size_t q = 0;
-  for (int line = 0; line < n && q < chosen_added_ids.size(); ++line) {
+  for (int line = 0; line < n; ++line) {
     const int got = next_record(in, csv, kAddedFields);
-    if (got < 0) table_short(in, n);
+    if (got < 0) rows_missing(in, count_line, n, line);
     if (got == 1) bad_input(in, "注釈行(#)は置けません");
     const ChosenSection row = section_of(csv, in, kAddedFields, 3, 2, 6);
-    if (std::find(chosen_added_ids.begin(), chosen_added_ids.end(), row.id) !=
-        chosen_added_ids.end()) {
+    if (q < chosen_added_ids.size() && std::find(chosen_added_ids.begin(), chosen_added_ids.end(),
+                                                 row.id) != chosen_added_ids.end()) {
       section_rows.rows[n_table + q++] = row;
     }
   }
+  if (next_record(in, csv, kAddedFields) >= 0) rows_beyond_count(in, n);
   for (int id : chosen_added_ids) {
     const auto taken = section_rows.rows.begin() + static_cast<std::ptrdiff_t>(n_table);
     if (std::none_of(taken, taken + static_cast<std::ptrdiff_t>(q),

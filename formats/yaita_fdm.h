@@ -27,7 +27,9 @@ struct YaitaRow {
 extern const char
     kYaitaMissing[];  // "(ERROR)-鋼矢板の腐食の表ﾃﾞｰﾀﾌｧｲﾙ(YAITA.FDM)がｵｰﾌﾟﾝできません."
 
-// The row of `section_id`. A missing file, a row that is not there, and a row whose scales
-// cannot be drawn (a step or division of 0 or less, an empty range, more grid lines than a chart
-// holds) end the run naming YAITA.FDM and the id.
+// The row of `section_id`. A missing file, a row that is not there, and any row (whatever its id)
+// that breaks the layout, holds a control byte, has scales that cannot be drawn (a step or
+// division below 1, an empty range, more grid lines than a chart holds), an axis beyond what a
+// sheet-pile wall reaches or an α line ending off its thickness axis, end the run naming
+// YAITA.FDM, the line and the item.
 YaitaRow read_yaita_row(int section_id);

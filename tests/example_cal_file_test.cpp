@@ -210,12 +210,16 @@ TEST(ExampleJob, CalFileChoosesWhatTheTablesAndHikaeCalHold) {
   const CalChoice& tie = cal.tie_rows.at(static_cast<std::size_t>(hikae.tie_kind - 1));
   EXPECT_EQ(cal.r(29).integer(1), hikae.tie_kind);
   EXPECT_EQ(tie.count.integer(1), hikae.tie_row_count);
-  std::vector<int> tie_rows, wale_rows;
-  for (const CalRecord& r : tie.rows) tie_rows.push_back(r.integer(1));
-  for (const CalRecord& r : cal.wale_rows.rows) wale_rows.push_back(r.integer(1));
-  EXPECT_EQ(tie_rows, hikae.tie_rows);
+  auto rows_of = [](const auto& list, auto row) {
+    std::vector<long long> rows;
+    for (const auto& r : list) rows.push_back(row(r));
+    return rows;
+  };
+  auto cal_row = [](const CalRecord& r) { return static_cast<long long>(r.integer(1)); };
+  auto hikae_row = [](const ChosenRow& r) { return r.row; };
+  EXPECT_EQ(rows_of(tie.rows, cal_row), rows_of(hikae.tie_rows, hikae_row));
   EXPECT_EQ(cal.wale_rows.count.integer(1), hikae.wale_row_count);
-  EXPECT_EQ(wale_rows, hikae.wale_rows);
+  EXPECT_EQ(rows_of(cal.wale_rows.rows, cal_row), rows_of(hikae.wale_rows, hikae_row));
 }
 
 // Every pile of KUIHAN.CAL (item 13) is the pile of CAL_FILE.DAT (records 38, 72 and 77): position,

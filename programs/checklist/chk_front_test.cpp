@@ -63,7 +63,7 @@ TEST(ChkSections, ChosenIdsAreFoundInAnyTableAndOrder) {
       refusal(write_chk_any_sheetpile, chosen({1, 5}, {}), section_tables()),
       "(ERROR)-CAL_FILE.DAT で選ばれた矢板の断面番号 5 は YAITA.D01-D04 のどの表にもありません.");
   auto files = section_tables();
-  files.push_back({"KOUYAITA.APD", "title\n2\n10,\"A10\",2,3,4,5,6\n15,\"A15\",0,0,0,0,0\n"});
+  files.push_back({"KOUYAITA.APD", "title\n2\n10,\"A10\",2,3,4,5,6\n15,\"A15\",1,1,0,0,1\n"});
   EXPECT_EQ(
       refusal(write_chk_any_sheetpile, chosen({1}, {10, 20}), files),
       "(ERROR)-CAL_FILE.DAT で選ばれた追加矢板の断面番号 20 は KOUYAITA.APD の表にありません.");
@@ -73,7 +73,7 @@ TEST(ChkSections, AddedSectionsInTheFilesOrderFromTheirOwnColumns) {
   auto files = section_tables();
   // I field 2, Z field 3, A field 6; 10 stands before 20.
   files.push_back({"KOUYAITA.APD",
-                   "title\n3\n10,\"A10\",2,3,4,5,6\n15,\"A15\",0,0,0,0,0\n"
+                   "title\n3\n10,\"A10\",2,3,4,5,6\n15,\"A15\",1,1,0,0,1\n"
                    "20,\"A20\",22,33,44,55,66\n"});
   const auto lines = page(write_chk_any_sheetpile, chosen({7}, {20, 10}), files);
   EXPECT_EQ(lines[4], row(1, "S7", 7000, 700, 70.0));
@@ -96,17 +96,26 @@ TEST(ChkSections, MissingAndBrokenTables) {
     const char* what;
     std::string file, text, expected;
   } broken[] = {
-      {"short added table", "KOUYAITA.APD", "title\n3\n10,\"A10\",2,3,4,5,6\n", "途中で終わって"},
+      {"short added table", "KOUYAITA.APD", "title\n3\n10,\"A10\",2,3,4,5,6\n",
+       "の 2 行目: 行数 3 に対して行が 1 行しかありません"},
+      {"long added table", "KOUYAITA.APD", "title\n1\n10,\"A10\",2,3,4,5,6\n20,\"A20\",2,3,4,5,6\n",
+       "の 4 行目: 行数 1 の行の後ろにも行があります"},
+      {"count line deleted", "KOUYAITA.APD", "title\n10,\"A10\",2,3,4,5,6\n",
+       "文字項目の数が多すぎます"},
       {"comment in the added table", "KOUYAITA.APD", "title\n1\n# no\n10,\"A10\",2,3,4,5,6\n",
        "注釈行"},
       {"short section row", "YAITA.D01", "1,\"S1\",100,0,0,0,0,0,0,1000,0,0\n", "項目12"},
       {"section without a name", "YAITA.D01", "1,100,0,0,0,0,0,0,1000,0,0,0,10.0\n", "名称"},
       {"over-long name", "YAITA.D01",
        "1,\"" + std::string(65, 'N') + "\",1,0,0,0,0,0,0,1,0,0,0,1\n", "64 バイト"},
-      // A property beyond the suite's bound would print a line longer than a page line.
+      // A property beyond what a wall can have would print a line longer than a page line.
       {"huge section modulus", "YAITA.D01", "1,\"S1\",1e200,0,0,0,0,0,0,1000,0,0,0,10.0\n",
-       "大きすぎます"},
-      {"huge added area", "KOUYAITA.APD", "title\n1\n10,\"A10\",2,3,4,5,-2e6\n", "大きすぎます"},
+       "の 1 行目: 項目2の断面係数 Z(cm3/m) 1e+200 が 1 から 100000 の範囲にありません"},
+      {"negative added area", "KOUYAITA.APD", "title\n1\n10,\"A10\",2,3,4,5,-2e6\n",
+       "の 3 行目: 項目6の断面積 A(cm2/m) -2000000 が 1 から 10000 の範囲にありません"},
+      {"NUL in a name", "YAITA.D01", std::string("1,\"S\0\",1,0,0,0,0,0,0,1,0,0,0,1\n", 31),
+       "の 1 行目: 5 バイト目に制御文字(0x00)があります"},
+      {"nan", "YAITA.D01", "1,\"S1\",100,0,0,0,0,0,0,nan,0,0,0,10.0\n", "項目9の断面二次"},
   };
   for (const auto& b : broken) {
     SCOPED_TRACE(b.what);
@@ -190,14 +199,14 @@ TEST(ChkFrontSheetPile, PipeSheetPiles) {
                 "  2       500000        12000        300.0"}));
 }
 
-// Tie rods 19 to 25 mm; wale rows as H B t1 t2.
+// Tie rods 19 to 32 mm; wale rows as H B t1 t2.
 std::vector<std::pair<std::string, std::string>> member_tables() {
-  return {{"TIRDD.DAT", "$ tie rods\n$ rows\n3\n1 19\n2 22\n3 25\n"},
+  return {{"TIRDD.DAT", "$ tie rods\n$ rows\n5\n1 19\n2 22\n3 25\n4 28\n5 32\n"},
           {"HROKS.DAT", "$ wales\n2\n300 300 10 15 1.0 2.0\n200 90 8 13.5 1.0 2.0\n"}};
 }
 
 TEST(ChkTie, ChosenRowsWithTheirTexts) {
-  // Tie rods: rows 3 and 5 (row 5 lies past the table), wale row 2.
+  // Tie rods: rows 3 and 5, wale row 2.
   const auto lines = page(write_chk_tie, kCalFileFixture, member_tables());
   EXPECT_EQ(
       lines,
@@ -208,13 +217,25 @@ TEST(ChkTie, ChosenRowsWithTheirTexts) {
           " ◎ 耐用年数(年)                            50",
           " ◎ 腐食速度(mm/年) [腹おこし]           0.020",
           " ◎ 耐用年数(年)                            50", " ◎ タイロッド選択              径",
-          std::string(30, ' ') + "φ 25", " ◎ 腹おこし材選択            H     B     t1    t2",
+          std::string(30, ' ') + "φ 25", std::string(30, ' ') + "φ 32",
+          " ◎ 腹おこし材選択            H     B     t1    t2",
           std::string(28, ' ') + "200.0x 90.0x  8.0x 13.5", ""}));
-  // Row n is listed, n + 1 not; a row chosen twice twice.
-  const auto twice = page(write_chk_tie, with_records(kCalFileFixture, "R82", "R83", "3\n1\n4\n1"),
+  // A row chosen twice is listed twice; a row outside the table (beyond it, 0 or negative) is
+  // refused naming CAL_FILE.DAT's line and the table, as hikae_calc refuses it.
+  const auto twice = page(write_chk_tie, with_records(kCalFileFixture, "R82", "R83", "3\n1\n5\n1"),
                           member_tables());
   EXPECT_EQ(std::count(twice.begin(), twice.end(), std::string(30, ' ') + "φ 19"), 2);
   EXPECT_FALSE(has_text(twice, "φ 22"));
+  for (const char* bad : {"6", "0", "-3"}) {
+    const std::string message = refusal(
+        write_chk_tie, with_records(kCalFileFixture, "R82", "R83", std::string("2\n1\n") + bad),
+        member_tables());
+    EXPECT_EQ(message.rfind("(ERROR)-CAL_FILE.DAT の ", 0), 0u) << utf8(message);
+    EXPECT_NE(message.find(std::string("行目: 選択した行 ") + bad +
+                           " は TIRDD.DAT にありません(表の行数 5)."),
+              std::string::npos)
+        << utf8(message);
+  }
   const auto wale = page(write_chk_tie, with_record(kCalFileFixture, "R85", "1"), member_tables());
   EXPECT_TRUE(has(wale, std::string(28, ' ') + "300.0x300.0x 10.0x 15.0"));
 }
@@ -248,14 +269,15 @@ TEST(ChkTie, OtherKindsAndCounts) {
             "(ERROR)-腹おこし標準寸法ファイル(HROKS.DAT)が見つかりません.");
   // A wale dimension beyond the suite's bound is refused, as hikae_calc refuses it.
   auto huge_wale = member_tables();
-  huge_wale[1].second = "1\n300 300 10 1e300\n";
-  const std::string huge = refusal(write_chk_tie, kCalFileFixture, huge_wale);
-  EXPECT_NE(huge.find("HROKS.DAT"), std::string::npos) << huge;
-  EXPECT_NE(huge.find("大きすぎます"), std::string::npos) << huge;
-  // A row text over 32 bytes is refused.
-  const std::string long_name = std::string(33, 'M');
+  huge_wale[1].second = "1\n300 300 10 1e300 1 2\n";
+  EXPECT_EQ(
+      refusal(write_chk_tie, kCalFileFixture, huge_wale),
+      "(ERROR)-HROKS.DAT の 2 行目: 1行目のデータのt2(mm) 1e+300 が 0.1 から 100 の範囲にありませ"
+      "ん.");
+  // A name over the 23 bytes that hikae_calc keeps is refused.
+  const std::string long_name = std::string(24, 'M');
   files.back().second = "1\n" + long_name + " 1 2 3\n";
-  EXPECT_NE(refusal(write_chk_tie, cable, files).find("32 バイト"), std::string::npos);
+  EXPECT_NE(refusal(write_chk_tie, cable, files).find("23 バイト"), std::string::npos);
 }
 
 }  // namespace

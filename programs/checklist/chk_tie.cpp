@@ -1,4 +1,3 @@
-#include <climits>
 #include <new>
 #include <string>
 #include <vector>
@@ -12,86 +11,83 @@
 
 namespace {
 
-// The row texts of one member table. It grows with the table; when memory runs out the run
-// ends with the table's own text.
-struct MemberTableText {
-  std::vector<std::string> rows;
-};
+// checklist's working table holds 112 row texts.
+constexpr int kListedRows = 112;
 
 // How one table is listed: its file, the text when it is missing, the heading, the indent of its
-// rows and how a row line becomes its text.
+// rows and the reader that gives its row texts.
 struct TableListing {
   const char* file;
   const char* missing;
   const char* heading;
   int indent;
-  std::string (*row_text)(const std::string& line, TextReader& in, const std::string& row);
+  std::vector<std::string> (*row_texts)(const TableListing& listing);
 };
 
-std::string tie_rod_row(const std::string& line, TextReader& in, const std::string& row) {
-  return "φ " + row_token(line, 2, kRowTextBytes - 3, in, row);
-}
-
-std::string model_row(const std::string& line, TextReader& in, const std::string& row) {
-  return row_token(line, 1, kRowTextBytes, in, row);
-}
-
-std::string wale_row(const std::string& line, TextReader& in, const std::string& row) {
-  std::string rest = line;
-  double v[4];
-  for (double& x : v) x = bounded_real(token_double(rest, in, row), in, row);
-  return format("%5.1lfx%5.1lfx%5.1lfx%5.1lf", v[0], v[1], v[2], v[3]);
-}
-
-MemberTableText read_member_table(const TableListing& listing, const char* memory_text) {
-  try {
-    MemberTableText table;
-    TextReader in;
-    in.open_or_fatal(listing.file, listing.missing);
-    const int n = read_table_count(in, INT_MAX);
-    for (int r = 0; r < n; ++r) {
-      const std::string row = row_label(r);
-      const std::string line = require_line(in, row);
-      table.rows.push_back(listing.row_text(line, in, row));
-    }
-    return table;
-  } catch (const std::bad_alloc&) {
-    fatal(memory_text);
+std::vector<std::string> tie_rod_rows(const TableListing& listing) {
+  std::vector<std::string> texts;
+  for (const TieRodRow& row : read_tie_rod_table(kListedRows, listing.missing)) {
+    texts.push_back("φ " + row.diameter_text);
   }
+  return texts;
+}
+
+std::vector<std::string> model_rows(const TableListing& listing) {
+  std::vector<std::string> texts;
+  for (const TieMemberRow& row :
+       read_tie_member_table(listing.file, kListedRows, listing.missing)) {
+    texts.push_back(row.member_name);
+  }
+  return texts;
+}
+
+std::vector<std::string> wale_rows(const TableListing& listing) {
+  std::vector<std::string> texts;
+  for (const WaleRow& r : read_wale_table(kListedRows, listing.missing)) {
+    texts.push_back(format("%5.1lfx%5.1lfx%5.1lfx%5.1lf", r.H, r.B, r.t1, r.t2));
+  }
+  return texts;
 }
 
 // The chosen rows of one table: "全選択" for a negative count, else the heading and each chosen
-// row within the table, in input order.
+// row, in input order; a chosen row outside the table ends the run naming its line.
 void list_choice(TextWriter& out, const CalChoice& choice_rows, const char* all_rows,
                  const TableListing& listing, const char* memory_text) {
   if (choice_rows.count.integer(1) < 0) {
     out.printf("%s\n", all_rows);
     return;
   }
-  const MemberTableText table = read_member_table(listing, memory_text);
+  std::vector<std::string> texts;
+  try {
+    texts = listing.row_texts(listing);
+  } catch (const std::bad_alloc&) {
+    fatal(memory_text);
+  }
+  std::vector<ChosenRow> chosen;
+  for (const CalRecord& row : choice_rows.rows) {
+    chosen.push_back({static_cast<long long>(row.real(1)), row.line});  // stored from 0
+  }
+  check_chosen_rows(chosen, static_cast<int>(texts.size()), "CAL_FILE.DAT", listing.file);
   out.printf("%s\n", listing.heading);
-  for (const CalRecord& chosen : choice_rows.rows) {
-    const int r = chosen.integer(1);  // stored from 0: the row number read less 1
-    if (r >= 0 && r < static_cast<int>(table.rows.size())) {
-      out.printf("%*s%s\n", listing.indent, "", table.rows[static_cast<std::size_t>(r)].c_str());
-    }
+  for (const ChosenRow& r : chosen) {
+    out.printf("%*s%s\n", listing.indent, "", texts[static_cast<std::size_t>(r.row)].c_str());
   }
 }
 
 const TableListing kTieTables[] = {
     {"TIRDD.DAT", "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.",
-     " ◎ タイロッド選択              径", 30, tie_rod_row},
+     " ◎ タイロッド選択              径", 30, tie_rod_rows},
     {"TIBL.DAT", "(ERROR)-タイブル標準寸法ファイル(TIBL.DAT)が見つかりません.",
-     " ◎ タイブル選択               型番", 30, model_row},
+     " ◎ タイブル選択               型番", 30, model_rows},
     {"TIKBL.DAT", "(ERROR)-タイケーブル標準寸法ファイル(TIKBL.DAT)が見つかりません.",
-     " ◎ タイケーブル選択           型番", 30, model_row},
+     " ◎ タイケーブル選択           型番", 30, model_rows},
     {"TIROP.DAT", "(ERROR)-タイロープ標準寸法ファイル(TIROP.DAT)が見つかりません.",
-     " ◎ タイロープ選択             型番", 30, model_row},
+     " ◎ タイロープ選択             型番", 30, model_rows},
 };
 
-const TableListing kWaleTable = {"HROKS.DAT",
-                                 "(ERROR)-腹おこし標準寸法ファイル(HROKS.DAT)が見つかりません.",
-                                 " ◎ 腹おこし材選択            H     B     t1    t2", 28, wale_row};
+const TableListing kWaleTable = {
+    "HROKS.DAT", "(ERROR)-腹おこし標準寸法ファイル(HROKS.DAT)が見つかりません.",
+    " ◎ 腹おこし材選択            H     B     t1    t2", 28, wale_rows};
 
 }  // namespace
 

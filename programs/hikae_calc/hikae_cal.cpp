@@ -108,11 +108,11 @@ void read_items(TextReader& in, const Item* begin, const Item* end, HikaeCal& ca
   }
 }
 
-// A count item and, when it is positive, its list of 1-based row numbers kept 0-based. 0 is
-// refused with `none_text`; a negative count chooses every row. An entry below 1 matches no row
-// and is kept as -1 (the lowest int less 1 would overflow).
+// A count item and, when it is positive, its list of 1-based row numbers kept 0-based with their
+// lines, which the table's check refuses when they lie outside it. 0 is refused with
+// `none_text`; a negative count chooses every row.
 int read_chosen_rows(TextReader& in, int number, const char* name, const char* none_text,
-                     std::vector<int>& rows) {
+                     std::vector<ChosenRow>& rows) {
   const std::string label = item_label(number, name);
   const int count = read_int_item(in, label);
   if (count == 0) fatal_input(none_text, place_in(in, label));
@@ -124,7 +124,7 @@ int read_chosen_rows(TextReader& in, int number, const char* name, const char* n
   for (int k = 0; k < count; ++k) {
     const int row =
         read_int_item(in, item_label(number + 1, std::string(name) + " " + std::to_string(k + 1)));
-    rows.push_back(row > 0 ? row - 1 : -1);
+    rows.push_back({static_cast<long long>(row) - 1, in.line_number()});
   }
   return count;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/readers.h"
+#include "formats/member_table.h"
 
 // The chosen rows of a member table that HIKAE.CAL can list (items 30 and 34).
 constexpr int kMaxChosenRows = 100;
@@ -33,11 +34,11 @@ struct HikaeCal {
   int tie_corrosion_years = 0;
   double tie_corrosion_rate = 0.0;  // mm per year and face
   int tie_row_count = 0;            // negative: every row
-  std::vector<int> tie_rows;        // 0-based
+  std::vector<ChosenRow> tie_rows;  // 0-based, with their lines
   int wale_corrosion_years = 0;
   double wale_corrosion_rate = 0.0;
   int wale_row_count = 0;
-  std::vector<int> wale_rows;  // 0-based
+  std::vector<ChosenRow> wale_rows;  // 0-based, with their lines
   double item_35 = 0.0;
   int anchorage_method = 0;
   int start_depth_switch = 0;

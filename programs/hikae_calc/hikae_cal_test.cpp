@@ -63,7 +63,7 @@ TEST(ReadHikaeCal, ReferenceLevelDepthsAndChosenRows) {
     t.items[29] = "2";
     t.tie_rows = {5, 3};
     t.items[33] = "3";
-    t.wale_rows = {1, 0, INT_MIN};  // the last two match no row
+    t.wale_rows = {1, 0, INT_MIN};
     t.list_63 = {"1", "2"};
     t.list_67 = {"0.5", "1.0", "1.5"};
     t.list_71 = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
@@ -76,8 +76,17 @@ TEST(ReadHikaeCal, ReferenceLevelDepthsAndChosenRows) {
     EXPECT_DOUBLE_EQ(c.item_35, 1.0);
     EXPECT_EQ(c.tie_corrosion_years, 2);
     EXPECT_EQ(c.tie_row_count, 2);
-    EXPECT_EQ(c.tie_rows, (std::vector<int>{4, 2}));
-    EXPECT_EQ(c.wale_rows, (std::vector<int>{0, -1, -1}));
+    // Kept 0-based with the lines that hold them (a label line before each value); rows outside
+    // the table are refused by the table's check, which names these lines.
+    auto rows_lines = [](const std::vector<ChosenRow>& rows) {
+      std::vector<std::pair<long long, int>> out;
+      for (const ChosenRow& r : rows) out.emplace_back(r.row, r.line);
+      return out;
+    };
+    EXPECT_EQ(rows_lines(c.tie_rows), (std::vector<std::pair<long long, int>>{{4, 61}, {2, 63}}));
+    EXPECT_EQ(rows_lines(c.wale_rows),
+              (std::vector<std::pair<long long, int>>{
+                  {0, 71}, {-1, 73}, {static_cast<long long>(INT_MIN) - 1, 75}}));
     EXPECT_EQ(c.anchorage_method, 1);  // the lists' lengths moved nothing
     EXPECT_EQ(r->soil->layer_count, 2);
     EXPECT_DOUBLE_EQ(r->soil->layers[0].top_depth, -0.5);

@@ -35,19 +35,16 @@ void write_tizai(TextWriter& trial_file, const HikaeCal& cal, const char* name) 
 
 // The chosen diameters of TIRDD.DAT, -1 for a row not chosen.
 std::array<double, kMaxTableRows> read_diameters(const HikaeCal& cal, MemberTable& table) {
-  TextReader in;
-  in.open_or_fatal("TIRDD.DAT", "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.");
-  table.row_count = read_table_count(in, kMaxTableRows);
+  const std::vector<TieRodRow> rows = read_tie_rod_table(
+      kMaxTableRows, "(ERROR)-タイロッド標準寸法ファイル(TIRDD.DAT)が見つかりません.");
+  table.row_count = static_cast<int>(rows.size());
+  check_chosen_rows(cal.tie_rows, table.row_count, "HIKAE.CAL", "TIRDD.DAT");
   set_chosen_flags(table, cal.tie_row_count, cal.tie_rows);
   std::array<double, kMaxTableRows> diameters;
   diameters.fill(-1.0);
   for (int r = 0; r < table.row_count; ++r) {
-    const std::string row = row_label(r);
-    std::string text = row_token(require_line(in, row), 2, kRowTextBytes, in, row);
-    if (table.chosen[static_cast<std::size_t>(r)]) {
-      diameters[static_cast<std::size_t>(r)] =
-          bounded_real(token_double(text, in, row + "の径"), in, row + "の径");
-    }
+    const auto k = static_cast<std::size_t>(r);
+    if (table.chosen[k]) diameters[k] = rows[k].D;
   }
   return diameters;
 }
@@ -172,35 +169,25 @@ void check_tie_member(const HikaeCal& cal, TextWriter& trial_file, TieMemberResu
   r.fixed_values = {0.0, 3.8, 2.5};
 
   auto table = allocate_cleared<MemberTable>(kMemberTableMemoryText);
-  TextReader in;
-  in.open_or_fatal(kind.table_name, kind.missing_text);
-  table->row_count = read_table_count(in, kMaxTableRows);
-  for (int k = 0; k < table->row_count; ++k) {
-    const std::string row = row_label(k);
-    row_token(require_line(in, row), 1, kMemberNameBytes, in, row);
-  }
-  in.close();
+  const std::vector<TieMemberRow> rows =
+      read_tie_member_table(kind.table_name, kMaxTableRows, kind.missing_text);
+  table->row_count = static_cast<int>(rows.size());
+  check_chosen_rows(cal.tie_rows, table->row_count, "HIKAE.CAL", kind.table_name);
   set_chosen_flags(*table, cal.tie_row_count, cal.tie_rows);
   if (first_chosen(*table) < 0) no_row_tried(kind.table_name);
 
-  in.open_or_fatal(kind.table_name, kind.missing_text);
-  read_table_count(in, kMaxTableRows);
   write_tizai(trial_file, cal, kind.name);
   bool passed = false;
   for (int k = 0; k < table->row_count && !passed; ++k) {
-    const std::string row = row_label(k);
-    std::string line = require_line(in, row);
     if (!table->chosen[static_cast<std::size_t>(k)]) continue;
-    const std::string name = row_token(line, 1, kMemberNameBytes, in, row);
-    token_text(line, in, row);
-    r.Ta1 = bounded_real(token_double(line, in, row + "の常時許容張力"), in, row);
-    r.Ta2 = bounded_real(token_double(line, in, row + "の地震時許容張力"), in, row);
-    std::strcpy(r.member_name.data(), name.c_str());
+    const TieMemberRow& row = rows[static_cast<std::size_t>(k)];
+    r.Ta1 = row.Ta1;
+    r.Ta2 = row.Ta2;
+    std::strcpy(r.member_name.data(), row.member_name.c_str());
     trial_file.printf("T_ELM,\"%s\"\n", r.member_name.data());
     trial_file.printf("T_TA1,%1.3lf,0.0,%1.3lf,0.0,0.0\n", r.T1, r.Ta1);
     if (cal.case_count == 2) trial_file.printf("T_TA2,%1.3lf,0.0,%1.3lf,0.0,0.0\n", r.T2, r.Ta2);
     passed = r.T1 < r.Ta1 && r.T2 < r.Ta2;
   }
-  in.close();
   if (!passed && warn_box_yesno(0, kind.warning) == -1) end_run();
 }

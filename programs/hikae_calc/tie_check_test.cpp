@@ -141,14 +141,17 @@ TEST(TieRod, FaultsEndTheRunNamingTheTable) {
   struct Case {
     std::string table;
     int material;
-    std::vector<int> rows;  // chosen, 0-based; empty: every row
+    std::vector<ChosenRow> rows;  // chosen, 0-based, with HIKAE.CAL lines; empty: every row
     const char* expected;
   };
   std::string long_table = "101\n";
   for (int k = 0; k < 101; ++k) long_table += "1 40\n";
   const Case cases[] = {
       {"0\n", 1, {}, "(ERROR)-TIRDD.DAT に検討できる行がありません"},
-      {"2\n1 36\n2 40\n", 1, {5, 7}, "(ERROR)-TIRDD.DAT に検討できる行がありません"},
+      {"2\n1 36\n2 40\n",
+       1,
+       {{1, 30}, {7, 31}},
+       "(ERROR)-HIKAE.CAL の 31 行目: 選択した行 8 は TIRDD.DAT にありません(表の行数 2)."},
       {"2\n1 2\n2 3\n", 1, {}, "(ERROR)-TIRDD.DAT に検討できる行がありません"},  // no section
       {"2\n1 36\n2 40\n",
        7,
@@ -156,9 +159,12 @@ TEST(TieRod, FaultsEndTheRunNamingTheTable) {
        "(ERROR)-タイロッドの材質の指定が間違っています.\n"
        "(ERROR)-HIKAE.CAL: 項目26(タイロッドの材質) を確かめてください."},
       {long_table, 1, {}, "行数 101 が 0 から 100 の範囲にありません"},
-      {"3\n1 36\n2 40\n", 1, {}, "TIRDD.DAT が途中で終わっています(3行目のデータ"},
-      {"2\n1 36\n2 abc\n", 1, {}, "2行目のデータの径 が数値ではありません"},
-      {"2\n1 36\n2\n", 1, {}, "2行目のデータに 2 番目の値がありません"},
+      {"3\n1 36\n2 40\n", 1, {}, "TIRDD.DAT の 1 行目: 行数 3 に対して行が 2 行しかありません"},
+      {"2\n1 36\n2 abc\n",
+       1,
+       {},
+       "TIRDD.DAT の 3 行目: 2行目のデータの径(mm) が数値ではありません"},
+      {"2\n1 36\n2\n", 1, {}, "TIRDD.DAT の 3 行目: 2行目のデータに 2 番目の値(径)がありません"},
       {"1\n1 123456789012345678901234567890123\n", 1, {}, "バイトを超えています"},
   };
   for (const Case& c : cases) {
@@ -189,8 +195,8 @@ TEST(TieRod, FaultsEndTheRunNamingTheTable) {
 TEST(TieMember, AllowableTensionStrictlyAboveInTableOrder) {
   TempJobDir dir;
   write_job_file("TIKBL.DAT",
-                 "$ cables\n5\nC1 100.0 150.0\nC2 200.0 400.0\n'C 3' 300.0 450.0\nC4 250.0 "
-                 "350.0\n'C 5' 500.0 700.0\n");
+                 "$ cables\n5\nC1 100.0 150.0 250\nC2 200.0 400.0 500\n'C 3' 300.0 450.0 750\n"
+                 "C4 250.0 350.0 625\n'C 5' 500.0 700.0 1250\n");
   HikaeCal cal = rod_cal(1, 2.0, 0.0);
   cal.tie_kind = 3;
   TieMemberResult r{};
@@ -213,7 +219,7 @@ TEST(TieMember, AllowableTensionStrictlyAboveInTableOrder) {
 
   // Rows 5 and 3 chosen (in that order) are tried as 3, then 5.
   cal.tie_row_count = 2;
-  cal.tie_rows = {4, 2};
+  cal.tie_rows = {{4, 30}, {2, 31}};
   cal.case_count = 1;
   r = TieMemberResult{};
   r.R1 = 160.0;  // T1 = 320: 'C 3' fails
@@ -238,14 +244,15 @@ TEST(TieMember, FaultsEndTheRun) {
     const char* expected;
   };
   const Case cases[] = {
-      {5, "1\nA 1 2\n",
+      {5, "1\nA 1 2 3\n",
        "(ERROR)-指定したタイ材の種類は、システムに定義されていません.\n"
        "(ERROR)-HIKAE.CAL: 項目25(タイ材の種類) を確かめてください."},
       {4, "", "(ERROR)-タイロープ寸法ファイル[TIROP.DAT]が開けません."},
-      {2, "1\nABCDEFGHIJKLMNOPQRSTUVWX 1 2\n",
+      {2, "1\nABCDEFGHIJKLMNOPQRSTUVWX 1 2 3\n",
        "1行目のデータの \"ABCDEFGHIJKLMNOPQRSTUVWX\" が 23 バイト"},
-      {2, "2\nA 100 200\nB x 300\n", "2行目のデータの常時許容張力 が数値ではありません"},
-      {2, "2\nA 100 200\n", "TIBL.DAT が途中で終わっています(2行目のデータ"},
+      {2, "2\nA 100 200 300\nB x 300 400\n",
+       "2行目のデータの常時許容張力(kN) が数値ではありません"},
+      {2, "2\nA 100 200 300\n", "TIBL.DAT の 1 行目: 行数 2 に対して行が 1 行しかありません"},
       {2, "0\n", "(ERROR)-TIBL.DAT に検討できる行がありません"},
   };
   for (const Case& c : cases) {

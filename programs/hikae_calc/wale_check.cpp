@@ -9,27 +9,10 @@
 
 namespace {
 
-struct Channel {
-  double H, B, t1, t2, Z;  // mm, cm3 (one channel)
-};
-
-Channel read_channel(TextReader& in, std::string line, const std::string& row) {
-  Channel c;
-  const char* const names[] = {"H", "B", "t1", "t2"};
-  double* const dims[] = {&c.H, &c.B, &c.t1, &c.t2};
-  for (int k = 0; k < 4; ++k) {
-    const std::string item = row + "の" + names[k];
-    *dims[k] = bounded_real(token_double(line, in, item), in, item);
-  }
-  if (token_text(line, in, row).empty()) bad_input(in, row + "に 5 番目の値がありません");
-  c.Z = bounded_real(token_double(line, in, row + "の断面係数"), in, row + "の断面係数");
-  return c;
-}
-
 // The section modulus of one channel after `c` cm of corrosion on every face; 0 when the
 // corrosion has eaten the web or a flange, or when the flanges leave no web between them (a
 // table row no channel has; with H' = 0 the formula divided by zero).
-double effective_modulus(const Channel& ch, double c) {
+double effective_modulus(const WaleRow& ch, double c) {
   if (c < 0.0001) return ch.Z;
   const double H = ch.H / 10 - c, B = ch.B / 10 - c, t1 = ch.t1 / 10 - c, t2 = ch.t2 / 10 - c;
   if (t1 <= 0.0 || t2 <= 0.0 || H <= 2 * t2) return 0.0;
@@ -60,18 +43,17 @@ void check_wale(const HikaeCal& cal, TextWriter& trial_file, WaleResult& r) {
 
   auto table =
       allocate_cleared<MemberTable>("(ERROR)-腹おこし材テーブル読み込み用領域が確保できません.");
-  TextReader in;
-  in.open_or_fatal("HROKS.DAT", "(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
-  table->row_count = read_table_count(in, kMaxWaleRows);
+  const std::vector<WaleRow> rows =
+      read_wale_table(kMaxWaleRows, "(ERROR)-腹起こしデータファイル(HROKS.DAT)が見つかりません.");
+  table->row_count = static_cast<int>(rows.size());
+  check_chosen_rows(cal.wale_rows, table->row_count, "HIKAE.CAL", "HROKS.DAT");
   set_chosen_flags(*table, cal.wale_row_count, cal.wale_rows);
   if (first_chosen(*table) < 0) no_row_tried("HROKS.DAT");
   int last = -1;
   bool passed = false;
   for (int k = 0; k < table->row_count && !passed; ++k) {
-    const std::string row = row_label(k);
-    std::string line = require_line(in, row);
     if (!table->chosen[static_cast<std::size_t>(k)]) continue;
-    const Channel ch = read_channel(in, line, row);
+    const WaleRow& ch = rows[static_cast<std::size_t>(k)];
     const double Z_eff = effective_modulus(ch, c);
     if (Z_eff <= 0.0) continue;  // no section left: not tried
     trial_file.printf("HROKS,%1.1lf,\"2[ %1.0lf x %1.0lf x %1.1lf x %1.1lf\"\n", Z_eff, ch.H, ch.B,
@@ -89,7 +71,6 @@ void check_wale(const HikaeCal& cal, TextWriter& trial_file, WaleResult& r) {
     r.Z_eff = Z_eff;
     passed = stress(r.M_gov, Z_eff) < r.sa_gov;
   }
-  in.close();
   if (last < 0) no_row_tried("HROKS.DAT");
   if (!passed && warn_box_yesno(0,
                                 "(注意!!)-指定した最大の腹起こし材でも応力が入りません.\n\n"

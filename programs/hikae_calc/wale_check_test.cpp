@@ -67,13 +67,12 @@ TEST(Wale, GoverningCaseEqualityAndSkippedRows) {
   EXPECT_DOUBLE_EQ(r.M_gov, 15.0);
   EXPECT_DOUBLE_EQ(r.sa_gov, 210.0);
 
-  // σ = 40000/(2·142.9) = 140.0 equals σa and fails; a row of zero modulus is not tried.
-  write_job_file("HROKS.DAT",
-                 "3\n200 80 7.5 11 31.33 142.9\n200 90 8 13.5 38.65 0\n200 90 8 13.5 38.65 249\n");
+  // σ = 40000/(2·142.9) = 140.0 equals σa and fails.
+  write_job_file("HROKS.DAT", "2\n200 80 7.5 11 31.33 142.9\n200 90 8 13.5 38.65 249\n");
   std::vector<std::string> trl = run_wale(wale_cal(1, 2.0, 0, 0.0), 200.0, 0.0, r);
   EXPECT_EQ(trl.size(), 4u);
   EXPECT_EQ(trl[1], "RSGM1,40.000,140.0,140.0");
-  EXPECT_EQ(r.chosen_row, 3);
+  EXPECT_EQ(r.chosen_row, 2);
   // Nor is one whose web is corroded away: [150×75×6.5×10 with 8 mm (t1' = −0.15 cm).
   write_job_file("HROKS.DAT", "2\n150 75 6.5 10 23.71 115\n300 90 10 15.5 55.74 494\n");
   trl = run_wale(wale_cal(1, 2.0, 40, 0.1), 20.0, 0.0, r);
@@ -95,17 +94,23 @@ TEST(Wale, FaultsEndTheRunNamingTheTable) {
   for (int k = 0; k < 31; ++k) long_table += "300 90 9 13 48.57 429\n";
   struct Case {
     std::string table;
-    std::vector<int> rows;
+    std::vector<ChosenRow> rows;
     const char* expected;
   };
   const Case cases[] = {
       {"0\n", {}, "(ERROR)-HROKS.DAT に検討できる行がありません"},
-      {"1\n300 90 9 13 48.57 429\n", {3}, "(ERROR)-HROKS.DAT に検討できる行がありません"},
+      {"1\n300 90 9 13 48.57 429\n",
+       {{3, 40}},
+       "(ERROR)-HIKAE.CAL の 40 行目: 選択した行 4 は HROKS.DAT にありません(表の行数 1)."},
       {"1\n75 40 5 7 8.8 20.1\n", {}, "(ERROR)-HROKS.DAT に検討できる行がありません"},  // corroded
       {long_table, {}, "行数 31 が 0 から 30 の範囲にありません"},
-      {"2\n300 90 9 13 48.57 429\n", {}, "HROKS.DAT が途中で終わっています(2行目のデータ"},
-      {"1\n300 90 9 x 48.57 429\n", {}, "1行目のデータのt2 が数値ではありません"},
-      {"1\n300 90 9 13 48.57\n", {}, "1行目のデータの断面係数 が数値ではありません"},
+      {"2\n300 90 9 13 48.57 429\n",
+       {},
+       "HROKS.DAT の 1 行目: 行数 2 に対して行が 1 行しかありません"},
+      {"1\n300 90 9 x 48.57 429\n",
+       {},
+       "HROKS.DAT の 2 行目: 1行目のデータのt2(mm) が数値ではありません"},
+      {"1\n300 90 9 13 48.57\n", {}, "1行目のデータに 6 番目の値(断面係数)がありません"},
   };
   for (const Case& c : cases) {
     write_job_file("HROKS.DAT", c.table);

@@ -1,0 +1,228 @@
+// The member-table readers: each fault of a table refused with the table and its line, the
+// fields no program reads left unread, the example's tables read as written, and chosen rows
+// outside a table refused naming the input's line.
+#include "member_table.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "common/frame.h"
+#include "formats/cal_file_fixture.h"
+#include "tests/job_dir.h"
+
+namespace {
+
+const char kRodsMissing[] = "(ERROR)-TIRDD.DAT missing.";
+
+// The message that ends the read of `file` holding `text`, or "" when it is read.
+std::string refusal(const std::string& file, const std::string& text,
+                    const std::function<void()>& read) {
+  TempJobDir dir;
+  write_job_file(file, text);
+  try {
+    read();
+  } catch (const FatalError& e) {
+    return e.message;
+  }
+  return "";
+}
+
+struct Case {
+  const char* what;
+  std::string text;
+  std::string expected;  // the whole message after "(ERROR)-<file> の "
+};
+
+void expect_refusals(const std::string& file, const std::vector<Case>& cases,
+                     const std::function<void()>& read) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(utf8(refusal(file, c.text, read)), utf8("(ERROR)-" + file + " の " + c.expected))
+        << c.what;
+  }
+}
+
+TEST(MemberTables, TieRodTableFaults) {
+  // Line 1 a label, 2 the count, 3 to 5 the rows.
+  auto table = [](const std::string& count, const std::string& row2) {
+    return "$ rods\n" + count + "\n1 19\n" + row2 + "\n3 25\n";
+  };
+  expect_refusals(
+      "TIRDD.DAT",
+      {
+          {"short row", table("3", "22"), "4 行目: 2行目のデータに 2 番目の値(径)がありません."},
+          {"long row", table("3", "2 22 9"),
+           "4 行目: 2行目のデータの値が多すぎます(2 個の後に \"9\")."},
+          // "18 80" with a NUL after the 8 was read as 8 mm.
+          {"NUL",
+           table("3", std::string("2 8\0"
+                                  "0",
+                                  5)),
+           "4 行目: 4 バイト目に制御文字(0x00)があります."},
+          {"count above the rows", table("4", "2 22"),
+           "2 行目: 行数 4 に対して行が 3 行しかありません."},
+          {"count below the rows", table("2", "2 22"),
+           "5 行目: 行数 2 の行の後ろにも行があります."},
+          // The first row's number would be taken as the count.
+          {"count line missing", "$ rods\n1 19\n2 22\n",
+           "2 行目: 行数の行に値が 2 個あります(行数だけを書きます)."},
+          {"nan", table("3", "2 nan"),
+           "4 行目: 2行目のデータの径(mm) が数値ではありません(\"nan\")."},
+          {"inf", table("3", "2 inf"),
+           "4 行目: 2行目のデータの径(mm) が数値ではありません(\"inf\")."},
+          {"word", table("3", "2 φ22"),
+           "4 行目: 2行目のデータの径(mm) が数値ではありません(\"φ22\")."},
+          {"decimal comma", table("3", "2 2,50"),
+           "4 行目: 2行目のデータの径(mm) が数値ではありません(\"2,50\")."},
+          // A 4000 mm rod's section overflows HIKAE.TRL's 10-byte field in kekka_report.
+          {"out of range", table("3", "2 4000"),
+           "4 行目: 2行目のデータの径(mm) 4000 が 1 から 500 の範囲にありません."},
+          {"zero", table("3", "2 0"),
+           "4 行目: 2行目のデータの径(mm) 0 が 1 から 500 の範囲にありません."},
+          {"huge", table("3", "2 1e308"),
+           "4 行目: 2行目のデータの径(mm) 1e+308 が 1 から 500 の範囲にありません."},
+          {"above the capacity", table("6", "2 22"),
+           "2 行目: 行数 6 が 0 から 5 の範囲にありません."},
+      },
+      [] { read_tie_rod_table(5, kRodsMissing); });
+  EXPECT_EQ(refusal("OTHER.DAT", "", [] { read_tie_rod_table(100, kRodsMissing); }), kRodsMissing);
+  EXPECT_EQ(refusal("TIRDD.DAT", "", [] { read_tie_rod_table(100, kRodsMissing); }),
+            "(ERROR)-TIRDD.DAT が途中で終わっています(行数 がありません).");
+}
+
+TEST(MemberTables, TieMemberTableFaults) {
+  auto table = [](const std::string& count, const std::string& row2) {
+    return "$ bars\n" + count + "\nB1 100.0 150.0 250\n" + row2 + "\n";
+  };
+  const std::string row = "'B 2' 439.6 659.4 1099.0";
+  expect_refusals(
+      "TIBL.DAT",
+      {
+          // A row without its normal tension was read shifted: the breaking load as Ta2.
+          {"short row", table("2", "PC鋼棒B1-36 659.4 1099.0"),
+           "4 行目: 2行目のデータに 4 番目の値(破断荷重)がありません."},
+          {"name missing", table("2", "439.6 659.4 1099.0"),
+           "4 行目: 2行目のデータに 4 番目の値(破断荷重)がありません."},
+          {"long row", table("2", row + " 7"),
+           "4 行目: 2行目のデータの値が多すぎます(4 個の後に \"7\")."},
+          {"NUL",
+           table("2", std::string("B2 1\0"
+                                  "00 200 300",
+                                  15)),
+           "4 行目: 5 バイト目に制御文字(0x00)があります."},
+          {"count above the rows", table("3", row),
+           "2 行目: 行数 3 に対して行が 2 行しかありません."},
+          {"count below the rows", table("1", row), "4 行目: 行数 1 の行の後ろにも行があります."},
+          {"count line missing", "$ bars\n" + row + "\n",
+           "2 行目: 行数の行に値が 4 個あります(行数だけを書きます)."},
+          {"nan", table("2", "B2 100 nan 300"),
+           "4 行目: 2行目のデータの地震時許容張力(kN) が数値ではありません(\"nan\")."},
+          {"word", table("2", "B2 abc 200 300"),
+           "4 行目: 2行目のデータの常時許容張力(kN) が数値ではありません(\"abc\")."},
+          // HIKAE.TRL carries a tension as "%1.3lf" in 10 bytes: 100000.000 at most.
+          {"out of range", table("2", "B2 100 200000 300"),
+           "4 行目: 2行目のデータの地震時許容張力(kN) 200000 が 1 から 100000 の範囲にありません."},
+          {"negative", table("2", "B2 -100 200 300"),
+           "4 行目: 2行目のデータの常時許容張力(kN) -100 が 1 から 100000 の範囲にありません."},
+          {"name over 23 bytes", table("2", "ABCDEFGHIJKLMNOPQRSTUVWX 100 200 300"),
+           "4 行目: 2行目のデータの \"ABCDEFGHIJKLMNOPQRSTUVWX\" が 23 バイトを超えています."},
+      },
+      [] { read_tie_member_table("TIBL.DAT", 100, "missing"); });
+}
+
+TEST(MemberTables, WaleTableFaults) {
+  auto table = [](const std::string& count, const std::string& row2) {
+    return "$ channels\n" + count + "\n300 90 9 13 48.57 429\n" + row2 + "\n";
+  };
+  const std::string row = "380 100 13 20 85.71 926";
+  expect_refusals(
+      "HROKS.DAT",
+      {
+          // A row without t1 was read shifted and listed as 380.0x100.0x 20.0x 85.7.
+          {"short row", table("2", "380 100 20 85.71 926"),
+           "4 行目: 2行目のデータに 6 番目の値(断面係数)がありません."},
+          {"long row", table("2", row + " 1"),
+           "4 行目: 2行目のデータの値が多すぎます(6 個の後に \"1\")."},
+          {"NUL", table("2", std::string("380\0 100 13 20 85.71 926", 24)),
+           "4 行目: 4 バイト目に制御文字(0x00)があります."},
+          {"count above the rows", table("3", row),
+           "2 行目: 行数 3 に対して行が 2 行しかありません."},
+          {"count below the rows", table("1", row), "4 行目: 行数 1 の行の後ろにも行があります."},
+          {"count line missing", "$ channels\n" + row + "\n",
+           "2 行目: 行数の行に値が 6 個あります(行数だけを書きます)."},
+          {"inf", table("2", "380 100 13 inf 85.71 926"),
+           "4 行目: 2行目のデータのt2(mm) が数値ではありません(\"inf\")."},
+          {"out of range", table("2", "380 100 13 20 85.71 1e7"),
+           "4 行目: 2行目のデータの断面係数(cm3) 10000000 が 0.1 から 100000 の範囲にありません."},
+          {"zero thickness", table("2", "380 100 0 20 85.71 926"),
+           "4 行目: 2行目のデータのt1(mm) 0 が 0.1 から 100 の範囲にありません."},
+      },
+      [] { read_wale_table(30, "missing"); });
+}
+
+// The fields that no program reads need only be there: the row number of TIRDD.DAT, the breaking
+// load of the tie tables, the area of HROKS.DAT; labels may stand anywhere.
+TEST(MemberTables, UnreadFieldsAndLabels) {
+  TempJobDir dir;
+  write_job_file("TIRDD.DAT", "$ a\n2\nx 19\n$ b\t\n- 22\n$ end\n");
+  const std::vector<TieRodRow> rods = read_tie_rod_table(100, kRodsMissing);
+  ASSERT_EQ(rods.size(), 2u);
+  EXPECT_EQ(rods[1].diameter_text, "22");
+  EXPECT_DOUBLE_EQ(rods[1].D, 22.0);
+  write_job_file("TIBL.DAT", "1\n'B 1' 100 150 ?\n");
+  const std::vector<TieMemberRow> bars = read_tie_member_table("TIBL.DAT", 100, "missing");
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars[0].member_name, "'B 1'");  // the apostrophes stay part of the name
+  EXPECT_DOUBLE_EQ(bars[0].Ta2, 150.0);
+  write_job_file("HROKS.DAT", "1\n75 40 5 7 n/a 20.1\n");
+  EXPECT_DOUBLE_EQ(read_wale_table(30, "missing")[0].Z, 20.1);
+}
+
+// The example's tables are read as they stand (their rows are those of the README).
+TEST(MemberTables, ExampleTablesAsWritten) {
+  TempJobDir dir;
+  copy_fixed_tables();
+  const std::vector<TieRodRow> rods = read_tie_rod_table(kMaxTableRows, kRodsMissing);
+  ASSERT_EQ(rods.size(), 20u);
+  EXPECT_EQ(rods[7].diameter_text, "40");
+  EXPECT_DOUBLE_EQ(rods[19].D, 90.0);
+  const std::vector<TieMemberRow> bars = read_tie_member_table("TIBL.DAT", kMaxTableRows, "");
+  ASSERT_EQ(bars.size(), 5u);
+  EXPECT_EQ(bars[3].member_name, "PC鋼棒B1-36");
+  EXPECT_DOUBLE_EQ(bars[3].Ta1, 439.6);
+  EXPECT_DOUBLE_EQ(bars[3].Ta2, 659.4);
+  EXPECT_EQ(bars[4].member_name, "'PC鋼棒 B1-40'");
+  EXPECT_EQ(read_tie_member_table("TIKBL.DAT", kMaxTableRows, "").size(), 7u);
+  EXPECT_EQ(read_tie_member_table("TIROP.DAT", kMaxTableRows, "").size(), 5u);
+  const std::vector<WaleRow> wales = read_wale_table(30, "");
+  ASSERT_EQ(wales.size(), 16u);
+  EXPECT_DOUBLE_EQ(wales[15].t1, 13.0);
+  EXPECT_DOUBLE_EQ(wales[15].t2, 20.0);
+  EXPECT_DOUBLE_EQ(wales[15].Z, 926.0);
+}
+
+TEST(MemberTables, ChosenRowsOutsideTheTable) {
+  const std::vector<ChosenRow> inside = {{0, 61}, {4, 63}};
+  EXPECT_NO_THROW(check_chosen_rows(inside, 5, "HIKAE.CAL", "TIBL.DAT"));
+  const struct {
+    ChosenRow row;
+    const char* expected;
+  } cases[] = {
+      {{16, 63},
+       "(ERROR)-HIKAE.CAL の 63 行目: 選択した行 17 は TIBL.DAT にありません(表の行数 5)."},
+      {{-1, 65},
+       "(ERROR)-HIKAE.CAL の 65 行目: 選択した行 0 は TIBL.DAT にありません(表の行数 5)."},
+      {{-4, 67},
+       "(ERROR)-HIKAE.CAL の 67 行目: 選択した行 -3 は TIBL.DAT にありません(表の行数 5)."},
+  };
+  for (const auto& c : cases) {
+    try {
+      check_chosen_rows({inside[0], c.row}, 5, "HIKAE.CAL", "TIBL.DAT");
+      ADD_FAILURE() << c.expected;
+    } catch (const FatalError& e) {
+      EXPECT_EQ(e.message, c.expected);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Whole runs of hikae_calc and checklist on a variant of the example that chooses rows of the
+// member tables (tie bars 4 and 5, wales 15 and 16): a damaged table is refused by both programs
+// with the same message naming the table and its line, and a chosen row outside its table by each
+// naming the line of its own input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/textfile.h"
+#include "job_dir.h"
+#include "test_hikae_cal.h"
+
+namespace {
+
+// Line `line` (from 1) of a job file becomes `text` (which may hold several lines).
+void replace_line(const std::string& file, int line, const std::string& text) {
+  std::vector<std::string> lines = lines_of(read_job_file(file));
+  lines.at(static_cast<std::size_t>(line - 1)) = text;
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  write_job_file(file, out);
+}
+
+// The example after doatsu_calc, choosing tie bars in HIKAE.CAL (the rows' lines 61 and 63) and in
+// CAL_FILE.DAT (R82 of the bars on line 139, its rows on 140 and 141; the wales' on 144-146).
+void tie_bar_job() {
+  copy_example_job();
+  ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
+  TestHikaeCal cal = relieving_platform_hikae_cal();
+  cal.items[25] = "2";
+  cal.items[29] = "2";
+  cal.tie_rows = {4, 5};
+  cal.items[33] = "2";
+  cal.wale_rows = {15, 16};
+  write_job_file("HIKAE.CAL", cal.text());
+  replace_line("CAL_FILE.DAT", 142, "2\n15\n16");
+  replace_line("CAL_FILE.DAT", 139, "2\n4\n5");
+  replace_line("CAL_FILE.DAT", 29, "2,1,2.00,0.0");
+}
+
+TEST(FixedTableRun, VariantJobRunsAsChosen) {
+  TempJobDir dir;
+  tie_bar_job();
+  const RunResult calc = run_built("hikae_calc");
+  ASSERT_EQ(calc.exit_code, 0) << calc.err;
+  // T1 = 217.502 and T2 = 592.034 kN against B1-36's 439.6 and 659.4: the first row chosen passes.
+  const std::vector<std::string> trl = lines_of(read_job_file("HIKAE.TRL"));
+  EXPECT_EQ(trl[1], "T_ELM,\"PC鋼棒B1-36\"");
+  EXPECT_EQ(trl[3], "T_TA2,592.034,0.0,659.400,0.0,0.0");
+  const RunResult list = run_built("checklist");
+  ASSERT_EQ(list.exit_code, 0) << list.err;
+  std::string pages;  // the page files CHKLST0.PFM on
+  for (int k = 0; file_exists("CHKLST" + std::to_string(k) + ".PFM"); ++k) {
+    pages += read_job_file("CHKLST" + std::to_string(k) + ".PFM");
+  }
+  EXPECT_NE(pages.find(std::string(30, ' ') + "PC鋼棒B1-36\n" + std::string(30, ' ') +
+                       "'PC鋼棒 B1-40'\n"),
+            std::string::npos);
+  EXPECT_NE(pages.find(std::string(28, ' ') + "380.0x100.0x 13.0x 20.0\n"), std::string::npos);
+}
+
+struct TableMutation {
+  const char* what;
+  const char* file;
+  int line;
+  std::string text;
+  const char* message;  // both programs' message
+};
+
+TEST(FixedTableRun, DamagedTableIsRefusedByBothPrograms) {
+  const TableMutation mutations[] = {
+      // Read shifted, this row's breaking load was taken as the seismic allowable tension.
+      {"tie bar without its normal tension", "TIBL.DAT", 8, "PC鋼棒B1-36 659.4 1099.0",
+       "(ERROR)-TIBL.DAT の 8 行目: 4行目のデータに 4 番目の値(破断荷重)がありません."},
+      {"NUL in a tension", "TIBL.DAT", 8,
+       std::string("PC鋼棒B1-36 43\0"
+                   "9.6 659.4 1099.0",
+                   31),
+       "(ERROR)-TIBL.DAT の 8 行目: 15 バイト目に制御文字(0x00)があります."},
+      {"count below the rows", "TIBL.DAT", 3, "4",
+       "(ERROR)-TIBL.DAT の 9 行目: 行数 4 の行の後ろにも行があります."},
+      {"count line deleted", "TIBL.DAT", 3, "$",
+       "(ERROR)-TIBL.DAT の 5 行目: 行数の行に値が 4 個あります(行数だけを書きます)."},
+      {"tension past HIKAE.TRL's field", "TIBL.DAT", 8, "PC鋼棒B1-36 439.6 1e7 1099.0",
+       "(ERROR)-TIBL.DAT の 8 行目: 4行目のデータの地震時許容張力(kN) 10000000 が 1 から 100000 "
+       "の範囲にありません."},
+      // Read shifted, this row was listed as 380.0x100.0x 20.0x 85.7.
+      {"wale without t1", "HROKS.DAT", 20, "380 100 20 85.71 926",
+       "(ERROR)-HROKS.DAT の 20 行目: 16行目のデータに 6 番目の値(断面係数)がありません."},
+      {"wale t2 nan", "HROKS.DAT", 20, "380 100 13 nan 85.71 926",
+       "(ERROR)-HROKS.DAT の 20 行目: 16行目のデータのt2(mm) が数値ではありません(\"nan\")."},
+  };
+  for (const TableMutation& m : mutations) {
+    SCOPED_TRACE(m.what);
+    TempJobDir dir;
+    tie_bar_job();
+    replace_line(m.file, m.line, m.text);
+    for (const char* program : {"hikae_calc", "checklist"}) {
+      const RunResult r = run_built(program);
+      EXPECT_EQ(r.exit_code, 1) << program;
+      EXPECT_NE(r.err.find(utf8(m.message)), std::string::npos) << program << ": " << r.err;
+    }
+  }
+}
+
+TEST(FixedTableRun, ChosenRowOutsideItsTableIsRefusedNamingTheInputLine) {
+  for (const char* row : {"17", "0", "-3"}) {
+    SCOPED_TRACE(row);
+    TempJobDir dir;
+    tie_bar_job();
+    replace_line("HIKAE.CAL", 63, row);
+    replace_line("CAL_FILE.DAT", 141, row);
+    const std::string tail =
+        std::string(" 行目: 選択した行 ") + row + " は TIBL.DAT にありません(表の行数 5).";
+    const RunResult calc = run_built("hikae_calc");
+    EXPECT_EQ(calc.exit_code, 1);
+    EXPECT_NE(calc.err.find(utf8("(ERROR)-HIKAE.CAL の 63" + tail)), std::string::npos) << calc.err;
+    const RunResult list = run_built("checklist");
+    EXPECT_EQ(list.exit_code, 1);
+    EXPECT_NE(list.err.find(utf8("(ERROR)-CAL_FILE.DAT の 141" + tail)), std::string::npos)
+        << list.err;
+  }
+}
+
+}  // namespace
