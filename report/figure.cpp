@@ -179,8 +179,13 @@ void page_figure::close() {
     return std::vector<fig_segment>{{a, b, c, b}, {c, b, c, d}, {c, d, a, d}, {a, d, a, b}};
   };
   for (std::size_t k = 0; k < strokes_.size(); ++k) {
-    for (const fig_segment& s : sides(strokes_[k].p, strokes_[k].kind))
-      lines_of[k].push_back(placement.add_line(s, strokes_[k].group));
+    const stroke& st = strokes_[k];
+    const std::optional<fig_point> anchor =
+        st.group >= 0 ? std::optional(fig_point{static_cast<double>(st.anchor.x),
+                                                static_cast<double>(st.anchor.y)})
+                      : std::nullopt;
+    for (const fig_segment& s : sides(st.p, st.kind))
+      lines_of[k].push_back(placement.add_line(s, st.group, anchor));
   }
   std::vector<bool> placed(static_cast<std::size_t>(groups_), false);
   for (std::size_t i = 0; i < texts_.size(); ++i) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numbers>
+#include <sstream>
 
 #include "figure_testing.h"
 
@@ -226,4 +228,27 @@ TEST(PageFigure, ALabelMovesWithItsOwnLines) {
             "K  300  477   60   60    0 2\nv\n"
             "L  300  492  400  492 0 2\n"
             "L  100  600  300  492 0 2\n");
+}
+
+// A label's leader keeps its end at the anchor as the label moves: it is the leader so drawn that
+// keeps clear of the texts placed before it, not the leader moved whole.
+TEST(PageFigure, AMovedLabelsLeaderKeepsClearOfEarlierTexts) {
+  const std::string text = drawn(figure_state{}, [](page_figure& f) {
+    f.size_line(30, Operand::bare);
+    f.text(1020, 1995, 20, 20, 0, 2, "abcd");  // band 1977.5..1992.5 over x 1020..1060
+    f.line(0, 1970, 3000, 1970, 0, 2);         // through the label's text: 23 up or down clears it
+    f.begin_label({1000, 2000});
+    f.text(1100, 2000, 60, 60, 0, 2, "AB");
+    f.line(1000, 2000, 1100, 2000, 0, 2);  // 23 up, it would run from 2000 to 1977 through "abcd"
+    f.end_label();
+  });
+  const page_box band = middle_band(text_cell_of(1020, 1995, 20, 20, 0, "abcd"));
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    fig_segment s;
+    if (std::sscanf(line.c_str(), "L %lf %lf %lf %lf", &s.x1, &s.y1, &s.x2, &s.y2) == 4) {
+      EXPECT_FALSE(crosses(s, band)) << line << "\n" << text;
+    }
+  }
+  EXPECT_NE(text.find("K 1020 1995   20   20    0 2\nabcd\n"), std::string::npos) << text;
 }

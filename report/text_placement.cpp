@@ -194,8 +194,12 @@ page_box box_of(const fig_segment& s) {
   return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
 }
 
-std::size_t text_placement::add_line(const fig_segment& s, int group) {
-  lines_.push_back({s, group});
+std::size_t text_placement::add_line(const fig_segment& s, int group,
+                                     const std::optional<fig_point>& anchor) {
+  const auto at_anchor = [&](double x, double y) {
+    return anchor && anchor->x == x && anchor->y == y;
+  };
+  lines_.push_back({s, group, at_anchor(s.x1, s.y1), at_anchor(s.x2, s.y2)});
   const std::size_t index = lines_.size() - 1;
   each_square(box_of(s), [&](long long key) { line_grid_[key].push_back(index); });
   if (group >= 0) group_lines_[group].push_back(index);
@@ -241,9 +245,9 @@ std::vector<std::size_t> text_placement::near(const page_box& region) const {
 fig_ipoint text_placement::clearing_offset(const std::vector<text_cell>& group, int label,
                                            const std::optional<page_box>& frame) const {
   if (group.empty()) return {0, 0};
-  std::vector<fig_segment> carried;
+  std::vector<line> carried;
   if (const auto it = group_lines_.find(label); it != group_lines_.end()) {
-    for (std::size_t k : it->second) carried.push_back(lines_[k].s);
+    for (std::size_t k : it->second) carried.push_back(lines_[k]);
   }
   page_box all = group.front().cell;
   double height = 60.0;
@@ -270,7 +274,8 @@ fig_ipoint text_placement::clearing_offset(const std::vector<text_cell>& group, 
     Nearby n;
     n.cells = near(widened(reach));
     n.segs = lines_near(widened(reach), label);
-    for (const fig_segment& s : carried) {
+    for (const line& l : carried) {
+      const fig_segment& s = l.s;
       for (std::size_t k : near({std::min(s.x1, s.x2) - reach, std::min(s.y1, s.y2) - reach,
                                  std::max(s.x1, s.x2) + reach, std::max(s.y1, s.y2) + reach}))
         if (placed_[k].inked) n.under.push_back(k);
@@ -278,8 +283,11 @@ fig_ipoint text_placement::clearing_offset(const std::vector<text_cell>& group, 
     return n;
   };
   const auto fits = [&](const Nearby& n, double dx, double dy) {
-    for (const fig_segment& s : carried) {
-      const fig_segment m{s.x1 + dx, s.y1 + dy, s.x2 + dx, s.y2 + dy};
+    for (const line& l : carried) {
+      // As the label draws it: an end at its anchor stays, so a leader stretches.
+      const fig_segment& s = l.s;
+      const fig_segment m{l.first_stays ? s.x1 : s.x1 + dx, l.first_stays ? s.y1 : s.y1 + dy,
+                          l.second_stays ? s.x2 : s.x2 + dx, l.second_stays ? s.y2 : s.y2 + dy};
       for (std::size_t k : n.under) {
         if (crosses(m, middle_band(placed_[k]))) return false;
       }

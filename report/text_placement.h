@@ -53,8 +53,10 @@ bool run_together(const text_cell& a, const text_cell& b);
 // The texts placed so far in one figure and its lines.
 class text_placement {
  public:
-  // A line of the figure; `group` the label it belongs to (-1 for none). Returns its index.
-  std::size_t add_line(const fig_segment& s, int group);
+  // A line of the figure; `group` the label it belongs to (-1 for none), whose moves leave an end
+  // at `anchor` where it is. Returns its index.
+  std::size_t add_line(const fig_segment& s, int group,
+                       const std::optional<fig_point>& anchor = std::nullopt);
   // The line where its label has moved it.
   void move_line(std::size_t index, const fig_segment& s);
   // The least whole page offset that moves every text of label `group` (its texts moving together
@@ -69,6 +71,8 @@ class text_placement {
   struct line {
     fig_segment s;
     int group;
+    bool first_stays;   // its first end lies at the label's anchor
+    bool second_stays;  // likewise its second end
   };
   std::vector<text_cell> placed_;
   std::vector<line> lines_;
