@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 
+#include "example_run.h"
 #include "job_dir.h"
 #include "run_job.h"
 
@@ -94,10 +95,9 @@ std::string listed(const std::vector<Out>& outs) {
 }
 
 TEST(ExampleChecks, NoPageAndNoPileCheckIsOut) {
-  TempJobDir dir;
-  copy_example_job();
-  const RunResult r = run_job();
+  const RunResult& r = example_run().result;
   ASSERT_EQ(r.exit_code, 0) << r.err;
+  InExampleRun job;
   EXPECT_TRUE(page_outs().empty()) << listed(page_outs());
   EXPECT_TRUE(kek_outs().empty()) << listed(kek_outs());
 }
@@ -131,9 +131,8 @@ std::vector<std::pair<std::string, std::map<std::string, std::string>>> placemen
 // of the diameter, "2 x 0.030 mm/年 x 50 年 = 3.00 mm" (as for the tie rod), the pile chapter the
 // loss of the wall, t = 0.030 × 50 = 1.50 mm, and says that the diameter loses 2t. One allowance.
 TEST(ExampleChecks, PileCorrosionIsOneAllowanceInBothChapters) {
-  TempJobDir dir;
-  copy_example_job();
-  ASSERT_EQ(run_job().exit_code, 0);
+  ASSERT_EQ(example_run().result.exit_code, 0);
+  InExampleRun job;
   std::vector<double> listed_row;
   for (const auto& entry : fs::directory_iterator(".")) {
     if (entry.path().filename().string().rfind("SEKLST", 0) != 0) continue;
@@ -170,9 +169,8 @@ TEST(ExampleChecks, PileCorrosionIsOneAllowanceInBothChapters) {
 // along the pile ends l cos 10° deeper). The level under each table, EL = 0.50 - L cos θ, is
 // where its last row ends; KUIHAN.KEK and the results chapter state the embedment's EL of pile 3.
 TEST(ExampleChecks, BatteredPileLevelsAgreeBetweenTables) {
-  TempJobDir dir;
-  copy_example_job();
-  ASSERT_EQ(run_job().exit_code, 0);
+  ASSERT_EQ(example_run().result.exit_code, 0);
+  InExampleRun job;
   const double joint = 0.50 - 12.00 * std::cos(10.0 * M_PI / 180.0);
   int connected = 0;
   for (const auto& [name, f] : placements("KUIH0000.PDT")) {

@@ -18,6 +18,7 @@
 
 #include "common/allocate.h"
 #include "common/textfile.h"
+#include "example_run.h"
 #include "example_values.h"
 #include "formats/neire_records.h"
 #include "formats/neire_sik.h"
@@ -35,10 +36,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
-  TempJobDir dir;
-  copy_example_job();
-  const RunResult r = run_job();
+  const RunResult& r = example_run().result;
   ASSERT_EQ(r.exit_code, 0) << r.err;
+  InExampleRun job;
   const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
   // The page-data files of the reports in the job: earth pressure 4, tie member and wale 2,
   // embedment 5, stability (per check point 2 per case and the block division; two check points),

@@ -1,6 +1,7 @@
 // The example job cut down to the normal case alone, run by scripts/run_job: every program runs,
 // none writes a seismic page, the runner stands the normal-case failure plane in for the seismic
-// one, and every page-data file names only templates and fields that exist.
+// one (and does not say a program wrote it), and every page-data file names only templates and
+// fields that exist.
 #include <gtest/gtest.h>
 
 #include "job_dir.h"
@@ -73,6 +74,13 @@ TEST(OneCaseJob, RunsThroughWithoutSeismicPages) {
   }
   ASSERT_TRUE(exists("JYO_TOSS.DAT"));
   EXPECT_EQ(read_bytes("JIS_TOSS.DAT"), read_bytes("JYO_TOSS.DAT"));
+  // That copy is the runner's: neither program is said to have written it.
+  for (const char* program : {"hikae_calc", "hikae_report"}) {
+    const std::size_t at = r.err.find(std::string("run_job: ") + program + " wrote: ");
+    ASSERT_NE(at, std::string::npos) << program;
+    const std::string line = r.err.substr(at, r.err.find('\n', at) - at);
+    EXPECT_EQ(line.find("JIS_TOSS.DAT"), std::string::npos) << line;
+  }
   const PageDataCounts counts = check_page_data(TemplateSource::job_directory);
   // The example's 38 page-data files less those twelve.
   EXPECT_EQ(counts.pages, 38 - 12);

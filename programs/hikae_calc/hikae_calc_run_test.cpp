@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "common/textfile.h"
+#include "tests/example_run.h"
 #include "tests/job_dir.h"
 #include "tests/one_case_example.h"
 #include "tests/test_hikae_cal.h"
@@ -376,12 +377,12 @@ TEST(HikaeCalcRun, JobRunnerCopiesTheNormalTraceForOneCase) {
   EXPECT_FALSE(std::filesystem::exists("jis_toss.dat"));
   EXPECT_EQ(read_bytes("JIS_TOSS.DAT"), read_bytes("JYO_TOSS.DAT"));
 
-  TempJobDir example;
-  copy_example_job();
-  r = run_command(source_dir() + "/scripts/run_job", {"."});
-  ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_NE(read_bytes("JIS_TOSS.DAT"), read_bytes("JYO_TOSS.DAT"));
-  EXPECT_EQ(r.err.find("JYO_TOSS.DAT copied"), std::string::npos) << r.err;
+  // The example's two cases: hikae_calc's own seismic trace stays.
+  const ExampleRun& example = example_run();
+  ASSERT_EQ(example.result.exit_code, 0) << example.result.err;
+  EXPECT_NE(read_bytes(example.job + "/JIS_TOSS.DAT"), read_bytes(example.job + "/JYO_TOSS.DAT"));
+  EXPECT_EQ(example.result.err.find("JYO_TOSS.DAT copied"), std::string::npos)
+      << example.result.err;
 }
 
 // The warnings of the other tie kinds and of the wale, each with its own blanks; the run goes on

@@ -7,6 +7,7 @@
 #include "formats/kuihan_kek.h"
 #include "kek_fixtures.h"
 #include "report/page_data_check.h"
+#include "tests/example_run.h"
 #include "tests/job_dir.h"
 #include "tests/page_lines.h"
 #include "tests/test_kuihan_cal.h"
@@ -121,16 +122,13 @@ void expect_pile_pages_carry_kuihan_kek(const std::vector<std::string>& results,
 // The example job in job order: kekka_report's pages from hikae_calc's HIKAE.TRL, the job's
 // NEIRE.TRL and kuihan_calc's KUIHAN.KEK.
 TEST(KekkaReportRun, ExampleJob) {
-  TempJobDir dir;
-  copy_example_job();
-  const RunResult job = run_command(source_dir() + "/scripts/run_job", {"."});
+  const RunResult& job = example_run().result;
   ASSERT_EQ(job.exit_code, 0) << job.err;
   // kekka_report's pages and the files they come from, apart from the other reports' pages.
-  fs::create_directory("results");
+  TempJobDir dir;
   for (const char* name : {"WBRM0000.PDT", "WBRM0001.PDT", "HIKAE.TRL", "KUIHAN.KEK"}) {
-    fs::copy_file(name, std::string("results/") + name);
+    fs::copy_file(example_run().job + "/" + name, name);
   }
-  fs::current_path("results");
   expect_pages_hold(2);
   const auto results = page_lines("WBRM0000.PDT");
   // NEIRE.TRL's adopted pile and its stresses 338.414/6302 and 1256.607/6302 (README), the

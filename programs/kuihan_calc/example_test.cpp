@@ -9,6 +9,7 @@
 #include "example_pile_inputs.h"
 #include "kuihan_calc.h"
 #include "stress.h"
+#include "tests/example_run.h"
 #include "tests/job_dir.h"
 
 namespace {
@@ -268,10 +269,10 @@ TEST(ExampleKuihanCal, BearingAndNegativeFrictionAgreeBetweenTheFiles) {
 // through, and the vertical front pile's protrusion is its crossing with the first segment of
 // the trace, read from the file here.
 TEST(ExampleKuihanCal, RunsOnTheCollapseLinesOfTheChain) {
-  TempJobDir dir;
-  copy_example_job();
-  const RunResult chain = run_command(source_dir() + "/scripts/run_job", {"."});
+  const RunResult& chain = example_run().result;
   ASSERT_EQ(chain.exit_code, 0) << chain.err;
+  TempJobDir dir;
+  copy_example_run();
   ASSERT_TRUE(exists("JYO_TOSS.DAT"));
   ASSERT_TRUE(exists("JIS_TOSS.DAT"));
   write_kajyuu_long();

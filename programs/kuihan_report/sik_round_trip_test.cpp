@@ -5,6 +5,7 @@
 
 #include "common/textfile.h"
 #include "formats/kuihan_sik_readers.h"
+#include "tests/example_run.h"
 #include "tests/job_dir.h"
 #include "tests/test_kuihan_cal.h"
 
@@ -194,11 +195,10 @@ TEST_P(KuihanSikRoundTrip, ReadsBackToTheSameBytes) {
 
 // The example job's KUIHAN.SIK, written by kuihan_calc in the chain of scripts/run_job.
 TEST(KuihanSikRoundTripExample, ReadsBackToTheSameBytes) {
-  TempJobDir dir;
-  copy_example_job();
-  const RunResult r = run_command(source_dir() + "/scripts/run_job", {"."});
+  const RunResult& r = example_run().result;
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  forget_file_names();
+  TempJobDir dir;
+  write_bytes("KUIHAN.SIK", read_bytes(example_run().job + "/KUIHAN.SIK"));
   copy_kuihan_sik();
   EXPECT_EQ(read_bytes("COPY.SIK"), read_bytes("KUIHAN.SIK"));
 }
