@@ -194,12 +194,22 @@ fig_segment leader_to(const std::vector<text_cell>& texts, fig_point from) {
            std::max(box.y_hi, b.y_hi)};
     gap = std::max(gap, t.band);
   }
-  // The nearest point of the box widened by the gap, in whole units outside it.
+  // The nearest point of the box widened by the gap, in whole units outside it; from a point beside
+  // the box and less than half a line above or below it (or likewise to either side), straight
+  // along it rather than a hair's slope.
   const auto end = [](double v, double lo, double hi) {
     return v <= lo ? std::floor(lo) : v >= hi ? std::ceil(hi) : std::round(v);
   };
-  return {from.x, from.y, end(from.x, box.x_lo - gap, box.x_hi + gap),
-          end(from.y, box.y_lo - gap, box.y_hi + gap)};
+  const auto beside = [](double v, double lo, double hi) { return v < lo || v > hi; };
+  const auto level = [&](double v, double lo, double hi) {
+    return v >= lo - 3.0 * gap && v <= hi + 3.0 * gap;
+  };
+  const page_box wide{box.x_lo - gap, box.y_lo - gap, box.x_hi + gap, box.y_hi + gap};
+  double x = end(from.x, wide.x_lo, wide.x_hi);
+  double y = end(from.y, wide.y_lo, wide.y_hi);
+  if (beside(from.x, wide.x_lo, wide.x_hi) && level(from.y, wide.y_lo, wide.y_hi)) y = from.y;
+  if (beside(from.y, wide.y_lo, wide.y_hi) && level(from.x, wide.x_lo, wide.x_hi)) x = from.x;
+  return {from.x, from.y, x, y};
 }
 
 void text_placement::add(const text_cell& t) {
@@ -367,8 +377,10 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
       const fig_point& p = *(end - 1);
       if (fits(n, p.x, p.y) && (near_only || leader_clear(n, p))) {
         text_move m{{static_cast<int>(p.x), static_cast<int>(p.y)}, std::nullopt};
-        const fig_segment s = leader_at(p);
-        if (!near_only && !own_leader && (s.x1 != s.x2 || s.y1 != s.y2)) m.leader = s;
+        if (!near_only && !own_leader) {
+          const fig_segment s = leader_at(p);
+          if (s.x1 != s.x2 || s.y1 != s.y2) m.leader = s;
+        }
         return std::optional(m);
       }
     }
@@ -458,7 +470,7 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
   if (const auto m = first_fit(n, lattice, true)) return *m;
   if (const auto m = first_fit(n, std::move(lattice), false)) return *m;
   // No clear place within that reach (a label wider than every cell of a chart's grid): the nearest
-  // on a lattice over the frame, with its leader.
+  // along its own reading line across the frame, with its leader.
   if (!frame) return {};
   const double far = std::max(frame->x_hi - frame->x_lo, frame->y_hi - frame->y_lo);
   const Nearby everything = nearby(far);
@@ -469,7 +481,7 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
        all.x_hi + dx <= frame->x_hi; dx += wide_step) {
     for (double dy = std::floor((frame->y_lo - all.y_lo) / wide_step) * wide_step;
          all.y_hi + dy <= frame->y_hi; dy += wide_step) {
-      wide.push_back({whole(dx), whole(dy)});
+      if (std::fabs(across({dx, dy})) <= bound) wide.push_back({whole(dx), whole(dy)});
     }
   }
   return first_fit(everything, std::move(wide), false).value_or(text_move{});

@@ -2,8 +2,9 @@
 // an earlier text, reads as one with an earlier text on the same reading line (less than half a
 // character between them) or has a drawn line through its middle band; then it moves by the least
 // whole offset that clears all of these, near enough to read as belonging to what it marks: within
-// two lines across its reading line and along it, or farther with a leader from the point it was
-// placed at (a label whose own leader stretches needs none).
+// two lines across its reading line and along it, or farther (within a few lines, or along its own
+// reading line) with a leader from the point it was placed at (a label whose own leader stretches
+// needs none).
 #pragma once
 
 #include <optional>
