@@ -160,6 +160,7 @@ void page_figure::comment(const std::string& text) {
 void page_figure::begin_label(fig_ipoint anchor) {
   label_ = groups_++;
   anchor_ = anchor;
+  anchors_[label_] = anchor;
 }
 
 void page_figure::end_label() {
@@ -188,6 +189,8 @@ void page_figure::close() {
       lines_of[k].push_back(placement.add_line(s, st.group, anchor));
   }
   std::vector<bool> placed(static_cast<std::size_t>(groups_), false);
+  // The leaders of texts moved beyond their neighbourhood, drawn after the rest.
+  std::vector<std::string> leaders;
   for (std::size_t i = 0; i < texts_.size(); ++i) {
     const int group = texts_[i].group;
     if (placed[static_cast<std::size_t>(group)]) continue;
@@ -198,7 +201,24 @@ void page_figure::close() {
     std::vector<text_cell> cells;
     for (const held_text* t : members)
       cells.push_back(text_cell_of(t->x, t->y, t->w, t->h, t->angle, t->text));
-    const fig_ipoint move = placement.clearing_offset(cells, group, texts_[i].frame);
+    // A label's leader starts at its anchor, a lone text's at the point it was placed at.
+    const auto anchor = anchors_.find(group);
+    const fig_ipoint from =
+        anchor != anchors_.end() ? anchor->second : fig_ipoint{texts_[i].x, texts_[i].y};
+    const text_move placed_at = placement.clearing_offset(
+        cells, group, texts_[i].frame, {static_cast<double>(from.x), static_cast<double>(from.y)});
+    const fig_ipoint move = placed_at.offset;
+    if (placed_at.leader) {
+      const fig_segment& s = *placed_at.leader;
+      const std::array<int, 4> p{fig_int(s.x1), fig_int(s.y1), fig_int(s.x2), fig_int(s.y2)};
+      if (const auto seg = clipped(p, texts_[i].frame)) {
+        leaders.push_back(format("L %4d %4d %4d %4d 0 %d\n", (*seg)[0], (*seg)[1], (*seg)[2],
+                                 (*seg)[3], texts_[i].pen));
+        placement.add_line({static_cast<double>((*seg)[0]), static_cast<double>((*seg)[1]),
+                            static_cast<double>((*seg)[2]), static_cast<double>((*seg)[3])},
+                           group);
+      }
+    }
     for (const held_text* t : members) {
       placement.add(text_cell_of(t->x + move.x, t->y + move.y, t->w, t->h, t->angle, t->text));
     }
@@ -233,10 +253,12 @@ void page_figure::close() {
       out_.printf("%s\n", t.text.c_str());
     }
   }
+  for (const std::string& l : leaders) out_.write(l);
   order_.clear();
   strokes_.clear();
   texts_.clear();
   raw_.clear();
+  anchors_.clear();
   groups_ = 0;
   out_.close();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,8 +107,9 @@ class page_figure {
   void comment(const std::string& text);
 
   // The texts and lines drawn from `begin_label` to `end_label` are one label: its texts move
-  // together and take their underline and leader along (a line's end at `anchor` stays), and its
-  // own lines never count as running through its texts.
+  // together and take their underline and leader along (a line's end at `anchor` stays; a label
+  // moved far without a leader of its own gets one from `anchor`, a lone text from where it was
+  // placed), and its own lines never count as running through its texts.
   void begin_label(fig_ipoint anchor);
   void end_label();
 
@@ -155,6 +157,7 @@ class page_figure {
   int groups_ = 0;
   int label_ = -1;
   fig_ipoint anchor_{};
+  std::map<int, fig_ipoint> anchors_;  // of each label
 };
 
 // The pile report's arrows: heads 50 × 30, and a double arrow (`heads` 2) over a span of 100 units

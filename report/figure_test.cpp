@@ -139,15 +139,16 @@ TEST(PageFigure, LinesAreClippedAtTheFrame) {
             "Y 4000  900 4000 1000 30 20 1\n");
 }
 
-// A text cell over an earlier one moves by the least offset that clears every earlier cell (30 to
-// the right would leave it on the line of "12" with no gap: it would read "123"), a text past the
-// frame moves inside, and a text that meets nothing stays.
+// A text cell over an earlier one moves by the least offset that clears every earlier cell, along
+// its reading line before across it (a unit across weighs two along; 30 to the right would leave it
+// on the line of "12" with no gap: it would read "123"), a text past the frame moves inside, and a
+// text that meets nothing stays.
 TEST(PageFigure, TextsKeepClearOfEachOtherAndInsideTheFrame) {
   const std::string text = drawn(figure_state{}, [](page_figure& f) {
     f.size_line(10, Operand::bare);
     f.text(100, 500, 60, 60, 0, 2, "12");
-    f.text(130, 520, 60, 60, 0, 2, "3");    // over it by 30 × 40: 40 down clears its line
-    f.text(100, 500, 60, 60, 0, 2, "12");   // on it: a cell up, down or aside; up first
+    f.text(130, 520, 60, 60, 0, 2, "3");    // over it by 30 × 40: 60 aside, not 40 down
+    f.text(100, 500, 60, 60, 0, 2, "12");   // on it: 90 to the left, not a cell up
     f.text(4150, 500, 60, 60, 0, 2, "45");  // 60 wide from 4150: 10 past the right side
     f.text(100, 800, 60, 60, 0, 2, "6");
     f.text(1000, 500, 60, 60, 90, 2, "-0.000");  // upright: from y 500 up by 6 × 30
@@ -156,8 +157,8 @@ TEST(PageFigure, TextsKeepClearOfEachOtherAndInsideTheFrame) {
   EXPECT_EQ(text,
             "46 10\n"
             "K  100  500   60   60    0 2\n12\n"
-            "K  130  560   60   60    0 2\n3\n"
-            "K  100  440   60   60    0 2\n12\n"
+            "K  190  520   60   60    0 2\n3\n"
+            "K   10  500   60   60    0 2\n12\n"
             "K 4140  500   60   60    0 2\n45\n"
             "K  100  800   60   60    0 2\n6\n"
             "K 1000  500   60   60   90 2\n 0.000\n"
@@ -251,4 +252,38 @@ TEST(PageFigure, AMovedLabelsLeaderKeepsClearOfEarlierTexts) {
     }
   }
   EXPECT_NE(text.find("K 1020 1995   20   20    0 2\nabcd\n"), std::string::npos) << text;
+}
+
+// Among lines every 25 units (x 500..1500, y 300..700) no place within two lines of "AB" is clear:
+// it moves to the nearest clear place within its reach, 193 up, where its band's top meets the
+// lines' ends (across weighs twice along: 490 to the right would weigh more), and a leader runs
+// from where it was placed to a quarter line short of its characters. It is not thrown across the
+// frame, and no line runs through it.
+TEST(PageFigure, ATextMovedBeyondItsNeighbourhoodGetsALeader) {
+  const std::string text = drawn(figure_state{}, [](page_figure& f) {
+    f.size_line(30, Operand::bare);
+    for (int x = 500; x <= 1500; x += 25) f.line(x, 300, x, 700, 0, 2);
+    f.text(1010, 500, 60, 60, 0, 2, "AB");
+  });
+  EXPECT_NE(text.find("K 1010  307   60   60    0 2\nAB\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("L 1010  500 1010  315 0 2\n"), std::string::npos) << text;
+}
+
+// A text moved within its neighbourhood needs no leader, and a move along its reading line goes
+// before one as far across it: "3" on "12" in a strip between two lines (x 30 and 400) moves 60 to
+// the left, half a character before "12", and stays in the strip; not a line up.
+TEST(PageFigure, ANearMoveKeepsAlongTheReadingLineAndHasNoLeader) {
+  const std::string text = drawn(figure_state{}, [](page_figure& f) {
+    f.size_line(10, Operand::bare);
+    f.line(30, 0, 30, 1000, 0, 2);
+    f.line(400, 0, 400, 1000, 0, 2);
+    f.text(100, 500, 60, 60, 0, 2, "12");
+    f.text(100, 500, 60, 60, 0, 2, "3");
+  });
+  EXPECT_EQ(text,
+            "46 10\n"
+            "L   30    0   30 1000 0 2\n"
+            "L  400    0  400 1000 0 2\n"
+            "K  100  500   60   60    0 2\n12\n"
+            "K   40  500   60   60    0 2\n3\n");
 }

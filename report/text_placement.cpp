@@ -185,6 +185,33 @@ bool run_together(const text_cell& a, const text_cell& b) {
   return overlap(padded_ink(a, std::max(a.pad, b.pad)), b.ink);
 }
 
+fig_segment leader_to(const std::vector<text_cell>& texts, fig_point from) {
+  page_box box{1e300, 1e300, -1e300, -1e300};
+  double gap = 0.0;
+  for (const text_cell& t : texts) {
+    const page_box& b = t.inked ? t.ink : t.cell;
+    box = {std::min(box.x_lo, b.x_lo), std::min(box.y_lo, b.y_lo), std::max(box.x_hi, b.x_hi),
+           std::max(box.y_hi, b.y_hi)};
+    gap = std::max(gap, t.band);
+  }
+  // The nearest point of the box widened by the gap, in whole units outside it; from a point beside
+  // the box and less than half a line above or below it (or likewise to either side), straight
+  // along it rather than a hair's slope.
+  const auto end = [](double v, double lo, double hi) {
+    return v <= lo ? std::floor(lo) : v >= hi ? std::ceil(hi) : std::round(v);
+  };
+  const auto beside = [](double v, double lo, double hi) { return v < lo || v > hi; };
+  const auto level = [&](double v, double lo, double hi) {
+    return v >= lo - 3.0 * gap && v <= hi + 3.0 * gap;
+  };
+  const page_box wide{box.x_lo - gap, box.y_lo - gap, box.x_hi + gap, box.y_hi + gap};
+  double x = end(from.x, wide.x_lo, wide.x_hi);
+  double y = end(from.y, wide.y_lo, wide.y_hi);
+  if (beside(from.x, wide.x_lo, wide.x_hi) && level(from.y, wide.y_lo, wide.y_hi)) y = from.y;
+  if (beside(from.y, wide.y_lo, wide.y_hi) && level(from.x, wide.x_lo, wide.x_hi)) x = from.x;
+  return {from.x, from.y, x, y};
+}
+
 void text_placement::add(const text_cell& t) {
   placed_.push_back(t);
   each_square(t.cell, [&](long long key) { grid_[key].push_back(placed_.size() - 1); });
@@ -242,9 +269,10 @@ std::vector<std::size_t> text_placement::near(const page_box& region) const {
   return found;
 }
 
-fig_ipoint text_placement::clearing_offset(const std::vector<text_cell>& group, int label,
-                                           const std::optional<page_box>& frame) const {
-  if (group.empty()) return {0, 0};
+text_move text_placement::clearing_offset(const std::vector<text_cell>& group, int label,
+                                          const std::optional<page_box>& frame,
+                                          fig_point anchor) const {
+  if (group.empty()) return {};
   std::vector<line> carried;
   if (const auto it = group_lines_.find(label); it != group_lines_.end()) {
     for (std::size_t k : it->second) carried.push_back(lines_[k]);
@@ -306,22 +334,57 @@ fig_ipoint text_placement::clearing_offset(const std::vector<text_cell>& group, 
     }
     return true;
   };
-  // Equal distances: a move across the page's lines (up first) before one along them.
-  const auto first_fit = [&](const Nearby& n, std::vector<fig_point> tries) {
-    const auto key = [](const fig_point& p) {
-      return std::tuple(p.x * p.x + p.y * p.y, std::fabs(p.x), p.y, p.x);
+  // Along and across the reading line of the texts (a slanted text reads along x).
+  const bool upright = group.front().axis == 1;
+  const auto along = [&](const fig_point& p) { return upright ? p.y : p.x; };
+  const auto across = [&](const fig_point& p) { return upright ? p.x : p.y; };
+  // Within two lines either way a text still reads as belonging to what it marks.
+  const double bound = 2.0 * height;
+  const auto within = [&](const fig_point& p) {
+    return std::fabs(along(p)) <= bound && std::fabs(across(p)) <= bound;
+  };
+  // Beyond that a leader from the anchor shows what the texts mark, unless the label's own leader
+  // stretches; the leader keeps clear of the texts placed so far.
+  const bool own_leader = std::any_of(carried.begin(), carried.end(), [](const line& l) {
+    return l.first_stays || l.second_stays;
+  });
+  const auto leader_at = [&](const fig_point& p) {
+    std::vector<text_cell> moved;
+    for (const text_cell& g : group) moved.push_back(shifted(g, p.x, p.y));
+    return leader_to(moved, anchor);
+  };
+  const auto leader_clear = [&](const Nearby& n, const fig_point& p) {
+    if (own_leader) return true;
+    const fig_segment s = leader_at(p);
+    for (std::size_t k : n.cells) {
+      if (placed_[k].inked && crosses(s, middle_band(placed_[k]))) return false;
+    }
+    return true;
+  };
+  // A move along the reading line before one across it (a number in a thin strip stays in its
+  // strip): a unit across weighs two along; then the nearest, then up before down.
+  const auto first_fit = [&](const Nearby& n, std::vector<fig_point> tries, bool near_only) {
+    const auto key = [&](const fig_point& p) {
+      return std::tuple(along(p) * along(p) + 4.0 * across(p) * across(p), std::fabs(across(p)),
+                        p.y, p.x);
     };
+    std::erase_if(tries, [&](const fig_point& p) { return within(p) != near_only; });
     // Nearest first, taken from a heap: most texts fit at one of the first few places.
     const auto farther = [&](const fig_point& a, const fig_point& b) { return key(b) < key(a); };
     std::make_heap(tries.begin(), tries.end(), farther);
     for (auto end = tries.end(); end != tries.begin(); --end) {
       std::pop_heap(tries.begin(), end, farther);
       const fig_point& p = *(end - 1);
-      if (fits(n, p.x, p.y)) {
-        return std::optional(fig_ipoint{static_cast<int>(p.x), static_cast<int>(p.y)});
+      if (fits(n, p.x, p.y) && (near_only || leader_clear(n, p))) {
+        text_move m{{static_cast<int>(p.x), static_cast<int>(p.y)}, std::nullopt};
+        if (!near_only && !own_leader) {
+          const fig_segment s = leader_at(p);
+          if (s.x1 != s.x2 || s.y1 != s.y2) m.leader = s;
+        }
+        return std::optional(m);
       }
     }
-    return std::optional<fig_ipoint>();
+    return std::optional<text_move>();
   };
 
   // A clear place near the texts has an edge of a text at rest, against a frame side, against the
@@ -330,10 +393,10 @@ fig_ipoint text_placement::clearing_offset(const std::vector<text_cell>& group, 
   // texts give, then those of all lines there.
   const double reach = 4.0 * height + std::max(all.x_hi - all.x_lo, all.y_hi - all.y_lo);
   const Nearby n = nearby(reach);
-  if (fits(n, 0.0, 0.0)) return {0, 0};
+  if (fits(n, 0.0, 0.0)) return {};
   // A crowd of hundreds (a figure at the end of its resolution) is left as placed.
   constexpr std::size_t kCrowd = 100;
-  if (n.cells.size() > kCrowd) return {0, 0};
+  if (n.cells.size() > kCrowd) return {};
   const auto edge_places = [&](double close) {
     std::vector<double> xs{0.0};
     std::vector<double> ys{0.0};
@@ -391,22 +454,35 @@ fig_ipoint text_placement::clearing_offset(const std::vector<text_cell>& group, 
     }
     return tries;
   };
-  if (const auto p = first_fit(n, edge_places(2.0 * height))) return *p;
-  if (const auto p = first_fit(n, edge_places(reach))) return *p;
-  // Among dense lines (a chart's grid): the nearest clear place on a lattice of half a line over
-  // the frame.
-  if (!frame) return {0, 0};
+  const std::vector<fig_point> close_places = edge_places(2.0 * height);
+  const std::vector<fig_point> all_places = edge_places(reach);
+  if (const auto m = first_fit(n, close_places, true)) return *m;
+  if (const auto m = first_fit(n, all_places, true)) return *m;
+  if (const auto m = first_fit(n, all_places, false)) return *m;
+  // Among dense lines (a chart's grid): the nearest clear place on a lattice of half a line within
+  // the same reach.
+  const double step = height / 2.0;
+  std::vector<fig_point> lattice;
+  for (double dx = -std::floor(reach / step) * step; dx <= reach; dx += step) {
+    for (double dy = -std::floor(reach / step) * step; dy <= reach; dy += step)
+      lattice.push_back({whole(dx), whole(dy)});
+  }
+  if (const auto m = first_fit(n, lattice, true)) return *m;
+  if (const auto m = first_fit(n, std::move(lattice), false)) return *m;
+  // No clear place within that reach (a label wider than every cell of a chart's grid): the nearest
+  // along its own reading line across the frame, with its leader.
+  if (!frame) return {};
   const double far = std::max(frame->x_hi - frame->x_lo, frame->y_hi - frame->y_lo);
   const Nearby everything = nearby(far);
-  if (everything.cells.size() > 4 * kCrowd || everything.segs.size() > 20 * kCrowd) return {0, 0};
-  const double step = std::max(height / 2.0, std::sqrt(far * far / 40000.0));
-  std::vector<fig_point> lattice;
-  for (double dx = std::floor((frame->x_lo - all.x_lo) / step) * step; all.x_hi + dx <= frame->x_hi;
-       dx += step) {
-    for (double dy = std::floor((frame->y_lo - all.y_lo) / step) * step;
-         all.y_hi + dy <= frame->y_hi; dy += step) {
-      lattice.push_back({whole(dx), whole(dy)});
+  if (everything.cells.size() > 4 * kCrowd || everything.segs.size() > 20 * kCrowd) return {};
+  const double wide_step = std::max(step, std::sqrt(far * far / 40000.0));
+  std::vector<fig_point> wide;
+  for (double dx = std::floor((frame->x_lo - all.x_lo) / wide_step) * wide_step;
+       all.x_hi + dx <= frame->x_hi; dx += wide_step) {
+    for (double dy = std::floor((frame->y_lo - all.y_lo) / wide_step) * wide_step;
+         all.y_hi + dy <= frame->y_hi; dy += wide_step) {
+      if (std::fabs(across({dx, dy})) <= bound) wide.push_back({whole(dx), whole(dy)});
     }
   }
-  return first_fit(everything, std::move(lattice)).value_or(fig_ipoint{});
+  return first_fit(everything, std::move(wide), false).value_or(text_move{});
 }

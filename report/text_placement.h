@@ -1,7 +1,10 @@
 // Where a figure's texts go. A text stays where it was placed unless it leaves the frame, lies over
 // an earlier text, reads as one with an earlier text on the same reading line (less than half a
 // character between them) or has a drawn line through its middle band; then it moves by the least
-// whole offset that clears all of these.
+// whole offset that clears all of these, near enough to read as belonging to what it marks: within
+// two lines across its reading line and along it, or farther (within a few lines, or along its own
+// reading line) with a leader from the point it was placed at (a label whose own leader stretches
+// needs none).
 #pragma once
 
 #include <optional>
@@ -42,6 +45,16 @@ struct fig_segment {
   double y2 = 0.0;
 };
 
+// Where a text or label goes: its offset, and the leader to draw from the point it was placed at
+// when the offset takes it beyond its neighbourhood.
+struct text_move {
+  fig_ipoint offset;
+  std::optional<fig_segment> leader;
+};
+
+// The leader from `from` to the printed characters of `texts`, ending a little short of them.
+fig_segment leader_to(const std::vector<text_cell>& texts, fig_point from);
+
 // A box within the frame (to a hair).
 bool inside_frame(const page_box& box, const page_box& frame);
 
@@ -62,9 +75,11 @@ class text_placement {
   // The least whole page offset that moves every text of label `group` (its texts moving together
   // with its lines) inside the frame, clear of every text placed so far and of every other line,
   // its lines clear of the texts placed so far; (0, 0) where they are clear already, or where no
-  // clear place lies near.
-  fig_ipoint clearing_offset(const std::vector<text_cell>& texts, int group,
-                             const std::optional<page_box>& frame) const;
+  // clear place lies near. Moves along the reading line come before moves across it. Beyond the
+  // neighbourhood a label without a stretching leader of its own gets one from `anchor`, which
+  // must keep clear of the texts placed so far.
+  text_move clearing_offset(const std::vector<text_cell>& texts, int group,
+                            const std::optional<page_box>& frame, fig_point anchor) const;
   void add(const text_cell& t);
 
  private:

@@ -197,7 +197,12 @@ void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg) {
 }
 
 void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg) {
+  // Moved far from its arc (the piles run through the angle), the text takes a leader from the
+  // middle of the arc, which a line along the level would hide.
+  const double half = zeta_deg * std::numbers::pi / 360.0;
+  fig.begin_label({fig_int(x + std::cos(half) * 90.0), fig_int(y - std::sin(half) * 90.0)});
   fig.text(x + 90, y, kFigureText, kFigureText, 0, 2, format("ζ=%4.1f°", zeta_deg));
+  fig.end_label();
 }
 
 void place_dimension_texts(page_figure& fig, const std::vector<double>& lengths, int start_x, int y,

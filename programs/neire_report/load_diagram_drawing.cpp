@@ -69,23 +69,43 @@ void load_fig_block_outline(page_figure& fig, int i0, int i1, const figure_coord
 
 void load_fig_triangle_numbers(page_figure& fig, int i0, int i1, int zero_x, const figure_rows& xs,
                                const figure_rows& ys) {
+  const int h = fig.state.text_h;
   int counter = 1;
+  // The number centred on (cx, cy), reading along x.
+  const auto number_at = [&](double cx, double cy) {
+    const std::string text = format("%d", counter++);
+    const int n = static_cast<int>(text.size());
+    const fig_ipoint cell = to_page(fig.state, std::trunc(cx) - n * h / 4, std::trunc(cy) + h / 2);
+    fig.text(cell.x, cell.y, fig.state.text_w, h, fig_int(fig.state.rot_deg), 2, text);
+  };
+  // Half the length of the next number.
+  const auto half_next = [&] {
+    return static_cast<double>(format("%d", counter).size()) * h / 4.0;
+  };
   const auto number = [&](const std::array<double, 3>& tx, const std::array<double, 3>& ty) {
     double cx = 0.0;
     double cy = 0.0;
     triangle_centroid(tx, ty, cx, cy);
-    const std::string text = format("%d", counter++);
-    const int n = static_cast<int>(text.size());
-    const fig_ipoint cell = to_page(fig.state, std::trunc(cx) - n * fig.state.text_h / 4,
-                                    std::trunc(cy) + fig.state.text_h / 2);
-    fig.text(cell.x, cell.y, fig.state.text_w, fig.state.text_h, fig_int(fig.state.rot_deg), 2,
-             text);
+    number_at(cx, cy);
   };
   for (int i = i0; i < i1; ++i) {
     const double xt = at(xs, i, 0), yt = at(ys, i, 0), xb = at(xs, i, 1), yb = at(ys, i, 1);
-    if (std::fabs(zero_x - xt) >= kSamePoint)
-      number({1.0 * zero_x, xt, 1.0 * zero_x}, {yt, yt, yb});
-    if (std::fabs(xb - zero_x) >= kSamePoint) number({xt, xb, 1.0 * zero_x}, {yt, yb, yb});
+    const bool inner = std::fabs(zero_x - xt) >= kSamePoint;
+    const bool outer = std::fabs(xb - zero_x) >= kSamePoint;
+    // A layer thinner than two lines holds no number clear of its sides and diagonal: the inner
+    // triangle's number stands at the layer's foot beyond the axis, the outer one's beyond the
+    // outline, both on the layer's middle so that each reads as its layer's.
+    if (std::fabs(yb - yt) < 2.0 * h) {
+      const double side = (xt + xb) / 2.0 >= zero_x ? 1.0 : -1.0;
+      const double mid = (yt + yb) / 2.0;
+      const double gap = h / 4.0;
+      if (inner) number_at(zero_x - side * (gap + half_next()), mid);
+      const double edge = side > 0.0 ? std::max(xt, xb) : std::min(xt, xb);
+      if (outer) number_at(edge + side * (gap + half_next()), mid);
+      continue;
+    }
+    if (inner) number({1.0 * zero_x, xt, 1.0 * zero_x}, {yt, yt, yb});
+    if (outer) number({xt, xb, 1.0 * zero_x}, {yt, yb, yb});
   }
 }
 

@@ -129,6 +129,24 @@ TEST(LoadDiagrams, OutlineOfALayerWithoutTopIntensity) {
   EXPECT_EQ(nothing, "");
 }
 
+// A layer thinner than two lines (80 high) holds no number clear of its sides and diagonal: the
+// inner triangle's number stands beyond the axis, the outer one's beyond the outline, both centred
+// on the layer's middle (2040), a quarter line off.
+TEST(LoadDiagrams, ThinLayerNumbersStandAtItsEnds) {
+  figure_coords p{};
+  p.axis_x = {1000, 1000};
+  p.active_x[1] = {1300, 1400};
+  p.active_y[1] = {2000, 2080};
+  const std::string out = drawn(upright_state(), [&](page_figure& fig) {
+    load_fig_active_outline(fig, 1, 2, p);
+    load_fig_triangle_numbers(fig, 1, 2, p.axis_x[0], p.active_x, p.active_y);
+  });
+  // "1": centre 1000 - 15 - 15 = 970, its cell 15 left of it and 30 below the middle.
+  EXPECT_NE(out.find("K  955 2070   60   60    0 2\n1\n"), std::string::npos) << out;
+  // "2": centre 1400 + 15 + 15 beyond the outline's outer end.
+  EXPECT_NE(out.find("K 1415 2070   60   60    0 2\n2\n"), std::string::npos) << out;
+}
+
 TEST(LoadDiagrams, LevelLabelsOnceEachAndTheExtraLevelOnlyBetweenThem) {
   Fixture x;
   load_fig_setup(x.f);
