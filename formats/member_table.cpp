@@ -109,6 +109,10 @@ std::vector<TieMemberRow> read_tie_member_table(const char* table_name, int capa
       table_name, missing_text, capacity, {"名称", "常時許容張力", "地震時許容張力", "破断荷重"},
       [](const std::vector<std::string>& t, const TextReader& in, const std::string& row) {
         refuse_long_text(t[0], kMemberNameBytes, in, row);
+        // HIKAE.TRL carries the name between double quotes: one inside would end the field there.
+        if (t[0].find('"') != std::string::npos) {
+          bad_input(in, row + "の名称 " + t[0] + " に二重引用符(\")は使えません");
+        }
         return TieMemberRow{t[0], value(t[1], in, row, kTension1), value(t[2], in, row, kTension2)};
       });
 }

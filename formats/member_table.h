@@ -9,7 +9,10 @@
 
 #include "formats/hikae_sik.h"
 
-constexpr int kMaxTableRows = 100;  // what hikae_calc's check holds
+// The rows a tie table and HROKS.DAT may hold: what hikae_calc's checks hold; checklist lists a
+// table only within them, so that it refuses what hikae_calc refuses.
+constexpr int kMaxTableRows = 100;
+constexpr int kMaxWaleRows = 30;
 // checklist's listing keeps a row as text of 32 bytes: "φ " and the diameter as written.
 constexpr std::size_t kDiameterTextBytes = 29;
 

@@ -126,6 +126,9 @@ TEST(MemberTables, TieMemberTableFaults) {
            "4 行目: 2行目のデータの常時許容張力(kN) -100 が 1 から 100000 の範囲にありません."},
           {"name over 23 bytes", table("2", "ABCDEFGHIJKLMNOPQRSTUVWX 100 200 300"),
            "4 行目: 2行目のデータの \"ABCDEFGHIJKLMNOPQRSTUVWX\" が 23 バイトを超えています."},
+          // HIKAE.TRL carries the name between double quotes.
+          {"double quote in the name", table("2", "'B \"2\"' 100 200 300"),
+           "4 行目: 2行目のデータの名称 'B \"2\"' に二重引用符(\")は使えません."},
       },
       [] { read_tie_member_table("TIBL.DAT", 100, "missing"); });
 }

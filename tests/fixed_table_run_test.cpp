@@ -69,6 +69,8 @@ struct TableMutation {
 };
 
 TEST(FixedTableRun, DamagedTableIsRefusedByBothPrograms) {
+  std::string fifteen_rows;  // with the example's 16, one above what hikae_calc holds
+  for (int k = 0; k < 15; ++k) fifteen_rows += "\n75 40 5 7 8.82 20.1";
   const TableMutation mutations[] = {
       // Read shifted, this row's breaking load was taken as the seismic allowable tension.
       {"tie bar without its normal tension", "TIBL.DAT", 8, "PC鋼棒B1-36 659.4 1099.0",
@@ -85,6 +87,12 @@ TEST(FixedTableRun, DamagedTableIsRefusedByBothPrograms) {
       {"tension past HIKAE.TRL's field", "TIBL.DAT", 8, "PC鋼棒B1-36 439.6 1e7 1099.0",
        "(ERROR)-TIBL.DAT の 8 行目: 4行目のデータの地震時許容張力(kN) 10000000 が 1 から 100000 "
        "の範囲にありません."},
+      // HIKAE.TRL quotes the name: kekka_report then refused HIKAE.TRL, not the table.
+      {"tie bar name holding a double quote", "TIBL.DAT", 8, "PC\"B1-36 439.6 659.4 1099.0",
+       "(ERROR)-TIBL.DAT の 8 行目: 4行目のデータの名称 PC\"B1-36 に二重引用符(\")は使えません."},
+      // checklist listed a table of more rows than hikae_calc holds.
+      {"wale rows above what hikae_calc holds", "HROKS.DAT", 3, "31" + fifteen_rows,
+       "(ERROR)-HROKS.DAT の 3 行目: 行数 31 が 0 から 30 の範囲にありません."},
       // Read shifted, this row was listed as 380.0x100.0x 20.0x 85.7.
       {"wale without t1", "HROKS.DAT", 20, "380 100 20 85.71 926",
        "(ERROR)-HROKS.DAT の 20 行目: 16行目のデータに 6 番目の値(断面係数)がありません."},

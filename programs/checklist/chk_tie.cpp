@@ -11,9 +11,6 @@
 
 namespace {
 
-// checklist's working table holds 112 row texts.
-constexpr int kListedRows = 112;
-
 // How one table is listed: its file, the text when it is missing, the heading, the indent of its
 // rows and the reader that gives its row texts.
 struct TableListing {
@@ -26,7 +23,7 @@ struct TableListing {
 
 std::vector<std::string> tie_rod_rows(const TableListing& listing) {
   std::vector<std::string> texts;
-  for (const TieRodRow& row : read_tie_rod_table(kListedRows, listing.missing)) {
+  for (const TieRodRow& row : read_tie_rod_table(kMaxTableRows, listing.missing)) {
     texts.push_back("φ " + row.diameter_text);
   }
   return texts;
@@ -35,7 +32,7 @@ std::vector<std::string> tie_rod_rows(const TableListing& listing) {
 std::vector<std::string> model_rows(const TableListing& listing) {
   std::vector<std::string> texts;
   for (const TieMemberRow& row :
-       read_tie_member_table(listing.file, kListedRows, listing.missing)) {
+       read_tie_member_table(listing.file, kMaxTableRows, listing.missing)) {
     texts.push_back(row.member_name);
   }
   return texts;
@@ -43,7 +40,7 @@ std::vector<std::string> model_rows(const TableListing& listing) {
 
 std::vector<std::string> wale_rows(const TableListing& listing) {
   std::vector<std::string> texts;
-  for (const WaleRow& r : read_wale_table(kListedRows, listing.missing)) {
+  for (const WaleRow& r : read_wale_table(kMaxWaleRows, listing.missing)) {
     texts.push_back(format("%5.1lfx%5.1lfx%5.1lfx%5.1lf", r.H, r.B, r.t1, r.t2));
   }
   return texts;

@@ -5,7 +5,5 @@
 #include "formats/hikae_sik.h"
 #include "hikae_cal.h"
 
-constexpr int kMaxWaleRows = 30;
-
 // `result` is cleared with T1 and T2 set; writes the HROKS and RSGM lines of HIKAE.TRL.
 void check_wale(const HikaeCal& cal, TextWriter& trial_file, WaleResult& result);
