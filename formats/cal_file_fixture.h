@@ -13,6 +13,10 @@
 // blocks and two check points, tie-rod rows 3 and 5, all rows of タイブル, wale row 2.
 extern const char kCalFileFixture[];
 
+// The fixture with every value that the design-conditions listing and the check list print apart
+// from every other (two levels, the two cases, neighbouring rates and factors).
+std::string distinct_cal_fixture();
+
 // The file's text: every annotation and the blanks before it removed.
 std::string strip_annotations(const std::string& annotated);
 // `annotated` with the `occurrence`-th line tagged `tag` (its annotation begins "// <tag> ")
