@@ -286,5 +286,6 @@ std::string distinct_cal_fixture() {
   };
   std::string text = kCalFileFixture;
   for (const auto& [tag, content] : kRecords) text = with_record(text, tag, content);
-  return text;
+  text = with_record(text, "R60", "1,0.0,0.0,24.5,14.5,23.5,\"上部工前\"");
+  return with_record(text, "R65", "0,3,0.40", 1);
 }
