@@ -289,3 +289,10 @@ std::string distinct_cal_fixture() {
   text = with_record(text, "R60", "1,0.0,0.0,24.5,14.5,23.5,\"上部工前\"");
   return with_record(text, "R65", "0,3,0.40", 1);
 }
+
+void expect_page_texts(const std::vector<FixturePage>& pages) {
+  for (const FixturePage& p : pages) {
+    SCOPED_TRACE(p.name);
+    expect_texts(written_lines(p.annotated, p.write), p.texts);
+  }
+}

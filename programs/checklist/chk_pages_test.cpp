@@ -172,19 +172,10 @@ TEST(ChkPlatform, CheckPointsTakeTheBlockLetterFromThePosition) {
 // The values of the pages on the fixture whose values all differ: the text after each label, a
 // table per page, so that a value taken from a neighbouring item, the other case or the other side
 // shows.
-int first_block(TextWriter& out, const CalFile& cal) {
-  return write_chk_block(out, cal, 0);
-}
-
 TEST(ChkValues, EveryValueFromItsOwnRecord) {
   const std::string distinct = distinct_cal_fixture();
   const std::string limit_state = with_record(distinct, "R78", "2,1,1,1,1,1.31,1.32,1.13,1.34");
-  const struct {
-    const char* name;
-    Writer writer;
-    std::string annotated;
-    std::vector<TextCase> texts;
-  } pages[] = {
+  expect_page_texts({
       {"basic 1",
        write_chk_basic1,
        distinct,
@@ -217,7 +208,7 @@ TEST(ChkValues, EveryValueFromItsOwnRecord) {
         {"重要度係数", 0, "0.90"},
         {"◇ 設計震度", 0, "0.17"}}},
       {"block",
-       first_block,
+       [](TextWriter& out, const CalFile& cal) { write_chk_block(out, cal, 0); },
        distinct,
        {{"空  中の単位体積重量(kN/m$U3$Z)", 0, "24.500"},
         {"水  中の単位体積重量(kN/m$U3$Z)", 0, "14.500"},
@@ -267,11 +258,7 @@ TEST(ChkValues, EveryValueFromItsOwnRecord) {
         {"その他荷重(偶発荷重)", 0, "1.30"},
         {"その他荷重(変動荷重)", 0, "1.51            1.52"},
         {"その他荷重(永久荷重)", 0, "1.53            1.54"}}},
-  };
-  for (const auto& p : pages) {
-    SCOPED_TRACE(p.name);
-    expect_texts(page(p.writer, p.annotated), p.texts);
-  }
+  });
 }
 
 }  // namespace

@@ -181,12 +181,7 @@ TEST(Sections, EmbedmentFactors) {
 // label (or, on a page of one value, its line), a table per page.
 TEST(Sections, EveryValueFromItsOwnRecord) {
   const std::string distinct = distinct_cal_fixture();
-  const struct {
-    const char* name;
-    Writer writer;
-    std::string annotated;
-    std::vector<TextCase> texts;
-  } pages[] = {
+  expect_page_texts({
       {"shape",
        write_sec_shape,
        distinct,
@@ -232,11 +227,7 @@ TEST(Sections, EveryValueFromItsOwnRecord) {
        write_sec_embed_factor,
        with_record(distinct, "R17", "2,1,1,0,2,1.00"),
        {{"（常　時）", 0, "計算根入れ長の1.4倍"}, {"（地震時）", 0, "計算根入れ長の1.1倍"}}},
-  };
-  for (const auto& p : pages) {
-    SCOPED_TRACE(p.name);
-    expect_texts(page(p.writer, p.annotated), p.texts);
-  }
+  });
 }
 
 }  // namespace
