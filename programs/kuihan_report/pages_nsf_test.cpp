@@ -183,4 +183,68 @@ TEST(NsfPageVariants, DrivenPileFieldsCarryTheirSlots) {
                         {"CW_SYM24.PFM", 0, 10, "5866.2"}});
 }
 
+// The bored and cast-in-place variants field by field, on the same pile: each formula block takes
+// the tip value, the bearing layer's term and the pile's dimensions from their own slots.
+TEST(NsfPageVariants, BoredAndCastFieldsCarryTheirSlots) {
+  const struct {
+    const char* name;
+    NsfJob job;
+    std::vector<FieldCase> fields;
+  } cases[] = {
+      {"Inner",
+       {2, 1, 1, 0},
+       {{"CW_SYM11.PFM", 0, 1, "2.000"},
+        {"CW_SYM11.PFM", 0, 2, "40.0"},
+        {"CW_SYM11.PFM", 0, 3, "160.0"},
+        {"CW_SYM1N.PFM", 0, 6, "0.800"},
+        {"CW_SYM1N.PFM", 0, 7, "2.513"},
+        {"CW_SYM1N.PFM", 0, 10, "433.8"},
+        {"CW_SYM20.PFM", 0, 0, "0.800"},
+        {"CW_SYM20.PFM", 0, 1, "0.503"},
+        {"CW_SYM20.PFM", 0, 2, "30.5"},
+        {"CW_SYM20.PFM", 0, 3, "160.0"},
+        {"CW_SYM20.PFM", 0, 4, "2.513"},
+        {"CW_SYM20.PFM", 0, 5, "5000.0"}}},
+      {"Embedded",
+       {7, 1, 1, 0},
+       {{"CW_SYM1G.PFM", 0, 8, "72.0"},
+        {"CW_SYM1G.PFM", 0, 9, "100.0"},
+        {"CW_SYM22.PFM", 0, 0, "0.800"},
+        {"CW_SYM22.PFM", 0, 1, "0.503"},
+        {"CW_SYM22.PFM", 0, 2, "30.500"},
+        {"CW_SYM22.PFM", 0, 3, "41.5"},
+        {"CW_SYM22.PFM", 0, 4, "160.0"},
+        {"CW_SYM22.PFM", 0, 5, "2.513"},
+        {"CW_SYM22.PFM", 0, 6, "5000.0"}}},
+      {"CastStandard",
+       {4, 1, 1, 0},
+       {{"CW_SYM32.PFM", 0, 1, "2.000"},
+        {"CW_SYM32.PFM", 0, 8, "72.0"},
+        {"CW_SYM32.PFM", 0, 10, "433.8"},
+        {"CW_SYM35.PFM", 0, 0, "30.5"},
+        {"CW_SYM20.PFM", 0, 0, "0.800"},
+        {"CW_SYM20.PFM", 0, 1, "0.503"},
+        {"CW_SYM20.PFM", 0, 2, "30.5"},
+        {"CW_SYM20.PFM", 0, 3, "160.0"},
+        {"CW_SYM20.PFM", 0, 4, "2.513"},
+        {"CW_SYM20.PFM", 0, 5, "5000.0"}}},
+      {"Cast",
+       {4, 1, 0, 0},
+       {{"CW_SYM43.PFM", 0, 0, "0.800"},
+        {"CW_SYM43.PFM", 0, 1, "0.503"},
+        {"CW_SYM43.PFM", 0, 3, "41.5"},
+        {"CW_SYM43.PFM", 0, 4, "160.0"},
+        {"CW_SYM43.PFM", 0, 5, "2.513"},
+        {"CW_SYM43.PFM", 0, 6, "5000.0"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempJobDir dir;
+    KuihanReport state = nsf_report(c.job);
+    NsfPileRecord p = layered_pile(1);
+    p.tip_values = {30.5, 41.5, 35.5, 0.0};
+    expect_fields(nsf_file(state, {p}), c.fields);
+  }
+}
+
 }  // namespace
