@@ -287,6 +287,11 @@ std::string distinct_cal_fixture() {
   std::string text = kCalFileFixture;
   for (const auto& [tag, content] : kRecords) text = with_record(text, tag, content);
   text = with_record(text, "R60", "1,0.0,0.0,24.5,14.5,23.5,\"上部工前\"");
+  // A record replaced loses its tag: the second pile's is then the first one tagged.
+  text = with_record(text, "R72", "1,2,0.10,0.30,0.35");
+  text = with_record(text, "R72", "1,1,0.12,0.32,0.38");
+  text = with_record(text, "R77", "1.5,1.6");
+  text = with_record(text, "R77", "1.7,1.8");
   return with_record(text, "R65", "0,3,0.40", 1);
 }
 
