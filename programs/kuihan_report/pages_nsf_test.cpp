@@ -154,43 +154,34 @@ TEST(NsfPageVariants, BoredVariants) {
   }
 }
 
-// A driven pile on a sandy bearing layer field by field: the layer rows and their sums, the
-// bearing row, the friction and tip blocks and the stability block, each value from its slot.
-TEST(NsfPageVariants, DrivenPileFieldsCarryTheirSlots) {
-  TempJobDir dir;
-  KuihanReport state = nsf_report({});
-  NsfPileRecord p = layered_pile(1);
-  p.tip_values = {30.5, 41.5, 35.5, 0.0};
-  const auto lines = nsf_file(state, {p});
-  expect_fields(lines, {{"CW_SYM08.PFM", 0, 0, "1"},      {"CW_SYM08.PFM", 0, 1, "3.000"},
-                        {"CW_SYM08.PFM", 0, 2, "12.0"},   {"CW_SYM08.PFM", 0, 3, "72.0"},
-                        {"CW_SYM08.PFM", 1, 1, "5.000"},  {"CW_SYM08.PFM", 1, 4, "40.000"},
-                        {"CW_SYM08.PFM", 1, 5, "100.0"},  {"CW_SYM09.PFM", 0, 0, "72.0"},
-                        {"CW_SYM09.PFM", 0, 1, "100.0"},  {"CW_SYM10.PFM", 0, 0, "3"},
-                        {"CW_SYM10.PFM", 0, 1, "2.000"},  {"CW_SYM10.PFM", 0, 2, "40.0"},
-                        {"CW_SYM10.PFM", 0, 3, "160.0"},  {"CW_SYM1U.PFM", 0, 6, "0.800"},
-                        {"CW_SYM1U.PFM", 0, 7, "2.513"},  {"CW_SYM1U.PFM", 0, 8, "72.0"},
-                        {"CW_SYM1U.PFM", 0, 9, "100.0"},  {"CW_SYM1U.PFM", 0, 10, "433.8"},
-                        {"CW_SYM13.PFM", 0, 1, "30.5"},   {"CW_SYM13.PFM", 0, 2, "41.5"},
-                        {"CW_SYM13.PFM", 0, 3, "35.5"},   {"CW_SYM13.PFM", 0, 4, "0.800"},
-                        {"CW_SYM13.PFM", 0, 5, "0.503"},  {"CW_SYM13.PFM", 0, 6, "160.0"},
-                        {"CW_SYM13.PFM", 0, 7, "2.513"},  {"CW_SYM13.PFM", 0, 8, "5000.0"},
-                        {"CW_SYM24.PFM", 0, 0, "3000.0"}, {"CW_SYM24.PFM", 0, 1, "5000.0"},
-                        {"CW_SYM24.PFM", 0, 2, "433.8"},  {"CW_SYM24.PFM", 0, 3, "3732.9"},
-                        {"CW_SYM24.PFM", 0, 4, "140"},    {"CW_SYM24.PFM", 0, 5, "210"},
-                        {"CW_SYM24.PFM", 0, 6, "210000"}, {"CW_SYM24.PFM", 0, 7, "0.800"},
-                        {"CW_SYM24.PFM", 0, 8, "0.776"},  {"CW_SYM24.PFM", 0, 9, "0.030"},
-                        {"CW_SYM24.PFM", 0, 10, "5866.2"}});
-}
-
-// The bored and cast-in-place variants field by field, on the same pile: each formula block takes
-// the tip value, the bearing layer's term and the pile's dimensions from their own slots.
-TEST(NsfPageVariants, BoredAndCastFieldsCarryTheirSlots) {
+// Each variant field by field, on one pile over a sandy bearing layer: the layer rows and their
+// sums, the bearing row, the friction and tip blocks and the stability block, each value from its
+// own slot.
+TEST(NsfPageVariants, FieldsCarryTheirSlots) {
   const struct {
     const char* name;
     NsfJob job;
     std::vector<FieldCase> fields;
   } cases[] = {
+      {"Driven", {}, {{"CW_SYM08.PFM", 0, 0, "1"},      {"CW_SYM08.PFM", 0, 1, "3.000"},
+                      {"CW_SYM08.PFM", 0, 2, "12.0"},   {"CW_SYM08.PFM", 0, 3, "72.0"},
+                      {"CW_SYM08.PFM", 1, 1, "5.000"},  {"CW_SYM08.PFM", 1, 4, "40.000"},
+                      {"CW_SYM08.PFM", 1, 5, "100.0"},  {"CW_SYM09.PFM", 0, 0, "72.0"},
+                      {"CW_SYM09.PFM", 0, 1, "100.0"},  {"CW_SYM10.PFM", 0, 0, "3"},
+                      {"CW_SYM10.PFM", 0, 1, "2.000"},  {"CW_SYM10.PFM", 0, 2, "40.0"},
+                      {"CW_SYM10.PFM", 0, 3, "160.0"},  {"CW_SYM1U.PFM", 0, 6, "0.800"},
+                      {"CW_SYM1U.PFM", 0, 7, "2.513"},  {"CW_SYM1U.PFM", 0, 8, "72.0"},
+                      {"CW_SYM1U.PFM", 0, 9, "100.0"},  {"CW_SYM1U.PFM", 0, 10, "433.8"},
+                      {"CW_SYM13.PFM", 0, 1, "30.5"},   {"CW_SYM13.PFM", 0, 2, "41.5"},
+                      {"CW_SYM13.PFM", 0, 3, "35.5"},   {"CW_SYM13.PFM", 0, 4, "0.800"},
+                      {"CW_SYM13.PFM", 0, 5, "0.503"},  {"CW_SYM13.PFM", 0, 6, "160.0"},
+                      {"CW_SYM13.PFM", 0, 7, "2.513"},  {"CW_SYM13.PFM", 0, 8, "5000.0"},
+                      {"CW_SYM24.PFM", 0, 0, "3000.0"}, {"CW_SYM24.PFM", 0, 1, "5000.0"},
+                      {"CW_SYM24.PFM", 0, 2, "433.8"},  {"CW_SYM24.PFM", 0, 3, "3732.9"},
+                      {"CW_SYM24.PFM", 0, 4, "140"},    {"CW_SYM24.PFM", 0, 5, "210"},
+                      {"CW_SYM24.PFM", 0, 6, "210000"}, {"CW_SYM24.PFM", 0, 7, "0.800"},
+                      {"CW_SYM24.PFM", 0, 8, "0.776"},  {"CW_SYM24.PFM", 0, 9, "0.030"},
+                      {"CW_SYM24.PFM", 0, 10, "5866.2"}}},
       {"Inner",
        {2, 1, 1, 0},
        {{"CW_SYM11.PFM", 0, 1, "2.000"},
