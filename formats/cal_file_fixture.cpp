@@ -259,3 +259,45 @@ std::string after(const std::vector<std::string>& lines, const std::string& line
   const auto at = std::find(lines.begin(), lines.end(), line);
   return at == lines.end() || at + 1 == lines.end() ? "" : *(at + 1);
 }
+
+std::string distinct_cal_fixture() {
+  static const char* const kRecords[][2] = {
+      {"R4", "3.10,3.20,0.0,3.30,0.40,6.50"},
+      {"R5", "-7.60,2.5,0.0,-25.50"},
+      {"R6", "10.05,2.10,0.05,0.70,1"},
+      {"R7", "-4.20,30.5,28.5,0.0,0.0"},
+      {"R8", "0.25,0.0,0.0,0.0,0.0"},
+      {"R9", "10.5,0.0,0.0,0.0,0.0"},
+      {"R10", "5.25,0.0,0.0,0.0,0.0"},
+      {"R11", "1,0.15,1.20,0.90,0.17"},
+      {"R20", "150.5,260.5,0.0"},
+      {"R21", "205.0,0.0"},
+      {"R25", "0.031,0.022,0.0,0.0,0.0"},
+      {"R26", "47,1.0,0,0"},
+      {"R29", "1,1,2.15,0.0"},
+      {"R30", "3,2,2.35,1"},
+      {"R34", "201.0,0.0"},
+      {"R35", "0.0,0.0,0.017,0.0,0.0"},
+      {"R36", "39,0.0,0,0"},
+      {"R69", "0.013,43,0.024,41"},
+      {"R79", "1.25,1.05,1.15,1.21,1.22,1.23,1.24,1.26,1.27"},
+      {"R80", "1.1,0.0,1.3,0.0,1.51,1.52,1.53,1.54"},
+      {"R91", "1.6,1.3,1.4,1.1,0.0,0.0"},
+  };
+  std::string text = kCalFileFixture;
+  for (const auto& [tag, content] : kRecords) text = with_record(text, tag, content);
+  text = with_record(text, "R60", "1,0.0,0.0,24.5,14.5,23.5,\"上部工前\"");
+  // A record replaced loses its tag: the second pile's is then the first one tagged.
+  text = with_record(text, "R72", "1,2,0.10,0.30,0.35");
+  text = with_record(text, "R72", "1,1,0.12,0.32,0.38");
+  text = with_record(text, "R77", "1.5,1.6");
+  text = with_record(text, "R77", "1.7,1.8");
+  return with_record(text, "R65", "0,3,0.40", 1);
+}
+
+void expect_page_texts(const std::vector<FixturePage>& pages) {
+  for (const FixturePage& p : pages) {
+    SCOPED_TRACE(p.name);
+    expect_texts(written_lines(p.annotated, p.write), p.texts);
+  }
+}

@@ -8,10 +8,15 @@
 
 #include "cal_file.h"
 #include "common/textfile.h"
+#include "tests/page_fields.h"
 
 // Two cases, two pipe piles, two layers per side, five points (id 7 standing fourth), three
 // blocks and two check points, tie-rod rows 3 and 5, all rows of タイブル, wale row 2.
 extern const char kCalFileFixture[];
+
+// The fixture with every value that the design-conditions listing and the check list print apart
+// from every other (two levels, the two cases, neighbouring rates and factors).
+std::string distinct_cal_fixture();
 
 // The file's text: every annotation and the blanks before it removed.
 std::string strip_annotations(const std::string& annotated);
@@ -41,3 +46,14 @@ bool has(const std::vector<std::string>& lines, const std::string& line);
 bool has_text(const std::vector<std::string>& lines, const std::string& text);
 // The line after `line`, or "" when `line` is not there or is the last.
 std::string after(const std::vector<std::string>& lines, const std::string& line);
+
+// One page of a table of pages: its writer, the fixture varied as the page needs, and the texts
+// it should show after their labels.
+struct FixturePage {
+  const char* name;
+  std::function<void(TextWriter&, const CalFile&)> write;
+  std::string annotated;
+  std::vector<TextCase> texts;
+};
+// Each page written for its fixture in a fresh job directory, and its texts checked.
+void expect_page_texts(const std::vector<FixturePage>& pages);

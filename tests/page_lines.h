@@ -49,17 +49,33 @@ inline std::vector<std::string> fields_after(const std::vector<std::string>& lin
   return fields;
 }
 
-// Field `nn` of the (nth+1)-th placement of `placement`, without the blanks around it: the value
-// a page shows whatever the width of its column; "(none)" when the placement or field is missing.
+// Whether `line` places `placement`: the placement line itself ("$0  KU_X.PFM"), or for a bare
+// template name ("KU_X.PFM") a placement of it at any level, with or without what follows it.
+inline bool places(const std::string& line, const std::string& placement) {
+  if (placement.empty() || placement[0] == '$') return line == placement;
+  const std::size_t n = placement.size();
+  return line.size() >= 4 + n && line[0] == '$' && line[1] >= '0' && line[1] <= '9' &&
+         line.compare(2, 2, "  ") == 0 && line.compare(4, n, placement) == 0 &&
+         (line.size() == 4 + n || line[4 + n] == ' ');
+}
+
+// Field `nn` of the (nth+1)-th placement of `placement` (see `places`), without the blanks around
+// it: the value a page shows whatever the width of its column; "(none)" when the placement or
+// field is missing.
 inline std::string field_value(const std::vector<std::string>& lines, const std::string& placement,
                                std::size_t nth, int nn) {
   char key[8];
   std::snprintf(key, sizeof key, "%02d  ", nn);
-  for (const std::string& f : fields_after(lines, placement, nth)) {
-    if (f.rfind(key, 0) != 0) continue;
-    const std::size_t from = f.find_first_not_of(' ', 4);
-    const std::size_t to = f.find_last_not_of(' ');
-    return from == std::string::npos ? std::string() : f.substr(from, to - from + 1);
+  std::size_t seen = 0;
+  for (auto it = lines.begin(); it != lines.end(); ++it) {
+    if (!places(*it, placement) || seen++ != nth) continue;
+    for (++it; it != lines.end() && (*it)[0] != '$'; ++it) {
+      if (it->rfind(key, 0) != 0) continue;
+      const std::size_t from = it->find_first_not_of(' ', 4);
+      const std::size_t to = it->find_last_not_of(' ');
+      return from == std::string::npos ? std::string() : it->substr(from, to - from + 1);
+    }
+    return "(none)";
   }
   return "(none)";
 }

@@ -206,17 +206,17 @@ std::vector<std::pair<std::string, std::string>> member_tables() {
 }
 
 TEST(ChkTie, ChosenRowsWithTheirTexts) {
-  // Tie rods: rows 3 and 5, wale row 2.
-  const auto lines = page(write_chk_tie, kCalFileFixture, member_tables());
+  // Tie rods: rows 3 and 5, wale row 2; the values all differ.
+  const auto lines = page(write_chk_tie, distinct_cal_fixture(), member_tables());
   EXPECT_EQ(
       lines,
       (std::vector<std::string>{
           "@-13", "【タイ材】", "", " ◎ タイ材の種類              タイロッド",
-          " ◎ タイロッドの種別          SS400", " ◎ タイ材の負担幅                        2.00",
-          " ◎ 腐食速度(mm/年) [タイ材]             0.025",
-          " ◎ 耐用年数(年)                            50",
-          " ◎ 腐食速度(mm/年) [腹おこし]           0.020",
-          " ◎ 耐用年数(年)                            50", " ◎ タイロッド選択              径",
+          " ◎ タイロッドの種別          SS400", " ◎ タイ材の負担幅                        2.15",
+          " ◎ 腐食速度(mm/年) [タイ材]             0.013",
+          " ◎ 耐用年数(年)                            43",
+          " ◎ 腐食速度(mm/年) [腹おこし]           0.024",
+          " ◎ 耐用年数(年)                            41", " ◎ タイロッド選択              径",
           std::string(30, ' ') + "φ 25", std::string(30, ' ') + "φ 32",
           " ◎ 腹おこし材選択            H     B     t1    t2",
           std::string(28, ' ') + "200.0x 90.0x  8.0x 13.5", ""}));

@@ -8,6 +8,7 @@
 #include "chk_page_of_fixture.h"
 #include "formats/cal_file_fixture.h"
 #include "tests/job_dir.h"
+#include "tests/page_fields.h"
 
 namespace {
 
@@ -166,6 +167,108 @@ TEST(ChkPlatform, CheckPointsTakeTheBlockLetterFromThePosition) {
   EXPECT_EQ(std::vector<std::string>(none.begin() + 3, none.begin() + 7),
             (std::vector<std::string>{" ◎ 検討点 No. 1  座標番号: 1", "  ◇ 関連ブロック",
                                       "  ◇ 土圧作用点", "   ( 1)         2"}));
+}
+
+// The values of the pages on the fixture whose values all differ: the text after each label, a
+// table per page, so that a value taken from a neighbouring item, the other case or the other side
+// shows.
+TEST(ChkValues, EveryValueFromItsOwnRecord) {
+  const std::string distinct = distinct_cal_fixture();
+  const std::string limit_state = with_record(distinct, "R78", "2,1,1,1,1,1.31,1.32,1.13,1.34");
+  expect_page_texts({
+      {"basic 1",
+       write_chk_basic1,
+       distinct,
+       {{"地表面天端高(m)", 0, "3.10"},
+        {"矢板天端高(m)", 0, "3.20"},
+        {"棚天端高(m)", 0, "3.30"},
+        {"棚底面高(m)", 0, "0.40"},
+        {"棚底面幅(m)", 0, "6.50"},
+        {"設計海底面高(m)", 0, "-7.60"},
+        {"海底面傾斜角(度)", 0, "2.5"},
+        {"土圧計算範囲下限高(m)", 0, "-25.50"}}},
+      {"basic 2",
+       write_chk_basic2,
+       distinct,
+       {{"H.W.L.", 0, "2.10"},
+        {"L.W.L.", 0, "0.05"},
+        {"残留水位(m)", 0, "0.70"},
+        {"水の単位体積重量(kN/m$U3$Z)", 0, "10.05"},
+        {"粘着基準高(m)", 0, "-4.20"},
+        {"◇ 常  時", 0, "30.5"},
+        {"◇ 地震時", 0, "28.5"},
+        {"開始X座標", 0, "0.250"},
+        {"◇ 常　時", 0, "10.500"},
+        {"◇ 地震時", 1, "5.250"}}},
+      {"seismic",
+       write_chk_seismic,
+       distinct,
+       {{"地域別震度", 0, "0.15"},
+        {"地盤種別係数", 0, "1.20"},
+        {"重要度係数", 0, "0.90"},
+        {"◇ 設計震度", 0, "0.17"}}},
+      {"block",
+       [](TextWriter& out, const CalFile& cal) { write_chk_block(out, cal, 0); },
+       distinct,
+       {{"空  中の単位体積重量(kN/m$U3$Z)", 0, "24.500"},
+        {"水  中の単位体積重量(kN/m$U3$Z)", 0, "14.500"},
+        {"飽和した単位体積重量(kN/m$U3$Z)", 0, "23.500"}}},
+      {"check points",
+       write_chk_checkpoints,
+       distinct,
+       {{"静止摩擦係数", 0, "0.6"}, {"静止摩擦係数", 1, "0.4"}}},
+      {"sheet-pile calculation",
+       write_chk_pile_calc,
+       distinct,
+       {{"◇ 常  時", 0, "1.6"}, {"◇ 地震時", 0, "1.3"}}},
+      {"sheet-pile calculation, deflection curve",
+       write_chk_pile_calc,
+       with_record(distinct, "R17", "2,1,1,0,2,1.00"),
+       {{"◇ 常  時", 1, "1.4"}, {"◇ 地震時", 1, "1.1"}}},
+      {"sheet pile",
+       write_chk_pile_cond,
+       distinct,
+       {{"◇ 常  時", 0, "150.5"},
+        {"◇ 地震時", 0, "260.5"},
+        {"ヤング係数(kN/mm$U2$Z)", 0, "205.0"},
+        {"◇ 海側", 0, "0.031"},
+        {"◇ 陸側", 0, "0.022"},
+        {"耐用年数(年)", 0, "47"}}},
+      {"piles",
+       write_chk_pile1,
+       distinct,
+       {{"ヤング係数(kN/mm$U2$Z)", 0, "201.0"},
+        {"杭の縦方向の間隔(m)", 0, "2.35"},
+        {"腐食速度(mm/年)", 0, "0.017"},
+        {"耐用年数(年)", 0, "39"}}},
+      {"allowable-stress joints",
+       write_chk_joint2,
+       distinct,
+       {{"", 4, "1         0.10               0.30               0.35"},
+        {"", 5, "2         0.12               0.32               0.38"}}},
+      {"limit-state joints, table",
+       write_chk_joint2,
+       limit_state,
+       {{"", 4, "1         0.10               0.30  1.500000               0.35  1.600000"},
+        {"", 5, "2         0.12               0.32  1.700000               0.38  1.800000"}}},
+      {"limit-state joints",
+       write_chk_joint1,
+       limit_state,
+       {{"押し抜き/引き抜きせん断", 1, "1.31"},
+        {"押し込み/引き抜き力", 1, "1.32"},
+        {"曲げモーメント", 1, "1.13"},
+        {"水平方向押し抜きせん断", 1, "1.34"},
+        {"材料係数(γm)", 0, "1.25"},
+        {"◇ 常  時", 0, "1.05"},
+        {"◇ 地震時", 0, "1.15"},
+        {"土圧(H)･水圧,矢板反力", 0, "1.21            1.22"},
+        {"土圧(V),棚重量", 0, "1.23            1.24"},
+        {"上載荷重", 0, "1.26            1.27"},
+        {"地震時慣性力,動水圧", 0, "1.10"},
+        {"その他荷重(偶発荷重)", 0, "1.30"},
+        {"その他荷重(変動荷重)", 0, "1.51            1.52"},
+        {"その他荷重(永久荷重)", 0, "1.53            1.54"}}},
+  });
 }
 
 }  // namespace

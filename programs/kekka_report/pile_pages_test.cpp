@@ -42,7 +42,7 @@ TEST(PilePages, PipePilesAllowableStressJointsTwoCases) {
       block(lines, "$R  11", 15),
       (Lines{"$R  11", "$0  KEKKA.PFM", "99    杭応力", "$0  BLANK00.PFM", "$0  KKEKKA11.PFM",
              "99  [第 1列] ", "98  3.0/β[深度]  (m)", "00       0.456 ≦       1.0  OK ",
-             "02  " + kDashes, "04     1.234", "06   -18.500", "01       1.000 ≦       1.0  OK ",
+             "02  " + kDashes, "04     1.234", "06   -18.500", "01       1.000 ≦       1.1  OK ",
              "03  " + kDashes, "05     2.345", "07   -19.200"}));
   // Pile 2 is pulled in the seismic case: the tension check with σta'.
   EXPECT_EQ(block(lines, "99  [第 2列] ", 11),
@@ -55,29 +55,29 @@ TEST(PilePages, PipePilesAllowableStressJointsTwoCases) {
                    "99  [第 1列]", "00    612.300 ≦ Ra =1500.0  OK ", "02  " + kDashes,
                    "01    720.000 ≦ Ra'=2250.0  OK ", "03  " + kDashes}));
   EXPECT_EQ(block(lines, "$R  5", 7),
-            (Lines{"$R  5", "$0  KKEKKA13.PFM", "99  [第 2列]", "00    200.000 ≦ Ra =1500.0  OK ",
+            (Lines{"$R  5", "$0  KKEKKA13.PFM", "99  [第 2列]", "00    200.000 ≦ Ra =1510.0  OK ",
                    "02  " + kDashes, "01  " + kDashes, "03     35.000 ＞ Ra'=  30.0  OUT"}));
   // Only pile 2 carries negative friction.
   EXPECT_EQ(block(lines, "$R  6", 9),
             (Lines{"$R  6", "$0  KEKKA.PFM", "99    負の周面摩擦力", "$0  BLANK00.PFM",
                    "$0  KKEKKA14.PFM", "99  [第 2列]", "00  1500.0 ≦ 1600.0  OK ",
-                   "04  1500.0 ＞ 1400.0  OUT", "$0  BLANK00.PFM"}));
+                   "04  1520.0 ＞ 1390.0  OUT", "$0  BLANK00.PFM"}));
   EXPECT_EQ(count_line(lines, "$0  KKEKKA14.PFM"), 1);
   EXPECT_EQ(
       block(lines, "$R  11", 17, 1),
       (Lines{"$R  11", "$0  KEKKA.PFM", "99    杭とフーチングの結合部の検討", "$0  BLANK00.PFM",
              "$0  KKEKKA16.PFM", "99  [第 1列]", "00     3.21 ≦ σca =  5.40  OK ",
-             "02     0.45 ≦ τa  =  0.80  OK ", "04  " + kDashes, "06     2.00 ≦ σca =  5.40  OK ",
-             "08     0.30 ≦ τa  =  0.80  OK ", "01     4.00 ≦ σca'=  8.10  OK ",
-             "03     0.60 ≦ τa' =  1.20  OK ", "05  " + kDashes, "07     3.00 ≦ σca'=  8.10  OK ",
+             "02     0.45 ≦ τa  =  0.80  OK ", "04  " + kDashes, "06     2.00 ≦ σca =  5.45  OK ",
+             "08     0.30 ≦ τa  =  0.85  OK ", "01     4.00 ≦ σca'=  8.10  OK ",
+             "03     0.60 ≦ τa' =  1.20  OK ", "05  " + kDashes, "07     3.00 ≦ σca'=  8.15  OK ",
              "09  " + kDashes, "$0  BLANK00.PFM"}));
   // Pile 2: pulled in the seismic case, the shear line is the pull-out check against τat'.
   EXPECT_EQ(block(lines, "$R  9", 13, 1),
             (Lines{"$R  9", "$0  KKEKKA16.PFM", "99  [第 2列]", "00     1.00 ≦ σca =  5.40  OK ",
                    "02     0.10 ≦ τa  =  0.80  OK ", "04  " + kDashes,
-                   "06     2.00 ≦ σca =  5.40  OK ", "08  " + kDashes, "01  " + kDashes,
+                   "06     2.10 ≦ σca =  5.46  OK ", "08  " + kDashes, "01  " + kDashes,
                    "03  " + kDashes, "05     1.30 ＞ τat'=  1.20  OUT",
-                   "07     3.00 ≦ σca'=  8.10  OK ", "09     0.50 ≦ τa' =  1.20  OK "}));
+                   "07     3.10 ≦ σca'=  8.16  OK ", "09     0.51 ≦ τa' =  1.26  OK "}));
 }
 
 TEST(PilePages, HPilesLimitStateJointsOneCase) {
@@ -199,9 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KekRefusal{"CutInsideTheJointBlock",
                    cut_before(kPipeAllowable,
-                              "$ 水平支圧応力度\n2.000000 5.400000 3.000000 8.100000\n"
-                              "$ 水平方向押抜きせん断応力度\n0.300000 0.800000 "
-                              "0.500000 1.200000\n$ 杭とフーチングの結合部の検討 第2杭"),
+                              "$ 水平支圧応力度\n2.000000 5.450000 3.000000 8.150000\n"
+                              "$ 水平方向押抜きせん断応力度\n0.300000 0.850000 "
+                              "0.500000 1.250000\n$ 杭とフーチングの結合部の検討 第2杭"),
                    "KUIHAN.KEK が途中で終わっています(結合部の検討 第1杭 検討3"},
         KekRefusal{"NonNumberInABearingLine",
                    with(kPipeAllowable, "612.300000 1500.000000", "612.300000 abc"),
@@ -232,11 +232,10 @@ TEST(KuihanKek, MissingFileHasTheGivenText) {
 // The reader keeps each line's own limit where two lines carry the same allowable.
 TEST(KuihanKek, EachJointLineKeepsItsLimit) {
   TempJobDir dir;
-  write_job_file("KUIHAN.KEK", with(kPipeAllowable, "2.000000 5.400000 3.000000 8.100000",
-                                    "2.000000 5.500000 3.000000 8.100000"));
+  write_job_file("KUIHAN.KEK", kPipeAllowable);
   const kuihan_kek r = read_kuihan_kek("missing");
   EXPECT_EQ(r.joints[0].lines[0][1], 5.4);
-  EXPECT_EQ(r.joints[0].lines[2][1], 5.5);
+  EXPECT_EQ(r.joints[0].lines[2][1], 5.45);
   EXPECT_EQ(r.stresses[1].ground[3], -18.7);
   EXPECT_EQ(r.bearing[1].flags[2], 1);
 }

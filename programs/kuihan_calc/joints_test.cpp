@@ -82,9 +82,10 @@ TEST(JointAsd, Refusals) {
 LimitStateData lsd() {
   LimitStateData l;
   l.switches = {1, 1, 1, 1};
-  l.member_factors = {1.3, 1.3, 1.1, 1.3};
-  l.material_factor = 1.3;
-  l.structure_factor = {1.0, 1.1};
+  // All factors apart, so that one taken for another shows.
+  l.member_factors = {1.3, 1.2, 1.1, 1.4};
+  l.material_factor = 1.25;
+  l.structure_factor = {1.05, 1.15};
   const double pairs[7][2] = {{1.0, 1.1}, {0.9, 1.2}, {1.0, 1.3},  {1.0, 9.0},
                               {1.0, 9.0}, {0.8, 1.4}, {1.05, 0.95}};
   for (int k = 0; k < 7; ++k) l.load_factors[k] = {pairs[k][0], pairs[k][1]};
@@ -110,21 +111,43 @@ TEST(JointLsd, CombinationsAndTheKeptOne) {
                    -110.0 + 50.0);
 }
 
+// Normal case (γi 1.05), push-in, h 0.4: no cap is reached. By hand:
+// βd = 2.5^(1/4) = 1.257 → 1.26; βp = (100·0.005)^(1/3) = 0.794 → 0.79; um = 0.8π = 2.5133;
+// βr = 1 + 1/(1 + 0.25·2.5133/0.4) = 1.389 → 1.39; f'cd = 24/1.25 = 19.2;
+// fpcd = 0.2·√19.2·1000 = 876.36 → 876.4; up = π(0.8 + 0.4) = 3.7699;
+// Vpcd = 0.4·1.26·0.79·1.39·876.4·3.7699/1.3 = 1406.57 → 1406.6; ratio 1200·1.05/1406.6 = 0.896;
+// fbod = 0.11·24^(2/3)/1.25·1000 = 732.19 → 732.2; anchorage 1200·1.2/2.5133/732.2 = 0.7825;
+// moment length √(6·30/(0.8·19200))·1.1·1.05 = 0.1250; τh = 80/0.6/(0.8 + 0.2 + 1.2) = 60.61;
+// horizontal capacity 876.4/1.4 = 626.0.
 TEST(JointLsd, ChecksByHand) {
+  PileRow p = joint_pile();
+  p.h_push = 0.4;
+  kui_tou t;
+  joint_check_lsd(0, 1200.0, 80.0, 30.0, p, cal(24.0), lsd(), t);
+  EXPECT_DOUBLE_EQ(t.beta_d, 1.26);
+  EXPECT_DOUBLE_EQ(t.beta_p, 0.79);
+  EXPECT_DOUBLE_EQ(t.um, 2.5133);
+  EXPECT_DOUBLE_EQ(t.beta_r, 1.39);
+  EXPECT_DOUBLE_EQ(t.f_cd, 19.2);
+  EXPECT_DOUBLE_EQ(t.f_pcd, 876.4);
+  EXPECT_DOUBLE_EQ(t.up, 3.7699);
+  EXPECT_DOUBLE_EQ(t.v_pcd, 1406.6);
+  EXPECT_DOUBLE_EQ(t.tau_v, 0.9);
+  EXPECT_DOUBLE_EQ(t.f_bod, 732.2);
+  EXPECT_DOUBLE_EQ(t.anchorage, 0.783);
+  EXPECT_DOUBLE_EQ(t.moment_length, 0.125);
+  EXPECT_DOUBLE_EQ(t.tau_h, 60.61);
+  EXPECT_DOUBLE_EQ(t.tau_a, 626.0);
+}
+
+// The caps: βd at most 1.5 (h 0.05 gives 2.11); h = 0 is refused.
+TEST(JointLsd, CapsAndRefusal) {
   PileRow p = joint_pile();
   p.h_push = 0.05;
   kui_tou t;
   joint_check_lsd(0, 1200.0, 80.0, 30.0, p, cal(24.0), lsd(), t);
   EXPECT_DOUBLE_EQ(r2(std::pow(1.0 / 0.05, 0.25)), 2.11);
   EXPECT_DOUBLE_EQ(t.beta_d, 1.5);
-  const double fcd = std::round(24.0 / 1.3 * 10.0) / 10.0;
-  EXPECT_DOUBLE_EQ(t.f_pcd,
-                   std::min(std::round(0.2 * std::sqrt(fcd) * 1000.0 * 10.0) / 10.0, 1200.0));
-  EXPECT_NEAR(t.tau_v, r2(1200.0 * 1.0 / t.v_pcd), 1e-12);
-  EXPECT_NEAR(
-      t.moment_length,
-      std::round(std::sqrt(6.0 * 30.0 / (0.8 * fcd * 1000.0)) * 1.1 * 1.0 * 1000.0) / 1000.0,
-      1e-12);
   p.h_push = 0.0;
   EXPECT_EQ(fatal_text([&] { joint_check_lsd(0, 1.0, 1.0, 1.0, p, cal(24.0), lsd(), t); }),
             "押し抜きせん断のためのｈが不正　h=0.000000m\n"

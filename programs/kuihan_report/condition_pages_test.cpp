@@ -8,6 +8,7 @@
 #include "report/page_data.h"
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
+#include "tests/page_fields.h"
 #include "tests/page_lines.h"
 
 namespace {
@@ -171,6 +172,110 @@ TEST(ConditionPages, DesignConditionFields) {
       std::vector<std::string>(jkn + 1, jkn + 10),
       (std::vector<std::string>{"00  鋼管杭", "01  ヒンジ", "02  中堀鋼管", "03   200.0",
                                 "$0  KU_FSK.PFM", "00   50", "01  0.020", "02   1.00", "$R  16"}));
+}
+
+// KUIH0000.PDT field by field on records whose slots all differ: before and after corrosion,
+// pile and connected-pile sections, the two cases' collapse angles and protrusions.
+TEST(ConditionPages, EveryFieldCarriesItsSlot) {
+  TempJobDir dir;
+  KuihanReport s = report({"", 1, 1, 1, 2, 1, 0, true});
+  s.header.tip_condition = 3;
+  s.header.driving_method = 4;
+  s.header.e_mantissa = 2.05;
+  s.header.service_life = 47;
+  s.header.corrosion_rate = 0.023;
+  s.header.corrosion = 1.08;
+  // mark, D, t, A, I, Z, grade; after corrosion the grade of the first set holds.
+  s.sections[0] = {{0, 800.0, 12.0, 297.1, 230632.0, 5766.0, 1},
+                   {0, 900.0, 14.0, 389.7, 380001.0, 8441.0, 2}};
+  s.sections[1] = {{0, 798.0, 10.0, 247.5, 192400.0, 4822.0, 2},
+                   {0, 898.0, 12.5, 335.2, 327000.0, 7280.0, 1}};
+  s.connected_sections[0] = {{1, -7.5, 9.0, 223.6, 174940.0, 4374.0, 2},
+                             {1, -8.25, 11.0, 279.3, 265000.0, 5890.0, 1}};
+  s.connected_sections[1] = {{1, -7.625, 7.0, 173.9, 136900.0, 3422.0, 1},
+                             {1, -8.375, 9.5, 224.4, 213000.0, 4730.0, 2}};
+  s.counts.piles = 2;
+  s.collapse[0].rows = {{3.0, -4.0, 30.5, 31.5, 31.0}, {-4.0, -12.5, 32.5, 33.5, 33.3}};
+  s.collapse[1].rows = {{2.9, -4.1, 25.5, 26.5, 26.0}};
+  // length, protrusion (normal, seismic), position, batter, piles in the row, distance L
+  s.pile_specs.piles = {{20.5, {9.875, 4.125}, 0.0, -10.0, 1, 1.25},
+                        {21.75, {8.625, 3.375}, 0.0, 5.0, 3, 3.75}};
+  s.pile_specs.sum = 11.5;
+  s.pile_specs.centre = 3.8;
+  write_condition_file(s);
+  const std::vector<std::string> lines = lines_of(read_job_file("KUIH0000.PDT"));
+  const std::vector<FieldCase> conditions = {
+      {"KU_JKN1.PFM", 0, 1, "固  定"}, {"KU_JKN1.PFM", 0, 2, "場所打ち"},
+      {"KU_JKN1.PFM", 0, 3, "205.0"},  {"KU_FSK.PFM", 0, 0, "47"},
+      {"KU_FSK.PFM", 0, 1, "0.023"},   {"KU_FSK.PFM", 0, 2, "1.08"},
+  };
+  const std::vector<FieldCase> angles = {
+      {"AV_ZITA2.PFM", 0, 0, "3.00"},   {"AV_ZITA2.PFM", 0, 1, "-4.00"},
+      {"AV_ZITA2.PFM", 0, 2, "30.5"},   {"AV_ZITA2.PFM", 0, 3, "31.5"},
+      {"AV_ZITA2.PFM", 0, 4, "31.0"},   {"AV_ZITA2.PFM", 1, 0, "-4.00"},
+      {"AV_ZITA2.PFM", 1, 1, "-12.50"}, {"AV_ZITA2.PFM", 1, 4, "33.3"},
+      {"AV_ZITA2.PFM", 2, 0, "2.90"},   {"AV_ZITA2.PFM", 2, 1, "-4.10"},
+      {"AV_ZITA2.PFM", 2, 2, "25.5"},   {"AV_ZITA2.PFM", 2, 3, "26.5"},
+      {"AV_ZITA2.PFM", 2, 4, "26.0"},
+  };
+  const std::vector<FieldCase> sections = {
+      {"KU_DMN2.PFM", 0, 1, "800.0"},   {"KU_DMN2.PFM", 0, 2, "12.0"},
+      {"KU_DMN2.PFM", 0, 3, "297.1"},   {"KU_DMN2.PFM", 0, 4, "230632"},
+      {"KU_DMN2.PFM", 0, 5, "5766"},    {"KU_DMN2.PFM", 0, 6, "SKK400"},
+      {"KU_DMN2.PFM", 1, 0, "P2"},      {"KU_DMN2.PFM", 1, 1, "900.0"},
+      {"KU_DMN2.PFM", 1, 4, "380001"},  {"KU_DMN2.PFM", 1, 6, "SKK490"},
+      {"KU_DMN2.PFM", 2, 1, "798.0"},   {"KU_DMN2.PFM", 2, 2, "10.0"},
+      {"KU_DMN2.PFM", 2, 3, "247.5"},   {"KU_DMN2.PFM", 2, 4, "192400"},
+      {"KU_DMN2.PFM", 2, 5, "4822"},    {"KU_DMN2.PFM", 2, 6, "SKK400"},
+      {"KU_DMN2.PFM", 3, 2, "12.5"},    {"KU_DMN2.PFM", 3, 6, "SKK490"},
+      {"KU_RDMN2.PFM", 0, 1, "-7.500"}, {"KU_RDMN2.PFM", 0, 2, "9.0"},
+      {"KU_RDMN2.PFM", 0, 3, "223.6"},  {"KU_RDMN2.PFM", 0, 4, "174940"},
+      {"KU_RDMN2.PFM", 0, 5, "4374"},   {"KU_RDMN2.PFM", 0, 6, "SKK490"},
+      {"KU_RDMN2.PFM", 1, 1, "-8.250"}, {"KU_RDMN2.PFM", 1, 6, "SKK400"},
+      {"KU_RDMN2.PFM", 2, 1, "-7.625"}, {"KU_RDMN2.PFM", 2, 3, "173.9"},
+      {"KU_RDMN2.PFM", 2, 6, "SKK490"}, {"KU_RDMN2.PFM", 3, 5, "4730"},
+  };
+  // KUIHAN.SIK's batter is the opposite of the inclination printed; x = g − L.
+  const std::vector<FieldCase> constants = {
+      {"KU_STEI2.PFM", 0, 0, "P1"},    {"KU_STEI2.PFM", 0, 1, "9.875"},
+      {"KU_STEI2.PFM", 0, 2, "4.125"}, {"KU_STEI2.PFM", 0, 3, "20.500"},
+      {"KU_STEI2.PFM", 0, 4, "10.0"},  {"KU_STEI2.PFM", 0, 5, "1"},
+      {"KU_STEI2.PFM", 0, 6, "1.250"}, {"KU_STEI2.PFM", 1, 1, "8.625"},
+      {"KU_STEI2.PFM", 1, 2, "3.375"}, {"KU_STEI2.PFM", 1, 3, "21.750"},
+      {"KU_STEI2.PFM", 1, 4, "-5.0"},  {"KU_STEI2.PFM", 1, 5, "3"},
+      {"KU_STEI2.PFM", 1, 6, "3.750"}, {"KU_STEI3.PFM", 0, 0, "∑L =   11.500"},
+      {"KU_JUSN.PFM", 0, 0, "11.500"}, {"KU_JUSN.PFM", 0, 1, "2"},
+      {"KU_JUSN.PFM", 0, 2, "3.800"},  {"KU_X.PFM", 0, 0, "3.800"},
+      {"KU_X.PFM", 0, 1, "1.250"},     {"KU_X.PFM", 0, 2, "2.550"},
+      {"KU_X.PFM", 1, 1, "3.750"},     {"KU_X.PFM", 1, 2, "0.050"},
+  };
+  for (const auto* group : {&conditions, &angles, &sections, &constants})
+    expect_fields(lines, *group);
+
+  // One case: the normal protrusion alone, no length for the design-standard method.
+  s = report({"", 1, 2, 2, 1, 0, 0, false});
+  s.pile_specs.piles = {{20.5, {9.875, 4.125}, 0.0, -10.0, 1, 1.25}};
+  write_condition_file(s);
+  expect_fields(lines_of(read_job_file("KUIH0000.PDT")), {{"KU_STEI6.PFM", 0, 1, "9.875"},
+                                                          {"KU_STEI6.PFM", 0, 2, "(none)"},
+                                                          {"KU_STEI6.PFM", 0, 3, "────"}});
+
+  // H sections: H, B, t1, t2, A, I, Z before and after corrosion.
+  s = report({"", 2, 1, 1, 2, 0, 0, false});
+  s.counts.piles = 1;
+  s.h_sections[0] = {{{400.0, 408.0, 13.0, 21.0}, 218.7, 66600.0, 3330.0}};
+  s.h_sections[1] = {{{396.0, 404.0, 11.0, 19.0}, 180.2, 54900.0, 2770.0}};
+  write_condition_file(s);
+  expect_fields(lines_of(read_job_file("KUIH0000.PDT")), {{"KU_HDMN2.PFM", 0, 1, "400"},
+                                                          {"KU_HDMN2.PFM", 0, 2, "408"},
+                                                          {"KU_HDMN2.PFM", 0, 3, "13"},
+                                                          {"KU_HDMN2.PFM", 0, 4, "21"},
+                                                          {"KU_HDMN2.PFM", 0, 5, "218.7"},
+                                                          {"KU_HDMN2.PFM", 0, 6, "66600"},
+                                                          {"KU_HDMN2.PFM", 0, 7, "3330"},
+                                                          {"KU_HDMN2.PFM", 1, 1, "396"},
+                                                          {"KU_HDMN2.PFM", 1, 4, "19"},
+                                                          {"KU_HDMN2.PFM", 1, 7, "2770"}});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
+#include "tests/page_fields.h"
 #include "tests/page_lines.h"
 
 namespace {
@@ -197,6 +198,98 @@ TEST(FootingGkt, DrawingAsListed) {
       "K 2600 1550   80   80     0 2\n"
       "45°\n";
   EXPECT_EQ(read_job_file("GKT_ZU.PZK"), expected);
+}
+
+// Two cases, one pile at the edge, all four checks; no two slots alike, so that a field showing
+// another slot, the other case's value or another factor shows.
+TEST(FootingGkt, EveryFieldCarriesItsSlot) {
+  TempJobDir dir;
+  SikJointLsd j;
+  j.piles = {{0.812, 0.125, 0.325, 0.0123, 0.275, 0.0098}};  // D, l, d, p, d′, p′
+  j.switches = {1, 1, 1, 1};
+  j.member_factors = {1.31, 1.22, 1.13, 1.44};
+  j.gamma_c = 1.27;
+  SikJointLsdPile p;
+  p.head[0] = {12.5, 2.25, 3.75};
+  p.head[4] = {4.5, 5.5, 6.25};
+  p.factors[0] = {1.1, 1.2, 1.3};
+  p.factors[4] = {0.9, 1.15, 1.35};
+  p.design = {19.8, 9.025, 13.3};
+  p.condition = {1, 1, 0};
+  p.geometry = {0.33, 0.52, 0.11, 0.82, 0.0125};  // d, B, l, D, p
+  p.forces = {501.5, 21.75, 51.25};
+  p.betas = {1.26, 0.79, 1.39};
+  p.strengths = {2.5761, 3.6442, 19.3, 878.6};  // um, up, f'cd, fpcd
+  p.punching = {1406.6, 0.37};
+  p.anchorage = {731.5, 0.092};
+  p.moment = {19300.0, 0.064};
+  p.horizontal = {0.48, 610.2};
+  SikJointLsdCase normal;
+  normal.gamma_i = 1.05;
+  normal.loads[0] = {101.5, 21.5, 301.5, 41.5};
+  normal.loads[4] = {55.25, 6.5, 7.75, 8.25};
+  normal.piles = {p};
+  SikJointLsdCase seismic;
+  seismic.gamma_i = 1.15;
+  seismic.loads[0] = {111.5, 22.5, 311.5, 42.5};
+  p.design = {29.8, 19.025, 23.3};
+  p.forces = {601.5, 31.75, 61.25};
+  p.punching = {1500.5, 0.41};
+  seismic.piles = {p};
+  j.cases = {normal, seismic};
+  KuihanReport state;
+  state.counts = {2, 1, 0};
+  state.header.sigma_ck = 24.5;
+  write_footing_chapter_gkt(state, j);
+  const auto l = lines_of(read_job_file("KUIH6000.PDT"));
+  const std::vector<FieldCase> conditions = {
+      {"GKT_VHM2.PFM", 0, 1, "101.500"},  {"GKT_VHM2.PFM", 0, 2, "21.500"},
+      {"GKT_VHM2.PFM", 0, 3, "301.500"},  {"GKT_VHM2.PFM", 0, 4, "41.500"},
+      {"GKT_VHM2.PFM", 1, 1, "55.250"},   {"GKT_VHM2.PFM", 1, 4, "8.250"},
+      {"GKT_VHM2.PFM", 2, 1, "111.500"},  {"GKT_VHMB.PFM", 0, 1, "12.500"},
+      {"GKT_VHMB.PFM", 0, 2, "1.10"},     {"GKT_VHMB.PFM", 0, 3, "13.750"},
+      {"GKT_VHMB.PFM", 1, 1, "4.500"},    {"GKT_VHMB.PFM", 1, 2, "0.90"},
+      {"GKT_VHMB.PFM", 1, 3, "4.050"},    {"GKT_VHMC.PFM", 0, 1, "19.800"},
+      {"GKT_VHMC.PFM", 1, 1, "29.800"},   {"GKT_VHMC.PFM", 2, 1, "9.025"},
+      {"GKT_VHMC.PFM", 4, 1, "13.300"},   {"GKT_SYO2.PFM", 0, 1, "9.025"},
+      {"GKT_SYO2.PFM", 0, 2, "19.800"},   {"GKT_SYO2.PFM", 0, 3, "13.300"},
+      {"GKT_SYO2.PFM", 0, 4, "21.750"},   {"GKT_SYO2.PFM", 0, 5, "501.500"},
+      {"GKT_SYO2.PFM", 0, 6, "51.250"},   {"GKT_SYO2.PFM", 1, 2, "29.800"},
+      {"GKT_SYO2.PFM", 1, 5, "601.500"},  {"GKT_SNP2.PFM", 0, 1, "812"},
+      {"GKT_SNP2.PFM", 0, 2, "125"},      {"GKT_SNP2.PFM", 0, 3, "325"},
+      {"GKT_SNP2.PFM", 0, 4, "0.012300"}, {"GKT_SNP2.PFM", 0, 5, "275"},
+      {"GKT_SNP2.PFM", 0, 6, "0.009800"},
+  };
+  const std::vector<FieldCase> checks = {
+      {"CW_GKT03.PFM", 0, 1, "0.33"},     {"CW_GKT03.PFM", 0, 2, "1.26"},
+      {"CW_GKT03.PFM", 0, 3, "0.012500"}, {"CW_GKT03.PFM", 0, 4, "0.79"},
+      {"CW_GKT03.PFM", 0, 5, "0.82"},     {"CW_GKT03.PFM", 0, 6, "2.5761"},
+      {"CW_GKT03.PFM", 0, 7, "1.39"},     {"CW_GKT03.PFM", 0, 8, "24.5"},
+      {"CW_GKT03.PFM", 0, 9, "1.27"},     {"CW_GKT03.PFM", 0, 10, "19.3"},
+      {"CW_GKT03.PFM", 0, 11, "878.6"},   {"CW_GKT03.PFM", 0, 12, "3.6442"},
+      {"CW_GKT03.PFM", 0, 13, "1.31"},    {"CW_GKT03.PFM", 0, 14, "1406.6"},
+      {"CW_GKT03.PFM", 0, 15, "1.05"},    {"CW_GKT03.PFM", 0, 16, "501.500"},
+      {"CW_GKT03.PFM", 0, 17, "0.37"},    {"CW_GKT03.PFM", 1, 14, "1500.5"},
+      {"CW_GKT03.PFM", 1, 15, "1.15"},    {"CW_GKT03.PFM", 1, 16, "601.500"},
+      {"CW_GKT03.PFM", 1, 17, "0.41"},    {"CW_GKT04.PFM", 0, 1, "0.82"},
+      {"CW_GKT04.PFM", 0, 2, "2.5761"},   {"CW_GKT04.PFM", 0, 3, "24.5"},
+      {"CW_GKT04.PFM", 0, 4, "731.5"},    {"CW_GKT04.PFM", 0, 5, "501.500"},
+      {"CW_GKT04.PFM", 0, 6, "1.22"},     {"CW_GKT04.PFM", 0, 7, "0.092"},
+      {"CW_GKT04.PFM", 0, 8, "0.110"},    {"CW_GKT04.PFM", 0, 9, "1.27"},
+      {"CW_GKT05.PFM", 0, 0, "24.5"},     {"CW_GKT05.PFM", 0, 1, "1.27"},
+      {"CW_GKT05.PFM", 0, 2, "19.3"},     {"CW_GKT05.PFM", 0, 3, "51.250"},
+      {"CW_GKT05.PFM", 0, 4, "0.82"},     {"CW_GKT05.PFM", 0, 5, "1.13"},
+      {"CW_GKT05.PFM", 0, 6, "1.05"},     {"CW_GKT05.PFM", 0, 7, "0.064"},
+      {"CW_GKT05.PFM", 0, 8, "0.110"},    {"CW_GKT05.PFM", 1, 6, "1.15"},
+      {"CW_GKT06.PFM", 0, 0, "24.5"},     {"CW_GKT06.PFM", 0, 1, "1.27"},
+      {"CW_GKT06.PFM", 0, 2, "19.3"},     {"CW_GKT06.PFM", 0, 3, "878.6"},
+      {"CW_GKT06.PFM", 0, 4, "21.750"},   {"CW_GKT06.PFM", 0, 5, "0.52"},
+      {"CW_GKT06.PFM", 0, 6, "0.11"},     {"CW_GKT06.PFM", 0, 7, "0.82"},
+      {"CW_GKT06.PFM", 0, 8, "0.48"},     {"CW_GKT06.PFM", 0, 9, "1.44"},
+      {"CW_GKT06.PFM", 0, 10, "610.2"},   {"CW_GKT06.PFM", 1, 4, "31.750"},
+  };
+  expect_fields(l, conditions);
+  expect_fields(l, checks);
 }
 
 }  // namespace

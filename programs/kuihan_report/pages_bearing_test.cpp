@@ -10,6 +10,7 @@
 #include "report/page_data.h"
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
+#include "tests/page_fields.h"
 #include "tests/page_lines.h"
 
 namespace {
@@ -191,6 +192,100 @@ TEST(BearingPageChoices, VerdictsAtTheirBounds) {
   const auto out = verdict("$0  CW_SIJ24.PFM", 1);
   EXPECT_EQ(std::vector<std::string>(out.end() - 2, out.end()),
             (std::vector<std::string>{"04  ＜ ", "05  OUT   "}));
+}
+
+// The formula pages field by field, per group and direction: the record's values (B 0.8,
+// U 2.513, F 2.5, Ru 7543.8, Ra 3017.5; ΣS 600, ΣC 200; tip 1 … 5; W 42.6) each in its field.
+TEST(BearingPageChoices, FormulaFieldsCarryTheirSlots) {
+  const struct {
+    const char* name;
+    int driving_method;
+    int axial;
+    std::vector<FieldCase> fields;
+  } cases[] = {
+      {"DrivenPushIn",
+       1,
+       0,
+       {{"CW_SIJ05.PFM", 1, 1, "7.500"},
+        {"CW_SIJ05.PFM", 1, 2, "40.0"},
+        {"CW_SIJ05.PFM", 1, 3, "600.0"},
+        {"CW_SIJ05.PFM", 1, 4, "───"},
+        {"CW_SIJ06.PFM", 0, 0, "600.0"},
+        {"CW_SIJ06.PFM", 0, 1, "200.0"},
+        {"CW_SIJ07.PFM", 0, 5, "2.513"},
+        {"CW_SIJ07.PFM", 0, 6, "600.0"},
+        {"CW_SIJ07.PFM", 0, 7, "200.0"},
+        {"CW_SIJ07.PFM", 0, 8, "7543.8"},
+        {"CW_SIJ07.PFM", 0, 9, "2.5"},
+        {"CW_SIJ07.PFM", 0, 10, "3017.5"}}},
+      {"DrivenPullOut",
+       1,
+       1,
+       {{"CW_SIJ09.PFM", 0, 0, "0.800"},
+        {"CW_SIJ09.PFM", 0, 1, "2.513"},
+        {"CW_SIJ09.PFM", 0, 2, "600.0"},
+        {"CW_SIJ09.PFM", 0, 3, "200.0"},
+        {"CW_SIJ09.PFM", 0, 4, "7543.8"}}},
+      {"InnerPushIn",
+       2,
+       0,
+       {{"CW_SIJ13.PFM", 0, 0, "0.800"},
+        {"CW_SIJ13.PFM", 0, 1, "1.000"},
+        {"CW_SIJ13.PFM", 0, 2, "2.513"},
+        {"CW_SIJ13.PFM", 0, 3, "2.0"},
+        {"CW_SIJ13.PFM", 0, 4, "600.0"},
+        {"CW_SIJ13.PFM", 0, 5, "200.0"},
+        {"CW_SIJ13.PFM", 0, 6, "7543.8"},
+        {"CW_SIJ13.PFM", 0, 7, "2.5"},
+        {"CW_SIJ13.PFM", 0, 8, "3017.5"}}},
+      {"InnerPullOut",
+       2,
+       1,
+       {{"CW_SIJ18.PFM", 0, 0, "0.800"},
+        {"CW_SIJ18.PFM", 0, 1, "2.513"},
+        {"CW_SIJ18.PFM", 0, 2, "600.0"},
+        {"CW_SIJ18.PFM", 0, 3, "200.0"},
+        {"CW_SIJ18.PFM", 0, 4, "7543.8"}}},
+      {"EmbeddedPushIn",
+       3,
+       0,
+       {{"CW_SIJ21.PFM", 0, 0, "0.800"},
+        {"CW_SIJ21.PFM", 0, 1, "3.000"},
+        {"CW_SIJ21.PFM", 0, 2, "2.513"},
+        {"CW_SIJ50.PFM", 0, 11, "0.030"},
+        {"CW_SIJ50.PFM", 0, 12, "77.000"},
+        {"CW_SIJ50.PFM", 0, 13, "20.000"},
+        {"CW_SIJ50.PFM", 0, 14, "10.000"},
+        {"CW_SIJ50.PFM", 0, 15, "12.000"},
+        {"CW_SIJ50.PFM", 0, 16, "42.600"},
+        {"CW_SIJ53.PFM", 0, 1, "3.000"},
+        {"CW_SIJ53.PFM", 0, 2, "2.513"},
+        {"CW_SIJ53.PFM", 0, 8, "42.600"},
+        {"CW_SIJ53.PFM", 0, 9, "1.000"},
+        {"CW_SIJ53.PFM", 0, 10, "2.0"},
+        {"CW_SIJ53.PFM", 0, 11, "600.0"},
+        {"CW_SIJ53.PFM", 0, 12, "200.0"},
+        {"CW_SIJ53.PFM", 0, 13, "3017.5"},
+        {"CW_SIJ53.PFM", 0, 14, "2.5"}}},
+      {"EmbeddedPullOut",
+       3,
+       1,
+       {{"CW_SIJ22.PFM", 0, 0, "0.800"},
+        {"CW_SIJ22.PFM", 0, 1, "2.513"},
+        {"CW_SIJ54.PFM", 0, 1, "2.513"},
+        {"CW_SIJ54.PFM", 0, 7, "42.600"},
+        {"CW_SIJ54.PFM", 0, 8, "600.0"},
+        {"CW_SIJ54.PFM", 0, 9, "200.0"},
+        {"CW_SIJ54.PFM", 0, 10, "3017.5"},
+        {"CW_SIJ54.PFM", 0, 11, "2.5"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempJobDir dir;
+    BearingJob job;
+    job.driving_method = c.driving_method;
+    expect_fields(bearing_file(job, {{bearing_pile(c.axial)}}), c.fields);
+  }
 }
 
 }  // namespace

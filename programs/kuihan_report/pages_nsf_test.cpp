@@ -11,6 +11,7 @@
 #include "report/page_data.h"
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
+#include "tests/page_fields.h"
 #include "tests/page_lines.h"
 
 namespace {
@@ -150,6 +151,90 @@ TEST(NsfPageVariants, BoredVariants) {
         templates.push_back(l);
     }
     EXPECT_EQ(templates, row.templates) << row.job.driving_method;
+  }
+}
+
+// Each variant field by field, on one pile over a sandy bearing layer: the layer rows and their
+// sums, the bearing row, the friction and tip blocks and the stability block, each value from its
+// own slot.
+TEST(NsfPageVariants, FieldsCarryTheirSlots) {
+  const struct {
+    const char* name;
+    NsfJob job;
+    std::vector<FieldCase> fields;
+  } cases[] = {
+      {"Driven", {}, {{"CW_SYM08.PFM", 0, 0, "1"},      {"CW_SYM08.PFM", 0, 1, "3.000"},
+                      {"CW_SYM08.PFM", 0, 2, "12.0"},   {"CW_SYM08.PFM", 0, 3, "72.0"},
+                      {"CW_SYM08.PFM", 1, 1, "5.000"},  {"CW_SYM08.PFM", 1, 4, "40.000"},
+                      {"CW_SYM08.PFM", 1, 5, "100.0"},  {"CW_SYM09.PFM", 0, 0, "72.0"},
+                      {"CW_SYM09.PFM", 0, 1, "100.0"},  {"CW_SYM10.PFM", 0, 0, "3"},
+                      {"CW_SYM10.PFM", 0, 1, "2.000"},  {"CW_SYM10.PFM", 0, 2, "40.0"},
+                      {"CW_SYM10.PFM", 0, 3, "160.0"},  {"CW_SYM1U.PFM", 0, 6, "0.800"},
+                      {"CW_SYM1U.PFM", 0, 7, "2.513"},  {"CW_SYM1U.PFM", 0, 8, "72.0"},
+                      {"CW_SYM1U.PFM", 0, 9, "100.0"},  {"CW_SYM1U.PFM", 0, 10, "433.8"},
+                      {"CW_SYM13.PFM", 0, 1, "30.5"},   {"CW_SYM13.PFM", 0, 2, "41.5"},
+                      {"CW_SYM13.PFM", 0, 3, "35.5"},   {"CW_SYM13.PFM", 0, 4, "0.800"},
+                      {"CW_SYM13.PFM", 0, 5, "0.503"},  {"CW_SYM13.PFM", 0, 6, "160.0"},
+                      {"CW_SYM13.PFM", 0, 7, "2.513"},  {"CW_SYM13.PFM", 0, 8, "5000.0"},
+                      {"CW_SYM24.PFM", 0, 0, "3000.0"}, {"CW_SYM24.PFM", 0, 1, "5000.0"},
+                      {"CW_SYM24.PFM", 0, 2, "433.8"},  {"CW_SYM24.PFM", 0, 3, "3732.9"},
+                      {"CW_SYM24.PFM", 0, 4, "140"},    {"CW_SYM24.PFM", 0, 5, "210"},
+                      {"CW_SYM24.PFM", 0, 6, "210000"}, {"CW_SYM24.PFM", 0, 7, "0.800"},
+                      {"CW_SYM24.PFM", 0, 8, "0.776"},  {"CW_SYM24.PFM", 0, 9, "0.030"},
+                      {"CW_SYM24.PFM", 0, 10, "5866.2"}}},
+      {"Inner",
+       {2, 1, 1, 0},
+       {{"CW_SYM11.PFM", 0, 1, "2.000"},
+        {"CW_SYM11.PFM", 0, 2, "40.0"},
+        {"CW_SYM11.PFM", 0, 3, "160.0"},
+        {"CW_SYM1N.PFM", 0, 6, "0.800"},
+        {"CW_SYM1N.PFM", 0, 7, "2.513"},
+        {"CW_SYM1N.PFM", 0, 10, "433.8"},
+        {"CW_SYM20.PFM", 0, 0, "0.800"},
+        {"CW_SYM20.PFM", 0, 1, "0.503"},
+        {"CW_SYM20.PFM", 0, 2, "30.5"},
+        {"CW_SYM20.PFM", 0, 3, "160.0"},
+        {"CW_SYM20.PFM", 0, 4, "2.513"},
+        {"CW_SYM20.PFM", 0, 5, "5000.0"}}},
+      {"Embedded",
+       {7, 1, 1, 0},
+       {{"CW_SYM1G.PFM", 0, 8, "72.0"},
+        {"CW_SYM1G.PFM", 0, 9, "100.0"},
+        {"CW_SYM22.PFM", 0, 0, "0.800"},
+        {"CW_SYM22.PFM", 0, 1, "0.503"},
+        {"CW_SYM22.PFM", 0, 2, "30.500"},
+        {"CW_SYM22.PFM", 0, 3, "41.5"},
+        {"CW_SYM22.PFM", 0, 4, "160.0"},
+        {"CW_SYM22.PFM", 0, 5, "2.513"},
+        {"CW_SYM22.PFM", 0, 6, "5000.0"}}},
+      {"CastStandard",
+       {4, 1, 1, 0},
+       {{"CW_SYM32.PFM", 0, 1, "2.000"},
+        {"CW_SYM32.PFM", 0, 8, "72.0"},
+        {"CW_SYM32.PFM", 0, 10, "433.8"},
+        {"CW_SYM35.PFM", 0, 0, "30.5"},
+        {"CW_SYM20.PFM", 0, 0, "0.800"},
+        {"CW_SYM20.PFM", 0, 1, "0.503"},
+        {"CW_SYM20.PFM", 0, 2, "30.5"},
+        {"CW_SYM20.PFM", 0, 3, "160.0"},
+        {"CW_SYM20.PFM", 0, 4, "2.513"},
+        {"CW_SYM20.PFM", 0, 5, "5000.0"}}},
+      {"Cast",
+       {4, 1, 0, 0},
+       {{"CW_SYM43.PFM", 0, 0, "0.800"},
+        {"CW_SYM43.PFM", 0, 1, "0.503"},
+        {"CW_SYM43.PFM", 0, 3, "41.5"},
+        {"CW_SYM43.PFM", 0, 4, "160.0"},
+        {"CW_SYM43.PFM", 0, 5, "2.513"},
+        {"CW_SYM43.PFM", 0, 6, "5000.0"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempJobDir dir;
+    KuihanReport state = nsf_report(c.job);
+    NsfPileRecord p = layered_pile(1);
+    p.tip_values = {30.5, 41.5, 35.5, 0.0};
+    expect_fields(nsf_file(state, {p}), c.fields);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "report/page_data_check.h"
 #include "stress_pages.h"
 #include "tests/job_dir.h"
+#include "tests/page_fields.h"
 #include "tests/page_lines.h"
 
 namespace {
@@ -132,6 +133,42 @@ TEST(StressPageBounds, ExplanationBySlenderness) {
                                           "04    172"}));
     }
   }
+}
+
+// A single-section pile's stress page field by field: the normal case in 01-16, the seismic in
+// 17-32, and the σca explanation of each case from its own table (beyond λ2 in the normal case,
+// between λ1 and λ2 in the seismic one); no two slots hold one value.
+TEST(StressPageFields, BothCasesAndTheirExplanations) {
+  TempJobDir dir;
+  KuihanReport state = stress_report(2);
+  SikStress normal = compressed();
+  normal.line1 = {812.994, 169.73, 1336.8, 27.9, 95.5, 140.0, 115.0};  // N, M, l, r, λ, σta, σca
+  normal.line2 = {297.1, 5766.0, 27.0, 29.0};                          // A, Z, σc, σb
+  normal.line3[0] = 0.442;
+  SikStress seismic = compressed();
+  seismic.line1 = {905.125, 201.5, 1402.3, 28.4, 49.4, 210.0, 172.0};
+  seismic.line2 = {296.3, 5712.0, 31.0, 35.0};
+  seismic.line3[0] = 0.611;
+  seismic.table = {20.0, 210.0, 20.0, 90.0, 210.0, 20.0, 90.0, 1800000.0, 10050.0, 0.85};
+  const auto lines = stress_file(state, {{normal, seismic}});
+  expect_fields(lines, {{"CW_KORKP.PFM", 0, 1, "812.994"},  {"CW_KORKP.PFM", 0, 2, "169.730"},
+                        {"CW_KORKP.PFM", 0, 3, "1336.8"},   {"CW_KORKP.PFM", 0, 4, "27.9"},
+                        {"CW_KORKP.PFM", 0, 5, "95.5"},     {"CW_KORKP.PFM", 0, 6, "140"},
+                        {"CW_KORKP.PFM", 0, 7, "115"},      {"CW_KORKP.PFM", 0, 8, "297.1"},
+                        {"CW_KORKP.PFM", 0, 9, "5766"},     {"CW_KORKP.PFM", 0, 10, "27"},
+                        {"CW_KORKP.PFM", 0, 11, "29"},      {"CW_KORKP.PFM", 0, 12, "0.442"},
+                        {"CW_KORKP.PFM", 0, 17, "905.125"}, {"CW_KORKP.PFM", 0, 18, "201.500"},
+                        {"CW_KORKP.PFM", 0, 19, "1402.3"},  {"CW_KORKP.PFM", 0, 20, "28.4"},
+                        {"CW_KORKP.PFM", 0, 21, "49.4"},    {"CW_KORKP.PFM", 0, 22, "210"},
+                        {"CW_KORKP.PFM", 0, 23, "172"},     {"CW_KORKP.PFM", 0, 24, "296.3"},
+                        {"CW_KORKP.PFM", 0, 25, "5712"},    {"CW_KORKP.PFM", 0, 26, "31"},
+                        {"CW_KORKP.PFM", 0, 27, "35"},      {"CW_KORKP.PFM", 0, 28, "0.611"},
+                        {"CW_KORK4.PFM", 0, 1, "95.5"},     {"CW_KORK4.PFM", 0, 2, "92"},
+                        {"CW_KORK4.PFM", 0, 3, "1200000"},  {"CW_KORK4.PFM", 0, 4, "6700"},
+                        {"CW_KORK4.PFM", 0, 5, "115"},      {"CW_KORK6.PFM", 0, 1, "20"},
+                        {"CW_KORK6.PFM", 0, 2, "49.4"},     {"CW_KORK6.PFM", 0, 3, "90"},
+                        {"CW_KORK6.PFM", 0, 4, "210"},      {"CW_KORK6.PFM", 0, 5, "0.85"},
+                        {"CW_KORK6.PFM", 0, 6, "20)"},      {"CW_KORK6.PFM", 0, 7, "172"}});
 }
 
 }  // namespace

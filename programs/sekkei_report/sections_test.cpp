@@ -6,6 +6,7 @@
 
 #include "formats/cal_file_fixture.h"
 #include "tests/job_dir.h"
+#include "tests/page_fields.h"
 
 namespace {
 
@@ -174,6 +175,59 @@ TEST(Sections, EmbedmentFactors) {
       page(write_sec_embed_factor, one_case(with_record(kCalFileFixture, "R17", "2,1,1,0,2,1.00"))),
       (std::vector<std::string>{"@-10",
                                 "                            （常　時）  計算根入れ長の1.2倍"}));
+}
+
+// Every value of the listing pages on the fixture whose values all differ: the text after each
+// label (or, on a page of one value, its line), a table per page.
+TEST(Sections, EveryValueFromItsOwnRecord) {
+  const std::string distinct = distinct_cal_fixture();
+  expect_page_texts({
+      {"shape",
+       write_sec_shape,
+       distinct,
+       {{"地表面の天端高", 0, "3.10 m"},
+        {"棚天端高", 0, "3.30 m"},
+        {"棚版の底面高", 0, "0.40 m"},
+        {"棚版の底面幅", 0, "6.50 m"},
+        {"矢板の天端高", 0, "3.20 m"},
+        {"矢板前面の海底面の高さ", 0, "-7.60 m"},
+        {"矢板前面の海底面の傾き", 0, "2.5  度"}}},
+      {"tide",
+       write_sec_tide,
+       distinct,
+       {{"(H. W. O. S. T)", 0, "2.10 m"}, {"(L. W. O. S. T)", 0, "0.05 m"}}},
+      {"rwl", write_sec_rwl, distinct, {{"", 1, "0.70 m"}}},
+      {"cdl", write_sec_cdl, distinct, {{"", 1, "-4.20 m"}}},
+      {"water", write_sec_water_weight, distinct, {{"", 1, "10.05 kN/m$U3$Z"}}},
+      {"surcharge",
+       write_sec_surcharge,
+       distinct,
+       {{"常  時", 0, "10.500 kN/m$U2$Z"}, {"地震時", 0, "5.250 kN/m$U2$Z"}}},
+      // 0.15 x 1.20 x 0.90 = 0.162; the design value as given.
+      {"seismic", write_sec_seismic, distinct, {{"", 1, "0.15 x  1.20 x  0.90 =  0.162 =  0.17"}}},
+      {"allowable",
+       write_sec_allow_stress,
+       distinct,
+       {{"鋼 矢 板 (SY295)", 0, "150.5 N/mm$U2$Z   260.5 N/mm$U2$Z"}}},
+      // 0.031 x 47 = 1.457, 0.022 x 47 = 1.034, 2 x 0.013 x 43 = 1.118, 2 x 0.024 x 41 = 1.968,
+      // 2 x 0.017 x 39 = 1.326.
+      {"corrosion",
+       write_sec_corrosion,
+       distinct,
+       {{"（海側）", 0, "0.031 mm/年 x 47 年 =  1.46  mm"},
+        {"（陸側）", 0, "0.022 mm/年 x 47 年 =  1.03  mm"},
+        {"タイロッド", 0, "2 x  0.013 mm/年 x 43 年 =  1.12  mm"},
+        {"腹おこし", 0, "2 x  0.024 mm/年 x 41 年 =  1.97  mm"},
+        {"杭    材", 0, "2 x  0.017 mm/年 x 39 年 =  1.33  mm"}}},
+      {"embedment, free earth support",
+       write_sec_embed_factor,
+       distinct,
+       {{"（常　時）", 0, "1.6倍"}, {"（地震時）", 0, "1.3倍"}}},
+      {"embedment, deflection curve",
+       write_sec_embed_factor,
+       with_record(distinct, "R17", "2,1,1,0,2,1.00"),
+       {{"（常　時）", 0, "計算根入れ長の1.4倍"}, {"（地震時）", 0, "計算根入れ長の1.1倍"}}},
+  });
 }
 
 }  // namespace
