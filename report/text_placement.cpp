@@ -159,6 +159,10 @@ page_box middle_band(const text_cell& t) {
 }
 
 bool crosses(const fig_segment& s, const page_box& box) {
+  // Most lines lie wholly to one side of the box: no need to clip those.
+  if (std::max(s.x1, s.x2) <= box.x_lo || std::min(s.x1, s.x2) >= box.x_hi ||
+      std::max(s.y1, s.y2) <= box.y_lo || std::min(s.y1, s.y2) >= box.y_hi)
+    return false;
   // Liang-Barsky: the part of the segment, as parameters t0..t1, inside the box shrunk by a hair.
   const double dx = s.x2 - s.x1;
   const double dy = s.y2 - s.y1;
@@ -296,7 +300,7 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
   struct Nearby {
     std::vector<std::size_t> cells;
     std::vector<fig_segment> segs;
-    std::vector<std::size_t> under;  // the texts that the carried lines may meet
+    std::vector<page_box> under;  // the middle bands that the carried lines may meet
   };
   const auto nearby = [&](double reach) {
     Nearby n;
@@ -306,7 +310,7 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
       const fig_segment& s = l.s;
       for (std::size_t k : near({std::min(s.x1, s.x2) - reach, std::min(s.y1, s.y2) - reach,
                                  std::max(s.x1, s.x2) + reach, std::max(s.y1, s.y2) + reach}))
-        if (placed_[k].inked) n.under.push_back(k);
+        if (placed_[k].inked) n.under.push_back(middle_band(placed_[k]));
     }
     return n;
   };
@@ -316,8 +320,8 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
       const fig_segment& s = l.s;
       const fig_segment m{l.first_stays ? s.x1 : s.x1 + dx, l.first_stays ? s.y1 : s.y1 + dy,
                           l.second_stays ? s.x2 : s.x2 + dx, l.second_stays ? s.y2 : s.y2 + dy};
-      for (std::size_t k : n.under) {
-        if (crosses(m, middle_band(placed_[k]))) return false;
+      for (const page_box& band : n.under) {
+        if (crosses(m, band)) return false;
       }
     }
     for (const text_cell& g : group) {
@@ -406,6 +410,7 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
       ys.push_back(whole(outside_of ? o.y_lo - box.y_hi : o.y_lo - box.y_lo));
       ys.push_back(whole(outside_of ? o.y_hi - box.y_lo : o.y_hi - box.y_hi));
     };
+    const page_box region = widened(close);
     for (const text_cell& g : group) {
       if (frame) against(g.cell, *frame, false);
       for (std::size_t k : n.cells) {
@@ -418,7 +423,7 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
       if (!g.inked) continue;
       const page_box band = middle_band(g);
       for (const fig_segment& s : n.segs) {
-        if (!meets(s, widened(close))) continue;
+        if (!meets(s, region)) continue;
         against(band,
                 {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2),
                  std::max(s.y1, s.y2)},
@@ -447,16 +452,16 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
     // Too many places to try (a dense drawing): left to the lattice below.
     constexpr std::size_t kTries = 50000;
     if (xs.size() * ys.size() > kTries) return tries;
+    // Only the places within the reach either way are tried.
+    for (std::vector<double>* v : {&xs, &ys})
+      std::erase_if(*v, [&](double d) { return std::fabs(d) > reach; });
     for (double dx : xs) {
-      for (double dy : ys) {
-        if (std::fabs(dx) <= reach && std::fabs(dy) <= reach) tries.push_back({dx, dy});
-      }
+      for (double dy : ys) tries.push_back({dx, dy});
     }
     return tries;
   };
-  const std::vector<fig_point> close_places = edge_places(2.0 * height);
+  if (const auto m = first_fit(n, edge_places(2.0 * height), true)) return *m;
   const std::vector<fig_point> all_places = edge_places(reach);
-  if (const auto m = first_fit(n, close_places, true)) return *m;
   if (const auto m = first_fit(n, all_places, true)) return *m;
   if (const auto m = first_fit(n, all_places, false)) return *m;
   // Among dense lines (a chart's grid): the nearest clear place on a lattice of half a line within
