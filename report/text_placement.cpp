@@ -306,12 +306,17 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
     Nearby n;
     n.cells = near(widened(reach));
     n.segs = lines_near(widened(reach), label);
+    std::vector<std::size_t> under;
     for (const line& l : carried) {
       const fig_segment& s = l.s;
       for (std::size_t k : near({std::min(s.x1, s.x2) - reach, std::min(s.y1, s.y2) - reach,
                                  std::max(s.x1, s.x2) + reach, std::max(s.y1, s.y2) + reach}))
-        if (placed_[k].inked) n.under.push_back(middle_band(placed_[k]));
+        if (placed_[k].inked) under.push_back(k);
     }
+    // A text near several of the lines is tested once.
+    std::sort(under.begin(), under.end());
+    under.erase(std::unique(under.begin(), under.end()), under.end());
+    for (std::size_t k : under) n.under.push_back(middle_band(placed_[k]));
     return n;
   };
   const auto fits = [&](const Nearby& n, double dx, double dy) {
