@@ -25,6 +25,11 @@ int fig_label_pair(page_figure& fig, const std::string& text1, const std::string
   const int two = text1 != text2 ? 1 : 0;
   const fig_point at = fig_label_place(fig.state, x, y, n, two);
   const fig_point lead = leader_start(fig.state, ax, ay, side);
+  // A value of a level: it stays nearer its level than the next.
+  const fig_ipoint a = to_page(fig.state, ax, ay);
+  const fig_ipoint along = to_page(fig.state, ax + 1000.0, ay);
+  fig.mark(anchor_level({static_cast<double>(a.x), static_cast<double>(a.y)},
+                        {static_cast<double>(along.x), static_cast<double>(along.y)}));
   fig.begin_label(to_page(fig.state, lead.x, lead.y));
   label_text(fig, at.x, at.y - 0.25 * c_across, text1);
   fig_label_leader(fig, ax, ay, at.x, at.y, n, side);
@@ -56,7 +61,9 @@ int fig_label_leader(page_figure& fig, double ax, double ay, double X, double Y,
   const fig_point under_b = side == 0 ? fig_point{X + w, Y} : fig_point{X, Y};
   const fig_point lead_a = leader_start(fig.state, ax, ay, side);
   const fig_point lead_b = side == 0 ? fig_point{X - h, Y} : fig_point{X + w + h, Y};
-  fig_world_line(fig, under_a.x, under_a.y, under_b.x, under_b.y, 0);
+  const fig_ipoint u1 = to_page(fig.state, under_a.x, under_a.y);
+  const fig_ipoint u2 = to_page(fig.state, under_b.x, under_b.y);
+  fig.underline(u1.x, u1.y, u2.x, u2.y, 2);
   fig_world_line(fig, lead_a.x, lead_a.y, lead_b.x, lead_b.y, 0);
   fig_world_line(fig, lead_b.x, lead_b.y, under_a.x, under_a.y, 0);
   return 0;
