@@ -74,9 +74,11 @@ enum class Operand { padded, bare, wide };
 // text is moved inside), no text cell overprints another or reads as one with it (on a shared
 // reading line at least half a character lies between two texts), and no drawn line runs through
 // the middle band of a text. A text that breaks the rule is moved by the least offset that clears
-// every earlier text and every line of the figure, drawn before it or after it; a text that
-// collides with nothing stays where it was placed. So the commands are held until `close`, which
-// places the texts in the order drawn and writes the file.
+// every earlier text and every line of the figure, drawn before it or after it, but only where it
+// still reads as labelling what it labels (its anchor, `mark`); where no such place lies near, it
+// stays where it was placed: a text touching a line misleads less than a value beside the wrong
+// level. A text that collides with nothing stays where it was placed. So the commands are held
+// until `close`, which places the texts in the order drawn and writes the file.
 class page_figure {
  public:
   // Creates `name` (a file that cannot be created ends the run).

@@ -1,10 +1,10 @@
 // Where a figure's texts go. A text stays where it was placed unless it leaves the frame, lies over
 // an earlier text, reads as one with an earlier text on the same reading line (less than half a
 // character between them) or has a drawn line through its middle band; then it moves by the least
-// whole offset that clears all of these, near enough to read as belonging to what it marks: within
-// two lines across its reading line and along it, or farther (within a few lines, or along its own
-// reading line) with a leader from the point it was placed at (a label whose own leader stretches
-// needs none).
+// whole offset that clears all of these and keeps it with what it labels: nearer its own anchor
+// than any other of its kind, along its reading line or across it by a quarter line, farther only
+// with a short leader back to its anchor that crosses nothing and runs beside no line. Where no
+// such place lies near, it stays.
 #pragma once
 
 #include <array>
