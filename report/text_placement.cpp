@@ -459,12 +459,17 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
       tries.push_back(
           {{along(p) * along(p) + 4.0 * across(p) * across(p), std::fabs(across(p)), p.y, p.x}, p});
     }
-    // Nearest first, taken from a heap: most texts fit at one of the first few places.
-    const auto farther = [](const auto& a, const auto& b) { return b.first < a.first; };
-    std::make_heap(tries.begin(), tries.end(), farther);
-    for (auto end = tries.end(); end != tries.begin(); --end) {
-      std::pop_heap(tries.begin(), end, farther);
-      const fig_point& p = (end - 1)->second;
+    // Nearest first. A text that fits none of the nearest thousand places is a crowd that no
+    // farther place that still reads as its own would clear: searching on costs more than the rest
+    // of the figure.
+    constexpr std::size_t kTried = 1000;
+    const auto nearer = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (tries.size() > kTried) {
+      std::nth_element(tries.begin(), tries.begin() + kTried, tries.end(), nearer);
+      tries.resize(kTried);
+    }
+    std::sort(tries.begin(), tries.end(), nearer);
+    for (const auto& [key, p] : tries) {
       const bool led = std::fabs(across(p)) > height / 4.0;
       if (!fits(n, p.x, p.y) || !stays(what, shifted(inks, p.x, p.y))) continue;
       text_move m{{static_cast<int>(p.x), static_cast<int>(p.y)}, std::nullopt};
@@ -549,9 +554,13 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
     }
     return tries;
   };
-  if (const auto m = first_fit(n, edge_places(reach))) return *m;
-  // Among dense lines (a chart's grid): the nearest clear place on a lattice of half a line within
-  // the same reach.
+  // First the places that the lines within two lines of the texts give (most texts find one
+  // there), then those of all lines within the reach.
+  if (const auto m = first_fit(n, edge_places(2.0 * height))) return *m;
+  const std::vector<fig_point> edges = edge_places(reach);
+  if (!edges.empty()) return first_fit(n, edges).value_or(text_move{});
+  // Among dense lines (a chart's grid), too many edges to try: the nearest clear place on a lattice
+  // of half a line within the same reach.
   const double step = height / 2.0;
   std::vector<fig_point> lattice;
   for (double dx = -std::floor(reach / step) * step; dx <= reach; dx += step) {
