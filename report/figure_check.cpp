@@ -70,11 +70,10 @@ std::set<std::string> fixed_figures() {
 }
 
 // The figure's anchors where the programs record them (an unset QW_FIGURE_ANCHORS: nowhere).
-// Until every program records them, a job whose programs wrote none has no folder for them.
 void check_recorded_anchors(const std::string& name, const std::vector<PrintedText>& texts,
                             const std::vector<Stroke>& strokes, FigureCounts& counts) {
   const char* dir = std::getenv("QW_FIGURE_ANCHORS");
-  if (!dir || !fs::is_directory(dir)) return;
+  if (!dir) return;
   const fs::path recorded = fs::path(dir) / name;
   if (!fs::exists(recorded)) {
     ADD_FAILURE() << name << ": no anchors recorded in " << dir;

@@ -30,9 +30,11 @@ struct Recorded {
   std::vector<LabelLine> lines;
 };
 
+// The kinds and their points; "place", the point a text labelling nothing was drawn at, counts as
+// an anchor like the others: a text moved nearer another text's place reads as that one.
 bool fits(const std::string& kind, std::size_t points) {
   if (kind == "none") return points == 0;
-  if (kind == "point") return points == 1;
+  if (kind == "point" || kind == "place") return points == 1;
   if (kind == "level" || kind == "span") return points == 2;
   return kind == "region" && points >= 3;
 }
@@ -89,7 +91,7 @@ std::string shown(const Seg& s) {
 }
 
 double shape_distance(const Box& b, const Anchor& a) {
-  if (a.kind == "point") return distance(b, a.at[0]);
+  if (a.at.size() == 1) return distance(b, a.at[0]);
   const Seg ends{a.at[0].x, a.at[0].y, a.at[1].x, a.at[1].y};
   if (a.kind == "level") return line_distance(b, ends);
   if (a.kind == "span") return distance(b, ends);

@@ -205,7 +205,6 @@ TEST(CheckFigures, FindsFiguresWithoutTheirAnchors) {
   {
     TempJobDir dir;
     write_job_file("HAND.PZK", "HAND.PZK  図\n46 65\nK  220  500   60   60    0 2\n12.000\n");
-    std::filesystem::create_directories(dir.anchors());
     EXPECT_NONFATAL_FAILURE(check_figures(), "HAND.PZK: no anchors recorded");
   }
   // A level of one point: not read, and so its text has no anchor.
