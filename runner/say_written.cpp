@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -112,6 +113,8 @@ void answer() {
 }  // namespace
 
 int main() {
+  // A Ctrl-C reaches the whole job; run_job says it was interrupted, not that its helper ended.
+  std::signal(SIGINT, SIG_IGN);
   JobWatch job;
   for (std::string program; std::getline(std::cin, program);) {
     Listing before = job.files();

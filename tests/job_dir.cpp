@@ -1,6 +1,7 @@
 #include "job_dir.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,16 +134,28 @@ RunResult run_built(const std::string& program, const std::string& input) {
 
 RunResult run_command(const std::string& path, const std::vector<std::string>& args,
                       const std::string& input) {
-  // Input and outputs go through files outside the job directory, so no pipe can fill up.
-  const std::string base = fs::temp_directory_path() / ("qwrun." + std::to_string(getpid()));
+  return wait_for_command(start_command(path, args, input));
+}
+
+namespace {
+// Input and outputs go through files outside the job directory, so no pipe can fill up.
+std::string command_files() {
+  return fs::temp_directory_path() / ("qwrun." + std::to_string(getpid()));
+}
+}  // namespace
+
+pid_t start_command(const std::string& path, const std::vector<std::string>& args,
+                    const std::string& input) {
+  const std::string base = command_files();
   const std::string in_name = base + ".in", out_name = base + ".out", err_name = base + ".err";
   {
     std::ofstream f(in_name, std::ios::binary);
     f << input;
   }
-  RunResult r;
   pid_t pid = fork();
   if (pid == 0) {
+    setpgid(0, 0);
+    signal(SIGINT, SIG_DFL);
     int in = open(in_name.c_str(), O_RDONLY);
     int out = open(out_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err = open(err_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -155,6 +168,14 @@ RunResult run_command(const std::string& path, const std::vector<std::string>& a
     execv(path.c_str(), argv.data());
     _exit(127);
   }
+  setpgid(pid, pid);
+  return pid;
+}
+
+RunResult wait_for_command(pid_t pid) {
+  const std::string base = command_files();
+  const std::string in_name = base + ".in", out_name = base + ".out", err_name = base + ".err";
+  RunResult r;
   int status = 0;
   waitpid(pid, &status, 0);
   forget_file_names();  // the program may have created, renamed or removed files

@@ -1,6 +1,8 @@
 // Test helpers: a fresh temporary job directory, job files, and whole runs of built programs.
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +66,12 @@ RunResult run_built(const std::string& program, const std::string& input = "");
 // Runs the file at `path` with `args`, the same way.
 RunResult run_command(const std::string& path, const std::vector<std::string>& args,
                       const std::string& input = "");
+// run_command in two halves, for a test that acts while the command runs: the command is started
+// in a process group of its own with Ctrl-C's signal at its default, as a shell starts it, so that
+// kill(-pid, SIGINT) reaches it as a Ctrl-C on the terminal would.
+pid_t start_command(const std::string& path, const std::vector<std::string>& args,
+                    const std::string& input = "");
+RunResult wait_for_command(pid_t pid);
 std::string bin_dir();
 std::string source_dir();
 // UTF-8 text, for comparing with what a program wrote on its terminal.

@@ -1,9 +1,17 @@
-// Test helper: a whole job run the way a user runs it.
+// Test helpers: whole job runs the way a user runs them, and a suite in which a test makes the
+// runner stop where it wants.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "job_dir.h"
 
-// Runs scripts/run_job on the job in the current directory.
-inline RunResult run_job() {
-  return run_command(source_dir() + "/scripts/run_job", {"."});
-}
+// Runs scripts/run_job on the job `dir` (the current directory unless named), with the environment
+// changed by `env` ("NAME=value" each).
+RunResult run_job(const std::string& dir = ".", const std::vector<std::string>& env = {});
+
+// A suite in `folder` that scripts/run_job takes for built: its programs and helpers are links to
+// the built ones, its templates folder is empty; a test puts there what it needs. Gives the
+// environment setting (QW_BIN) that makes the runner use it.
+std::string stand_in_suite(const std::string& folder);

@@ -1,14 +1,19 @@
 // scripts/run_job on a job that fails part way: it says what each program wrote, stops at the first
 // program that fails and names it, and a job's own template under another case of its name stays.
+// A job is found by its path whatever that looks like, and the suite through a link to the runner.
 #include "run_job.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <set>
 
 #include "job_dir.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(JobRunner, KeepsTheJobsOwnTemplateAndStopsAtTheFailingProgram) {
   TempJobDir dir;
@@ -31,6 +36,56 @@ TEST(JobRunner, KeepsTheJobsOwnTemplateAndStopsAtTheFailingProgram) {
                        "JYO_TOSS.DAT YIT_HAN.DAT (and 0 templates and figures)\n"),
             std::string::npos)
       << r.err;
+}
+
+// The names of the regular files in `folder`.
+std::set<std::string> files_in(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    if (e.is_regular_file()) names.insert(e.path().filename());
+  }
+  return names;
+}
+
+// The example job in the folder `name` of the current directory.
+void make_example_job_in(const std::string& name) {
+  fs::create_directory(name);
+  fs::current_path(name);
+  copy_example_job();
+  fs::current_path("..");
+}
+
+// "-" is no previous directory (it was: the templates went into the suite's own folder) and "-job"
+// no option of cd.
+TEST(JobRunner, RunsInAJobNamedLikeAnOption) {
+  for (const std::string name : {"-", "-job"}) {
+    SCOPED_TRACE(name);
+    TempJobDir dir;
+    make_example_job_in(name);
+    const std::set<std::string> suite = files_in(source_dir());
+    const RunResult r = run_job(name);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_TRUE(r.err.ends_with("run_job: done.\n")) << r.err;
+    EXPECT_TRUE(exists(name + "/CHECKLST.PDT"));
+    EXPECT_TRUE(exists(name + "/CH_SIJ00.PFM"));
+    EXPECT_EQ(files_in("."), std::set<std::string>{});
+    EXPECT_EQ(files_in(source_dir()), suite);
+  }
+}
+
+// Reached through a link (one on PATH, say), the runner finds the suite from the file the link
+// names. The tests name the build (QW_BIN), so the fixed table the job lacks, which comes from the
+// suite's example, shows where the runner looked.
+TEST(JobRunner, RunsThroughALinkToIt) {
+  TempJobDir dir;
+  make_example_job_in("job");
+  std::remove("job/TIBL.DAT");
+  fs::create_directory("links");
+  fs::create_symlink(fs::absolute(source_dir() + "/scripts/run_job"), "links/run_job");
+  const RunResult r = run_command(dir.path() + "/links/run_job", {"job"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(r.err.ends_with("run_job: done.\n")) << r.err;
+  EXPECT_EQ(read_bytes("job/TIBL.DAT"), read_bytes(source_dir() + "/examples/harbour/TIBL.DAT"));
 }
 
 }  // namespace
