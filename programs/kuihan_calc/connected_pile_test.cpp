@@ -19,6 +19,7 @@
 #include "pile_test_numbers.h"
 #include "stress.h"
 #include "tests/job_dir.h"
+#include "tests/page_fields.h"
 #include "tests/run_job.h"
 
 namespace connected_pile_test {
@@ -46,6 +47,8 @@ Pipe corroded_pipe(double d, double t) {
 // = 140, both × 1.5 in the seismic case, a site-welded joint dividing both by its efficiency η;
 // tension |σt - σbt| = σb - σc against σta (η·σta for the joint, to a whole N/mm²).
 struct HandCheck {
+  double lambda;
+  double sigma_ca;  // in the case, times 1.5 when seismic
   double sigma_c;
   double sigma_b;
   double ratio;
@@ -59,6 +62,8 @@ HandCheck hand_check(double n, double m, const Pipe& p, double buckling, bool se
   if (lambda > 18.0) sigma_ca = std::round(140.0 - (lambda - 18.0) * 0.82);
   const double factor = seismic ? 1.5 : 1.0;
   HandCheck h;
+  h.lambda = lambda;
+  h.sigma_ca = factor * sigma_ca;
   h.sigma_c = std::round(n / p.a / 1000.0);
   h.sigma_b = std::round(std::fabs(m) / p.z / 1000.0);
   h.ratio = rounded(h.sigma_c / (factor * sigma_ca * eta) + h.sigma_b / (factor * 140.0 * eta), 3);
@@ -185,6 +190,10 @@ RunResult ConnectedPile::chain_run_;
 // kN, A2 = π/4·(0.997² - 0.990²) = 109.2 cm², Z2 = 2704 cm³: σc = 173, σb = 60, 233 > 210 N/mm²;
 // λ = 9.800 / 0.351 = 27.9, σca = 1.5 × 132 = 198: 173/198 + 60/210 = 1.159. The normal case:
 // 1294.783 kN and 86.583 kN·m, 119/132 + 32/140 = 1.130.
+// The page's lower-section table shows each of them: normal N 1294.783, M 86.583, l 980.0 cm,
+// r = √(I2/A2) = √(0.00134781/0.01092) = 35.1 cm, λ 27.9, σta 140, σca 140 − 0.82·(27.9 − 18)
+// = 132, A2 109.2, Z2 2704, σc 119, σb 32, 1.130 ＞ 1.000; seismic 1886.808, 162.329, 980.0,
+// 35.1, 27.9, 210, 198, 109.2, 2704, 173, 60, 1.159 ＞ 1.000; no tension columns.
 TEST_F(ConnectedPile, LowerSectionAtItsOwnLargestMomentBelowLu) {
   edit_cal("2.50 20.50 1000.0 16.0 12.0 1 1 0.0 12.00", "2.50 20.50 1000.0 16.0 5.0 1 1 0.0 4.50");
   run_pile_stage(2.0);
@@ -212,13 +221,26 @@ TEST_F(ConnectedPile, LowerSectionAtItsOwnLargestMomentBelowLu) {
     EXPECT_DOUBLE_EQ(ratios[2 * w], h.ratio);
     EXPECT_NE(summary(0, w).find("＞"), std::string::npos);
     EXPECT_NE(summary(0, w).find("OUT"), std::string::npos) << summary(0, w);
-    // The page's lower-section table: the moment, A2 and Z2 it used, and the verdict.
+    // The page's lower-section table, field by field: what the check took and what it found.
     const std::vector<std::string> table = page_table("下杭[ 1列目]");
-    EXPECT_TRUE(has(table, format("%02d  %10.3f", 16 * w + 2, std::fabs(below.m))));
-    EXPECT_TRUE(has(table, format("%02d  %10.1f", 16 * w + 8, lower.a * 1.0e4)));
-    EXPECT_TRUE(has(table, format("%02d  %10.0f", 16 * w + 9, lower.z * 1.0e6)));
-    EXPECT_TRUE(has(table, format("%02d   %6.3f", 16 * w + 12, h.ratio)));
-    EXPECT_TRUE(has(table, format("%02d  ＞", 16 * w + 13)));
+    const std::string korkp = "CW_KORKP.PFM";
+    const int f = 16 * w;
+    expect_fields(table, {{korkp, 0, f + 1, format("%.3f", n)},
+                          {korkp, 0, f + 2, format("%.3f", std::fabs(below.m))},
+                          {korkp, 0, f + 3, format("%.1f", buckling * 100.0)},
+                          {korkp, 0, f + 4, format("%.1f", lower.r * 100.0)},
+                          {korkp, 0, f + 5, format("%.1f", h.lambda)},
+                          {korkp, 0, f + 6, format("%.0f", h.sigma_ta)},
+                          {korkp, 0, f + 7, format("%.0f", h.sigma_ca)},
+                          {korkp, 0, f + 8, format("%.1f", lower.a * 1.0e4)},
+                          {korkp, 0, f + 9, format("%.0f", lower.z * 1.0e6)},
+                          {korkp, 0, f + 10, format("%.0f", h.sigma_c)},
+                          {korkp, 0, f + 11, format("%.0f", h.sigma_b)},
+                          {korkp, 0, f + 12, format("%.3f", h.ratio)},
+                          {korkp, 0, f + 13, "＞"},
+                          {korkp, 0, f + 14, "1.000"},
+                          {korkp, 0, f + 15, ""},
+                          {korkp, 0, f + 16, ""}});
   }
 }
 

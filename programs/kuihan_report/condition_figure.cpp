@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "common/allocate.h"
 #include "layout_figures.h"
@@ -154,6 +155,24 @@ void joint_levels(page_figure& fig, std::vector<pile_joint> joints) {
   }
 }
 
+// The level of pile i's connection, where the figure marks one.
+std::optional<double> connection_level(const KuihanReport& state, std::size_t i) {
+  const std::vector<SectionRow>& connected = state.connected_sections[0];
+  if (state.counts.connected != 1 || i >= connected.size() || connected[i].mark != 1) {
+    return std::nullopt;
+  }
+  return connected[i].d_or_level;
+}
+
+// The lowest level the figure draws at its piles: B, where every pile ends, or a connection below
+// it (a length taken from the embedment record can end above the connection).
+double lowest_level(const KuihanReport& state, const SikEccentricity& e, double bottom) {
+  for (std::size_t i = 0; i < e.positions.size(); ++i) {
+    if (const auto level = connection_level(state, i)) bottom = std::min(bottom, *level);
+  }
+  return bottom;
+}
+
 void piles(page_figure& fig, const KuihanReport& state, const SikEccentricity& e, int c,
            const LayoutTransform& t, double top) {
   const double xo = origin_x(*state.superstructure);
@@ -173,9 +192,8 @@ void piles(page_figure& fig, const KuihanReport& state, const SikEccentricity& e
       fig_pile_arrow(fig, head.x - 40, head.y, q.x - 40, q.y, 2);
       upright_text(fig, q.x - 60, head.y, q.y, pr);
     }
-    const std::vector<SectionRow>& connected = state.connected_sections[0];
-    if (state.counts.connected == 1 && i < connected.size() && connected[i].mark == 1) {
-      const double level = connected[i].d_or_level;
+    if (const auto connection = connection_level(state, i)) {
+      const double level = *connection;
       const fig_ipoint p = fig_int(t.map(x, level));
       fig.line(p.x - 200, p.y, p.x - 20, p.y, 0, 1);
       fig.line(p.x + 20, p.y, p.x + 260, p.y, 0, 1);
@@ -268,7 +286,8 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
   const gaibu& g = state.header;
   const SikCollapse& collapse = state.collapse[static_cast<std::size_t>(c)];
   const double top = g.reference_level;
-  const double bottom = top - state.figure_depth();
+  // The figure reaches down to its lowest level, and the dimension chain stands below that.
+  const double bottom = lowest_level(state, e, top - state.figure_depth());
   auto t = allocate_cleared<LayoutTransform>(kPrintConditionText);
   *t = fitted_transform(*state.superstructure, bottom, 2500.0, 3500.0, 2250.0, 2750.0);
 
