@@ -6,6 +6,7 @@
 #include "neire_report.h"
 #include "numeric/lagrange4.h"
 #include "numeric/levels.h"
+#include "report/figure_labels.h"
 #include "report/page_data.h"
 
 namespace {
@@ -31,12 +32,14 @@ void cell_text(page_figure& fig, int x, int y, const std::string& text) {
   fig.text(x, y, kCell, kCell, 0, 2, text);
 }
 
-// A level label beside the level axis, with its rule under it.
-void level_label(page_figure& fig, const MomentScale& s, double depth) {
+// A level label beside the level axis, with its rule under it; a level less than a line under the
+// one labelled before has its label under its rule, so that each stays with its own level.
+void axis_level(page_figure& fig, const MomentScale& s, double depth, int above) {
   const std::string label = format("%1.3f", s.top_level - depth);
   const int len = static_cast<int>(label.size());
   const int y = depth_y(s, depth);
-  cell_text(fig, 2050 - 30 * len - 60, y, label);
+  fig.mark(fig_level_anchor(fig.state, y));
+  cell_text(fig, 2050 - 30 * len - 60, y - above < kCell ? y + kCell : y, label);
   fig.line(2050 - 30 * len - 90, y, 2020, y, 0, 2);
 }
 
@@ -174,19 +177,20 @@ void moment_diagram_axes(page_figure& fig, const MomentScale& s) {
     const int x = moment_x(s, m);
     fig.line(x, 850, x, 830, 0, 2);
     const std::string label = format("%1.2f", m);
+    fig.mark(anchor_point({static_cast<double>(x), 830.0}));
     cell_text(fig, x - 15 * static_cast<int>(label.size()), 818, label);
   }
   const double total = std::fabs(s.top_level - s.bottom_level);
   double last = 0.0;
-  int last_y = -1;
+  int last_y = -kCell;
   for (int k = 0; k * 0.5 < total; ++k) {
     last = k * 0.5;
     // Over thousands of metres labels would fall on one another: one per figure unit.
     if (depth_y(s, last) == last_y) continue;
+    axis_level(fig, s, last, last_y);
     last_y = depth_y(s, last);
-    level_label(fig, s, last);
   }
-  if (std::fabs(last - total) >= 0.0001) level_label(fig, s, total);
+  if (std::fabs(last - total) >= 0.0001) axis_level(fig, s, total, last_y);
 }
 
 void draw_moment_curve(page_figure& fig, const MomentScale& scale, const MomentTable& table,
@@ -213,6 +217,7 @@ void draw_moment_curve(page_figure& fig, const MomentScale& scale, const MomentT
   const int y = depth_y(scale, scale.top_level - max.level);
   const bool left = max.moment < 0.0;
   fig.line(x, y, left ? x - 690 : x + 690, y, 0, 2);
+  fig.mark(anchor_point({static_cast<double>(x), static_cast<double>(y)}));
   cell_text(fig, left ? x - 660 : x + 60, y - 12, format("Mmax=%10.3f(kN･m)", max.moment));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "common/frame.h"
 #include "report/figure_testing.h"
@@ -80,16 +81,21 @@ TEST(MomentDiagram, MomentAtLevelAgainstBeamFormulas) {
 }
 
 TEST(MomentDiagram, LevelAxisLabelsEveryHalfMetreAndTheBottom) {
-  for (const auto& [bottom, last_tick] :
-       {std::pair{-12.3, "-12.000"}, std::pair{-12.0, "-11.500"}}) {
+  // The bottom label sits on its rule at the axis end y = 6000; 0.05 m under -12.000 (21 units,
+  // less than a line) it hangs under its rule, nearer its own level than -12.000's.
+  for (const auto& [bottom, last_tick, hangs] :
+       {std::tuple{-12.3, "-12.000", false}, std::tuple{-12.0, "-11.500", false},
+        std::tuple{-12.05, "-12.000", true}}) {
     const MomentScale s = scale_moment_diagram(table_of({{0.0, 10.0}, {bottom, 0.0}}));
     const std::string text =
         drawn(upright_state(), [&](page_figure& fig) { moment_diagram_axes(fig, s); });
     EXPECT_EQ(count_of(text, " 2020 "), bottom == -12.0 ? 24u + 1u : 25u + 1u) << bottom;
     EXPECT_NE(text.find(std::string(last_tick) + "\n"), std::string::npos);
-    EXPECT_NE(text.find(format("%1.3f\n", bottom)), std::string::npos);
-    // The bottom label sits on the axis end y = 6000, its rule under it.
-    EXPECT_NE(text.find(format("L %4d 6000 2020 6000 0 2", 2050 - 30 * 7 - 90)), std::string::npos);
+    const int x = 2050 - 30 * 7;
+    EXPECT_NE(text.find(format("K %4d %4d   60   60    0 2\n%1.3f\nL %4d 6000 2020 6000 0 2",
+                               x - 60, hangs ? 6060 : 6000, bottom, x - 90)),
+              std::string::npos)
+        << text;
   }
 }
 
