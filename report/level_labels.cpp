@@ -16,9 +16,9 @@ struct placed {
   double y = 0.0;
 };
 
-// One way to write a label: its texts, whether they stand above or below an underline on the level
-// (else the level runs through a text, led to by a tick), where the label starts and how long it
-// is.
+// One way to write a label: its texts, whether they stand above and below an underline on the
+// level (else a tick on the level leads to them: the level runs through a text, or the text hangs
+// under it), where the label starts and how long it is.
 struct form {
   double cost = 0.0;
   std::vector<placed> texts;
@@ -184,7 +184,7 @@ std::vector<form> series::forms_of(const level_label& l) const {
     for (const double g1 : gaps) {
       if (!two) {
         add(tight(g1), {{l.text1, x, level - g1}}, true, x, w);
-        add(kHangs + tight(g1), {{l.text1, x, level + g1 + across}}, true, x, w);
+        add(kHangs + tight(g1), {{l.text1, x, level + g1 + across}}, false, x, w);
         continue;
       }
       for (const double g2 : gaps) {

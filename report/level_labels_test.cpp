@@ -95,19 +95,19 @@ TEST(FigLevelLabelSeries, CrowdedLevelsKeepEachTextWithItsOwn) {
                             {"50", 2500}});
 }
 
-TEST(FigLevelLabelSeries, ALabelUnderALevelTooNearHangsUnderItsLine) {
+TEST(FigLevelLabelSeries, ALabelUnderALevelTooNearHangsUnderItsTick) {
   const std::vector<double> levels{2000, 2050, 2500};
   const std::string file = drawn(upright_state(), [&](page_figure& f) {
     fig_level_label_series(
         f, {levels, {}, {}},
         {{"a", "a", "", {1000, 2000}, 1090, 0}, {"b", "b", "", {1000, 2050}, 1090, 0}}, 0, 4000);
   });
-  // "a" on its underline as usual; "b" a quarter line under its underline at 2050.
+  // "a" on its underline as usual; "b" a quarter line under its level 2050, a tick on the level
+  // leading to it.
   EXPECT_EQ(file,
             "K 1090 1985   60   60    0 2\na\n"
             "L 1090 2000 1120 2000 0 2\nL 1030 2000 1060 2000 0 2\nL 1060 2000 1090 2000 0 2\n"
-            "K 1090 2125   60   60    0 2\nb\n"
-            "L 1090 2050 1120 2050 0 2\nL 1030 2050 1060 2050 0 2\nL 1060 2050 1090 2050 0 2\n");
+            "K 1090 2125   60   60    0 2\nb\nL 1030 2050 1060 2050 0 2\n");
 }
 
 TEST(FigLevelLabelSeries, LeaderStartsBeyondALineAlongTheLevelAndATextAcrossIt) {
