@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "common/allocate.h"
 #include "common/textfile.h"
@@ -103,22 +104,41 @@ void percentage_scale(page_figure& fig, const YaitaScale& s, const ChartMapping&
 }
 
 // The lines of α = 0, 0.25, 0.5, 0.75 and 1.0 from the uncorroded modulus, each labelled along
-// its own direction just short of its end.
+// its own direction just short of its end. Lines that end within a cell of each other read as one:
+// they share one label, "α=first〜last", beside their end.
 void alpha_lines(page_figure& fig, const YaitaScale& s, const ChartMapping& map,
                  const CorrodedSection& section) {
   const fig_ipoint start = map.at(s.t_min, section.z_0);
+  std::vector<fig_ipoint> ends;
   for (std::size_t k = 0; k < s.t_end.size(); ++k) {
     const double t = s.t_end[k];
-    const fig_ipoint end = map.at(t, section.z_0 - section.slopes[k] * t);
-    fig.line(start.x, start.y, end.x, end.y, 0, kLinePen);
-    const double alpha = 0.25 * static_cast<double>(k);
-    const std::string label = k % 2 == 0 ? format("α=%1.1lf", alpha) : format("α=%1.2lf", alpha);
-    const double theta = std::atan2(end.y - start.y, end.x - start.x);
-    const double w = 30.0 * text_length(label);
-    const double x = end.x - std::cos(theta) * w + std::sin(theta) * 15;
-    const double y = end.y - std::sin(theta) * w - std::cos(theta) * 15;
-    fig.text(fig_int(x), fig_int(y), kCell, kCell, fig_int(-theta * 180.0 / std::numbers::pi),
-             kTextPen, label);
+    ends.push_back(map.at(t, section.z_0 - section.slopes[k] * t));
+    fig.line(start.x, start.y, ends[k].x, ends[k].y, 0, kLinePen);
+  }
+  const auto alpha = [](std::size_t k) {
+    const double a = 0.25 * static_cast<double>(k);
+    return k % 2 == 0 ? format("%1.1lf", a) : format("%1.2lf", a);
+  };
+  for (std::size_t k = 0; k < ends.size();) {
+    const fig_ipoint end = ends[k];
+    std::size_t last = k;
+    while (last + 1 < ends.size() &&
+           std::hypot(ends[last + 1].x - end.x, ends[last + 1].y - end.y) < kCell)
+      ++last;
+    fig.mark(anchor_point({static_cast<double>(end.x), static_cast<double>(end.y)}));
+    if (last > k) {
+      fig.text(end.x + kCell / 10, end.y + kCell / 2, kCell, kCell, 0, kTextPen,
+               "α=" + alpha(k) + "〜" + alpha(last));
+    } else {
+      const std::string label = "α=" + alpha(k);
+      const double theta = std::atan2(end.y - start.y, end.x - start.x);
+      const double w = 30.0 * text_length(label);
+      const double x = end.x - std::cos(theta) * w + std::sin(theta) * 15;
+      const double y = end.y - std::sin(theta) * w - std::cos(theta) * 15;
+      fig.text(fig_int(x), fig_int(y), kCell, kCell, fig_int(-theta * 180.0 / std::numbers::pi),
+               kTextPen, label);
+    }
+    k = last + 1;
   }
 }
 
@@ -129,6 +149,7 @@ void design_point(page_figure& fig, const YaitaScale& s, const ChartMapping& map
   const fig_ipoint axis = map.at(s.t_min, section.z_1);
   fig.line(foot.x, foot.y, point.x, point.y, 0, kLinePen);
   fig.line(axis.x, axis.y, point.x, point.y, 0, kLinePen);
+  fig.mark(anchor_point({static_cast<double>(point.x), static_cast<double>(point.y)}));
   fig.text(point.x, point.y, kCell, kCell, 0, kTextPen,
            format("(%1.1lf,%1.0lf)", section.t_design, section.z_1));
 }
