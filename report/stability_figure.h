@@ -30,6 +30,9 @@ struct StabilityLayout {
   double left_x = 0.0;  // the drawing area's left edge, where the check-point label goes
   std::vector<std::array<fig_point, 2>> division_lines;
   std::vector<fig_point> element_points;
+  // Each element's corners where its table gives them (a rectangle), else none: its number then
+  // keeps to its centroid.
+  std::vector<std::vector<fig_point>> element_regions;
 };
 
 // The x and level range that a figure's scale covers.
