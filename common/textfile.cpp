@@ -139,6 +139,17 @@ void TextReader::close() {
   file_ = nullptr;
 }
 
+// The byte that DOS editors leave after the last line: as the file's last byte it ends the file,
+// as text mode read it on the original platform.
+constexpr int kEndOfFileByte = 0x1A;
+
+bool TextReader::at_last_byte() {
+  const int next = std::getc(file_);
+  if (next == EOF) return true;
+  std::ungetc(next, file_);
+  return false;
+}
+
 bool TextReader::read_line(std::string& line, std::size_t buf_size) {
   if (!file_ || at_end_) {
     at_end_ = true;
@@ -152,6 +163,7 @@ bool TextReader::read_line(std::string& line, std::size_t buf_size) {
       newline = true;
       break;
     }
+    if (c == kEndOfFileByte && at_last_byte()) break;
     text.push_back(static_cast<char>(c));
   }
   if (!newline && text.empty()) {

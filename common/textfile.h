@@ -29,7 +29,8 @@ class TextReader {
   // Opens or ends the run with `missing_message` (an error box).
   void open_or_fatal(const std::string& name, const std::string& missing_message);
   void close();
-  // One line, its line end given as "\n" (a last line without one is delivered as it stands).
+  // One line, its line end given as "\n" (a last line without one is delivered as it stands; a
+  // 0x1A that is the file's last byte is not part of it).
   // False at end of file, `line` untouched. A line longer than buf_size - 1 bytes (line end
   // included), as the original's fixed buffers would have split it, is a fatal error.
   bool read_line(std::string& line, std::size_t buf_size = 256);
@@ -38,6 +39,7 @@ class TextReader {
   int line_number() const { return line_number_; }
 
  private:
+  bool at_last_byte();
   std::FILE* file_ = nullptr;
   std::string name_;
   int line_number_ = 0;

@@ -71,6 +71,29 @@ TEST(TextFiles, NulBytesLoneCrAndUnendedLastLineAreDelivered) {
   EXPECT_EQ(line, "end\r");
 }
 
+// 0x1A as the file's last byte ends the file, after a line end or after the last line's text;
+// anywhere else it is a byte of its line.
+TEST(TextFiles, EndOfFileByteEndsTheFileOnlyAsItsLastByte) {
+  TempJobDir dir;
+  const struct {
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\r\n\x1A", {"a\n"}},
+      {"a\r\nb\x1A", {"a\n", "b"}},
+      {"a\x1A\r\nb\r\n", {"a\x1A\n", "b\n"}},
+      {"a\r\n\x1A\x1A", {"a\n", "\x1A"}},
+  };
+  for (const auto& c : cases) {
+    write_bytes("E.DAT", c.bytes);
+    TextReader in;
+    ASSERT_TRUE(in.open("E.DAT"));
+    std::vector<std::string> lines;
+    for (std::string line; in.read_line(line);) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines) << c.bytes;
+  }
+}
+
 // The full disk shows at the flush, the blocked name at creation: both end the run naming the
 // file, never a silent short file.
 TEST(TextFiles, WriteFailuresAreFatal) {
