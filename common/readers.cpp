@@ -37,6 +37,22 @@ bool read_line_skip_dollar(std::string& line_buf, TextReader& in_file) {
   return false;
 }
 
+namespace {
+
+bool blanks_only(const std::string& line) {
+  return line.find_first_not_of(" \r\n") == std::string::npos;
+}
+
+}  // namespace
+
+bool data_line_follows(TextReader& in_file) {
+  std::string line;
+  while (read_line_skip_dollar(line, in_file)) {
+    if (!blanks_only(line)) return true;
+  }
+  return false;
+}
+
 int strip_newline(std::string& line_buf, std::size_t buf_len) {
   if (buf_len == 0) return 0;
   std::size_t end = std::min(line_buf.size(), buf_len - 1);
@@ -97,20 +113,28 @@ int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size) 
   refuse_control_bytes(line, in_file);
   strip_newline(line, buf_size);
   if (record.num_fields.empty()) bad_input(in_file, "数値項目の置き場がありません");
+  record.blank = blanks_only(line);
 
   long num = 0;
   std::size_t text = 0;
   bool in_quotes = false;
   record.num_fields[0].clear();
+  const auto past_slots = [&](std::size_t slot, std::size_t slots, const char* refusal) {
+    if (slot < slots) return false;
+    if (record.refuse_further_fields) bad_input(in_file, refusal);
+    return true;
+  };
   auto append = [&](const char* bytes, std::size_t count) {
     if (in_quotes) {
+      if (text >= record.text_fields.size()) return;  // a further field
       std::string& slot = record.text_fields[text];
       if (slot.size() + count > 64) bad_input(in_file, "文字項目が 64 バイトを超えています");
       slot.append(bytes, count);
     } else {
       if (num < 0) bad_input(in_file, "引用符で囲んだ項目の後ろにカンマがありません");
-      if (static_cast<std::size_t>(num) >= record.num_fields.size()) {
-        bad_input(in_file, "項目の数が多すぎます");
+      if (past_slots(static_cast<std::size_t>(num), record.num_fields.size(),
+                     "項目の数が多すぎます")) {
+        return;
       }
       std::string& slot = record.num_fields[static_cast<std::size_t>(num)];
       if (slot.size() + count > 10) bad_input(in_file, "数値項目が 10 バイトを超えています");
@@ -146,17 +170,19 @@ int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size) 
       }
     } else if (c == '"') {
       --num;  // the comma in front of a text field does not count
-      if (text >= record.text_fields.size()) bad_input(in_file, "文字項目の数が多すぎます");
-      record.text_fields[text].clear();
+      if (!past_slots(text, record.text_fields.size(), "文字項目の数が多すぎます")) {
+        record.text_fields[text].clear();
+      }
       in_quotes = true;
     } else {
       append(&c, 1);
     }
   }
   if (in_quotes) bad_input(in_file, "引用符が閉じていません");
-  if (num >= 0 && static_cast<std::size_t>(num) >= record.num_fields.size()) {
-    bad_input(in_file, "項目の数が多すぎます");  // an empty field after the last comma
+  if (num >= 0) {  // an empty field after the last comma
+    past_slots(static_cast<std::size_t>(num), record.num_fields.size(), "項目の数が多すぎます");
   }
+  record.num_count = static_cast<std::size_t>(num + 1);
   return 0;
 }
 

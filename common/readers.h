@@ -15,6 +15,9 @@ void refuse_control_bytes(const std::string& line, const TextReader& in_file);
 // through refuse_control_bytes. False at end of file (`line_buf` keeps what it
 // held).
 bool read_line_skip_dollar(std::string& line_buf, TextReader& in_file);
+// Reads on past '$' labels and lines of blanks: true when a line holding data follows (it is then
+// the reader's current line), false at the end of the file. What follows a table's last row.
+bool data_line_follows(TextReader& in_file);
 // Newline bytes within the first buf_len bytes become NUL; the text ends at the first NUL.
 int strip_newline(std::string& line_buf, std::size_t buf_len);
 
@@ -31,13 +34,19 @@ int match_prefix(const std::string& prefix, const std::string& whole);
 struct CsvRecord {
   std::vector<std::string> num_fields;   // each at most 10 bytes
   std::vector<std::string> text_fields;  // each at most 64 bytes
+  // False where fields past the slots are a table's further columns: neither kept nor refused.
+  bool refuse_further_fields = true;
+  // Set by each record read: the unquoted fields its line holds (past the slots too), and whether
+  // the line holds blanks only.
+  std::size_t num_count = 0;
+  bool blank = false;
   CsvRecord(std::size_t num_count, std::size_t text_count)
       : num_fields(num_count), text_fields(text_count) {}
 };
 // -1 at end of file, 1 for a '#' comment (which may hold a tab), 0 for a record; a record's line
 // passes refuse_control_bytes. A
-// field longer than its slot, or more fields than the record holds, is a fatal error naming the
-// file and line.
+// field longer than its slot, or more fields than the record holds (unless it takes further
+// fields), is a fatal error naming the file and line.
 int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size = 257);
 
 // True for a lead byte and trail byte that form a JIS X 0208 character in Shift-JIS.

@@ -1,10 +1,12 @@
 #include "member_table.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "common/frame.h"
 #include "common/readers.h"
 #include "common/textfile.h"
+#include "formats/fixed_table.h"
 
 const char kMemberTableMemoryText[] = "(ERROR)-タイ材テーブル読み込み用領域が確保できません.";
 
@@ -27,20 +29,38 @@ constexpr Quantity kChannelT1 = {"t1(mm)", 0.1, 100.0};
 constexpr Quantity kChannelT2 = {"t2(mm)", 0.1, 100.0};
 constexpr Quantity kChannelZ = {"断面係数(cm3)", 0.1, 100000.0};
 
-// The tokens of a row line. A lone "-" is a token like any other here (the job files' "value left
-// out" reads 0, which no table value may be).
-std::vector<std::string> row_tokens(std::string line, const TextReader& in,
-                                    const std::string& row) {
-  std::vector<std::string> tokens;
-  for (std::string token; !(token = token_text(line, in, row)).empty();) {
-    tokens.push_back(token);
+// The first `read_count` tokens of a row line (a lone "-" is a token like any other here: the job
+// files' "value left out" reads 0, which no table value may be), and how many the line holds:
+// further ones are only counted, as words between blanks, since no program reads them (an
+// apostrophe in a remark opens nothing).
+struct RowTokens {
+  std::vector<std::string> read;
+  std::size_t count;
+};
+
+RowTokens row_tokens(std::string line, const TextReader& in, const std::string& row,
+                     std::size_t read_count) {
+  RowTokens t;
+  for (std::string token;
+       t.read.size() < read_count && !(token = token_text(line, in, row)).empty();) {
+    t.read.push_back(token);
     if (token == "-") line.erase(0, line.find('-') + 1);
   }
-  return tokens;
+  t.count = t.read.size();
+  std::istringstream further(line);
+  for (std::string word; further >> word;) ++t.count;
+  return t;
 }
 
-std::string row_label(int row) {
+std::string row_label(std::size_t row) {
   return std::to_string(row + 1) + "行目のデータ";
+}
+
+// Value `k` (from 0) of the row, named by `fields` where the layout names it.
+std::string missing_value(std::size_t row, std::size_t k, const std::vector<const char*>& fields) {
+  std::string text = row_label(row) + "に " + std::to_string(k + 1) + " 番目の値";
+  if (k < fields.size()) text += std::string("(") + fields[k] + ")";
+  return text + "がありません";
 }
 
 double value(const std::string& token, const TextReader& in, const std::string& row,
@@ -49,38 +69,34 @@ double value(const std::string& token, const TextReader& in, const std::string& 
   return real_in_range(checked_number(token, in, item), q.low, q.high, in, item);
 }
 
-// The count line, then `count` rows of exactly the tokens `fields` names, each turned into a Row
-// by `convert` while its line is the reader's current one; then nothing but labels.
+// The count line, then `count` rows, each holding at least the `read_count` tokens that the
+// programs read (`fields` names the layout's tokens, the unread ones among them) and turned into a
+// Row by `convert` while its line is the reader's current one; then nothing but labels and blank
+// lines.
 template <class Row, class Convert>
 std::vector<Row> read_rows(const char* table_name, const char* missing_text, int capacity,
-                           const std::vector<const char*>& fields, Convert convert) {
+                           const std::vector<const char*>& fields, std::size_t read_count,
+                           Convert convert) {
   TextReader in;
   in.open_or_fatal(table_name, missing_text);
-  const std::vector<std::string> head = row_tokens(require_line(in, "行数"), in, "行数");
-  if (head.size() != 1) {
-    bad_input(in,
-              "行数の行に値が " + std::to_string(head.size()) + " 個あります(行数だけを書きます)");
-  }
-  std::string count_token = head[0];
-  const int count = int_in_range(token_int(count_token, in, "行数"), 0, capacity, in, "行数");
+  // The count leads its line; what follows it is a label.
+  std::string head = require_line(in, "行数");
+  const int count = int_in_range(token_int(head, in, "行数"), 0, capacity, in, "行数");
   const int count_line = in.line_number();
   std::vector<Row> rows;
+  std::vector<RowWidth> widths;
   std::string line;
-  for (int r = 0; r < count; ++r) {
-    if (!read_line_skip_dollar(line, in)) rows_missing(in, count_line, count, r);
+  for (std::size_t r = 0; r < static_cast<std::size_t>(count); ++r) {
+    if (!read_line_skip_dollar(line, in)) rows_missing(in, count_line, count, static_cast<int>(r));
     const std::string row = row_label(r);
-    const std::vector<std::string> tokens = row_tokens(line, in, row);
-    if (tokens.size() < fields.size()) {
-      bad_input(in, row + "に " + std::to_string(tokens.size() + 1) + " 番目の値(" +
-                        fields[tokens.size()] + ")がありません");
-    }
-    if (tokens.size() > fields.size()) {
-      bad_input(in, row + "の値が多すぎます(" + std::to_string(fields.size()) + " 個の後に \"" +
-                        tokens[fields.size()] + "\")");
-    }
-    rows.push_back(convert(tokens, in, row));
+    const RowTokens t = row_tokens(line, in, row, read_count);
+    if (t.read.size() < read_count) bad_input(in, missing_value(r, t.read.size(), fields));
+    widths.push_back({in.line_number(), t.count});
+    rows.push_back(convert(t.read, in, row));
   }
-  if (read_line_skip_dollar(line, in)) rows_beyond_count(in, count);
+  if (data_line_follows(in)) rows_beyond_count(in, count);
+  refuse_short_rows(table_name, widths,
+                    [&](std::size_t row, std::size_t k) { return missing_value(row, k, fields); });
   return rows;
 }
 
@@ -96,7 +112,7 @@ void refuse_long_text(const std::string& text, std::size_t max_bytes, const Text
 
 std::vector<TieRodRow> read_tie_rod_table(int capacity, const char* missing_text) {
   return read_rows<TieRodRow>(
-      "TIRDD.DAT", missing_text, capacity, {"番号", "径"},
+      "TIRDD.DAT", missing_text, capacity, {"番号", "径"}, 2,
       [](const std::vector<std::string>& t, const TextReader& in, const std::string& row) {
         refuse_long_text(t[1], kDiameterTextBytes, in, row);
         return TieRodRow{t[1], value(t[1], in, row, kDiameter)};
@@ -106,7 +122,7 @@ std::vector<TieRodRow> read_tie_rod_table(int capacity, const char* missing_text
 std::vector<TieMemberRow> read_tie_member_table(const char* table_name, int capacity,
                                                 const char* missing_text) {
   return read_rows<TieMemberRow>(
-      table_name, missing_text, capacity, {"名称", "常時許容張力", "地震時許容張力", "破断荷重"},
+      table_name, missing_text, capacity, {"名称", "常時許容張力", "地震時許容張力", "破断荷重"}, 3,
       [](const std::vector<std::string>& t, const TextReader& in, const std::string& row) {
         refuse_long_text(t[0], kMemberNameBytes, in, row);
         // HIKAE.TRL carries the name between double quotes: one inside would end the field there.
@@ -119,7 +135,7 @@ std::vector<TieMemberRow> read_tie_member_table(const char* table_name, int capa
 
 std::vector<WaleRow> read_wale_table(int capacity, const char* missing_text) {
   return read_rows<WaleRow>(
-      "HROKS.DAT", missing_text, capacity, {"H", "B", "t1", "t2", "断面積", "断面係数"},
+      "HROKS.DAT", missing_text, capacity, {"H", "B", "t1", "t2", "断面積", "断面係数"}, 6,
       [](const std::vector<std::string>& t, const TextReader& in, const std::string& row) {
         return WaleRow{value(t[0], in, row, kChannelH), value(t[1], in, row, kChannelB),
                        value(t[2], in, row, kChannelT1), value(t[3], in, row, kChannelT2),

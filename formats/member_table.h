@@ -1,6 +1,7 @@
 // The member tables shipped with the system (TIRDD.DAT, TIBL.DAT, TIKBL.DAT, TIROP.DAT,
-// HROKS.DAT): a line holding the row count alone, then exactly that many rows, one per line, each
-// of exactly its tokens; '$' lines are labels. Every program reads them here.
+// HROKS.DAT): a line led by the row count (a label may follow it), then exactly that many rows, one
+// per line, each holding at least the tokens read (further ones are not read); '$' lines are
+// labels, and blank lines after the last row are nothing. Every program reads them here.
 #pragma once
 
 #include <array>
@@ -20,24 +21,27 @@ constexpr std::size_t kDiameterTextBytes = 29;
 struct TieRodRow {
   std::string diameter_text;  // as written
   double D;
+  bool operator==(const TieRodRow&) const = default;
 };
 // TIBL.DAT, TIKBL.DAT, TIROP.DAT: the name (an apostrophe-quoted name keeps its apostrophes), the
-// allowable tensions of the normal and the seismic case, kN, and the breaking load (not read).
+// allowable tensions of the normal and the seismic case, kN; a breaking load may follow (not read).
 struct TieMemberRow {
   std::string member_name;  // at most kMemberNameBytes
   double Ta1;
   double Ta2;
+  bool operator==(const TieMemberRow&) const = default;
 };
 // HROKS.DAT: one channel's H, B, t1, t2 (mm), its area (not read) and its modulus Z (cm³).
 struct WaleRow {
   double H, B, t1, t2, Z;
+  bool operator==(const WaleRow&) const = default;
 };
 
-// Each reader ends the run naming the table, its line and the item for a count line that holds
-// more than the count, a count above `capacity`, a count other than the rows that follow, a row
-// with a token too few or too many, a control byte, and a value that is no number or lies outside
-// what the quantity can be and what HIKAE.TRL's 10-byte fields carry. `missing_text` is the
-// program's text for a table that is not there.
+// Each reader ends the run naming the table, its line and the item for a count above `capacity`, a
+// count other than the rows that follow, a row short of the tokens read or holding fewer tokens
+// than most of the table's other rows (read shifted), a control byte, and a value that is no number
+// or lies outside what the quantity can be and what HIKAE.TRL's 10-byte fields carry.
+// `missing_text` is the program's text for a table that is not there.
 std::vector<TieRodRow> read_tie_rod_table(int capacity, const char* missing_text);
 std::vector<TieMemberRow> read_tie_member_table(const char* table_name, int capacity,
                                                 const char* missing_text);

@@ -1,6 +1,6 @@
-// The member-table readers: each fault of a table refused with the table and its line, the
-// fields no program reads left unread, the example's tables read as written, and chosen rows
-// outside a table refused naming the input's line.
+// The member-table readers: each form the format allows read as the plain table, each fault
+// refused with the table and its line, the fields no program reads left unread, the example's
+// tables read as written, and chosen rows outside a table refused naming the input's line.
 #include "member_table.h"
 
 #include <gtest/gtest.h>
@@ -42,17 +42,63 @@ void expect_refusals(const std::string& file, const std::vector<Case>& cases,
   }
 }
 
-TEST(MemberTables, TieRodTableFaults) {
+struct Variant {
+  const char* what;
+  std::string text;
+};
+
+// Each variant of `file` read exactly as `plain` is.
+template <class Read>
+void expect_read_as_plain(const std::string& file, const std::string& plain,
+                          const std::vector<Variant>& variants, Read read) {
+  TempJobDir dir;
+  write_job_file(file, plain);
+  const auto rows = read();
+  ASSERT_FALSE(rows.empty());
+  for (const Variant& v : variants) {
+    write_job_file(file, v.text);
+    try {
+      EXPECT_EQ(read(), rows) << v.what;
+    } catch (const FatalError& e) {
+      ADD_FAILURE() << v.what << ": " << utf8(e.message);
+    }
+  }
+}
+
+// What may follow the last row: blank lines, a line of blanks, labels, and a 0x1A ending the file.
+const char kTrailer[] = "\n   \n$ end\n\n\x1A";
+
+TEST(MemberTables, TieRodTable) {
   // Line 1 a label, 2 the count, 3 to 5 the rows.
-  auto table = [](const std::string& count, const std::string& row2) {
-    return "$ rods\n" + count + "\n1 19\n" + row2 + "\n3 25\n";
+  auto table = [](const std::string& count, const std::string& row2, const std::string& end = "") {
+    return "$ rods\n" + count + "\n1 19\n" + row2 + "\n3 25\n" + end;
   };
+  const auto read = [] { return read_tie_rod_table(5, kRodsMissing); };
+  expect_read_as_plain(
+      "TIRDD.DAT", table("3", "2 22"),
+      {
+          {"a third token on a row", table("3", "2 22 380.1")},
+          {"a third token on every row", "$ rods\n3\n1 19 283.5\n2 22 380.1\n3 25 490.9\n"},
+          {"a label after the count", table("3 行数", "2 22")},
+          {"blank lines, labels and 0x1A after the last row", table("3", "2 22", kTrailer)},
+          {"0x1A right after the last row", "$ rods\n3\n1 19\n2 22\n3 25\x1A"},
+      },
+      read);
   expect_refusals(
       "TIRDD.DAT",
       {
           {"short row", table("3", "22"), "4 行目: 2行目のデータに 2 番目の値(径)がありません."},
-          {"long row", table("3", "2 22 9"),
-           "4 行目: 2行目のデータの値が多すぎます(2 個の後に \"9\")."},
+          // Among rows of three tokens this one lacks its number: its area was read as 380.1 mm.
+          {"row short of the others", "$ rods\n3\n1 19 283.5\n22 380.1\n3 25 490.9\n",
+           "4 行目: 2行目のデータに 3 番目の値がありません(表のほかの行の多くにはあります)."},
+          {"blank line between rows", "$ rods\n3\n1 19\n\n2 22\n3 25\n",
+           "4 行目: 2行目のデータに 1 番目の値(番号)がありません."},
+          {"data line after blank lines", table("3", "2 22", "\n\n4 28\n"),
+           "8 行目: 行数 3 の行の後ろにも行があります."},
+          {"0x1A inside the file", table("3", "2 22\x1A"),
+           "4 行目: 5 バイト目に制御文字(0x1A)があります."},
+          {"two 0x1A at the end", table("3", "2 22", "\x1A\x1A"),
+           "6 行目: 1 バイト目に制御文字(0x1A)があります."},
           // "18 80" with a NUL after the 8 was read as 8 mm.
           {"NUL",
            table("3", std::string("2 8\0"
@@ -63,9 +109,9 @@ TEST(MemberTables, TieRodTableFaults) {
            "2 行目: 行数 4 に対して行が 3 行しかありません."},
           {"count below the rows", table("2", "2 22"),
            "5 行目: 行数 2 の行の後ろにも行があります."},
-          // The first row's number would be taken as the count.
-          {"count line missing", "$ rods\n1 19\n2 22\n",
-           "2 行目: 行数の行に値が 2 個あります(行数だけを書きます)."},
+          // The first row's number is taken as the count; the rows after the next are too many.
+          {"count line missing", "$ rods\n1 19\n2 22\n3 25\n",
+           "4 行目: 行数 1 の行の後ろにも行があります."},
           {"nan", table("3", "2 nan"),
            "4 行目: 2行目のデータの径(mm) が数値ではありません(\"nan\")."},
           {"inf", table("3", "2 inf"),
@@ -84,83 +130,120 @@ TEST(MemberTables, TieRodTableFaults) {
           {"above the capacity", table("6", "2 22"),
            "2 行目: 行数 6 が 0 から 5 の範囲にありません."},
       },
-      [] { read_tie_rod_table(5, kRodsMissing); });
+      read);
   EXPECT_EQ(refusal("OTHER.DAT", "", [] { read_tie_rod_table(100, kRodsMissing); }), kRodsMissing);
   EXPECT_EQ(refusal("TIRDD.DAT", "", [] { read_tie_rod_table(100, kRodsMissing); }),
             "(ERROR)-TIRDD.DAT が途中で終わっています(行数 がありません).");
 }
 
-TEST(MemberTables, TieMemberTableFaults) {
-  auto table = [](const std::string& count, const std::string& row2) {
-    return "$ bars\n" + count + "\nB1 100.0 150.0 250\n" + row2 + "\n";
+TEST(MemberTables, TieMemberTable) {
+  // Line 1 a label, 2 the count, 3 to 5 the rows.
+  auto table = [](const std::string& count, const std::string& row2, const std::string& end = "") {
+    return "$ bars\n" + count + "\nB1 100.0 150.0 250\n" + row2 + "\nB3 200.0 300.0 500\n" + end;
   };
   const std::string row = "'B 2' 439.6 659.4 1099.0";
+  const auto read = [] { return read_tie_member_table("TIBL.DAT", 100, "missing"); };
+  expect_read_as_plain(
+      "TIBL.DAT", table("3", row),
+      {
+          // The format's own rows: name, Ta1 and Ta2.
+          {"rows of three tokens", "$ bars\n3\nB1 100.0 150.0\n'B 2' 439.6 659.4\nB3 200 300\n"},
+          {"a remark after the breaking load", table("3", row + " SBPR930")},
+          {"a remark holding an apostrophe", table("3", row + " it's")},
+          {"a further column on every row",
+           "3\nB1 100.0 150.0 250 A\n" + row + " B\nB3 200.0 300.0 500 C\n"},
+          {"a label after the count", table("3 行数", row)},
+          {"blank lines, labels and 0x1A after the last row", table("3", row, kTrailer)},
+      },
+      read);
   expect_refusals(
       "TIBL.DAT",
       {
           // A row without its normal tension was read shifted: the breaking load as Ta2.
-          {"short row", table("2", "PC鋼棒B1-36 659.4 1099.0"),
-           "4 行目: 2行目のデータに 4 番目の値(破断荷重)がありません."},
-          {"name missing", table("2", "439.6 659.4 1099.0"),
-           "4 行目: 2行目のデータに 4 番目の値(破断荷重)がありません."},
-          {"long row", table("2", row + " 7"),
-           "4 行目: 2行目のデータの値が多すぎます(4 個の後に \"7\")."},
+          {"short row", table("3", "PC鋼棒B1-36 659.4 1099.0"),
+           "4 行目: 2行目のデータに 4 番目の値(破断荷重)がありません(表のほかの行の多くにはあり"
+           "ます)."},
+          {"name missing", table("3", "439.6 659.4 1099.0"),
+           "4 行目: 2行目のデータに 4 番目の値(破断荷重)がありません(表のほかの行の多くにはあり"
+           "ます)."},
+          {"row of two", table("3", "B2 439.6"),
+           "4 行目: 2行目のデータに 3 番目の値(地震時許容張力)がありません."},
+          {"data line after a blank line", table("3", row, "\nB4 1 2 3\n"),
+           "7 行目: 行数 3 の行の後ろにも行があります."},
           {"NUL",
-           table("2", std::string("B2 1\0"
+           table("3", std::string("B2 1\0"
                                   "00 200 300",
                                   15)),
            "4 行目: 5 バイト目に制御文字(0x00)があります."},
-          {"count above the rows", table("3", row),
-           "2 行目: 行数 3 に対して行が 2 行しかありません."},
+          {"count above the rows", table("4", row),
+           "2 行目: 行数 4 に対して行が 3 行しかありません."},
           {"count below the rows", table("1", row), "4 行目: 行数 1 の行の後ろにも行があります."},
           {"count line missing", "$ bars\n" + row + "\n",
-           "2 行目: 行数の行に値が 4 個あります(行数だけを書きます)."},
-          {"nan", table("2", "B2 100 nan 300"),
+           "2 行目: 行数 が数値ではありません(\"'B 2'\")."},
+          {"nan", table("3", "B2 100 nan 300"),
            "4 行目: 2行目のデータの地震時許容張力(kN) が数値ではありません(\"nan\")."},
-          {"word", table("2", "B2 abc 200 300"),
+          {"word", table("3", "B2 abc 200 300"),
            "4 行目: 2行目のデータの常時許容張力(kN) が数値ではありません(\"abc\")."},
           // HIKAE.TRL carries a tension as "%1.3lf" in 10 bytes: 100000.000 at most.
-          {"out of range", table("2", "B2 100 200000 300"),
+          {"out of range", table("3", "B2 100 200000 300"),
            "4 行目: 2行目のデータの地震時許容張力(kN) 200000 が 1 から 100000 の範囲にありません."},
-          {"negative", table("2", "B2 -100 200 300"),
+          {"negative", table("3", "B2 -100 200 300"),
            "4 行目: 2行目のデータの常時許容張力(kN) -100 が 1 から 100000 の範囲にありません."},
-          {"name over 23 bytes", table("2", "ABCDEFGHIJKLMNOPQRSTUVWX 100 200 300"),
+          {"name over 23 bytes", table("3", "ABCDEFGHIJKLMNOPQRSTUVWX 100 200 300"),
            "4 行目: 2行目のデータの \"ABCDEFGHIJKLMNOPQRSTUVWX\" が 23 バイトを超えています."},
           // HIKAE.TRL carries the name between double quotes.
-          {"double quote in the name", table("2", "'B \"2\"' 100 200 300"),
+          {"double quote in the name", table("3", "'B \"2\"' 100 200 300"),
            "4 行目: 2行目のデータの名称 'B \"2\"' に二重引用符(\")は使えません."},
       },
-      [] { read_tie_member_table("TIBL.DAT", 100, "missing"); });
+      read);
 }
 
-TEST(MemberTables, WaleTableFaults) {
-  auto table = [](const std::string& count, const std::string& row2) {
-    return "$ channels\n" + count + "\n300 90 9 13 48.57 429\n" + row2 + "\n";
+TEST(MemberTables, WaleTable) {
+  // Line 1 a label, 2 the count, 3 to 5 the rows.
+  auto table = [](const std::string& count, const std::string& row2, const std::string& end = "") {
+    return "$ channels\n" + count + "\n300 90 9 13 48.57 429\n" + row2 +
+           "\n300 90 10 15.5 55.74 494\n" + end;
   };
   const std::string row = "380 100 13 20 85.71 926";
+  const auto read = [] { return read_wale_table(30, "missing"); };
+  const std::string with_inertia = "3\n300 90 9 13 48.57 429 6440 309\n" + row +
+                                   " 15500 535\n300 90 10 15.5 55.74 494 7400 373\n";
+  expect_read_as_plain(
+      "HROKS.DAT", table("3", row),
+      {
+          {"Ix and Iy after Z on a row", table("3", row + " 15500 535")},
+          {"Ix and Iy after Z on every row", with_inertia},
+          {"a label after the count", table("3 行数", row)},
+          {"blank lines, labels and 0x1A after the last row", table("3", row, kTrailer)},
+      },
+      read);
+  std::string without_t1 = with_inertia;
+  without_t1.replace(without_t1.find("380 100 13 "), 11, "380 100 ");
   expect_refusals(
       "HROKS.DAT",
       {
           // A row without t1 was read shifted and listed as 380.0x100.0x 20.0x 85.7.
-          {"short row", table("2", "380 100 20 85.71 926"),
+          {"short row", table("3", "380 100 20 85.71 926"),
            "4 行目: 2行目のデータに 6 番目の値(断面係数)がありません."},
-          {"long row", table("2", row + " 1"),
-           "4 行目: 2行目のデータの値が多すぎます(6 個の後に \"1\")."},
-          {"NUL", table("2", std::string("380\0 100 13 20 85.71 926", 24)),
+          // Without t1 among rows with Ix and Iy, every value read lies within its bounds: Z would
+          // be read as 15500.
+          {"row short of the others", without_t1,
+           "3 行目: 2行目のデータに 8 番目の値がありません(表のほかの行の多くにはあります)."},
+          {"NUL", table("3", std::string("380\0 100 13 20 85.71 926", 24)),
            "4 行目: 4 バイト目に制御文字(0x00)があります."},
-          {"count above the rows", table("3", row),
-           "2 行目: 行数 3 に対して行が 2 行しかありません."},
+          {"count above the rows", table("4", row),
+           "2 行目: 行数 4 に対して行が 3 行しかありません."},
           {"count below the rows", table("1", row), "4 行目: 行数 1 の行の後ろにも行があります."},
           {"count line missing", "$ channels\n" + row + "\n",
-           "2 行目: 行数の行に値が 6 個あります(行数だけを書きます)."},
-          {"inf", table("2", "380 100 13 inf 85.71 926"),
+           "2 行目: 行数 380 が 0 から 30 の範囲にありません."},
+          {"inf", table("3", "380 100 13 inf 85.71 926"),
            "4 行目: 2行目のデータのt2(mm) が数値ではありません(\"inf\")."},
-          {"out of range", table("2", "380 100 13 20 85.71 1e7"),
+          {"out of range", table("3", "380 100 13 20 85.71 1e7"),
            "4 行目: 2行目のデータの断面係数(cm3) 10000000 が 0.1 から 100000 の範囲にありません."},
-          {"zero thickness", table("2", "380 100 0 20 85.71 926"),
+          {"zero thickness", table("3", "380 100 0 20 85.71 926"),
            "4 行目: 2行目のデータのt1(mm) 0 が 0.1 から 100 の範囲にありません."},
       },
-      [] { read_wale_table(30, "missing"); });
+      read);
 }
 
 // The fields that no program reads need only be there: the row number of TIRDD.DAT, the breaking

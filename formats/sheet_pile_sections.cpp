@@ -8,6 +8,7 @@
 #include "common/frame.h"
 #include "common/readers.h"
 #include "common/textfile.h"
+#include "formats/fixed_table.h"
 
 const char kSectionRowsMemory[] = "(ERROR)-任意矢板用領域が確保できません.";
 
@@ -31,13 +32,10 @@ double property(const CsvRecord& csv, std::size_t k, const TextReader& in, const
   return real_in_range(csv_double(csv, k - 1, in, item), 1.0, p.high, in, item);
 }
 
-// A section row: every field present (the fields the check list does not read need only be
-// there), the id, the quoted name and the three properties.
-ChosenSection section_of(const CsvRecord& csv, const TextReader& in, std::size_t fields,
-                         std::size_t z, std::size_t i, std::size_t a) {
-  for (std::size_t k = 0; k < fields; ++k) {
-    if (csv.num_fields[k].empty()) bad_input(in, "項目" + std::to_string(k + 1) + " がありません");
-  }
+// A section row: the id, the quoted name and the three properties (the fields between them are
+// not read and may be empty).
+ChosenSection section_of(const CsvRecord& csv, const TextReader& in, std::size_t z, std::size_t i,
+                         std::size_t a) {
   if (csv.text_fields[0] == kNoName) bad_input(in, "引用符で囲んだ断面の名称がありません");
   ChosenSection row{};
   row.id = csv_int(csv, 0, in, "断面番号");
@@ -48,11 +46,12 @@ ChosenSection section_of(const CsvRecord& csv, const TextReader& in, std::size_t
   return row;
 }
 
-// The next line into a fresh record (slots never keep an earlier line's values): -1 at the end
-// of the file, 1 for a '#' line, 0 for a record. The name slot holds kNoName until a quote
-// opens, so a row without its name is told from one with an empty name.
+// The next line into a fresh record (slots never keep an earlier line's values), fields past the
+// layout's not read: -1 at the end of the file, 1 for a '#' line, 0 for a record. The name slot
+// holds kNoName until a quote opens, so a row without its name is told from one with an empty name.
 int next_record(TextReader& in, CsvRecord& csv, std::size_t fields) {
   csv = CsvRecord(fields, 1);
+  csv.refuse_further_fields = false;
   csv.text_fields[0] = kNoName;
   return read_csv_line(in, csv);
 }
@@ -67,9 +66,13 @@ int load_sheet_pile_rows(SectionRows& section_rows, const std::vector<int>& chos
     TextReader in;
     in.open_or_fatal(name, std::string("矢板データファイル(") + name + ")がオープンできません.");
     CsvRecord csv(kTableFields, 1);
+    std::vector<RowWidth> widths;
     for (int got; (got = next_record(in, csv, kTableFields)) >= 0;) {
-      if (got == 0) table_rows.push_back(section_of(csv, in, kTableFields, 2, 9, 13));
+      if (got == 1 || csv.blank) continue;
+      table_rows.push_back(section_of(csv, in, 2, 9, 13));
+      widths.push_back({in.line_number(), csv.num_count});
     }
+    refuse_short_rows(name, widths, missing_field);
   }
   for (std::size_t p = 0; p < chosen_table_ids.size(); ++p) {
     const auto found =
@@ -94,8 +97,9 @@ int load_added_sheet_piles(SectionRows& section_rows, const std::vector<int>& ch
   in.open_or_fatal("KOUYAITA.APD", "追加矢板ファイルがオープンできません.");
   std::string title;
   if (in.read_line(title)) refuse_control_bytes(title, in);
-  // The count line holds the count alone.
+  // The count leads its line; what follows it is a label.
   CsvRecord count_record(1, 0);
+  count_record.refuse_further_fields = false;
   const int got = read_csv_line(in, count_record);
   if (got < 0) fatal("(ERROR)-KOUYAITA.APD が途中で終わっています(断面の数の行がありません).");
   if (got == 1) bad_input(in, "注釈行(#)は置けません");
@@ -106,17 +110,23 @@ int load_added_sheet_piles(SectionRows& section_rows, const std::vector<int>& ch
   // order until every chosen id has its row.
   CsvRecord csv(kAddedFields, 1);
   std::size_t q = 0;
+  std::vector<RowWidth> widths;
   for (int line = 0; line < n; ++line) {
     const int got = next_record(in, csv, kAddedFields);
     if (got < 0) rows_missing(in, count_line, n, line);
     if (got == 1) bad_input(in, "注釈行(#)は置けません");
-    const ChosenSection row = section_of(csv, in, kAddedFields, 3, 2, 6);
+    const ChosenSection row = section_of(csv, in, 3, 2, 6);
+    widths.push_back({in.line_number(), csv.num_count});
     if (q < chosen_added_ids.size() && std::find(chosen_added_ids.begin(), chosen_added_ids.end(),
                                                  row.id) != chosen_added_ids.end()) {
       section_rows.rows[n_table + q++] = row;
     }
   }
-  if (next_record(in, csv, kAddedFields) >= 0) rows_beyond_count(in, n);
+  // Blank lines after the last row are nothing.
+  for (int got; (got = next_record(in, csv, kAddedFields)) >= 0;) {
+    if (got == 1 || !csv.blank) rows_beyond_count(in, n);
+  }
+  refuse_short_rows("KOUYAITA.APD", widths, missing_field);
   for (int id : chosen_added_ids) {
     const auto taken = section_rows.rows.begin() + static_cast<std::ptrdiff_t>(n_table);
     if (std::none_of(taken, taken + static_cast<std::ptrdiff_t>(q),

@@ -5,6 +5,7 @@
 #include "common/frame.h"
 #include "common/readers.h"
 #include "common/textfile.h"
+#include "formats/fixed_table.h"
 
 const char kYaitaMissing[] = "(ERROR)-鋼矢板の腐食の表ﾃﾞｰﾀﾌｧｲﾙ(YAITA.FDM)がｵｰﾌﾟﾝできません.";
 
@@ -71,15 +72,19 @@ YaitaRow read_yaita_row(int section_id) {
   TextReader in;
   in.open_or_fatal("YAITA.FDM", kYaitaMissing);
   std::optional<YaitaRow> found;
+  std::vector<RowWidth> widths;
   for (;;) {
     // A fresh record per line: a short line must not inherit the fields of the line before.
     CsvRecord record(kNumericFields, 1);
+    record.refuse_further_fields = false;
     const int kind = read_csv_line(in, record);
     if (kind < 0) break;
-    if (kind == 1) continue;
+    if (kind == 1 || record.blank) continue;
     const YaitaRow row = row_of(record, in);
+    widths.push_back({in.line_number(), record.num_count});
     if (!found && row.scale.row_id == section_id) found = row;
   }
+  refuse_short_rows("YAITA.FDM", widths, missing_field);
   if (!found) {
     fatal(format("(ERROR)-鋼矢板の腐食の表(YAITA.FDM)に断面番号 %d の行がありません.", section_id));
   }

@@ -188,6 +188,30 @@ TEST(CorrodedSectionChart, ExampleSectionsStayInsideTheFigure) {
   EXPECT_EQ(charts, 28);
 }
 
+// What the format allows is read as the plain table: blank lines and lines of blanks, a further
+// field, a 0x1A ending the file.
+TEST(YaitaFdm, AllowedFormsAreReadAsThePlainTable) {
+  TempJobDir dir;
+  const std::string plain = yaita_record(6) + yaita_record(7, "0,2000,500,5,0,10,2,2", "SP-IV");
+  write_yaita(plain);
+  const YaitaRow row = read_yaita_row(7);
+  EXPECT_EQ(row.section_name, "SP-IV");
+  std::string further = plain;
+  for (std::size_t at = 0; (at = further.find("\"\n", at)) != std::string::npos; at += 4) {
+    further.insert(at + 1, ",1");
+  }
+  for (const std::string& variant : {"\n" + yaita_record(6) + "  \n\n" +
+                                         yaita_record(7, "0,2000,500,5,0,10,2,2", "SP-IV") + "\n\n",
+                                     further, plain + "\x1A"}) {
+    write_yaita(variant);
+    try {
+      EXPECT_EQ(read_yaita_row(7), row) << utf8(variant);
+    } catch (const FatalError& e) {
+      ADD_FAILURE() << utf8(variant) << ": " << utf8(e.message);
+    }
+  }
+}
+
 TEST(YaitaFdm, FaultsEndTheRunNamingTheTable) {
   const struct {
     std::string file;
@@ -211,7 +235,12 @@ TEST(YaitaFdm, FaultsEndTheRunNamingTheTable) {
        "断面番号 7 のt_end 5 12 が 0 から 10 の範囲にありません"},
       {"7,0,2000,500,5,0,10,2,2,nan,10,10,10,10,\"A\"\n",
        "断面番号 7 のt_end 1 が数値ではありません"},
-      {"7,0,2000,500,5,0,10,2,2,10,10,10,10,10,1,\"A\"\n", "の 2 行目: 項目の数が多すぎます"},
+      // Among rows of a further field this one lacks t_div: t_end 5 would be read from it.
+      {"6,0,2000,500,5,0,10,2,2,10,10,10,10,10,1,\"A\"\n"
+       "7,0,2000,500,5,0,10,2,10,10,10,10,10,1,\"A\"\n"
+       "8,0,2000,500,5,0,10,2,2,10,10,10,10,10,1,\"A\"\n",
+       "の 3 行目: 項目15 がありません(表のほかの行の多くにはあります)"},
+      {yaita_record(7) + "\n8\n", "の 4 行目: 断面番号 8 のz_min がありません"},
       {std::string("7,0,2000,500,5,0,10,2,2,10,10,10,10,10,\"A\0\"\n", 44),
        "の 2 行目: 42 バイト目に制御文字(0x00)があります"},
   };

@@ -74,7 +74,8 @@ TEST(FixedTableRun, DamagedTableIsRefusedByBothPrograms) {
   const TableMutation mutations[] = {
       // Read shifted, this row's breaking load was taken as the seismic allowable tension.
       {"tie bar without its normal tension", "TIBL.DAT", 8, "PC鋼棒B1-36 659.4 1099.0",
-       "(ERROR)-TIBL.DAT の 8 行目: 4行目のデータに 4 番目の値(破断荷重)がありません."},
+       "(ERROR)-TIBL.DAT の 8 行目: 4行目のデータに 4 番目の値(破断荷重)がありません(表のほかの"
+       "行の多くにはあります)."},
       {"NUL in a tension", "TIBL.DAT", 8,
        std::string("PC鋼棒B1-36 43\0"
                    "9.6 659.4 1099.0",
@@ -83,7 +84,10 @@ TEST(FixedTableRun, DamagedTableIsRefusedByBothPrograms) {
       {"count below the rows", "TIBL.DAT", 3, "4",
        "(ERROR)-TIBL.DAT の 9 行目: 行数 4 の行の後ろにも行があります."},
       {"count line deleted", "TIBL.DAT", 3, "$",
-       "(ERROR)-TIBL.DAT の 5 行目: 行数の行に値が 4 個あります(行数だけを書きます)."},
+       "(ERROR)-TIBL.DAT の 5 行目: 行数 が数値ではありません(\"PC鋼棒B1-23\")."},
+      {"a row after blank lines beyond the count", "TIBL.DAT", 9,
+       "'PC鋼棒 B1-40' 542.8 814.2 1357.0\n\n  \nPC鋼棒B1-45 690.0 1035.0 1725.0",
+       "(ERROR)-TIBL.DAT の 12 行目: 行数 5 の行の後ろにも行があります."},
       {"tension past HIKAE.TRL's field", "TIBL.DAT", 8, "PC鋼棒B1-36 439.6 1e7 1099.0",
        "(ERROR)-TIBL.DAT の 8 行目: 4行目のデータの地震時許容張力(kN) 10000000 が 1 から 100000 "
        "の範囲にありません."},

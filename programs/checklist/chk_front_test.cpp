@@ -100,11 +100,26 @@ TEST(ChkSections, MissingAndBrokenTables) {
        "の 2 行目: 行数 3 に対して行が 1 行しかありません"},
       {"long added table", "KOUYAITA.APD", "title\n1\n10,\"A10\",2,3,4,5,6\n20,\"A20\",2,3,4,5,6\n",
        "の 4 行目: 行数 1 の行の後ろにも行があります"},
+      // The first row's id is taken as the count.
       {"count line deleted", "KOUYAITA.APD", "title\n10,\"A10\",2,3,4,5,6\n",
-       "文字項目の数が多すぎます"},
+       "の 2 行目: 行数 10 に対して行が 0 行しかありません"},
+      {"blank line between rows", "KOUYAITA.APD",
+       "title\n2\n10,\"A10\",2,3,4,5,6\n\n20,\"A20\",2,3,4,5,6\n",
+       "の 4 行目: 引用符で囲んだ断面の名称がありません"},
+      {"data line after a blank line", "KOUYAITA.APD",
+       "title\n1\n10,\"A10\",2,3,4,5,6\n\n20,\"A20\",2,3,4,5,6\n",
+       "の 5 行目: 行数 1 の行の後ろにも行があります"},
       {"comment in the added table", "KOUYAITA.APD", "title\n1\n# no\n10,\"A10\",2,3,4,5,6\n",
        "注釈行"},
-      {"short section row", "YAITA.D01", "1,\"S1\",100,0,0,0,0,0,0,1000,0,0\n", "項目12"},
+      {"short section row", "YAITA.D01", "1,\"S1\",100,0,0,0,0,0,0,1000,0,0\n",
+       "の 1 行目: 項目13の断面積 A(cm2/m) がありません"},
+      {"property left empty", "YAITA.D01", "1,\"S1\",,0,0,0,0,0,0,1000,0,0,0,10.0\n",
+       "項目2の断面係数 Z(cm3/m) がありません"},
+      // Among rows of a further column this one lacks a field: A would be read from that column.
+      {"row short of the others", "YAITA.D01",
+       "1,\"S1\",100,0,0,0,0,0,0,1000,0,0,0,10.0,9\n2,\"S2\",200,0,0,0,0,0,0,2000,0,0,0,20.0,9\n"
+       "3,\"S3\",300,0,0,0,0,0,0,3000,0,0,30.0,9\n",
+       "の 3 行目: 項目14 がありません(表のほかの行の多くにはあります)"},
       {"section without a name", "YAITA.D01", "1,100,0,0,0,0,0,0,1000,0,0,0,10.0\n", "名称"},
       {"over-long name", "YAITA.D01",
        "1,\"" + std::string(65, 'N') + "\",1,0,0,0,0,0,0,1,0,0,0,1\n", "64 バイト"},
@@ -124,6 +139,35 @@ TEST(ChkSections, MissingAndBrokenTables) {
     const std::string message = refusal(write_chk_any_sheetpile, chosen({1}, {10, 20}), files);
     EXPECT_NE(message.find(b.file), std::string::npos) << message;
     EXPECT_NE(message.find(b.expected), std::string::npos) << message;
+  }
+}
+
+// What the formats allow lists the same sections as the plain tables: empty fields that are not
+// read, further fields, blank lines, a label after KOUYAITA.APD's count, a 0x1A ending a file.
+TEST(ChkSections, AllowedFormsListTheSameSections) {
+  auto plain = section_tables();
+  plain.push_back({"KOUYAITA.APD", "title\n2\n10,\"A10\",2,3,4,5,6\n20,\"A20\",22,33,44,55,66\n"});
+  const std::string cal = chosen({1, 3, 7}, {10, 20});
+  const auto listed = page(write_chk_any_sheetpile, cal, plain);
+  ASSERT_EQ(listed.size(), 10u);
+  const std::pair<std::string, std::string> variants[] = {
+      {"YAITA.D01",
+       "1,\"S1\",100,,,,,,,1000,,,,10.0\n\n   \n# between\n3,\"S3\",300,,,,,,,3000,,,,30.0\n\n"},
+      {"YAITA.D01",
+       "1,\"S1\",100,0,0,0,0,0,0,1000,0,0,0,10.0,9,\"U\"\n3,\"S3\",300,0,0,0,0,0,0,3000,0,0,0,30.0,"
+       "9,"
+       "\"U\"\n\x1A"},
+      {"YAITA.D03", "\n7,\"S7\",700,0,0,0,0,0,0,7000,0,0,0,70.0\n"},
+      {"KOUYAITA.APD", "title\n2,行数\n10,\"A10\",2,3,,,6\n20,\"A20\",22,33,,,66\n\n  \n\x1A"},
+      {"KOUYAITA.APD", "title\n2\n10,\"A10\",2,3,4,5,6,7\n20,\"A20\",22,33,44,55,66,77\n"},
+  };
+  for (const auto& [file, text] : variants) {
+    auto files = plain;
+    for (auto& f : files) {
+      if (f.first == file) f.second = text;
+    }
+    EXPECT_EQ(refusal(write_chk_any_sheetpile, cal, files), "") << file << ": " << utf8(text);
+    EXPECT_EQ(page(write_chk_any_sheetpile, cal, files), listed) << file << ": " << utf8(text);
   }
 }
 

@@ -48,8 +48,7 @@ void read_embedment_results(HikaeState& state, TextReader& neire) {
   }
   // Data beyond the blocks of the cases is the result of a case this run does not compute: read
   // as the next block, it would start the failure plane at a level of another case.
-  std::string rest;
-  if (read_line_skip_dollar(rest, neire)) {
+  if (data_line_follows(neire)) {
     fatal(
         format("(ERROR)-NEIRE.DAT の %d 行目: HIKAE.CAL の計算ケース(項目4)は %d ケースですが, "
                "NEIRE.DAT にはそれより多いケースの結果があります. 根入れ計算と同じケース数に"
