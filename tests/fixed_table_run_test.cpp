@@ -1,9 +1,12 @@
 // Whole runs of hikae_calc and checklist on a variant of the example that chooses rows of the
-// member tables (tie bars 4 and 5, wales 15 and 16): a damaged table is refused by both programs
-// with the same message naming the table and its line, and a chosen row outside its table by each
-// naming the line of its own input.
+// member tables (tie bars 4 and 5, wales 15 and 16): tables in the forms their formats allow write
+// the same files as the shipped tables, a damaged table is refused by both programs with the same
+// message naming the table and its line, and a chosen row outside its table by each naming the
+// line of its own input.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,125 @@ TEST(FixedTableRun, VariantJobRunsAsChosen) {
                        "'PC鋼棒 B1-40'\n"),
             std::string::npos);
   EXPECT_NE(pages.find(std::string(28, ' ') + "380.0x100.0x 13.0x 20.0\n"), std::string::npos);
+}
+
+using LineChange = std::function<std::string(const std::string& line, int k)>;
+
+// A table's text as a user's copy of it may differ from the shipped one.
+struct TableForm {
+  const char* file;
+  std::function<std::string(const std::string&)> change;
+};
+
+// `text` with each line that is not a label ('$' or '#') changed by `change`, k counting those
+// lines from 0.
+std::string each_data_line(const std::string& text, const LineChange& change) {
+  std::string out;
+  int k = 0;
+  for (const std::string& line : lines_of(text)) {
+    out += (line.starts_with("$") || line.starts_with("#") ? line : change(line, k++)) + "\n";
+  }
+  return out;
+}
+
+// A member table with a label after its count, its rows changed by `row` (from the first row), and
+// blank lines, a line of blanks, a label and a 0x1A after the last row.
+TableForm member_table(const char* file, const std::function<std::string(std::string)>& row) {
+  return {file, [row](const std::string& text) {
+            return each_data_line(text,
+                                  [&](const std::string& line, int k) {
+                                    return k == 0 ? line + " 行数" : row(line);
+                                  }) +
+                   "\n   \n$ end\n\n\x1A";
+          }};
+}
+
+// A comma-separated row with its fields `from` to `to` (from 0, the quoted name being 1) emptied.
+std::string emptied(const std::string& row, std::size_t from, std::size_t to) {
+  std::string out;
+  std::size_t k = 0;
+  for (const char c : row) {
+    if (c == ',') ++k;
+    if (c == ',' || k < from || k > to) out += c;
+  }
+  return out;
+}
+
+// The tie-bar job choosing its front wall from the section tables (102, 302) and KOUYAITA.APD
+// (901) as well, run through hikae_calc, hikae_report and checklist with `forms` made to its
+// tables: every file it then holds but those tables.
+std::map<std::string, std::string> run_with(const std::vector<TableForm>& forms) {
+  TempJobDir dir;
+  tie_bar_job();
+  replace_line("CAL_FILE.DAT", 22, "2,1\n102\n302\n901");
+  replace_line("CAL_FILE.DAT", 18, "3,2");
+  // The shipped stamp, not doatsu_calc's: runs in different seconds write the same pages.
+  write_bytes("CAL_DATA.INF", read_bytes(source_dir() + "/examples/harbour/CAL_DATA.INF"));
+  for (const TableForm& f : forms) write_job_file(f.file, f.change(read_job_file(f.file)));
+  for (const char* program : {"hikae_calc", "hikae_report", "checklist"}) {
+    const RunResult r = run_built(program);
+    EXPECT_EQ(r.exit_code, 0) << program << ": " << r.err;
+  }
+  std::map<std::string, std::string> files = job_files();
+  for (const TableForm& f : forms) files.erase(f.file);
+  return files;
+}
+
+void expect_same_files(const std::map<std::string, std::string>& plain,
+                       const std::vector<TableForm>& forms, const char* what) {
+  const std::map<std::string, std::string> written = run_with(forms);
+  EXPECT_EQ(written.size() + forms.size(), plain.size()) << what;
+  for (const auto& [name, bytes] : written) {
+    const auto found = plain.find(name);
+    ASSERT_NE(found, plain.end()) << what << ": " << name;
+    EXPECT_TRUE(found->second == bytes) << what << ": " << name;
+  }
+}
+
+TEST(FixedTableRun, TablesInTheFormsTheirFormatsAllowWriteTheSameFiles) {
+  const std::map<std::string, std::string> plain = run_with({});
+  std::string pages;
+  for (const auto& [name, bytes] : plain) {
+    if (name.starts_with("CHKLST")) pages += bytes;
+  }
+  // The listing shows the rows read from each table that the forms below change.
+  for (const char* listed : {"SP-III", "SP-25H", "AZ 18", "PC鋼棒B1-36", "380.0x100.0x"}) {
+    EXPECT_NE(pages.find(listed), std::string::npos) << utf8(listed);
+  }
+  const auto section_table = [](const char* file) {
+    // Fields 3-8 and 10-12 empty, a blank line after each row.
+    return TableForm{file, [](const std::string& text) {
+                       return each_data_line(text, [](const std::string& row, int) {
+                         return emptied(emptied(row, 3, 8), 10, 12) + "\n";
+                       });
+                     }};
+  };
+  expect_same_files(
+      plain,
+      {member_table("TIRDD.DAT", [](std::string row) { return row + " 283.5"; }),
+       member_table("TIBL.DAT", [](std::string row) { return row + " SBPR930"; }),
+       member_table("HROKS.DAT", [](std::string row) { return row + " 15500 535"; }),
+       {"NEIRE.DAT", [](const std::string& text) { return text + "\n   \n$ end\n\n\x1A"; }},
+       section_table("YAITA.D01"),
+       section_table("YAITA.D02"),
+       section_table("YAITA.D03"),
+       section_table("YAITA.D04"),
+       // The title, the count with a label, rows with fields 4 and 5 empty and a further one.
+       {"KOUYAITA.APD",
+        [](const std::string& text) {
+          return each_data_line(text,
+                                [](const std::string& line, int k) {
+                                  if (k == 0) return line;
+                                  return k == 1 ? line + ",行数" : emptied(line, 4, 5) + ",7";
+                                }) +
+                 "\n  \n\x1A";
+        }}},
+      "every table with further columns, labels, empty fields and blank lines");
+  // The tie tables as their format defines them: name, Ta1 and Ta2.
+  expect_same_files(
+      plain,
+      {member_table("TIBL.DAT", [](std::string row) { return row.substr(0, row.rfind(' ')); })},
+      "tie bars of three tokens");
 }
 
 struct TableMutation {

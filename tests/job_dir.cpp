@@ -87,6 +87,14 @@ bool exists(const std::string& name) {
   return fs::exists(name);
 }
 
+std::map<std::string, std::string> job_files() {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(".")) {
+    files[e.path().filename().string()] = read_bytes(e.path().filename().string());
+  }
+  return files;
+}
+
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ std::string read_bytes(const std::string& name);
 // CR LF turned back into "\n".
 std::string read_job_file(const std::string& name);
 bool exists(const std::string& name);
+// Every file of the current directory: its name and its bytes.
+std::map<std::string, std::string> job_files();
 // The lines of a text (as read_job_file gives it), without their "\n".
 std::vector<std::string> lines_of(const std::string& text);
 

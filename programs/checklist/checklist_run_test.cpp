@@ -13,13 +13,6 @@
 
 namespace {
 
-std::map<std::string, std::string> files_here() {
-  std::map<std::string, std::string> files;
-  for (const auto& e : std::filesystem::directory_iterator("."))
-    files[e.path().filename().string()] = read_bytes(e.path().filename().string());
-  return files;
-}
-
 std::string crlf(const std::string& text) {
   std::string out;
   for (char c : text) (c == '\n' ? out += "\r\n" : out += c);
@@ -33,7 +26,7 @@ std::map<std::string, std::string> run_checklist() {
   copy_fixed_tables();
   const RunResult r = run_built("checklist");
   EXPECT_EQ(r.exit_code, 0) << r.err;
-  return files_here();
+  return job_files();
 }
 
 TEST(ChecklistRun, WritesTheCatalogueWithCrLf) {

@@ -210,6 +210,23 @@ TEST(HikaeCalcRun, OneCaseReadsOneCaseOfNeireDat) {
   EXPECT_FALSE(exists("JYO_TOSS.DAT"));
 }
 
+// After the last case, blank lines and labels are nothing, but data after them is another case.
+TEST(HikaeCalcRun, NeireDatEndsAtTheLastCase) {
+  TempJobDir dir;
+  one_case_job();
+  const std::string neire = read_job_file("NEIRE.DAT");
+  write_job_file("NEIRE.DAT", neire + "\n   \n$ end\n\n\x1A");
+  const RunResult r = run_built("hikae_calc");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  write_job_file("NEIRE.DAT", neire + "\n   \n$ end\n1 0.0 0.0 0.0\n");
+  const RunResult more = run_built("hikae_calc");
+  EXPECT_EQ(more.exit_code, 1);
+  const std::string line = std::to_string(lines_of(neire).size() + 4);
+  EXPECT_NE(more.err.find(utf8("(ERROR)-NEIRE.DAT の " + line + " 行目: HIKAE.CAL の計算ケース")),
+            std::string::npos)
+      << more.err;
+}
+
 TEST(HikaeCalcRun, MissingInputsEndTheRunWithTheirTexts) {
   TempJobDir dir;
   copy_example_job();
