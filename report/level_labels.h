@@ -30,7 +30,7 @@ struct level_label {
 struct level_label_room {
   std::vector<double> levels;
   std::vector<std::array<double, 4>> lines;
-  std::vector<page_box> boxes;                    // texts drawn before the labels
+  std::vector<page_box> boxes;                   // texts drawn before the labels
   std::vector<std::array<double, 4>> stretches;  // taken by another series' leaders
 };
 
