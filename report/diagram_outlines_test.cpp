@@ -84,7 +84,7 @@ TEST(FigPassiveOutline, CaptionOnlyWithLayers) {
 TEST(FigActiveLabels, OneLabelPerBoundaryTwoValuesWhereItJumps) {
   const figure_coords c = two_layers();
   const std::array<double, 2> values[] = {{0, 0}, {0, 10}, {8, 20}};
-  const level_label_room room{{600, 1000, 1500}, {}, {}};
+  const level_label_room room{{600, 1000, 1500}, {}, {}, {}};
   const std::string text = drawn(upright_state(), [&](page_figure& f) {
     fig_active_labels(f, 1, 3, values, c, 1, room, 4000);
   });

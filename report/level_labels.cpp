@@ -106,7 +106,17 @@ std::array<double, 4> series::leader(const level_label& l, const form& f) const 
   const double y = l.anchor.y;
   const double dir = l.side == 0 ? 1.0 : -1.0;
   double from = l.anchor.x + dir * h;
-  const double to = l.side == 0 ? f.x - h : f.x + f.w + h;
+  // To the underline's joint; or a tick to half a cell before the text that the level runs
+  // through, or to the head of a text that hangs under the level.
+  double to = l.side == 0 ? f.x - h : f.x + f.w + h;
+  if (!f.underline) {
+    const auto on = std::find_if(f.cells.begin(), f.cells.end(), [&](const text_cell& t) {
+      return t.cell.y_lo < y && y < t.cell.y_hi;
+    });
+    const page_box& ink = on != f.cells.end() ? on->ink : f.cells.front().ink;
+    const double gap = on != f.cells.end() ? h : 0.0;
+    to = l.side == 0 ? ink.x_lo - gap : ink.x_hi + gap;
+  }
   // Past a stretch [lo, hi] of the level that the leader would run through.
   const auto past = [&](double lo, double hi) {
     const double far = l.side == 0 ? hi : lo;
@@ -136,8 +146,10 @@ bool series::usable(const level_label& l, form& f) const {
     const page_box& c = t.cell;
     if (c.x_lo < x_lo_ || c.x_hi > x_hi_ || !keeps_to(level, c.y_lo)) return false;
     const page_box band = middle_band(t);
-    for (const auto& [x1, y1, x2, y2] : room_.lines) {
-      if (crosses({x1, y1, x2, y2}, band)) return false;
+    for (const auto* lines : {&room_.lines, &room_.stretches}) {
+      for (const auto& [x1, y1, x2, y2] : *lines) {
+        if (crosses({x1, y1, x2, y2}, band)) return false;
+      }
     }
     // A character apart from the texts drawn before, so as not to read as one with them.
     for (const page_box& b : room_.boxes) {
@@ -272,7 +284,7 @@ void add_leader_stretches(level_label_room& room, const std::vector<level_label>
                           double text_h) {
   for (const level_label& l : labels) {
     const double from = l.side == 0 ? l.anchor.x + text_h / 2.0 : l.anchor.x - text_h / 2.0;
-    room.lines.push_back({from, l.anchor.y, l.x, l.anchor.y});
+    room.stretches.push_back({from, l.anchor.y, l.x, l.anchor.y});
   }
 }
 

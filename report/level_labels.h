@@ -30,11 +30,12 @@ struct level_label {
 struct level_label_room {
   std::vector<double> levels;
   std::vector<std::array<double, 4>> lines;
-  std::vector<page_box> boxes;  // texts drawn before the labels
+  std::vector<page_box> boxes;                   // texts drawn before the labels
+  std::vector<std::array<double, 4>> stretches;  // taken by another series' leaders
 };
 
 // The stretch of each level between the label's anchor and its start, which its leader takes: the
-// texts of another series beside these keep off it.
+// texts of another series beside these keep off it (`stretches`).
 void add_leader_stretches(level_label_room& room, const std::vector<level_label>& labels,
                           double text_h);
 

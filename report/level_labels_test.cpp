@@ -33,7 +33,7 @@ std::vector<written> texts_of(const std::string& file) {
 const std::string kTen = "0123456789";
 
 TEST(FigLevelLabelSeries, LevelsWithRoomTakeTheUsualLabelAtTheirAnchor) {
-  const level_label_room room{{2000, 3000}, {}, {}};
+  const level_label_room room{{2000, 3000}, {}, {}, {}};
   const std::string series = drawn(upright_state(), [&](page_figure& f) {
     fig_level_label_series(
         f, room,
@@ -72,7 +72,7 @@ void expect_with_their_levels(const std::vector<written>& texts, const std::vect
 TEST(FigLevelLabelSeries, CrowdedLevelsKeepEachTextWithItsOwn) {
   // Levels 46 and 76 apart, as the seismic load diagram's -3.00, -3.38 and -4.00.
   const std::vector<double> levels{1925, 1971, 2047, 2500};
-  const level_label_room room{levels, {}, {}};
+  const level_label_room room{levels, {}, {}, {}};
   const std::string file = drawn(upright_state(), [&](page_figure& f) {
     fig_level_label_series(f, room,
                            {{"32", "32", "", {1000, 1925}, 1090, 0},
@@ -99,20 +99,20 @@ TEST(FigLevelLabelSeries, ALabelUnderALevelTooNearHangsUnderItsTick) {
   const std::vector<double> levels{2000, 2050, 2500};
   const std::string file = drawn(upright_state(), [&](page_figure& f) {
     fig_level_label_series(
-        f, {levels, {}, {}},
+        f, {levels, {}, {}, {}},
         {{"a", "a", "", {1000, 2000}, 1090, 0}, {"b", "b", "", {1000, 2050}, 1090, 0}}, 0, 4000);
   });
   // "a" on its underline as usual; "b" a quarter line under its level 2050, a tick on the level
-  // leading to it.
+  // reaching over its head.
   EXPECT_EQ(file,
             "K 1090 1985   60   60    0 2\na\n"
             "L 1090 2000 1120 2000 0 2\nL 1030 2000 1060 2000 0 2\nL 1060 2000 1090 2000 0 2\n"
-            "K 1090 2125   60   60    0 2\nb\nL 1030 2050 1060 2050 0 2\n");
+            "K 1090 2125   60   60    0 2\nb\nL 1030 2050 1090 2050 0 2\n");
 }
 
 TEST(FigLevelLabelSeries, LeaderStartsBeyondALineAlongTheLevelAndATextAcrossIt) {
   // A line drawn along the level to 1500, and a number across it from 1600 to 1630.
-  const level_label_room room{{2000}, {{1000, 2000, 1500, 2000}}, {{1600, 1970, 1630, 2030}}};
+  const level_label_room room{{2000}, {{1000, 2000, 1500, 2000}}, {{1600, 1970, 1630, 2030}}, {}};
   const std::string file = drawn(upright_state(), [&](page_figure& f) {
     fig_level_label_series(f, room, {{"v", "v", "", {1000, 2000}, 2000, 0}}, 0, 4000);
   });
