@@ -1,7 +1,6 @@
 #include "corroded_section_chart.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "common/allocate.h"
@@ -43,6 +42,13 @@ class ChartMapping {
   double ky_;
 };
 
+// The level of a modulus, one anchor whichever scale names it: where a percentage falls on a grid
+// line, the two values of that line do not compete for it.
+fig_anchor modulus_level(int y) {
+  const double at = y;
+  return anchor_level({kLeft, at}, {kLeft + kWidth, at});
+}
+
 int text_length(const std::string& text) {
   return static_cast<int>(text.size());  // Shift-JIS bytes: a full-width character counts two
 }
@@ -56,6 +62,7 @@ void thickness_grid(page_figure& fig, const YaitaScale& s, const ChartMapping& m
     fig.line(lo.x, lo.y, hi.x, hi.y, 0, kGridPen);
     if (i % s.t_div != 0) continue;
     const std::string label = format("%1.0lf", t);
+    fig.mark(anchor_level(map.exact(t, s.z_min), map.exact(t, s.z_max)));
     fig.text(lo.x - 15 * text_length(label), lo.y + 75, kCell, kCell, 0, kTextPen, label);
   }
 }
@@ -69,6 +76,7 @@ void modulus_grid(page_figure& fig, const YaitaScale& s, const ChartMapping& map
     fig.line(left.x, left.y, right.x, right.y, 0, kGridPen);
     if (i % s.z_div != 0) continue;
     const std::string label = format("%1.0lf", z);
+    fig.mark(modulus_level(left.y));
     fig.text(left.x - 30 * text_length(label) - 15, left.y + 30, kCell, kCell, 0, kTextPen, label);
   }
 }
@@ -94,6 +102,7 @@ void percentage_scale(page_figure& fig, const YaitaScale& s, const ChartMapping&
     const int y = map.at(0.0, z).y;
     fig.line(200, y, 250, y, 0, kLinePen);
     const std::string label = format("%d", p);
+    fig.mark(modulus_level(y));
     fig.text(185 - 30 * text_length(label), y + 30, kCell, kCell, 0, kTextPen, label);
     if (p == 100) {
       fig.text(100, y - 140, kAxisCell, kAxisCell, 0, kTextPen, "Ｚ/Ｚ\\D0");
@@ -102,26 +111,33 @@ void percentage_scale(page_figure& fig, const YaitaScale& s, const ChartMapping&
   }
 }
 
-// The lines of α = 0, 0.25, 0.5, 0.75 and 1.0 from the uncorroded modulus, each labelled along
-// its own direction just short of its end.
+// The lines of α = 0, 0.25, 0.5, 0.75 and 1.0 from the uncorroded modulus, each named just beyond
+// its end: inside the grid a name along its line would have grid lines through it. A line that
+// reaches the last thickness is named in the margin right of the chart, one that runs out at the
+// bottom in the row of the thickness values under its end, any other beside its end.
 void alpha_lines(page_figure& fig, const YaitaScale& s, const ChartMapping& map,
                  const CorrodedSection& section) {
   const fig_ipoint start = map.at(s.t_min, section.z_0);
+  const fig_ipoint corner = map.at(s.t_max, s.z_min);
   for (std::size_t k = 0; k < s.t_end.size(); ++k) {
     const double t = s.t_end[k];
     const fig_ipoint end = map.at(t, section.z_0 - section.slopes[k] * t);
     fig.line(start.x, start.y, end.x, end.y, 0, kLinePen);
     const double alpha = 0.25 * static_cast<double>(k);
     const std::string label = k % 2 == 0 ? format("α=%1.1lf", alpha) : format("α=%1.2lf", alpha);
-    const double theta = std::atan2(end.y - start.y, end.x - start.x);
-    const double w = 30.0 * text_length(label);
-    const double x = end.x - std::cos(theta) * w + std::sin(theta) * 15;
-    const double y = end.y - std::sin(theta) * w - std::cos(theta) * 15;
-    fig.text(fig_int(x), fig_int(y), kCell, kCell, fig_int(-theta * 180.0 / std::numbers::pi),
-             kTextPen, label);
+    fig_ipoint at{end.x + kCell / 2, end.y + kCell / 2};
+    if (end.x >= corner.x) {
+      at.x = corner.x + kCell / 2;
+    } else if (end.y >= corner.y - kCell) {
+      at = {end.x - 15 * text_length(label), corner.y + 75};
+    }
+    fig.mark(anchor_point({static_cast<double>(end.x), static_cast<double>(end.y)}));
+    fig.text(at.x, at.y, kCell, kCell, 0, kTextPen, label);
   }
 }
 
+// The design point; its coordinates stand over its column above the chart, since at the point the
+// grid and the α lines would run through them.
 void design_point(page_figure& fig, const YaitaScale& s, const ChartMapping& map,
                   const CorrodedSection& section) {
   const fig_ipoint foot = map.at(section.t_design, s.z_min);
@@ -129,8 +145,10 @@ void design_point(page_figure& fig, const YaitaScale& s, const ChartMapping& map
   const fig_ipoint axis = map.at(s.t_min, section.z_1);
   fig.line(foot.x, foot.y, point.x, point.y, 0, kLinePen);
   fig.line(axis.x, axis.y, point.x, point.y, 0, kLinePen);
-  fig.text(point.x, point.y, kCell, kCell, 0, kTextPen,
-           format("(%1.1lf,%1.0lf)", section.t_design, section.z_1));
+  const std::string label = format("(%1.1lf,%1.0lf)", section.t_design, section.z_1);
+  fig.mark(anchor_point({static_cast<double>(point.x), static_cast<double>(point.y)}));
+  fig.text(point.x - 15 * text_length(label), map.at(s.t_min, s.z_max).y - 10, kCell, kCell, 0,
+           kTextPen, label);
 }
 
 }  // namespace

@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "common/frame.h"
 #include "common/textfile.h"
 #include "formats/yaita_fdm.h"
+#include "report/figure_check.h"
 #include "tests/job_dir.h"
 #include "tests/page_lines.h"
 
@@ -50,7 +49,8 @@ TEST(CorrodedSectionChart, DesignPointFrameAndGridLieWhereTheMappingPutsThem) {
   // (5, 1000): X = 500 + 3300·5/10 = 2150, Y = 2500 − 2200·1000/2000 = 1400.
   EXPECT_TRUE(has_line_in_text(text, "L 2150 2500 2150 1400 0 3"));
   EXPECT_TRUE(has_line_in_text(text, "L  500 1400 2150 1400 0 3"));
-  EXPECT_TRUE(has_line_in_text(text, "K 2150 1400   60   60    0 2\n(5.0,1000)"));
+  // Its coordinates stand over its column above the chart: X 2150 − 15·10, Y the top 300 − 10.
+  EXPECT_TRUE(has_line_in_text(text, "K 2000  290   60   60    0 2\n(5.0,1000)"));
   // Thickness grid: n = 10 / 2 × 2 = 10 lines at 1 mm; the first and last lie on the frame.
   EXPECT_TRUE(has_line_in_text(text, "L  500 2500  500  300 0 2"));
   EXPECT_TRUE(has_line_in_text(text, "L 3800 2500 3800  300 0 2"));
@@ -79,20 +79,40 @@ TEST(CorrodedSectionChart, PercentageScaleStopsBelowTheAxis) {
   EXPECT_EQ(text.find("\n50\n"), std::string::npos);
 }
 
-TEST(CorrodedSectionChart, AlphaLabelsFollowTheirLines) {
+// Each α line is named level just beyond its end: right of the chart where it reaches the last
+// thickness, under its end in the row of the thickness values where it runs out at the bottom.
+TEST(CorrodedSectionChart, AlphaNamesStandBeyondTheirEnds) {
+  TempJobDir dir;
+  write_yaita("7,0,2000,500,5,0,10,2,2,10,10,10,10,9,\"SP-III\"\n");
+  CorrodedSection s = section(7);
+  s.slopes[4] = 200.0;  // α = 1.0 reaches z_min at 9 mm
+  const std::string text = chart(s);
+  // α = 0.25: from (0, 1800) to (10, 1800 − 20·10 = 1600): (500, 520) to (3800, 740); its name at
+  // X 3800 + 30, centred on Y 740.
+  EXPECT_TRUE(has_line_in_text(text, "L  500  520 3800  740 0 3"));
+  EXPECT_TRUE(has_line_in_text(text, "K 3830  770   60   60    0 2\nα=0.25"));
+  EXPECT_TRUE(has_line_in_text(text, "L  500  520 3800  520 0 3"));  // α = 0 keeps Z0
+  EXPECT_TRUE(has_line_in_text(text, "K 3830  550   60   60    0 2\nα=0.0"));
+  // α = 1.0 ends at (9, 0): X 500 + 3300·0.9 = 3470 on the bottom edge; its six bytes centred
+  // there, on the baseline of the thickness values (2500 + 75).
+  EXPECT_TRUE(has_line_in_text(text, "L  500  520 3470 2500 0 3"));
+  EXPECT_TRUE(has_line_in_text(text, "K 3380 2575   60   60    0 2\nα=1.0"));
+  EXPECT_EQ(check_figures().figures, 1);
+}
+
+// Lines of α = 0, 0.25 and 0.5 that lose almost nothing end at (3800, 520), (3800, 522) and
+// (3800, 524): one line to the eye, with one label beside its end, a tenth of a cell right of it
+// and centred on it; the lines of 0.75 and 1.0 keep their own.
+TEST(CorrodedSectionChart, LinesEndingTogetherShareOneLabel) {
   TempJobDir dir;
   write_yaita(yaita_record(7));
-  const std::string text = chart(section(7));
-  // α = 0.25: from (0, 1800) to (10, 1800 − 20·10 = 1600): (500, 520) to (3800, 740).
-  EXPECT_TRUE(has_line_in_text(text, "L  500  520 3800  740 0 3"));
-  const double theta = std::atan2(740 - 520, 3800 - 500);
-  const double w = 30.0 * 7;  // "α=0.25": α is two bytes
-  const int x = static_cast<int>(3800 - std::cos(theta) * w + std::sin(theta) * 15);
-  const int y = static_cast<int>(740 - std::sin(theta) * w - std::cos(theta) * 15);
-  const int angle = static_cast<int>(-theta * 180 / std::numbers::pi);
-  EXPECT_TRUE(has_line_in_text(text, format("K %4d %4d   60   60 %4d 2\nα=0.25", x, y, angle)));
-  EXPECT_TRUE(has_line_in_text(text, "L  500  520 3800  520 0 3"));  // α = 0 keeps Z0
-  EXPECT_NE(text.find("\nα=0.0\n"), std::string::npos);
+  CorrodedSection s = section(7);
+  s.slopes = {0.0, 0.2, 0.4, 60.0, 80.0};
+  const std::string text = chart(s);
+  EXPECT_TRUE(has_line_in_text(text, "K 3806  550   60   60    0 2\nα=0.0〜0.5"));
+  for (const char* alone : {"\nα=0.0\n", "\nα=0.25\n", "\nα=0.5\n"})
+    EXPECT_EQ(text.find(alone), std::string::npos) << alone;
+  EXPECT_NE(text.find("\nα=0.75\n"), std::string::npos);
   EXPECT_NE(text.find("\nα=1.0\n"), std::string::npos);
 }
 
@@ -131,7 +151,8 @@ TEST(CorrodedSectionChart, FrontSheetPileVariantAndPilesWithoutChart) {
   }
 }
 
-// Every section of the example's table, in both variants, stays inside the figure's 3900 × 2900.
+// Every section of the example's table, in both variants, stays inside the figure's 3900 × 2900,
+// and no text meets another or has a line through it.
 TEST(CorrodedSectionChart, ExampleSectionsStayInsideTheFigure) {
   TempJobDir dir;
   const std::string table = read_bytes(source_dir() + "/examples/harbour/YAITA.FDM");
@@ -162,6 +183,7 @@ TEST(CorrodedSectionChart, ExampleSectionsStayInsideTheFigure) {
       }
       ++charts;
     }
+    EXPECT_EQ(check_figures().figures, 2);
   }
   EXPECT_EQ(charts, 28);
 }

@@ -4,7 +4,6 @@
 
 #include "common/frame.h"
 #include "common/readers.h"
-#include "figure_labels.h"
 
 void require_figure_rows(int count, const char* source) {
   if (count <= kFigureRows) return;
@@ -74,43 +73,69 @@ int fig_passive_outline(page_figure& fig, int first, int end, const figure_coord
   return 0;
 }
 
-// The labels of one side: at each boundary the value ending there and the value starting there.
+void add_outline_lines(level_label_room& room, int first, int end, int wall_x,
+                       const figure_rows& xs, const figure_rows& ys, bool diagonals) {
+  first = std::max(first, 0);
+  require_figure_rows(end);
+  const auto line = [&](double x1, double y1, double x2, double y2) {
+    room.lines.push_back({x1, y1, x2, y2});
+  };
+  for (int j = first; j < end; ++j) {
+    const double xt = xs[j][0], yt = ys[j][0], xb = xs[j][1], yb = ys[j][1];
+    line(wall_x, yt, xt, yt);
+    line(wall_x, yb, xb, yb);
+    line(xt, yt, xb, yb);
+    if (diagonals) line(xt, yt, wall_x, yb);
+  }
+}
+
+// The labels of one side: at each boundary the value ending there and the value starting there,
+// each text " prefix value unit ", both values in one text "prefix value/value unit".
 static void boundary_labels(page_figure& fig, int first, int end,
                             std::span<const std::array<double, 2>> values, const figure_rows& xs,
-                            const figure_rows& ys, const char* text_format, int side) {
-  fig.state.last_label = {};
+                            const figure_rows& ys, const std::string& prefix, int side,
+                            const level_label_room& room, double x_lo, double x_hi) {
   require_figure_rows(end);
   if (end <= first || first < 0 || static_cast<std::size_t>(end) > values.size()) return;
-  auto label = [&](double v) { return format(text_format, v); };
+  const std::string unit = "kN/m\\U2";
+  const double c = fig.state.text_h;
+  std::vector<level_label> labels;
+  const auto add = [&](double upper, double lower, fig_point at) {
+    level_label l;
+    l.text1 = " " + prefix + format("%8.3lf", upper) + unit + " ";
+    l.text2 = " " + prefix + format("%8.3lf", lower) + unit + " ";
+    l.joined = prefix + format("%.3lf/%.3lf", upper, lower) + unit;
+    l.anchor = at;
+    const double w = (static_cast<double>(l.text1.size()) - 2.0) * c / 2.0;  // "\U" takes no column
+    l.x = side == 0 ? at.x + 1.5 * c : at.x - 1.5 * c - w;
+    l.side = side;
+    labels.push_back(l);
+  };
   double prev = values[first][0];
   fig_point prev_at{double(xs[first][0]), double(ys[first][0])};
   for (int j = first; j < end; ++j) {
     const double cur = values[j][0];
     const fig_point cur_at{double(xs[j][0]), double(ys[j][0])};
-    const fig_point anchor = prev < cur ? cur_at : prev_at;
-    const std::string text1 = label(prev);
-    const int n = static_cast<int>(text1.size()) - 2;  // "\U" takes no column
-    fig_label_pair(fig, text1, label(cur), anchor.x, anchor.y, anchor.x, anchor.y, n, side);
+    add(prev, cur, prev < cur ? cur_at : prev_at);
     prev = values[j][1];
     prev_at = {double(xs[j][1]), double(ys[j][1])};
   }
-  const std::string last = label(prev);
-  fig_label_pair(fig, last, last, prev_at.x, prev_at.y, prev_at.x, prev_at.y,
-                 static_cast<int>(last.size()) - 2, side);
+  add(prev, prev, prev_at);
+  fig_level_label_series(fig, room, labels, x_lo, x_hi);
 }
 
 int fig_active_labels(page_figure& fig, int first, int end,
                       std::span<const std::array<double, 2>> values, const figure_coords& coords,
-                      int mode) {
-  boundary_labels(fig, first, end, values, coords.active_x, coords.active_y,
-                  mode == 1 ? " pa=%8.3lfkN/m\\U2 " : " %8.3lfkN/m\\U2 ", 0);
+                      int mode, const level_label_room& room, double x_hi) {
+  boundary_labels(fig, first, end, values, coords.active_x, coords.active_y, mode == 1 ? "pa=" : "",
+                  0, room, coords.axis_x[0], x_hi);
   return 0;
 }
 
 int fig_passive_labels(page_figure& fig, int first, int end,
                        std::span<const std::array<double, 2>> values, const figure_coords& coords,
-                       int mode) {
+                       int mode, const level_label_room& room, double x_lo) {
   boundary_labels(fig, first, end, values, coords.passive_x, coords.passive_y,
-                  mode == 1 ? " pp=%8.3lfkN/m\\U2 " : " %8.3lfkN/m\\U2 ", 1);
+                  mode == 1 ? "pp=" : "", 1, room, x_lo, coords.axis_x[0]);
   return 0;
 }

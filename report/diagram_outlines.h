@@ -8,6 +8,7 @@
 #include <string>
 
 #include "figure.h"
+#include "level_labels.h"
 
 struct figure_scale {
   double centre_value = 0.0;
@@ -44,14 +45,20 @@ int fig_active_outline(page_figure& fig, int first, int end, const figure_coords
 int fig_passive_outline(page_figure& fig, int first, int end, const figure_coords& coords,
                         int mode);
 
+// The lines of layers first to end - 1 of an outline (with `diagonals`, each layer's diagonal
+// too): the labels of the figure keep clear of them.
+void add_outline_lines(level_label_room& room, int first, int end, int wall_x,
+                       const figure_rows& xs, const figure_rows& ys, bool diagonals);
+
 // values[j] is the (top, bottom) intensity of layer j; one label per boundary, with both values
-// where the intensity jumps there.
+// where the intensity jumps there, each at its level within `room`; the active labels end by x_hi,
+// the passive ones start from x_lo.
 int fig_active_labels(page_figure& fig, int first, int end,
                       std::span<const std::array<double, 2>> values, const figure_coords& coords,
-                      int mode);
+                      int mode, const level_label_room& room, double x_hi);
 int fig_passive_labels(page_figure& fig, int first, int end,
                        std::span<const std::array<double, 2>> values, const figure_coords& coords,
-                       int mode);
+                       int mode, const level_label_room& room, double x_lo);
 
 // A caption of cell 100 at a drawing point.
 void fig_caption(page_figure& fig, double x, double y, const std::string& text);

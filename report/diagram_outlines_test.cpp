@@ -84,8 +84,10 @@ TEST(FigPassiveOutline, CaptionOnlyWithLayers) {
 TEST(FigActiveLabels, OneLabelPerBoundaryTwoValuesWhereItJumps) {
   const figure_coords c = two_layers();
   const std::array<double, 2> values[] = {{0, 0}, {0, 10}, {8, 20}};
-  const std::string text =
-      drawn(upright_state(), [&](page_figure& f) { fig_active_labels(f, 1, 3, values, c, 1); });
+  const level_label_room room{{600, 1000, 1500}, {}, {}, {}};
+  const std::string text = drawn(upright_state(), [&](page_figure& f) {
+    fig_active_labels(f, 1, 3, values, c, 1, room, 4000);
+  });
   std::vector<std::string> texts;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
@@ -105,9 +107,9 @@ TEST(FigActiveLabels, OneLabelPerBoundaryTwoValuesWhereItJumps) {
 TEST(FigPassiveLabels, NoLayersNoLabels) {
   const figure_coords c = two_layers();
   const std::array<double, 2> values[] = {{0, 0}, {0, 10}};
-  EXPECT_EQ(
-      drawn(upright_state(), [&](page_figure& f) { fig_passive_labels(f, 2, 2, values, c, 1); }),
-      "");
+  EXPECT_EQ(drawn(upright_state(),
+                  [&](page_figure& f) { fig_passive_labels(f, 2, 2, values, c, 1, {}, -4000); }),
+            "");
 }
 
 TEST(FigureRows, MoreThanTheRecordHoldsIsFatal) {

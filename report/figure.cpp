@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <tuple>
 
+#include "common/frame.h"
 #include "common/negative_zero.h"
 #include "common/readers.h"
 
@@ -53,6 +57,7 @@ fig_ipoint to_page(const figure_state& state, double x, double y) {
 
 void page_figure::create(const std::string& name) {
   out_.create_or_fatal(name);
+  name_ = name;
 }
 
 void page_figure::size_line(int lines, Operand form) {
@@ -94,16 +99,17 @@ std::optional<std::array<int, 4>> page_figure::clipped(const std::array<int, 4>&
                             at(t1, x1, dx, f.x_lo, f.x_hi), at(t1, y1, dy, f.y_lo, f.y_hi)};
 }
 
-void page_figure::hold_stroke(char kind, const std::array<int, 4>& p, std::string tail) {
+void page_figure::hold_stroke(char kind, const std::array<int, 4>& p, std::string tail,
+                              bool underline) {
   order_.push_back({'S', strokes_.size()});
-  strokes_.push_back({kind, p, std::move(tail), label_, anchor_, frame_});
+  strokes_.push_back({kind, p, std::move(tail), label_, underline, anchor_, frame_});
 }
 
 std::array<int, 4> page_figure::moved(const stroke& s, fig_ipoint move) const {
   if (move == fig_ipoint{}) return s.p;
   std::array<int, 4> p = s.p;
   for (std::size_t e = 0; e < 4; e += 2) {
-    if (fig_ipoint{p[e], p[e + 1]} == s.anchor) continue;
+    if (!s.underline && fig_ipoint{p[e], p[e + 1]} == s.anchor) continue;
     p[e] += move.x;
     p[e + 1] += move.y;
   }
@@ -113,6 +119,11 @@ std::array<int, 4> page_figure::moved(const stroke& s, fig_ipoint move) const {
 void page_figure::line(int x1, int y1, int x2, int y2, int type, int pen) {
   const auto seg = clipped({x1, y1, x2, y2}, frame_);
   if (seg) hold_stroke('L', *seg, format(" %d %d", type, pen));
+}
+
+void page_figure::underline(int x1, int y1, int x2, int y2, int pen) {
+  const auto seg = clipped({x1, y1, x2, y2}, frame_);
+  if (seg) hold_stroke('L', *seg, format(" 0 %d", pen), true);
 }
 
 void page_figure::rect(int x1, int y1, int x2, int y2, int type, int pen) {
@@ -133,7 +144,8 @@ void page_figure::text(int x, int y, int w, int h, int angle, int pen, const std
                        Operand angle_form) {
   order_.push_back({'T', texts_.size()});
   texts_.push_back({x, y, w, h, angle, pen, without_negative_zero(text), angle_form,
-                    label_ >= 0 ? label_ : groups_++, frame_});
+                    label_ >= 0 ? label_ : groups_++, frame_, label_ >= 0 ? std::nullopt : mark_});
+  if (label_ < 0) mark_.reset();
 }
 
 void page_figure::arrow(int x1, int y1, int x2, int y2, int head_l, int head_b, int heads,
@@ -161,10 +173,39 @@ void page_figure::begin_label(fig_ipoint anchor) {
   label_ = groups_++;
   anchor_ = anchor;
   anchors_[label_] = anchor;
+  marks_[label_] =
+      mark_ ? *mark_ : anchor_point({static_cast<double>(anchor.x), static_cast<double>(anchor.y)});
+  mark_.reset();
 }
 
 void page_figure::end_label() {
   label_ = -1;
+}
+
+fig_point page_figure::leader_start(const fig_anchor& what, const text_cell& drawn) {
+  const page_box& b = drawn.inked ? drawn.ink : drawn.cell;
+  const fig_point c{(b.x_lo + b.x_hi) / 2.0, (b.y_lo + b.y_hi) / 2.0};
+  if (what.at.empty()) return c;
+  // The foot of the perpendicular from the text onto a level or span (a span's within its ends).
+  const auto foot = [&](bool bounded) {
+    const fig_point& a = what.at[0];
+    const fig_point& e = what.at[1];
+    const double dx = e.x - a.x, dy = e.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    double t = len2 > 0.0 ? ((c.x - a.x) * dx + (c.y - a.y) * dy) / len2 : 0.0;
+    if (bounded) t = std::clamp(t, 0.0, 1.0);
+    return fig_point{std::round(a.x + t * dx), std::round(a.y + t * dy)};
+  };
+  switch (what.k) {
+    case fig_anchor::kind::point:
+      return what.at[0];
+    case fig_anchor::kind::level:
+      return foot(false);
+    case fig_anchor::kind::span:
+      return foot(true);
+    default:
+      return c;
+  }
 }
 
 void page_figure::close() {
@@ -182,38 +223,61 @@ void page_figure::close() {
   for (std::size_t k = 0; k < strokes_.size(); ++k) {
     const stroke& st = strokes_[k];
     const std::optional<fig_point> anchor =
-        st.group >= 0 ? std::optional(fig_point{static_cast<double>(st.anchor.x),
-                                                static_cast<double>(st.anchor.y)})
-                      : std::nullopt;
+        st.group >= 0 && !st.underline ? std::optional(fig_point{static_cast<double>(st.anchor.x),
+                                                                 static_cast<double>(st.anchor.y)})
+                                       : std::nullopt;
     for (const fig_segment& s : sides(st.p, st.kind))
       lines_of[k].push_back(placement.add_line(s, st.group, anchor));
   }
+  // What each text labels: its label's anchor, its own, or the place it is drawn at.
+  std::vector<fig_anchor> whats(texts_.size());
+  std::vector<text_cell> drawn(texts_.size());
+  for (std::size_t i = 0; i < texts_.size(); ++i) {
+    const held_text& t = texts_[i];
+    drawn[i] = text_cell_of(t.x, t.y, t.w, t.h, t.angle, t.text);
+    const auto mark = marks_.find(t.group);
+    if (mark != marks_.end()) {
+      whats[i] = mark->second;
+    } else if (t.what) {
+      whats[i] = *t.what;
+    } else {
+      const page_box& b = drawn[i].inked ? drawn[i].ink : drawn[i].cell;
+      whats[i] = {fig_anchor::kind::place, {{(b.x_lo + b.x_hi) / 2.0, (b.y_lo + b.y_hi) / 2.0}}};
+    }
+    if (mark == marks_.end() || i == 0 || texts_[i - 1].group != t.group)
+      placement.add_anchor(whats[i]);
+  }
   std::vector<bool> placed(static_cast<std::size_t>(groups_), false);
-  // The leaders of texts moved beyond their neighbourhood, drawn after the rest.
+  // The leaders of texts moved across their reading line, drawn after the rest.
   std::vector<std::string> leaders;
+  std::vector<std::string> leader_notes;
   for (std::size_t i = 0; i < texts_.size(); ++i) {
     const int group = texts_[i].group;
     if (placed[static_cast<std::size_t>(group)]) continue;
     std::vector<const held_text*> members;
-    for (std::size_t j = i; j < texts_.size(); ++j) {
-      if (texts_[j].group == group) members.push_back(&texts_[j]);
-    }
     std::vector<text_cell> cells;
-    for (const held_text* t : members)
-      cells.push_back(text_cell_of(t->x, t->y, t->w, t->h, t->angle, t->text));
-    // A label's leader starts at its anchor, a lone text's at the point it was placed at.
+    for (std::size_t j = i; j < texts_.size(); ++j) {
+      if (texts_[j].group != group) continue;
+      members.push_back(&texts_[j]);
+      cells.push_back(drawn[j]);
+    }
+    // A label's leader starts at its anchor, a lone text's on what it labels.
     const auto anchor = anchors_.find(group);
-    const fig_ipoint from =
-        anchor != anchors_.end() ? anchor->second : fig_ipoint{texts_[i].x, texts_[i].y};
-    const text_move placed_at = placement.clearing_offset(
-        cells, group, texts_[i].frame, {static_cast<double>(from.x), static_cast<double>(from.y)});
+    const fig_point from = anchor != anchors_.end()
+                               ? fig_point{static_cast<double>(anchor->second.x),
+                                           static_cast<double>(anchor->second.y)}
+                               : leader_start(whats[i], drawn[i]);
+    const text_move placed_at =
+        placement.clearing_offset(cells, group, texts_[i].frame, from, whats[i]);
     const fig_ipoint move = placed_at.offset;
     if (placed_at.leader) {
       const fig_segment& s = *placed_at.leader;
       const std::array<int, 4> p{fig_int(s.x1), fig_int(s.y1), fig_int(s.x2), fig_int(s.y2)};
       if (const auto seg = clipped(p, texts_[i].frame)) {
-        leaders.push_back(format("L %4d %4d %4d %4d 0 %d\n", (*seg)[0], (*seg)[1], (*seg)[2],
-                                 (*seg)[3], texts_[i].pen));
+        const std::string ends =
+            format("%4d %4d %4d %4d", (*seg)[0], (*seg)[1], (*seg)[2], (*seg)[3]);
+        leaders.push_back("L " + ends + format(" 0 %d\n", texts_[i].pen));
+        leader_notes.push_back(format("leader %zu ", i) + ends + "\n");
         placement.add_line({static_cast<double>((*seg)[0]), static_cast<double>((*seg)[1]),
                             static_cast<double>((*seg)[2]), static_cast<double>((*seg)[3])},
                            group);
@@ -254,13 +318,44 @@ void page_figure::close() {
     }
   }
   for (const std::string& l : leaders) out_.write(l);
+  if (std::getenv("QW_FIGURE_ANCHORS")) {
+    // The label lines as written, each under the label's first text.
+    std::map<int, std::size_t> first;
+    for (std::size_t i = 0; i < texts_.size(); ++i) first.try_emplace(texts_[i].group, i);
+    for (const stroke& s : strokes_) {
+      const auto f = first.find(s.group);
+      if (s.group < 0 || f == first.end()) continue;
+      const auto p = moved(s, moves[static_cast<std::size_t>(s.group)]);
+      leader_notes.push_back(format("%s %zu %d %d %d %d\n", s.underline ? "underline" : "leader",
+                                    f->second, p[0], p[1], p[2], p[3]));
+    }
+    write_anchors(whats, leader_notes);
+  }
   order_.clear();
   strokes_.clear();
   texts_.clear();
   raw_.clear();
   anchors_.clear();
+  marks_.clear();
+  mark_.reset();
   groups_ = 0;
   out_.close();
+}
+
+void page_figure::write_anchors(const std::vector<fig_anchor>& anchors,
+                                const std::vector<std::string>& lines) const {
+  namespace fs = std::filesystem;
+  const fs::path dir = std::getenv("QW_FIGURE_ANCHORS");
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  std::ofstream out(dir / fs::path(name_).filename(), std::ios::binary);
+  for (std::size_t i = 0; i < anchors.size(); ++i) {
+    out << "text " << i << ' ' << anchor_kind_name(anchors[i].k) << ' ' << anchors[i].at.size();
+    for (const fig_point& p : anchors[i].at) out << format(" %.1f %.1f", p.x, p.y);
+    out << '\n';
+  }
+  for (const std::string& l : lines) out << l;
+  if (!out) fatal(format("(ERROR)-%s: the figure's anchors cannot be written.", name_.c_str()));
 }
 
 int fig_title_box(page_figure& fig, const std::string& caption, int vertical) {

@@ -74,9 +74,11 @@ enum class Operand { padded, bare, wide };
 // text is moved inside), no text cell overprints another or reads as one with it (on a shared
 // reading line at least half a character lies between two texts), and no drawn line runs through
 // the middle band of a text. A text that breaks the rule is moved by the least offset that clears
-// every earlier text and every line of the figure, drawn before it or after it; a text that
-// collides with nothing stays where it was placed. So the commands are held until `close`, which
-// places the texts in the order drawn and writes the file.
+// every earlier text and every line of the figure, drawn before it or after it, but only where it
+// still reads as labelling what it labels (its anchor, `mark`); where no such place lies near, it
+// stays where it was placed: a text touching a line misleads less than a value beside the wrong
+// level. A text that collides with nothing stays where it was placed. So the commands are held
+// until `close`, which places the texts in the order drawn and writes the file.
 class page_figure {
  public:
   // Creates `name` (a file that cannot be created ends the run).
@@ -95,9 +97,14 @@ class page_figure {
   void line(int x1, int y1, int x2, int y2, int type, int pen);
   // Q: rectangle with opposite corners (x1, y1) and (x2, y2).
   void rect(int x1, int y1, int x2, int y2, int type, int pen);
+  // What the next text drawn labels (the next label's texts, when a label begins next); a text
+  // without one labels only the place it is drawn at.
+  void mark(const fig_anchor& what) { mark_ = what; }
   // K: text whose first character cell has its lower-left corner at (x, y).
   void text(int x, int y, int w, int h, int angle, int pen, const std::string& text,
             Operand angle_form = Operand::padded);
+  // The underline of a label's text: it moves with the text whole, staying level under it.
+  void underline(int x1, int y1, int x2, int y2, int pen);
   // Y: arrow with `heads` heads (1 at the end point, 2 at both ends).
   void arrow(int x1, int y1, int x2, int y2, int head_l, int head_b, int heads,
              Operand head_form = Operand::bare);
@@ -108,8 +115,9 @@ class page_figure {
 
   // The texts and lines drawn from `begin_label` to `end_label` are one label: its texts move
   // together and take their underline and leader along (a line's end at `anchor` stays; a label
-  // moved far without a leader of its own gets one from `anchor`, a lone text from where it was
-  // placed), and its own lines never count as running through its texts.
+  // moved across its reading line without a leader of its own gets one from `anchor`, a lone text
+  // from its anchor or from where it was placed), and its own lines never count as running through
+  // its texts. The label labels what `mark` gave before it, or else the point `anchor`.
   void begin_label(fig_ipoint anchor);
   void end_label();
 
@@ -121,6 +129,7 @@ class page_figure {
     std::array<int, 4> p{};
     std::string tail;  // the operands after the end points, as written
     int group = -1;
+    bool underline = false;
     fig_ipoint anchor{};
     std::optional<page_box> frame;
   };
@@ -135,6 +144,7 @@ class page_figure {
     Operand form = Operand::padded;
     int group = -1;
     std::optional<page_box> frame;
+    std::optional<fig_anchor> what;
   };
   struct held {
     char kind;  // 'S' stroke, 'T' text, 'R' a line written as it stands
@@ -144,12 +154,21 @@ class page_figure {
   // The segment clipped at the frame; nothing when it lies wholly outside.
   static std::optional<std::array<int, 4>> clipped(const std::array<int, 4>& p,
                                                    const std::optional<page_box>& frame);
-  void hold_stroke(char kind, const std::array<int, 4>& p, std::string tail);
+  void hold_stroke(char kind, const std::array<int, 4>& p, std::string tail,
+                   bool underline = false);
+  // Where the leader of a lone text starts: on its anchor, nearest the text as drawn.
+  static fig_point leader_start(const fig_anchor& what, const text_cell& drawn);
+  // The texts' anchors and their labels' lines beside the figure, for the tests' checks, where
+  // QW_FIGURE_ANCHORS names a folder.
+  void write_anchors(const std::vector<fig_anchor>& anchors,
+                     const std::vector<std::string>& leaders) const;
   // The stroke as drawn once its label has moved by `move`, clipped at the frame.
   std::array<int, 4> moved(const stroke& s, fig_ipoint move) const;
 
   TextWriter out_;
+  std::string name_;
   std::optional<page_box> frame_;
+  std::optional<fig_anchor> mark_;
   std::vector<held> order_;
   std::vector<stroke> strokes_;
   std::vector<held_text> texts_;
@@ -158,6 +177,7 @@ class page_figure {
   int label_ = -1;
   fig_ipoint anchor_{};
   std::map<int, fig_ipoint> anchors_;  // of each label
+  std::map<int, fig_anchor> marks_;    // what each label labels
 };
 
 // The pile report's arrows: heads 50 × 30, and a double arrow (`heads` 2) over a span of 100 units

@@ -3,20 +3,42 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/job_dir.h"
 
 namespace {
 
-// A hand-made figure of 65 page lines holding `body`, checked alone in a fresh job directory.
-FigureCounts checked(const std::string& body, int failures) {
+// A hand-made figure of 65 page lines holding `body`, checked alone in a fresh job directory with
+// its anchors (a text that `anchors` does not name labels nothing); expects `failures` findings,
+// each naming the figure.
+FigureCounts checked(const std::string& body, int failures, const std::string& anchors = "") {
   TempJobDir dir;
   write_job_file("HAND.PZK", "HAND.PZK  図\n46 65\n" + body);
-  FigureCounts counts;
-  if (failures == 0) {
-    counts = check_figures();
-  } else {
-    EXPECT_NONFATAL_FAILURE(counts = check_figures(), "HAND.PZK");
+  std::string recorded = anchors;
+  int k = 0;
+  for (const std::string& line : lines_of(body)) {
+    const std::string text = "text " + std::to_string(k) + " ";
+    if (!line.starts_with("K ")) continue;
+    if (anchors.find(text) == std::string::npos) recorded += text + "none 0\n";
+    ++k;
   }
+  std::filesystem::create_directories(dir.anchors());
+  write_bytes(dir.anchors() + "/HAND.PZK", recorded);
+  testing::TestPartResultArray found;
+  FigureCounts counts;
+  {
+    const testing::ScopedFakeTestPartResultReporter intercept(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &found);
+    counts = check_figures();
+  }
+  std::string messages;
+  for (int i = 0; i < found.size(); ++i) {
+    const std::string message = found.GetTestPartResult(i).message();
+    EXPECT_NE(message.find("HAND.PZK"), std::string::npos) << message;
+    messages += message + "\n";
+  }
+  EXPECT_EQ(found.size(), failures) << messages;
   return counts;
 }
 
@@ -64,6 +86,129 @@ TEST(CheckFigures, FindsTextsStruckThroughByALine) {
   // Blanks print nothing: a line through them strikes no text.
   EXPECT_EQ(checked("K 1900 2816   60   60    0 2\n   10\nL 1950  850 1950 5950 0 2\n", 0).struck,
             0);
+}
+
+// Two anchors of a kind, each with its text; the first text moves. Texts 60 high, 30 a character.
+TEST(CheckFigures, FindsTextsNearerAnotherAnchorOfTheirKind) {
+  struct Kind {
+    std::string drawn, anchors, second;
+  };
+  // Levels at y 1000 and 1200, "109.097" standing on the second.
+  const Kind levels{"L  500 1000 3000 1000 0 2\nL  500 1200 3000 1200 0 2\n",
+                    "text 0 level 2 500.0 1000.0 3000.0 1000.0\n"
+                    "text 1 level 2 500.0 1200.0 3000.0 1200.0\n",
+                    "K 2000 1190   60   60    0 2\n109.097\n"};
+  // Two strips side by side, x 500..1000 and 1000..1500, "20" inside the second.
+  const Kind strips{"Q  500 2000 1000 2500 0 2\nQ 1000 2000 1500 2500 0 2\n",
+                    "text 0 region 4 500 2000 1000 2000 1000 2500 500 2500\n"
+                    "text 1 region 4 1000 2000 1500 2000 1500 2500 1000 2500\n",
+                    "K 1350 2280   60   60    0 2\n20\n"};
+  // A dimension chain of two spans at y 3000, the second's "1.000" over it.
+  const Kind spans{"Y  500 3000 1000 3000 30 20 2\nY 1000 3000 1500 3000 30 20 2\n",
+                   "text 0 span 2 500 3000 1000 3000\ntext 1 span 2 1000 3000 1500 3000\n",
+                   "K 1300 2980   60   60    0 2\n1.000\n"};
+  // Two extremes of a curve, at (1000, 4000) and (1500, 4000).
+  const Kind points{"", "text 0 point 1 1000 4000\ntext 1 point 1 1500 4000\n",
+                    "K 1500 3990   60   60    0 2\n-46.166\n"};
+  struct Case {
+    const Kind& kind;
+    std::string first;
+    int strayed;
+  };
+  const Case cases[] = {
+      {levels, "K 1000  990   60   60    0 2\n34.525\n", 0},  // on its level
+      {levels, "K 1000 1100   60   60    0 2\n34.525\n", 0},  // 40 below it, 100 above the next
+      {levels, "K 1000 1130   60   60    0 2\n34.525\n", 0},  // midway: a tie is no stray
+      {levels, "K 1000 1140   60   60    0 2\n34.525\n", 1},  // 80 below it, 60 above the next
+      {levels, "K 1000 1190   60   60    0 2\n34.525\n", 1},  // on the next level
+      {strips, "K  700 2280   60   60    0 2\n19\n", 0},      // inside its strip
+      {strips, "K 1100 2280   60   60    0 2\n19\n", 1},      // inside the next
+      {spans, "K  650 2980   60   60    0 2\n1.000\n", 0},    // over its span
+      {spans, "K 1050 2980   60   60    0 2\n1.000\n", 1},    // over the next span's end
+      {points, "K  900 3990   60   60    0 2\n30.777\n", 0},  // beside its extreme
+      {points, "K 1250 3990   60   60    0 2\n30.777\n", 1},  // 71 from the other, 250 from its own
+  };
+  for (const Case& c : cases) {
+    const FigureCounts counts =
+        checked(c.first + c.kind.second + c.kind.drawn, c.strayed, c.kind.anchors);
+    EXPECT_EQ(counts.anchored, 2) << c.first;
+    EXPECT_EQ(counts.strayed, c.strayed) << c.first;
+  }
+}
+
+// "121.279" (x 1500..1710, y 2430..2490) labels the point (1000, 3000): underlined, its leader at
+// 45° from the point to the underline's start.
+TEST(CheckFigures, FindsLeadersThatCrossOrRunAlongside) {
+  const std::string label =
+      "K 1500 2490   60   60    0 2\n121.279\nL 1500 2500 1710 2500 0 2\n"
+      "L 1000 3000 1500 2500 0 2\n";
+  const std::string anchors =
+      "text 0 point 1 1000 3000\nunderline 0 1500 2500 1710 2500\n"
+      "leader 0 1000 3000 1500 2500\n";
+  struct Case {
+    std::string what, body, anchors;
+    int crossings, alongside, failures;
+  };
+  const Case cases[] = {
+      {"a line across it", "L 1200 2000 1200 3500 0 2\n", "", 1, 0, 1},
+      {"a line ending on it", "L 1300 2000 1300 2700 0 2\n", "", 1, 0, 1},
+      {"its anchor on a line", "L  500 3000 1800 3000 0 2\n", "", 0, 0, 0},
+      {"a line 21 off along it", "L 1030 3000 1530 2500 0 2\n", "", 0, 1, 1},
+      {"a line 71 off along it", "L 1100 3000 1600 2500 0 2\n", "", 0, 0, 0},
+      {"a line on its line for 28", "L  400 3600 1020 2980 0 2\n", "", 0, 0, 0},
+      {"another label's leader 28 off along it",
+       "K 1170 2570   60   60    0 2\n124.290\nL 1170 2580 1380 2580 0 2\n"
+       "L  980 2980 1380 2580 0 2\n",
+       "text 1 point 1 980 2980\nunderline 1 1170 2580 1380 2580\nleader 1 980 2980 1380 2580\n", 0,
+       1, 1},
+      {"a text it runs through (also struck)", "K 1150 2880   60   60    0 2\n9\n", "", 1, 0, 2},
+      {"a leader not drawn", "", "leader 0 1500 2500 1700 2300\n", 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    const FigureCounts counts = checked(label + c.body, c.failures, anchors + c.anchors);
+    EXPECT_GE(counts.leaders, 1) << c.what;
+    EXPECT_EQ(counts.leader_crossings, c.crossings) << c.what;
+    EXPECT_EQ(counts.leaders_alongside, c.alongside) << c.what;
+  }
+}
+
+// "121.279" printed from (1500, 2490) 210 long and 60 high, along x or upright.
+TEST(CheckFigures, FindsUnderlinesNotAlongAndUnderTheirText) {
+  struct Case {
+    int angle;
+    std::string underline;
+    int misplaced;
+  };
+  const Case cases[] = {
+      {0, "1500 2500 1710 2500", 0},   // under it
+      {0, "1500 2490 1710 2490", 0},   // on its baseline
+      {0, "1500 2500 1605 2500", 0},   // under half of it
+      {0, "1500 2500 1710 2530", 1},   // slanted
+      {0, "1500 2530 1710 2530", 1},   // 40 below it, more than half its height
+      {0, "1500 2420 1710 2420", 1},   // above it
+      {0, "1500 2500 1590 2500", 1},   // under less than half of it
+      {90, "1510 2490 1510 2280", 0},  // beside an upright text's baseline
+      {90, "1500 2500 1710 2500", 1},  // across an upright text's foot
+  };
+  for (const Case& c : cases) {
+    const std::string body = "K 1500 2490   60   60 " + std::to_string(c.angle) +
+                             " 2\n121.279\nL " + c.underline + " 0 2\n";
+    const FigureCounts counts = checked(body, c.misplaced, "underline 0 " + c.underline + "\n");
+    EXPECT_EQ(counts.underlines, 1) << c.underline;
+    EXPECT_EQ(counts.misplaced_underlines, c.misplaced) << c.angle << " " << c.underline;
+  }
+}
+
+// Where the programs record anchors, a figure without them, or with a record not read, fails: the
+// check is never silently empty.
+TEST(CheckFigures, FindsFiguresWithoutTheirAnchors) {
+  {
+    TempJobDir dir;
+    write_job_file("HAND.PZK", "HAND.PZK  図\n46 65\nK  220  500   60   60    0 2\n12.000\n");
+    EXPECT_NONFATAL_FAILURE(check_figures(), "HAND.PZK: no anchors recorded");
+  }
+  // A level of one point: not read, and so its text has no anchor.
+  checked("K  220  500   60   60    0 2\n12.000\n", 2, "text 0 level 1 500 1000\n");
 }
 
 }  // namespace

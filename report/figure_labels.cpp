@@ -12,6 +12,13 @@ static fig_point leader_start(const figure_state& s, double ax, double ay, int s
   return side == 0 ? fig_point{ax + h, ay} : fig_point{ax - h, ay};
 }
 
+fig_anchor fig_level_anchor(const figure_state& state, double y) {
+  const fig_ipoint a = to_page(state, 0.0, y);
+  const fig_ipoint b = to_page(state, 1000.0, y);
+  return anchor_level({static_cast<double>(a.x), static_cast<double>(a.y)},
+                      {static_cast<double>(b.x), static_cast<double>(b.y)});
+}
+
 int fig_label_pair(page_figure& fig, const std::string& text1, const std::string& text2, double ax,
                    double ay, double px, double py, int n, int side) {
   const double c = fig.state.text_h;
@@ -25,6 +32,7 @@ int fig_label_pair(page_figure& fig, const std::string& text1, const std::string
   const int two = text1 != text2 ? 1 : 0;
   const fig_point at = fig_label_place(fig.state, x, y, n, two);
   const fig_point lead = leader_start(fig.state, ax, ay, side);
+  fig.mark(fig_level_anchor(fig.state, ay));
   fig.begin_label(to_page(fig.state, lead.x, lead.y));
   label_text(fig, at.x, at.y - 0.25 * c_across, text1);
   fig_label_leader(fig, ax, ay, at.x, at.y, n, side);
@@ -56,7 +64,9 @@ int fig_label_leader(page_figure& fig, double ax, double ay, double X, double Y,
   const fig_point under_b = side == 0 ? fig_point{X + w, Y} : fig_point{X, Y};
   const fig_point lead_a = leader_start(fig.state, ax, ay, side);
   const fig_point lead_b = side == 0 ? fig_point{X - h, Y} : fig_point{X + w + h, Y};
-  fig_world_line(fig, under_a.x, under_a.y, under_b.x, under_b.y, 0);
+  const fig_ipoint u1 = to_page(fig.state, under_a.x, under_a.y);
+  const fig_ipoint u2 = to_page(fig.state, under_b.x, under_b.y);
+  fig.underline(u1.x, u1.y, u2.x, u2.y, 2);
   fig_world_line(fig, lead_a.x, lead_a.y, lead_b.x, lead_b.y, 0);
   fig_world_line(fig, lead_b.x, lead_b.y, under_a.x, under_a.y, 0);
   return 0;

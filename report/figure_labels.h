@@ -6,6 +6,9 @@
 
 #include "figure.h"
 
+// The level at drawing height y, the same two points for every label of it: the value of a level
+// stays nearer it than any other level of the figure.
+fig_anchor fig_level_anchor(const figure_state& state, double y);
 // Writes text1 (and text2 above it when they differ) of n half-width characters beside the
 // anchor (ax, ay), at (px, py) unless that is the anchor itself; side 0 right, 1 left.
 int fig_label_pair(page_figure& fig, const std::string& text1, const std::string& text2, double ax,

@@ -254,19 +254,41 @@ TEST(PageFigure, AMovedLabelsLeaderKeepsClearOfEarlierTexts) {
   EXPECT_NE(text.find("K 1020 1995   20   20    0 2\nabcd\n"), std::string::npos) << text;
 }
 
-// Among lines every 25 units (x 500..1500, y 300..700) no place within two lines of "AB" is clear:
-// it moves to the nearest clear place within its reach, 193 up, where its band's top meets the
-// lines' ends (across weighs twice along: 490 to the right would weigh more), and a leader runs
-// from where it was placed to a quarter line short of its characters. It is not thrown across the
-// frame, and no line runs through it.
-TEST(PageFigure, ATextMovedBeyondItsNeighbourhoodGetsALeader) {
+// A level's value moves only where it stays nearer its level than the next. "1.5" on its level
+// (y 500) lies under a row of "#" across the frame: along its reading line nothing is clear, and a
+// leader up through the row would cross it. Hanging from its level line (box 500..560) it is 0 from
+// its level and 60 from a level at 620: it moves there. With the next level at 560 the box touches
+// both, and it would read as either's: it keeps the place it was drawn at.
+TEST(PageFigure, AValueNeverMovesToTheNextLevel) {
+  for (const int next : {620, 560}) {
+    const std::string text = drawn(figure_state{}, [&](page_figure& f) {
+      f.size_line(10, Operand::bare);
+      f.text(0, 500, 60, 60, 0, 2, std::string(140, '#'));
+      f.mark(anchor_level({0, 500}, {1000, 500}));
+      f.text(100, 500, 60, 60, 0, 2, "1.5");
+      f.mark(anchor_level({0, 1.0 * next}, {1000, 1.0 * next}));
+      f.text(2000, next, 60, 60, 0, 2, "2.5");
+    });
+    const std::string at = next == 620 ? "K  100  560" : "K  100  500";
+    EXPECT_NE(text.find(at + "   60   60    0 2\n1.5\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("L "), std::string::npos) << text;
+  }
+}
+
+// A curve's maximum keeps its underline level under its text when the label moves (here 15 down,
+// clear of a line through its band 1435.5..1480.5), not stretched from the maximum into a slant.
+TEST(PageFigure, AnUnderlineStaysLevelUnderItsMovedText) {
   const std::string text = drawn(figure_state{}, [](page_figure& f) {
     f.size_line(30, Operand::bare);
-    for (int x = 500; x <= 1500; x += 25) f.line(x, 300, x, 700, 0, 2);
-    f.text(1010, 500, 60, 60, 0, 2, "AB");
+    f.line(0, 1450, 4200, 1450, 0, 2);
+    f.begin_label({1000, 1500});
+    f.underline(1000, 1500, 1600, 1500, 2);
+    f.text(1060, 1488, 60, 60, 0, 2, "Max=1.000");
+    f.end_label();
   });
-  EXPECT_NE(text.find("K 1010  307   60   60    0 2\nAB\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("L 1010  500 1010  315 0 2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("L 1000 1515 1600 1515 0 2\nK 1060 1503   60   60    0 2\nMax=1.000\n"),
+            std::string::npos)
+      << text;
 }
 
 // A text moved within its neighbourhood needs no leader, and a move along its reading line goes

@@ -1,6 +1,10 @@
 #include "stability_figure.h"
 
+#include <cmath>
+
+#include "figure_anchor.h"
 #include "figure_labels.h"
+#include "strip_number.h"
 
 namespace {
 
@@ -14,8 +18,20 @@ int byte_length(const std::string& text) {
   return static_cast<int>(text.size());
 }
 
+fig_point page_point(const figure_state& state, fig_point p) {
+  const fig_ipoint q = to_page(state, p.x, p.y);
+  return {static_cast<double>(q.x), static_cast<double>(q.y)};
+}
+
 void arrow_text(page_figure& fig, double x, double y, const std::string& text) {
   fig_world_text(fig, x, y, kArrowCell, kArrowCell, text);
+}
+
+// An arrow's name and value: one label of the point beside which they stand (a vertical arrow's
+// head, a horizontal one's point of action).
+void begin_arrow_label(page_figure& fig, fig_ipoint at) {
+  fig.mark(anchor_point({static_cast<double>(at.x), static_cast<double>(at.y)}));
+  fig.begin_label(at);
 }
 
 }  // namespace
@@ -39,6 +55,7 @@ void fig_water_level_mark(page_figure& fig, const LevelMark& m, const char* labe
   fig_world_line(fig, m.outer.x, m.outer.y, m.inner.x, m.inner.y, 0);
   const double x = m.inner.x + 2 * kCell;
   fig_water_symbol(fig, x, m.inner.y);
+  fig.mark(anchor_level(page_point(fig.state, m.outer), page_point(fig.state, m.inner)));
   fig_world_text(fig, x + 1.5 * kCell, m.inner.y - 0.25 * kCell, kCell, kCell,
                  format("%s %+1.3lf", label, m.level));
 }
@@ -46,8 +63,27 @@ void fig_water_level_mark(page_figure& fig, const LevelMark& m, const char* labe
 void fig_check_point_label(page_figure& fig, const StabilityLayout& layout) {
   const LevelMark& m = layout.check;
   const std::string text = format(" 検討点 %+1.3lf      ", m.level);
-  fig_label_pair(fig, text, text, m.outer.x, m.outer.y, layout.left_x, m.outer.y, byte_length(text),
-                 1);
+  // A water-level mark reaches from its text, a cell above its line, to its symbol's bars half a
+  // cell below: a label row within that reach takes the nearest free row above or below the mark,
+  // its leader drawn back to the check level.
+  const std::array<double, 3> marks{layout.hwl.inner.y, layout.lwl.inner.y, layout.rwl.inner.y};
+  const double above = 1.5 * kCell;
+  const double below = 2.0 * kCell;
+  const auto free = [&](double row) {
+    return std::none_of(marks.begin(), marks.end(),
+                        [&](double y) { return row > y - above && row < y + below; });
+  };
+  double row = m.outer.y;
+  if (!free(row)) {
+    double best = 1e300;
+    for (double y : marks) {
+      for (double r : {y - above, y + below}) {
+        if (free(r) && std::fabs(r - m.outer.y) < std::fabs(best - m.outer.y)) best = r;
+      }
+    }
+    row = best;
+  }
+  fig_label_pair(fig, text, text, m.outer.x, m.outer.y, layout.left_x, row, byte_length(text), 1);
 }
 
 void fig_block_outline(page_figure& fig, const StabilityLayout& layout) {
@@ -57,6 +93,11 @@ void fig_block_outline(page_figure& fig, const StabilityLayout& layout) {
 void fig_block_letters(page_figure& fig, const StabilityLayout& layout) {
   for (std::size_t i = 0; i < layout.block_labels.size(); ++i) {
     const fig_point& p = layout.block_labels[i];
+    if (i < layout.outlines.size()) {
+      std::vector<fig_point> outline;
+      for (const fig_point& v : layout.outlines[i]) outline.push_back(page_point(fig.state, v));
+      fig.mark(anchor_region(outline));
+    }
     fig_world_text(fig, p.x - 17.5, p.y + 35, kLetterCell, kLetterCell,
                    std::string(1, static_cast<char>('A' + i % 26)));
   }
@@ -72,7 +113,13 @@ void fig_element_numbers(page_figure& fig, const StabilityLayout& layout) {
   for (std::size_t i = 0; i < layout.element_points.size(); ++i) {
     const std::string number = std::to_string(i + 1);
     const fig_point& p = layout.element_points[i];
-    fig_world_text(fig, p.x - byte_length(number) * kCell / 4.0, p.y + 30, kCell, kCell, number);
+    const fig_point at{p.x - byte_length(number) * kCell / 4.0, p.y + 30};
+    if (i < layout.element_regions.size() && !layout.element_regions[i].empty()) {
+      fig_strip_number(fig, layout.element_regions[i], at, number);
+    } else {
+      fig.mark(anchor_point(page_point(fig.state, p)));
+      fig_world_text(fig, at.x, at.y, kCell, kCell, number);
+    }
   }
 }
 
@@ -106,8 +153,10 @@ void fig_force_arrows(page_figure& fig, const std::vector<GaiForce>& forces,
       const std::string value = format("%1.3lf kN/m", f.v);
       const double name_y = f.v >= 0.0 ? tip + 50 : tip - 75;
       const double value_y = f.v >= 0.0 ? tip + 100 : tip - 25;
+      begin_arrow_label(fig, b);
       arrow_text(fig, x - name_len * kArrowCell / 4.0, name_y, f.name);
       arrow_text(fig, x - byte_length(value) * kArrowCell / 4.0, value_y, value);
+      fig.end_label();
     }
     if (f.h != 0.0) {
       const fig_ipoint a = to_page(fig.state, x, y);
@@ -116,8 +165,10 @@ void fig_force_arrows(page_figure& fig, const std::vector<GaiForce>& forces,
       const std::string value = format("%1.3lf kN/m", f.h);
       // Texts end 25 units before the point of action for a push, begin at it for a pull.
       const auto start = [&](int len) { return f.h >= 0.0 ? x - 25 - len * kArrowCell / 2.0 : x; };
+      begin_arrow_label(fig, a);
       arrow_text(fig, start(name_len), y - 75, f.name);
       arrow_text(fig, start(byte_length(value)), y - 25, value);
+      fig.end_label();
     }
   }
 }

@@ -30,6 +30,9 @@ struct StabilityLayout {
   double left_x = 0.0;  // the drawing area's left edge, where the check-point label goes
   std::vector<std::array<fig_point, 2>> division_lines;
   std::vector<fig_point> element_points;
+  // Each element's corners where its table gives them (a rectangle), else none: its number then
+  // keeps to its centroid.
+  std::vector<std::vector<fig_point>> element_regions;
 };
 
 // The x and level range that a figure's scale covers.
@@ -60,13 +63,19 @@ inline constexpr int kStabilityFigureLines = 59;
 // The summary figure is drawn at 90°: layout (x, y) lands on page (y, 5900 - x).
 void set_page_rotation(figure_state& state, int degrees);
 
+// Each text below is marked with what it labels: a water level's text its level, the check-point
+// label its level, a block letter its block, an element number its element (a triangle's number
+// its centroid), an arrow's name and value the arrow's head (a horizontal arrow's point of action).
 void fig_water_symbol(page_figure& fig, double x, double y);
 // `label`: "H.W.L.", "L.W.L." or "R.W.L.".
 void fig_water_level_mark(page_figure& fig, const LevelMark& mark, const char* label);
+// On its level's row, or, where a water-level mark reaches that row, on the nearest free row above
+// or below the mark.
 void fig_check_point_label(page_figure& fig, const StabilityLayout& layout);
 void fig_block_outline(page_figure& fig, const StabilityLayout& layout);
 void fig_block_letters(page_figure& fig, const StabilityLayout& layout);
 void fig_division_lines(page_figure& fig, const StabilityLayout& layout);
+// At each element's centroid; a rectangle's number inside it (fig_strip_number).
 void fig_element_numbers(page_figure& fig, const StabilityLayout& layout);
 // A text centred on x by its byte length.
 void fig_centred_text(page_figure& fig, double x, double y, int size, const std::string& text);

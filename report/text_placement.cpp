@@ -183,6 +183,18 @@ bool crosses(const fig_segment& s, const page_box& box) {
   return t0 <= t1;
 }
 
+bool segments_cross(const fig_segment& a, const fig_segment& b) {
+  const auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+    return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+  };
+  const double d1 = side(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1);
+  const double d2 = side(b.x1, b.y1, b.x2, b.y2, a.x2, a.y2);
+  const double d3 = side(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1);
+  const double d4 = side(a.x1, a.y1, a.x2, a.y2, b.x2, b.y2);
+  return ((d1 < 0.0 && d2 > 0.0) || (d1 > 0.0 && d2 < 0.0)) &&
+         ((d3 < 0.0 && d4 > 0.0) || (d3 > 0.0 && d4 < 0.0));
+}
+
 bool run_together(const text_cell& a, const text_cell& b) {
   if (overlap(a.cell, b.cell)) return true;
   if (!a.inked || !b.inked || a.axis != b.axis || a.axis == 2) return false;
@@ -273,19 +285,70 @@ std::vector<std::size_t> text_placement::near(const page_box& region) const {
   return found;
 }
 
+void text_placement::add_anchor(const fig_anchor& a) {
+  anchors_[static_cast<std::size_t>(a.k)].push_back(a);
+}
+
+bool text_placement::stays(const fig_anchor& what, const page_box& box) const {
+  const auto own = anchor_distance(what, box);
+  for (const fig_anchor& o : anchors_[static_cast<std::size_t>(what.k)]) {
+    const auto d = anchor_distance(o, box);
+    // As near as its own is as bad as nearer: the text would read as either's.
+    if (d.first > own.first + kEdge ||
+        (d.first >= own.first - kEdge && d.second > own.second + kEdge))
+      continue;
+    if (!(o == what)) return false;
+  }
+  return true;
+}
+
+bool text_placement::leader_clear(const fig_segment& s, int group, double height) const {
+  const double len = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+  if (len == 0.0) return true;
+  const page_box region{std::min(s.x1, s.x2) - height, std::min(s.y1, s.y2) - height,
+                        std::max(s.x1, s.x2) + height, std::max(s.y1, s.y2) + height};
+  for (std::size_t k : near(region)) {
+    if (placed_[k].inked && crosses(s, middle_band(placed_[k]))) return false;
+  }
+  const double ux = (s.x2 - s.x1) / len;
+  const double uy = (s.y2 - s.y1) / len;
+  for (const fig_segment& m : lines_near(region, group)) {
+    if (segments_cross(s, m)) return false;
+    // Alongside: nearly parallel, overlapping by more than half a line, and nearer than a line.
+    const double mlen = std::hypot(m.x2 - m.x1, m.y2 - m.y1);
+    if (mlen == 0.0) continue;
+    const double cosine = std::fabs(((m.x2 - m.x1) * ux + (m.y2 - m.y1) * uy) / mlen);
+    if (cosine < std::cos(10.0 * std::numbers::pi / 180.0)) continue;
+    const double t1 = (m.x1 - s.x1) * ux + (m.y1 - s.y1) * uy;
+    const double t2 = (m.x2 - s.x1) * ux + (m.y2 - s.y1) * uy;
+    const double lo = std::max(0.0, std::min(t1, t2));
+    const double hi = std::min(len, std::max(t1, t2));
+    if (hi - lo <= height / 2.0) continue;
+    const auto off = [&](double x, double y) {
+      return std::fabs((x - s.x1) * uy - (y - s.y1) * ux);
+    };
+    if (std::min(off(m.x1, m.y1), off(m.x2, m.y2)) < height) return false;
+  }
+  return true;
+}
+
 text_move text_placement::clearing_offset(const std::vector<text_cell>& group, int label,
-                                          const std::optional<page_box>& frame,
-                                          fig_point anchor) const {
+                                          const std::optional<page_box>& frame, fig_point from,
+                                          const fig_anchor& what) const {
   if (group.empty()) return {};
   std::vector<line> carried;
   if (const auto it = group_lines_.find(label); it != group_lines_.end()) {
     for (std::size_t k : it->second) carried.push_back(lines_[k]);
   }
   page_box all = group.front().cell;
+  page_box inks{1e300, 1e300, -1e300, -1e300};
   double height = 60.0;
   for (const text_cell& t : group) {
     all = {std::min(all.x_lo, t.cell.x_lo), std::min(all.y_lo, t.cell.y_lo),
            std::max(all.x_hi, t.cell.x_hi), std::max(all.y_hi, t.cell.y_hi)};
+    const page_box& b = t.inked ? t.ink : t.cell;
+    inks = {std::min(inks.x_lo, b.x_lo), std::min(inks.y_lo, b.y_lo), std::max(inks.x_hi, b.x_hi),
+            std::max(inks.y_hi, b.y_hi)};
     height = std::max(height, t.axis == 1 ? t.cell.x_hi - t.cell.x_lo : t.cell.y_hi - t.cell.y_lo);
   }
   const auto meets = [](const fig_segment& s, const page_box& b) {
@@ -319,12 +382,15 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
     for (std::size_t k : under) n.under.push_back(middle_band(placed_[k]));
     return n;
   };
+  // A carried line as the label draws it moved by (dx, dy): an end at its anchor stays.
+  const auto as_moved = [](const line& l, double dx, double dy) {
+    const fig_segment& s = l.s;
+    return fig_segment{l.first_stays ? s.x1 : s.x1 + dx, l.first_stays ? s.y1 : s.y1 + dy,
+                       l.second_stays ? s.x2 : s.x2 + dx, l.second_stays ? s.y2 : s.y2 + dy};
+  };
   const auto fits = [&](const Nearby& n, double dx, double dy) {
     for (const line& l : carried) {
-      // As the label draws it: an end at its anchor stays, so a leader stretches.
-      const fig_segment& s = l.s;
-      const fig_segment m{l.first_stays ? s.x1 : s.x1 + dx, l.first_stays ? s.y1 : s.y1 + dy,
-                          l.second_stays ? s.x2 : s.x2 + dx, l.second_stays ? s.y2 : s.y2 + dy};
+      const fig_segment m = as_moved(l, dx, dy);
       for (const page_box& band : n.under) {
         if (crosses(m, band)) return false;
       }
@@ -347,59 +413,79 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
   const bool upright = group.front().axis == 1;
   const auto along = [&](const fig_point& p) { return upright ? p.y : p.x; };
   const auto across = [&](const fig_point& p) { return upright ? p.x : p.y; };
-  // Within two lines either way a text still reads as belonging to what it marks.
-  const double bound = 2.0 * height;
-  const auto within = [&](const fig_point& p) {
-    return std::fabs(along(p)) <= bound && std::fabs(across(p)) <= bound;
-  };
-  // Beyond that a leader from the anchor shows what the texts mark, unless the label's own leader
-  // stretches; the leader keeps clear of the texts placed so far.
+  // Across its reading line a text moves a quarter line at most unless a leader draws it back: the
+  // label's own, which stretches, or one added from the anchor (not to a strip: its number stays
+  // in it).
   const bool own_leader = std::any_of(carried.begin(), carried.end(), [](const line& l) {
     return l.first_stays || l.second_stays;
   });
-  const auto leader_at = [&](const fig_point& p) {
-    std::vector<text_cell> moved;
-    for (const text_cell& g : group) moved.push_back(shifted(g, p.x, p.y));
-    return leader_to(moved, anchor);
+  const bool may_lead = own_leader || what.k != fig_anchor::kind::region;
+  const auto leaders_at = [&](const fig_point& p) {
+    std::vector<fig_segment> leaders;
+    if (own_leader) {
+      for (const line& l : carried) {
+        if (l.first_stays || l.second_stays) leaders.push_back(as_moved(l, p.x, p.y));
+      }
+    } else {
+      std::vector<text_cell> moved;
+      for (const text_cell& g : group) moved.push_back(shifted(g, p.x, p.y));
+      leaders.push_back(leader_to(moved, from));
+    }
+    return leaders;
   };
-  const auto leader_clear = [&](const Nearby& n, const fig_point& p) {
-    if (own_leader) return true;
-    const fig_segment s = leader_at(p);
-    for (std::size_t k : n.cells) {
-      if (placed_[k].inked && crosses(s, middle_band(placed_[k]))) return false;
+  const auto length = [](const fig_segment& s) { return std::hypot(s.x2 - s.x1, s.y2 - s.y1); };
+  // Short: at most two lines longer than where it was drawn.
+  const std::vector<fig_segment> drawn = leaders_at({0.0, 0.0});
+  const auto leaders_ok = [&](const std::vector<fig_segment>& leaders) {
+    for (std::size_t i = 0; i < leaders.size(); ++i) {
+      const double base = own_leader ? length(drawn[i]) : 0.0;
+      if (length(leaders[i]) > base + 2.0 * height) return false;
+      if (!leader_clear(leaders[i], label, height)) return false;
     }
     return true;
   };
-  // A move along the reading line before one across it (a number in a thin strip stays in its
-  // strip): a unit across weighs two along; then the nearest, then up before down.
-  const auto first_fit = [&](const Nearby& n, std::vector<fig_point> tries, bool near_only) {
-    const auto key = [&](const fig_point& p) {
-      return std::tuple(along(p) * along(p) + 4.0 * across(p) * across(p), std::fabs(across(p)),
-                        p.y, p.x);
-    };
-    std::erase_if(tries, [&](const fig_point& p) { return within(p) != near_only; });
-    // Nearest first, taken from a heap: most texts fit at one of the first few places.
-    const auto farther = [&](const fig_point& a, const fig_point& b) { return key(b) < key(a); };
-    std::make_heap(tries.begin(), tries.end(), farther);
-    for (auto end = tries.end(); end != tries.begin(); --end) {
-      std::pop_heap(tries.begin(), end, farther);
-      const fig_point& p = *(end - 1);
-      if (fits(n, p.x, p.y) && (near_only || leader_clear(n, p))) {
-        text_move m{{static_cast<int>(p.x), static_cast<int>(p.y)}, std::nullopt};
-        if (!near_only && !own_leader) {
-          const fig_segment s = leader_at(p);
-          if (s.x1 != s.x2 || s.y1 != s.y2) m.leader = s;
-        }
-        return std::optional(m);
+  // Across its reading line no farther than a quarter line, or than its leader may stretch.
+  const double led_reach = 2.0 * height + std::max(all.x_hi - all.x_lo, all.y_hi - all.y_lo);
+  const auto admissible = [&](const fig_point& p) {
+    return std::fabs(across(p)) <= height / 4.0 ||
+           (may_lead && p.x * p.x + p.y * p.y <= led_reach * led_reach);
+  };
+  const auto first_fit = [&](const Nearby& n, const std::vector<fig_point>& places) {
+    using key_t = std::tuple<double, double, double, double>;
+    std::vector<std::pair<key_t, fig_point>> tries;
+    tries.reserve(places.size());
+    for (const fig_point& p : places) {
+      if (!admissible(p)) continue;
+      tries.push_back(
+          {{along(p) * along(p) + 4.0 * across(p) * across(p), std::fabs(across(p)), p.y, p.x}, p});
+    }
+    // Nearest first. A text that fits none of the nearest thousand places is a crowd that no
+    // farther place that still reads as its own would clear: searching on costs more than the rest
+    // of the figure.
+    constexpr std::size_t kTried = 1000;
+    const auto nearer = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (tries.size() > kTried) {
+      std::nth_element(tries.begin(), tries.begin() + kTried, tries.end(), nearer);
+      tries.resize(kTried);
+    }
+    std::sort(tries.begin(), tries.end(), nearer);
+    for (const auto& [key, p] : tries) {
+      const bool led = std::fabs(across(p)) > height / 4.0;
+      if (!fits(n, p.x, p.y) || !stays(what, shifted(inks, p.x, p.y))) continue;
+      text_move m{{static_cast<int>(p.x), static_cast<int>(p.y)}, std::nullopt};
+      if (own_leader || led) {
+        const std::vector<fig_segment> leaders = leaders_at(p);
+        if (!leaders_ok(leaders)) continue;
+        if (!own_leader && length(leaders.front()) > 0.0) m.leader = leaders.front();
       }
+      return std::optional(m);
     }
     return std::optional<text_move>();
   };
 
   // A clear place near the texts has an edge of a text at rest, against a frame side, against the
-  // edge of an earlier text (at half a character on its reading line) or against a line. Within a
-  // few lines or the texts' own length: first the places that the lines within two lines of the
-  // texts give, then those of all lines there.
+  // edge of an earlier text (at half a character on its reading line) or against a line; within a
+  // few lines or the texts' own length.
   const double reach = 4.0 * height + std::max(all.x_hi - all.x_lo, all.y_hi - all.y_lo);
   const Nearby n = nearby(reach);
   if (fits(n, 0.0, 0.0)) return {};
@@ -454,45 +540,33 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
       std::sort(v->begin(), v->end());
       v->erase(std::unique(v->begin(), v->end()), v->end());
     }
+    // Only the places within the reach are tried, across the reading line within a leader's.
+    const double across_reach = may_lead ? led_reach : height / 4.0;
+    std::erase_if(xs, [&](double d) { return std::fabs(d) > (upright ? across_reach : reach); });
+    std::erase_if(ys, [&](double d) { return std::fabs(d) > (upright ? reach : across_reach); });
     // Too many places to try (a dense drawing): left to the lattice below.
     constexpr std::size_t kTries = 50000;
     if (xs.size() * ys.size() > kTries) return tries;
-    // Only the places within the reach either way are tried.
-    for (std::vector<double>* v : {&xs, &ys})
-      std::erase_if(*v, [&](double d) { return std::fabs(d) > reach; });
     for (double dx : xs) {
-      for (double dy : ys) tries.push_back({dx, dy});
+      for (double dy : ys) {
+        if (admissible({dx, dy})) tries.push_back({dx, dy});
+      }
     }
     return tries;
   };
-  if (const auto m = first_fit(n, edge_places(2.0 * height), true)) return *m;
-  const std::vector<fig_point> all_places = edge_places(reach);
-  if (const auto m = first_fit(n, all_places, true)) return *m;
-  if (const auto m = first_fit(n, all_places, false)) return *m;
-  // Among dense lines (a chart's grid): the nearest clear place on a lattice of half a line within
-  // the same reach.
+  // First the places that the lines within two lines of the texts give (most texts find one
+  // there), then those of all lines within the reach.
+  if (const auto m = first_fit(n, edge_places(2.0 * height))) return *m;
+  const std::vector<fig_point> edges = edge_places(reach);
+  if (!edges.empty()) return first_fit(n, edges).value_or(text_move{});
+  // Among dense lines (a chart's grid), too many edges to try: the nearest clear place on a lattice
+  // of half a line within the same reach.
   const double step = height / 2.0;
   std::vector<fig_point> lattice;
   for (double dx = -std::floor(reach / step) * step; dx <= reach; dx += step) {
-    for (double dy = -std::floor(reach / step) * step; dy <= reach; dy += step)
-      lattice.push_back({whole(dx), whole(dy)});
-  }
-  if (const auto m = first_fit(n, lattice, true)) return *m;
-  if (const auto m = first_fit(n, std::move(lattice), false)) return *m;
-  // No clear place within that reach (a label wider than every cell of a chart's grid): the nearest
-  // along its own reading line across the frame, with its leader.
-  if (!frame) return {};
-  const double far = std::max(frame->x_hi - frame->x_lo, frame->y_hi - frame->y_lo);
-  const Nearby everything = nearby(far);
-  if (everything.cells.size() > 4 * kCrowd || everything.segs.size() > 20 * kCrowd) return {};
-  const double wide_step = std::max(step, std::sqrt(far * far / 40000.0));
-  std::vector<fig_point> wide;
-  for (double dx = std::floor((frame->x_lo - all.x_lo) / wide_step) * wide_step;
-       all.x_hi + dx <= frame->x_hi; dx += wide_step) {
-    for (double dy = std::floor((frame->y_lo - all.y_lo) / wide_step) * wide_step;
-         all.y_hi + dy <= frame->y_hi; dy += wide_step) {
-      if (std::fabs(across({dx, dy})) <= bound) wide.push_back({whole(dx), whole(dy)});
+    for (double dy = -std::floor(reach / step) * step; dy <= reach; dy += step) {
+      if (admissible({dx, dy})) lattice.push_back({whole(dx), whole(dy)});
     }
   }
-  return first_fit(everything, std::move(wide), false).value_or(text_move{});
+  return first_fit(n, lattice).value_or(text_move{});
 }

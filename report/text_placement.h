@@ -1,18 +1,20 @@
 // Where a figure's texts go. A text stays where it was placed unless it leaves the frame, lies over
 // an earlier text, reads as one with an earlier text on the same reading line (less than half a
 // character between them) or has a drawn line through its middle band; then it moves by the least
-// whole offset that clears all of these, near enough to read as belonging to what it marks: within
-// two lines across its reading line and along it, or farther (within a few lines, or along its own
-// reading line) with a leader from the point it was placed at (a label whose own leader stretches
-// needs none).
+// whole offset that clears all of these and keeps it with what it labels: nearer its own anchor
+// than any other of its kind, along its reading line or across it by a quarter line, farther only
+// with a short leader back to its anchor that crosses nothing and runs beside no line. Where no
+// such place lies near, it stays.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "figure_anchor.h"
 #include "figure_units.h"
 
 // A text as the page shows it: its cells, and the part its printed characters cover (blanks at
@@ -58,6 +60,8 @@ fig_segment leader_to(const std::vector<text_cell>& texts, fig_point from);
 // A box within the frame (to a hair).
 bool inside_frame(const page_box& box, const page_box& frame);
 
+// Two segments that cross (meeting at an end is not crossing).
+bool segments_cross(const fig_segment& a, const fig_segment& b);
 // A segment through the inside of the box (touching its edge is not).
 bool crosses(const fig_segment& s, const page_box& box);
 // Two texts on one reading line nearer than half a character, or overlapping.
@@ -72,14 +76,19 @@ class text_placement {
                        const std::optional<fig_point>& anchor = std::nullopt);
   // The line where its label has moved it.
   void move_line(std::size_t index, const fig_segment& s);
+  // Every anchor of the figure, before its texts are placed: a text stays nearer its own anchor
+  // than any of these of its kind.
+  void add_anchor(const fig_anchor& a);
   // The least whole page offset that moves every text of label `group` (its texts moving together
   // with its lines) inside the frame, clear of every text placed so far and of every other line,
-  // its lines clear of the texts placed so far; (0, 0) where they are clear already, or where no
-  // clear place lies near. Moves along the reading line come before moves across it. Beyond the
-  // neighbourhood a label without a stretching leader of its own gets one from `anchor`, which
-  // must keep clear of the texts placed so far.
+  // its lines clear of the texts placed so far, while it stays with its anchor `what`: nearer it
+  // than any other anchor of its kind, and across its reading line no more than a quarter line
+  // unless a leader draws it back. A leader (the label's own, stretched, or one added from `from`)
+  // stays short and crosses no line, leader or text, nor runs alongside one nearer than a line.
+  // (0, 0) where the texts are clear already, or where no such place lies near: the place drawn.
   text_move clearing_offset(const std::vector<text_cell>& texts, int group,
-                            const std::optional<page_box>& frame, fig_point anchor) const;
+                            const std::optional<page_box>& frame, fig_point from,
+                            const fig_anchor& what) const;
   void add(const text_cell& t);
 
  private:
@@ -90,11 +99,16 @@ class text_placement {
     bool second_stays;  // likewise its second end
   };
   std::vector<text_cell> placed_;
+  std::array<std::vector<fig_anchor>, 5> anchors_;  // by kind
   std::vector<line> lines_;
   // The texts and the lines by squares of the page, so that a text meets only its neighbours.
   std::unordered_map<long long, std::vector<std::size_t>> grid_;
   std::unordered_map<long long, std::vector<std::size_t>> line_grid_;
   std::unordered_map<int, std::vector<std::size_t>> group_lines_;
   std::vector<std::size_t> near(const page_box& region) const;
+  // The texts' printed box stays nearer `what` than any other anchor of its kind.
+  bool stays(const fig_anchor& what, const page_box& box) const;
+  // A leader that crosses no text, no line (but where it ends) and runs alongside none.
+  bool leader_clear(const fig_segment& s, int group, double height) const;
   std::vector<fig_segment> lines_near(const page_box& region, int group) const;
 };

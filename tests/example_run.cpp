@@ -33,7 +33,7 @@ class OwnRun {
 };
 
 ExampleRun read_run(const std::string& dir) {
-  ExampleRun run{dir + "/job", {}};
+  ExampleRun run{dir + "/job", dir + "/anchors", {}};
   const std::string exit_code = read_bytes(dir + "/exit_code");
   if (exit_code.empty()) {
     run.result.err = "no example run in " + dir;
@@ -57,7 +57,8 @@ const ExampleRun& example_run() {
   return run;
 }
 
-InExampleRun::InExampleRun() : previous_(fs::current_path().string()) {
+InExampleRun::InExampleRun()
+    : previous_(fs::current_path().string()), anchors_("QW_FIGURE_ANCHORS", example_run().anchors) {
   fs::current_path(example_run().job);
 }
 

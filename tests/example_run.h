@@ -9,12 +9,14 @@
 #include "job_dir.h"
 
 struct ExampleRun {
-  std::string job;   // the job directory
-  RunResult result;  // the runner's exit code, standard output and standard error
+  std::string job;      // the job directory
+  std::string anchors;  // where the programs wrote their figures' anchors (QW_FIGURE_ANCHORS)
+  RunResult result;     // the runner's exit code, standard output and standard error
 };
 const ExampleRun& example_run();
 
-// The shared run's job directory as the current one while the object lives.
+// The shared run's job directory as the current one, and its anchors as QW_FIGURE_ANCHORS, while
+// the object lives.
 class InExampleRun {
  public:
   InExampleRun();
@@ -24,6 +26,7 @@ class InExampleRun {
 
  private:
   std::string previous_;
+  ScopedEnv anchors_;
 };
 
 // Copies the shared run's job into the current directory, for a test that changes it.

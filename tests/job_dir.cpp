@@ -10,17 +10,39 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "common/frame.h"
 #include "common/textfile.h"
 
 namespace fs = std::filesystem;
 
-TempJobDir::TempJobDir() {
-  previous_ = fs::current_path().string();
+ScopedEnv::ScopedEnv(std::string name, const std::string& value) : name_(std::move(name)) {
+  if (const char* v = std::getenv(name_.c_str())) previous_ = v;
+  setenv(name_.c_str(), value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv() {
+  if (previous_) {
+    setenv(name_.c_str(), previous_->c_str(), 1);
+  } else {
+    unsetenv(name_.c_str());
+  }
+}
+
+namespace {
+std::string new_temp_dir() {
   std::string tmpl = (fs::temp_directory_path() / "qwjob.XXXXXX").string();
   if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = tmpl;
+  return tmpl;
+}
+}  // namespace
+
+TempJobDir::TempJobDir()
+    : path_(new_temp_dir()),
+      anchors_(path_ + ".anchors"),
+      previous_(fs::current_path().string()),
+      anchors_env_("QW_FIGURE_ANCHORS", anchors_) {
   fs::current_path(path_);
 }
 
@@ -28,6 +50,7 @@ TempJobDir::~TempJobDir() {
   std::error_code ec;
   fs::current_path(previous_, ec);
   fs::remove_all(path_, ec);
+  fs::remove_all(anchors_, ec);
 }
 
 void write_bytes(const std::string& name, const std::string& bytes) {

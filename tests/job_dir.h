@@ -8,7 +8,22 @@
 #include <string>
 #include <vector>
 
-// Creates a temporary directory and makes it the current one; removes it afterwards.
+// An environment variable set while the object lives; its former value (or absence) afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(std::string name, const std::string& value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> previous_;
+};
+
+// Creates a temporary directory and makes it the current one; removes it afterwards. The figures'
+// anchors (QW_FIGURE_ANCHORS) go to a sibling directory, removed with it, so that the job holds
+// only what the programs write into it.
 class TempJobDir {
  public:
   TempJobDir();
@@ -16,10 +31,13 @@ class TempJobDir {
   TempJobDir(const TempJobDir&) = delete;
   TempJobDir& operator=(const TempJobDir&) = delete;
   const std::string& path() const { return path_; }
+  const std::string& anchors() const { return anchors_; }
 
  private:
   std::string path_;
+  std::string anchors_;
   std::string previous_;
+  ScopedEnv anchors_env_;
 };
 
 // Bytes as they stand (the tests are compiled to CP932 like the programs).

@@ -189,13 +189,6 @@ int draw_doatu_z(TextWriter& page, int case_index, const DoatsuSikHeader& header
     for (const EarthPressureRow& row : side.rows) values.push_back({row_p(row, 0), row_p(row, 1)});
     return values;
   };
-  fig_active_labels(fig, a.first, a.end, intensities(active), coords, 1);
-  fig_passive_labels(fig, p.first, p.end, intensities(passive), coords, 1);
-
-  if (header.pw0 > 0.0) {
-    fig_water_outline(fig, header, coords);
-    fig_water_labels(fig, header, active, coords);
-  }
 
   int first_entry = 0;
   const std::vector<level_span> entries = active_level_list(active, first_entry);
@@ -203,8 +196,43 @@ int draw_doatu_z(TextWriter& page, int case_index, const DoatsuSikHeader& header
   for (int j = p.first; j < p.end; ++j) {
     passive_levels.push_back({row_top(passive.rows[j]), row_bottom(passive.rows[j])});
   }
-  fig_level_labels(fig, {entries.begin() + first_entry, entries.end()}, passive_levels,
-                   header.front_water_level, scale, centres);
+  const std::vector<level_label> levels =
+      level_column(fig.state,
+                   diagram_levels({entries.begin() + first_entry, entries.end()}, passive_levels,
+                                  header.front_water_level),
+                   scale, centres);
+  const bool water = header.pw0 > 0.0;
+  const std::vector<level_label> pw =
+      water ? water_labels(header, active, coords, fig.state.text_h) : std::vector<level_label>{};
+  // Every label stands at its level, clear of the outlines and of the levels around it.
+  level_label_room room;
+  add_outline_lines(room, a.first, a.end, coords.axis_x[0], coords.active_x, coords.active_y,
+                    false);
+  add_outline_lines(room, p.first, p.end, coords.axis_x[0], coords.passive_x, coords.passive_y,
+                    false);
+  for (const std::vector<level_label>* list : {&levels, &pw}) {
+    for (const level_label& l : *list) room.levels.push_back(l.anchor.y);
+  }
+  add_leader_stretches(room, levels, fig.state.text_h);
+  double values_end = levels.empty() ? fig.state.frame_y1 : levels.front().anchor.x;
+  if (water) {
+    for (const auto& [i, k] : water_lines(header)) {
+      room.lines.push_back({1.0 * coords.water_x[i], 1.0 * coords.water_y[i],
+                            1.0 * coords.water_x[k], 1.0 * coords.water_y[k]});
+    }
+    // The active values end half a character before the water diagram.
+    values_end =
+        *std::min_element(coords.water_x.begin(), coords.water_x.end()) - fig.state.text_h / 2.0;
+  }
+  fig_active_labels(fig, a.first, a.end, intensities(active), coords, 1, room, values_end);
+  fig_passive_labels(fig, p.first, p.end, intensities(passive), coords, 1, room, 0.0);
+  const double column = fig.state.frame_y1 - 460.0;
+  if (water) {
+    fig_water_outline(fig, header, coords);
+    // The water values end half a character before the column of levels.
+    fig_level_label_series(fig, room, pw, coords.water_x[0], column + fig.state.text_h);
+  }
+  fig_level_label_series(fig, room, levels, column, fig.state.frame_y1);
   fig.close();
   figure_line(page, kNewPage, name);
   return 0;

@@ -6,7 +6,6 @@
 #include "common/frame.h"
 #include "common/readers.h"
 #include "pages.h"
-#include "report/figure_labels.h"
 
 namespace {
 
@@ -32,36 +31,42 @@ struct level_cursor {
 
 }  // namespace
 
-int fig_water_outline(page_figure& fig, const DoatsuSikHeader& header,
-                      const figure_coords& coords) {
-  auto line = [&](int i, int k) {
-    fig_world_line(fig, coords.water_x[i], coords.water_y[i], coords.water_x[k], coords.water_y[k],
-                   0);
-  };
-  if (header.residual_water_level > header.slab_bottom_level) line(kA, kB);
+std::vector<std::array<int, 2>> water_lines(const DoatsuSikHeader& header) {
+  std::vector<std::array<int, 2>> lines;
+  if (header.residual_water_level > header.slab_bottom_level) lines.push_back({kA, kB});
   int d = kD;
   if (header.slab_bottom_level > header.front_water_level) {
-    line(kC, kD);
-    line(kB, kD);
+    lines.push_back({kC, kD});
+    lines.push_back({kB, kD});
   } else {
     d = kB;
   }
-  line(kE, kF);
-  line(d, kF);
-  line(kA, kE);
+  lines.push_back({kE, kF});
+  lines.push_back({d, kF});
+  lines.push_back({kA, kE});
+  return lines;
+}
+
+int fig_water_outline(page_figure& fig, const DoatsuSikHeader& header,
+                      const figure_coords& coords) {
+  for (const auto& [i, k] : water_lines(header)) {
+    fig_world_line(fig, coords.water_x[i], coords.water_y[i], coords.water_x[k], coords.water_y[k],
+                   0);
+  }
   fig_caption(fig, (coords.water_x[kE] + coords.water_x[kF]) / 2.0 - 350.0,
               coords.water_y[kF] + 150.0, "（残留水圧図）");
   return 0;
 }
 
-int fig_water_labels(page_figure& fig, const DoatsuSikHeader& header,
-                     const EarthPressureSide& active, const figure_coords& coords) {
-  fig.state.last_label = {};
+std::vector<level_label> water_labels(const DoatsuSikHeader& header,
+                                      const EarthPressureSide& active, const figure_coords& coords,
+                                      double text_h) {
+  std::vector<level_label> labels;
   auto label = [&](int i, double value) {
     const std::string text = format(" pw=%6.3lfkN/m\\U2 ", value);
-    const double x = coords.water_x[i];
-    const double y = coords.water_y[i];
-    fig_label_pair(fig, text, text, x, y, x, y, static_cast<int>(text.size()) - 2, 0);
+    const fig_point at{static_cast<double>(coords.water_x[i]),
+                       static_cast<double>(coords.water_y[i])};
+    labels.push_back({text, text, "", at, at.x + 1.5 * text_h, 0});
   };
   const drawn_rows a = rows_drawn(active);
   double top_value = 0.0;
@@ -71,7 +76,7 @@ int fig_water_labels(page_figure& fig, const DoatsuSikHeader& header,
   label(kB, top_value);
   if (header.slab_bottom_level > header.front_water_level) label(kD, header.pw0);
   label(kF, header.pw0);
-  return 0;
+  return labels;
 }
 
 std::vector<level_span> active_level_list(const EarthPressureSide& active, int& first) {
@@ -124,17 +129,22 @@ void insert_water_level(std::vector<double>& levels, double front_water_level) {
   }
 }
 
-int fig_level_labels(page_figure& fig, const std::vector<level_span>& active,
-                     const std::vector<level_span>& passive, double front_water_level,
-                     const figure_scale& scale, const doatu_z_centres& centres) {
+std::vector<double> diagram_levels(const std::vector<level_span>& active,
+                                   const std::vector<level_span>& passive,
+                                   double front_water_level) {
   std::vector<double> levels = merge_levels(active, passive);
   insert_water_level(levels, front_water_level);
-  fig.state.last_label = {};
-  const double x = fig.state.frame_y1 - 460.0;
+  return levels;
+}
+
+std::vector<level_label> level_column(const figure_state& state, const std::vector<double>& levels,
+                                      const figure_scale& scale, const doatu_z_centres& centres) {
+  std::vector<level_label> labels;
+  const double x = state.frame_y1 - 460.0;
   for (double v : levels) {
     const std::string text = format(" %+7.3lf ", v);
     const double y = doatu_z_point(scale, centres, centres.water_value, centres.water_x, 0.0, v).y;
-    fig_label_pair(fig, text, text, x, y, x, y, static_cast<int>(text.size()), 0);
+    labels.push_back({text, text, "", {x, y}, x + 1.5 * state.text_h, 0});
   }
-  return 0;
+  return labels;
 }

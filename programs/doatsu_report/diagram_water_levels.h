@@ -1,13 +1,19 @@
 // The residual water diagram and the level labels of the earth-pressure diagram.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "diagram_rows.h"
+#include "report/level_labels.h"
 
+// The lines of the water diagram that are drawn, as pairs of its points A to F (0 to 5).
+std::vector<std::array<int, 2>> water_lines(const DoatsuSikHeader& header);
 int fig_water_outline(page_figure& fig, const DoatsuSikHeader& header, const figure_coords& coords);
-int fig_water_labels(page_figure& fig, const DoatsuSikHeader& header,
-                     const EarthPressureSide& active, const figure_coords& coords);
+// The water pressure at B, at D where the front water level lies below the top, and at F.
+std::vector<level_label> water_labels(const DoatsuSikHeader& header,
+                                      const EarthPressureSide& active, const figure_coords& coords,
+                                      double text_h);
 
 struct level_span {
   double top = 0.0;
@@ -22,6 +28,10 @@ std::vector<double> merge_levels(const std::vector<level_span>& active,
 // The front water level goes into the first gap of the list that holds it.
 void insert_water_level(std::vector<double>& levels, double front_water_level);
 
-int fig_level_labels(page_figure& fig, const std::vector<level_span>& active,
-                     const std::vector<level_span>& passive, double front_water_level,
-                     const figure_scale& scale, const doatu_z_centres& centres);
+// The levels the column of levels labels: both sides' boundaries with the front water level.
+std::vector<double> diagram_levels(const std::vector<level_span>& active,
+                                   const std::vector<level_span>& passive,
+                                   double front_water_level);
+// One label per level at x = frame_y1 - 460, the text on the anchor's right.
+std::vector<level_label> level_column(const figure_state& state, const std::vector<double>& levels,
+                                      const figure_scale& scale, const doatu_z_centres& centres);

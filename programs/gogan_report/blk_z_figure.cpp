@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/frame.h"
 #include "report/page_data.h"
@@ -56,7 +57,17 @@ StabilityLayout half_layout(const GoganSikHeader& h, const Superstructure& sup, 
   const double check_x = h.check_x[static_cast<std::size_t>(i)];
   const double check_level = h.check_level[static_cast<std::size_t>(i)];
   for (const JijyuElement& e : table.elements) {
-    l.element_points.push_back(at(check_x + e.arm_x, check_level + e.arm_y));
+    const double x = check_x + e.arm_x;
+    const double level = check_level + e.arm_y;
+    l.element_points.push_back(at(x, level));
+    // A rectangle stands b wide and h high about its centroid; a triangle's corners are not kept.
+    std::vector<fig_point> corners;
+    if (e.shape != 1) {
+      for (const auto& [dx, dl] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
+        corners.push_back(at(x + dx * e.b / 2.0, level + dl * e.h / 2.0));
+      }
+    }
+    l.element_regions.push_back(corners);
   }
   const auto mark = [&](double level, double outer) {
     const double y = at(0.0, level).y;

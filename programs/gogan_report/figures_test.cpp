@@ -87,6 +87,40 @@ TEST(StabilityPrimitives, CommandsAsWritten) {
   EXPECT_EQ(arrows.size(), 10u);  // the force at the check point is not drawn
 }
 
+// The check-point label " 検討点 ..." (20 bytes, 600 wide) stands at x 100 on its level's row,
+// unless a water-level mark reaches that row (its text a cell above its line, its symbol's bars 30
+// below): then on the nearest free row, 90 above or 120 below the mark, its leader from 30 inside
+// the mark's outer end (850) back to the label's end (100 + 600 + 30).
+TEST(StabilityPrimitives, CheckPointLabelKeepsClearOfTheWaterLevelMarks) {
+  struct Case {
+    double check;
+    double row;
+  };
+  // The water levels at 700, 1200 and 1350.
+  const Case cases[] = {
+      {300, 300},    // clear of them all
+      {700, 610},    // on H.W.L.: above it
+      {750, 820},    // just below it: below it, nearer
+      {1210, 1110},  // on R.W.L.: above it (120 below would reach L.W.L.)
+      {1330, 1470},  // between R.W.L. and L.W.L., no free row: below L.W.L.
+  };
+  for (const Case& c : cases) {
+    StabilityLayout l;
+    l.hwl = {{850, 700}, {100, 700}, 1.6};
+    l.rwl = {{850, 1200}, {100, 1200}, 0.6};
+    l.lwl = {{850, 1350}, {100, 1350}, 0.0};
+    l.check = {{850, c.check}, {100, c.check}, -0.5};
+    l.left_x = 100;
+    const auto lines =
+        lines_of(drawn(upright_state(), [&](page_figure& f) { fig_check_point_label(f, l); }));
+    ASSERT_GE(lines.size(), 5u);
+    const int row = static_cast<int>(c.row);
+    EXPECT_EQ(lines[0], format("K  100 %4d   60   60    0 2", row - 15)) << c.check;
+    EXPECT_EQ(lines[3], format("L  820 %4d  730 %4d 0 2", static_cast<int>(c.check), row))
+        << c.check;
+  }
+}
+
 // s = min(2200 / 4, 3100 / 4) = 550; the structure's centre (2, +1) sits at x = 100 + 780 + 30 +
 // 1100 = 2010 (no hydrodynamic part), y = 2050. Normal case: f = 3.5, no residual water, so
 // w = (4000 - 100 - 2200) / 3.5 and the earth diagram starts at 2010 + 1100 + 30 = 3140.

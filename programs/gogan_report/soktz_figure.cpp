@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/frame.h"
 #include "numeric/triangle_centroid.h"
 #include "report/figure_labels.h"
 #include "report/page_data.h"
 #include "report/stability_figure.h"
+#include "report/strip_number.h"
 
 namespace {
 
@@ -147,14 +149,18 @@ std::vector<Pair> earth_pairs(const SoktzInput& in, const Placement& p, const Do
   return pairs;
 }
 
-void number_at_centroid(page_figure& fig, const fig_point& a, const fig_point& b,
-                        const fig_point& c, int number) {
+// The number of the triangle (a, b, c), placed at its centroid (centred, lowered by half a cell);
+// `open` the side, from that corner to the next, beside which it goes where the triangle is too
+// thin.
+void triangle_number(page_figure& fig, const fig_point& a, const fig_point& b, const fig_point& c,
+                     int number, std::optional<std::size_t> open) {
   double cx = 0.0;
   double cy = 0.0;
   triangle_centroid({a.x, b.x, c.x}, {a.y, b.y, c.y}, cx, cy);
   const std::string text = std::to_string(number);
-  fig_world_text(fig, cx - static_cast<double>(text.size()) * kCell / 4.0, cy + 30, kCell, kCell,
-                 text);
+  fig_strip_number(fig, {a, b, c},
+                   {cx - static_cast<double>(text.size()) * kCell / 4.0, cy + kCell / 2.0}, text,
+                   open);
 }
 
 void earth_diagram(page_figure& fig, const SoktzInput& in, const Placement& p,
@@ -188,13 +194,15 @@ void earth_diagram(page_figure& fig, const SoktzInput& in, const Placement& p,
     fig_label_pair(fig, t1, t2, anchor.x, anchor.y, widest + 1.5 * kCell, anchor.y,
                    label_length(t1), 0);
   }
+  // The upper triangle borders the structure's gap alone; the lower one the open side of the
+  // diagram, its slanted edge.
   int number = 0;
   for (const Pair& q : pairs) {
     if (std::fabs(q.top.x - q.base_top.x) >= 0.001) {
-      number_at_centroid(fig, q.base_top, q.top, q.base_bottom, ++number);
+      triangle_number(fig, q.base_top, q.top, q.base_bottom, ++number, std::nullopt);
     }
     if (std::fabs(q.bottom.x - q.base_bottom.x) >= 0.001) {
-      number_at_centroid(fig, q.top, q.bottom, q.base_bottom, ++number);
+      triangle_number(fig, q.top, q.bottom, q.base_bottom, ++number, 0);
     }
   }
 }
@@ -221,11 +229,15 @@ void water_diagram(page_figure& fig, const SoktzInput& in, const Placement& p) {
     const std::string t = intensity_text(z.points[k].p);
     fig_label_pair(fig, t, t, value[k].x, value[k].y, value[k].x, value[k].y, label_length(t), 0);
   }
-  if (base.size() >= 2) number_at_centroid(fig, base[0], value[1], base[1], 1);
+  // Too thin for its number, the triangle takes it beside its lower level line, or with the
+  // rectangle below that, beside its base line; the rectangle beside its lower level line.
+  if (base.size() >= 2) {
+    triangle_number(fig, base[0], value[1], base[1], 1, base.size() >= 3 ? 2 : 1);
+  }
   if (base.size() >= 3) {
-    const std::string two = "2";
-    fig_world_text(fig, base[1].x - kCell / 4.0, (base[1].y + base[2].y) / 2.0 + 30, kCell, kCell,
-                   two);
+    fig_strip_number(fig, {base[1], value[1], value[2], base[2]},
+                     {base[1].x - kCell / 4.0, (base[1].y + base[2].y) / 2.0 + kCell / 2.0}, "2",
+                     2);
   }
 }
 

@@ -160,6 +160,7 @@ void grid(page_figure& fig, const Variant& v, const ChartScale& s) {
     if (const char* f = label_format(v.x, static_cast<int>(i))) {
       const std::string text = format(f, xs[i]);
       const double n = static_cast<double>(text.size());
+      fig.mark(anchor_level(lo, map(s, xs[i], v.y.max)));
       fig.text(fig_int(lo.x - kCell * 0.5 * n * 0.5), fig_int(lo.y + kCell + kCell * 0.25), kCell,
                kCell, 0, 2, text);
     }
@@ -171,6 +172,7 @@ void grid(page_figure& fig, const Variant& v, const ChartScale& s) {
     if (const char* f = label_format(v.y, static_cast<int>(i))) {
       const std::string text = format(f, ys[i]);
       const double n = static_cast<double>(text.size());
+      fig.mark(anchor_level(left, map(s, v.x.max, ys[i])));
       fig.text(fig_int(left.x - kCell * 0.5 * n - kCell * 0.25), fig_int(left.y + kCell * 0.5),
                kCell, kCell, 0, 2, text);
     }
@@ -207,12 +209,15 @@ void draw_lateral_constant_chart(LateralChart variant, double n_value, double k)
   fig.text(v.y_title.x, v.y_title.y, kTitleCell, kTitleCell, 90, 2, v.y_title.text);
   for (const ReferenceLine& r : v.lines)
     line(fig, map(s, r.a.x, r.a.y), map(s, r.b.x, r.b.y), r.type, 3);
-  if (n_value > 0 && n_value >= v.x.min && n_value <= v.x.max && k > 0) {
+  if (n_value >= v.x.min && n_value <= v.x.max && k >= v.y.min && k <= v.y.max) {
     const fig_point foot = map(s, n_value, v.y.min), point = map(s, n_value, k);
     const fig_point axis = map(s, v.x.min, k);
     line(fig, foot, point, 0, 3);
     line(fig, axis, point, 0, 3);
-    fig.text(fig_int(foot.x), fig_int(axis.y), kCell, kCell, 0, 2,
+    // Beside the chart on the point's level: at the point the grid and the reference lines, which
+    // pass near any design point, would run through its coordinates.
+    fig.mark(anchor_point(point));
+    fig.text(kRight + kCell / 2, fig_int(point.y + kCell * 0.5), kCell, kCell, 0, 2,
              format(v.point_format, n_value, k));
   }
   fig.close();

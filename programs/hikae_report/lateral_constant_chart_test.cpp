@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "common/textfile.h"
+#include "report/figure_check.h"
 #include "tests/job_dir.h"
 #include "tests/page_lines.h"
 
@@ -29,9 +30,10 @@ int chang_y(double k) {
 TEST(LateralConstantChart, ChangDesignPointWhereTheMappingPutsIt) {
   const std::string text = chart(LateralChart::chang, 10, 2.0);
   EXPECT_TRUE(text.starts_with("KHKSKC.PZK  横抵抗定数表\n46 29\n"));
-  // X = 500 + 1250 = 1750, Y = 2700 - 1250 (log 2 + 1) = 1073.7.
-  // The point lies where grid lines cross: its label goes to the nearest place no line crosses.
-  EXPECT_TRUE(has_line_in_text(text, "K 1796 1347   60   60    0 2\n(10.0,2.00)"));
+  // X = 500 + 1250 = 1750, Y = 2700 - 1250 (log 2 + 1) = 1073.7. The point lies on a reference
+  // line where grid lines cross: its coordinates stand beside the chart (right edge 3000 + half a
+  // cell), centred on its level.
+  EXPECT_TRUE(has_line_in_text(text, "K 3030 1103   60   60    0 2\n(10.0,2.00)"));
   EXPECT_TRUE(has_line_in_text(text, "L 1750 2700 1750 1073 0 3"));
   EXPECT_TRUE(has_line_in_text(text, "L  500 1073 1750 1073 0 3"));
   // k = 0.2 N lies on the reference line from (1, 0.2) to (50, 10), within truncation.
@@ -53,15 +55,18 @@ TEST(LateralConstantChart, ChangDesignPointWhereTheMappingPutsIt) {
   EXPECT_TRUE(has_line_in_text(text, "K  400 1380   70   70   90 2\nｋ\\Dh(kgf/cm\\U3)"));
 }
 
-TEST(LateralConstantChart, DesignPointOnlyOnTheAxisAndForPositiveK) {
+TEST(LateralConstantChart, DesignPointOnlyOnTheAxes) {
   for (const double n : {0.5, 120.0}) {
     const std::string text = chart(LateralChart::chang, n, 2.0);
     EXPECT_EQ(text.find("\n(", 0), std::string::npos) << n;
     EXPECT_TRUE(has_line_in_text(text, "L  500 2700 3000 2700 0 3"));
     EXPECT_NE(text.find("平均のN値"), std::string::npos);
   }
-  for (const double k : {0.0, -1.0}) {
-    EXPECT_EQ(chart(LateralChart::chang, 10, k).find("\n(10.0"), std::string::npos) << k;
+  // Nor off the k axis (0.1 to 10), where its lines would run through the axis values.
+  for (const double k : {0.0, -1.0, 0.05, 12.0}) {
+    const std::string text = chart(LateralChart::chang, 10, k);
+    EXPECT_EQ(text.find("\n(10.0"), std::string::npos) << k;
+    EXPECT_FALSE(has_line_in_text(text, "L 1750 2700 1750")) << k;
   }
   // N at xmin: the horizontal line has zero length on the frame's left edge.
   const int y = chang_y(2.0);
@@ -82,6 +87,24 @@ TEST(LateralConstantChart, KokenVariants) {
   EXPECT_NE(c.find("\n(10.0,3.00)\n"), std::string::npos);
   EXPECT_TRUE(has_line_in_text(c, "K  570 2870   70   70    0 2\n平均Ｎ値"));
   EXPECT_EQ(c.find(" 0 1\n"), std::string::npos);  // no overbar
+}
+
+// Wherever the design point falls (on a reference line where grid lines cross, at the corners),
+// no text of any variant leaves the frame, meets another or has a line through it.
+TEST(LateralConstantChart, EveryTextClear) {
+  const struct {
+    LateralChart variant;
+    double n, k;
+  } cases[] = {{LateralChart::chang, 10, 2.0},      {LateralChart::chang, 1, 0.1},
+               {LateralChart::chang, 100, 10},      {LateralChart::koken_s, 10, 0.05},
+               {LateralChart::koken_s, 0.3, 0.001}, {LateralChart::koken_s, 100, 0.5},
+               {LateralChart::koken_c, 10, 3.0},    {LateralChart::koken_c, 100, 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(format("N %g, k %g", c.n, c.k));
+    TempJobDir dir;
+    draw_lateral_constant_chart(c.variant, c.n, c.k);
+    EXPECT_EQ(check_figures().figures, 1);
+  }
 }
 
 }  // namespace

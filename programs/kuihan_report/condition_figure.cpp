@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "common/allocate.h"
 #include "layout_figures.h"
@@ -121,9 +122,61 @@ void depth_dimensions(page_figure& fig, const KuihanReport& state, const SikEcce
   }
 }
 
+struct pile_joint {
+  fig_ipoint at;  // where the joint line leaves the pile
+  double level;
+};
+
+// Each joint level once, right of the last pile with a joint, on its joint line drawn on to it:
+// piles a text's length apart or less leave no room beside each, and levels a text's height apart
+// or less would read as each other's, so the lower of two such hangs under its line.
+void joint_levels(page_figure& fig, std::vector<pile_joint> joints) {
+  if (joints.empty()) return;
+  int x = 0;
+  for (const pile_joint& j : joints) x = std::max(x, j.at.x + 20);
+  std::stable_sort(joints.begin(), joints.end(),
+                   [](const pile_joint& a, const pile_joint& b) { return a.at.y < b.at.y; });
+  int above = -100000;
+  bool hung = false;
+  for (std::size_t k = 0; k < joints.size(); ++k) {
+    const pile_joint& j = joints[k];
+    if (k > 0 && std::fabs(j.level - joints[k - 1].level) < 0.0005) continue;
+    const std::string t = format("%8.3f", j.level);
+    const int end = x + text_length(t) * 30;
+    int reach = j.at.x + 260;
+    for (const pile_joint& o : joints)
+      if (std::fabs(o.level - j.level) < 0.0005) reach = std::max(reach, o.at.x + 260);
+    if (end > reach) fig.line(reach, j.at.y, end, j.at.y, 0, 1);
+    hung = !hung && j.at.y - above < kFigureText;
+    above = j.at.y;
+    fig.mark(anchor_level({0.0, 1.0 * j.at.y}, {1000.0, 1.0 * j.at.y}));
+    fig.text(x, hung ? j.at.y + kFigureText : j.at.y, kFigureText, kFigureText, 0, 2, t,
+             Operand::bare);
+  }
+}
+
+// The level of pile i's connection, where the figure marks one.
+std::optional<double> connection_level(const KuihanReport& state, std::size_t i) {
+  const std::vector<SectionRow>& connected = state.connected_sections[0];
+  if (state.counts.connected != 1 || i >= connected.size() || connected[i].mark != 1) {
+    return std::nullopt;
+  }
+  return connected[i].d_or_level;
+}
+
+// The lowest level the figure draws at its piles: B, where every pile ends, or a connection below
+// it (a length taken from the embedment record can end above the connection).
+double lowest_level(const KuihanReport& state, const SikEccentricity& e, double bottom) {
+  for (std::size_t i = 0; i < e.positions.size(); ++i) {
+    if (const auto level = connection_level(state, i)) bottom = std::min(bottom, *level);
+  }
+  return bottom;
+}
+
 void piles(page_figure& fig, const KuihanReport& state, const SikEccentricity& e, int c,
            const LayoutTransform& t, double top) {
   const double xo = origin_x(*state.superstructure);
+  std::vector<pile_joint> joints;
   for (std::size_t i = 0; i < e.positions.size(); ++i) {
     const double x = xo + e.positions[i];
     const fig_ipoint head = fig_int(t.map(x, top));
@@ -139,18 +192,17 @@ void piles(page_figure& fig, const KuihanReport& state, const SikEccentricity& e
       fig_pile_arrow(fig, head.x - 40, head.y, q.x - 40, q.y, 2);
       upright_text(fig, q.x - 60, head.y, q.y, pr);
     }
-    const std::vector<SectionRow>& connected = state.connected_sections[0];
-    if (state.counts.connected == 1 && i < connected.size() && connected[i].mark == 1) {
-      const double level = connected[i].d_or_level;
+    if (const auto connection = connection_level(state, i)) {
+      const double level = *connection;
       const fig_ipoint p = fig_int(t.map(x, level));
       fig.line(p.x - 200, p.y, p.x - 20, p.y, 0, 1);
       fig.line(p.x + 20, p.y, p.x + 260, p.y, 0, 1);
-      fig.text(p.x + 20, p.y, kFigureText, kFigureText, 0, 2, format("%8.3f", level),
-               Operand::bare);
+      joints.push_back({p, level});
       fig_pile_arrow(fig, p.x - 180, p.y, head.x - 180, head.y, 2);
       upright_text(fig, p.x - 200, p.y, head.y, top - level);
     }
   }
+  joint_levels(fig, joints);
 }
 
 void dimension_chain(page_figure& fig, const KuihanReport& state, const SikEccentricity& e,
@@ -197,9 +249,11 @@ void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg) {
 }
 
 void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg) {
-  // Moved far from its arc (the piles run through the angle), the text takes a leader from the
-  // middle of the arc, which a line along the level would hide.
+  // The angle of the collapse line in a layer: where the piles run through the angle the text moves
+  // along its layer's line, and never to another layer's; moved off it, it takes a leader from the
+  // middle of the arc.
   const double half = zeta_deg * std::numbers::pi / 360.0;
+  fig.mark(anchor_level({1.0 * x, 1.0 * y}, {x + 1000.0, 1.0 * y}));
   fig.begin_label({fig_int(x + std::cos(half) * 90.0), fig_int(y - std::sin(half) * 90.0)});
   fig.text(x + 90, y, kFigureText, kFigureText, 0, 2, format("ζ=%4.1f°", zeta_deg));
   fig.end_label();
@@ -232,7 +286,8 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
   const gaibu& g = state.header;
   const SikCollapse& collapse = state.collapse[static_cast<std::size_t>(c)];
   const double top = g.reference_level;
-  const double bottom = top - state.figure_depth();
+  // The figure reaches down to its lowest level, and the dimension chain stands below that.
+  const double bottom = lowest_level(state, e, top - state.figure_depth());
   auto t = allocate_cleared<LayoutTransform>(kPrintConditionText);
   *t = fitted_transform(*state.superstructure, bottom, 2500.0, 3500.0, 2250.0, 2750.0);
 

@@ -48,29 +48,39 @@ KuihanReport two_pile_state(int cases) {
   return s;
 }
 
-TEST(ConditionFigure, PilesLevelsAndCaption) {
-  TempJobDir dir;
-  const KuihanReport s = two_pile_state(1);
+// KU_ZIT00.PZK of `s` with the piles 2 and 6 m from the origin.
+std::vector<std::string> figure_of(const KuihanReport& s) {
   SikEccentricity e;
   e.positions = {2.0, 6.0};
   write_condition_figure(s, e, 0);
+  return lines_of(read_job_file("KU_ZIT00.PZK"));
+}
+
+// The outline's transform reaching down to `low`: k = min(2500/10, 3500/(2 − low)), centre
+// (5, (2 + low)/2) on (2250, 2750), converted toward zero.
+struct Fitted {
+  double low;
+  double k = std::min(2500.0 / 10.0, 3500.0 / (2.0 - low));
+  int x(double v) const { return static_cast<int>((v - 5.0) * k + 2250.0); }
+  int y(double v) const { return static_cast<int>(((2.0 + low) / 2.0 - v) * k + 2750.0); }
+};
+
+TEST(ConditionFigure, PilesLevelsAndCaption) {
+  TempJobDir dir;
+  const std::vector<std::string> lines = figure_of(two_pile_state(1));
   EXPECT_FALSE(exists("KU_ZIT01.PZK"));
-  const std::vector<std::string> lines = lines_of(read_job_file("KU_ZIT00.PZK"));
   EXPECT_EQ(lines[0], "KU_ZIT00.PZK  検討条件図[常  時]");
   EXPECT_EQ(lines[1], "46 65");
   EXPECT_TRUE(has_line(lines, "（検討条件図）［常　時］"));
-  const double k = std::min(2500.0 / 10.0, 3500.0 / 22.0);
-  const auto map_x = [&](double x) { return static_cast<int>((x - 5.0) * k + 2250.0); };
-  const auto map_y = [&](double y) { return static_cast<int>((-9.0 - y) * k + 2750.0); };
+  const Fitted f{-20.0};
   // Only the second pile (protrusion 4) gets the protrusion tick.
-  EXPECT_FALSE(has_line(lines, format("L %4d %4d %4d %4d 0 1", map_x(2.0) - 60, map_y(0.0),
-                                      map_x(2.0) - 20, map_y(0.0))));
-  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 0 1", map_x(6.0) - 60, map_y(-4.0),
-                                     map_x(6.0) - 20, map_y(-4.0))));
+  EXPECT_FALSE(has_line(
+      lines, format("L %4d %4d %4d %4d 0 1", f.x(2.0) - 60, f.y(0.0), f.x(2.0) - 20, f.y(0.0))));
+  EXPECT_TRUE(has_line(
+      lines, format("L %4d %4d %4d %4d 0 1", f.x(6.0) - 60, f.y(-4.0), f.x(6.0) - 20, f.y(-4.0))));
   // S = −8: the row bottom −10 lies below it, its level line starts at x = 100; −6 does not.
-  EXPECT_TRUE(has_line(lines, format("L  100 %4d 3800 %4d 3 2", map_y(-10.0), map_y(-10.0))));
-  EXPECT_TRUE(
-      has_line(lines, format("L %4d %4d 3800 %4d 3 2", map_x(1.0), map_y(-6.0), map_y(-6.0))));
+  EXPECT_TRUE(has_line(lines, format("L  100 %4d 3800 %4d 3 2", f.y(-10.0), f.y(-10.0))));
+  EXPECT_TRUE(has_line(lines, format("L %4d %4d 3800 %4d 3 2", f.x(1.0), f.y(-6.0), f.y(-6.0))));
   EXPECT_TRUE(has_line(lines, format("仮想海底面            %+6.2f", -8.0)));
   // The segment from S upward crosses the 60° row.
   EXPECT_TRUE(has_line(lines, "ζ=60.0°"));
@@ -82,29 +92,50 @@ TEST(ConditionFigure, EachPileToItsOwnTip) {
   TempJobDir dir;
   KuihanReport s = two_pile_state(1);
   s.pile_depths = {20.0, 15.0};
-  SikEccentricity e;
-  e.positions = {2.0, 6.0};
-  write_condition_figure(s, e, 0);
-  const std::vector<std::string> lines = lines_of(read_job_file("KU_ZIT00.PZK"));
-  const double k = std::min(2500.0 / 10.0, 3500.0 / 22.0);
-  const auto map_x = [&](double x) { return static_cast<int>((x - 5.0) * k + 2250.0); };
-  const auto map_y = [&](double y) { return static_cast<int>((-9.0 - y) * k + 2750.0); };
-  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 0 2", map_x(2.0), map_y(0.0) - 25,
-                                     map_x(2.0), map_y(-20.0))));
-  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 0 2", map_x(6.0), map_y(0.0) - 25,
-                                     map_x(6.0), map_y(-15.0))));
-  const int x_t = map_x(0.0);
+  const std::vector<std::string> lines = figure_of(s);
+  const Fitted f{-20.0};
+  EXPECT_TRUE(has_line(
+      lines, format("L %4d %4d %4d %4d 0 2", f.x(2.0), f.y(0.0) - 25, f.x(2.0), f.y(-20.0))));
+  EXPECT_TRUE(has_line(
+      lines, format("L %4d %4d %4d %4d 0 2", f.x(6.0), f.y(0.0) - 25, f.x(6.0), f.y(-15.0))));
+  const int x_t = f.x(0.0);
   for (const auto& [out, depth] : {std::pair{0, 20.0}, std::pair{1, 15.0}}) {
     const int x = x_t - 380 - 150 * out;
     EXPECT_TRUE(
-        has_line(lines, format("Y %4d %4d %4d %4d   50   30 2", x, map_y(0.0), x, map_y(-depth))))
+        has_line(lines, format("Y %4d %4d %4d %4d   50   30 2", x, f.y(0.0), x, f.y(-depth))))
         << depth;
     EXPECT_TRUE(has_line(lines, format("%1.3f", depth))) << depth;
     EXPECT_TRUE(has_line(lines, format("%1.3f", -depth))) << depth;
   }
   // The 15 m tip's line runs from its dimension to the pile.
-  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 0 1", x_t - 550, map_y(-15.0),
-                                     map_x(6.0) - 20, map_y(-15.0))));
+  EXPECT_TRUE(has_line(
+      lines, format("L %4d %4d %4d %4d 0 1", x_t - 550, f.y(-15.0), f.x(6.0) - 20, f.y(-15.0))));
+}
+
+// A connection 30 m below the head, under the figure depth of 20 m (a length from the embedment
+// record may end above the connection): the figure reaches down to −30, k = min(2500/10, 3500/32),
+// centre (5, −14) on (2250, 2750), so −30 lands on the foot of the height, Y 4500. The pile still
+// ends at B with its length at X_T − 380; the connection's ticks and the chain stand below it.
+TEST(ConditionFigure, ConnectionBelowTheFigureDepth) {
+  TempJobDir dir;
+  KuihanReport s = two_pile_state(1);
+  s.counts.connected = 1;
+  s.connected_sections[0] = {{1, -30.0, 9.0, 223.7, 173400.0, 4334.0, 1},
+                             {0, -12.0, 9.0, 223.7, 173400.0, 4334.0, 1}};
+  const std::vector<std::string> lines = figure_of(s);
+  const Fitted f{-30.0};
+  ASSERT_EQ(f.y(-30.0), 4500);
+  const int x = f.x(2.0);
+  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 0 2", x, f.y(0.0) - 25, x, f.y(-20.0))));
+  EXPECT_TRUE(has_line(lines, format("Y %4d %4d %4d %4d   50   30 2", f.x(0.0) - 380, f.y(0.0),
+                                     f.x(0.0) - 380, f.y(-20.0))));
+  EXPECT_TRUE(has_line(lines, format("L %4d 4500 %4d 4500 0 1", x - 200, x - 20)));
+  EXPECT_TRUE(has_line(lines, format("L %4d 4500 %4d 4500 0 1", x + 20, x + 260)));
+  EXPECT_TRUE(has_line(lines, " -30.000"));
+  EXPECT_TRUE(has_line(lines, "30.000"));
+  // The chain below the connection: the extension lines reach Y 4900, the arrows lie at 4730.
+  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d 4900 0 1", f.x(0.0), f.y(0.0) + 20, f.x(0.0))));
+  EXPECT_TRUE(has_line(lines, format("Y %4d 4730 %4d 4730   50   30 2", f.x(0.0), f.x(1.0))));
 }
 
 }  // namespace

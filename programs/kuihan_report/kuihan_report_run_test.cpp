@@ -3,12 +3,15 @@
 // KUIHAN.SIK and exit code 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include "common/textfile.h"
 #include "report/figure_check.h"
 #include "report/page_data_check.h"
 #include "tests/job_dir.h"
+#include "tests/page_lines.h"
 #include "tests/test_kuihan_cal.h"
 
 namespace {
@@ -162,6 +165,50 @@ TEST(KuihanReportRun, LimitStateJointPages) {
   EXPECT_EQ(joint.back(), "$E");
   check_page_data(TemplateSource::job_and_suite);
   check_figures();
+}
+
+// Connected piles of 29 m, the lower section 27 m down, computed as semi-infinite: each length the
+// figure draws is the one the embedment record finds (about 14 and 12 m in the stiff clay), so the
+// connections at 0.50 − 27 = −26.50 (pile 1) and 0.50 − 27·cos 10° = −26.09 (pile 2) lie far
+// below the figure depth. Each figure reaches down to −26.50: the outline 6 m × 2.5 m up to +3.00
+// gives k = min(2500/6, 3500/29.5) and the centre (3, −11.75) on (2250, 2750); pile 1's connection
+// ticks stand at −26.50 and the dimension chain's extension lines run on to 400 below it.
+TEST(KuihanReportRun, ConnectionsBelowTheFigureDepth) {
+  TempJobDir dir;
+  TestKuihanCal cal = small_kuihan_cal();
+  cal.at("8") = "2 0 1 0.0 50 1 24.0";  // the protrusion from the design sea bottom
+  cal.at("9") = "2 0 1 2 0.0 0.0 0 100.0 1";
+  for (const char* pile : {"11.1", "11.2"}) {
+    cal.at(std::string(pile) + ".2") = "2 -4.0 100.0 2.0 2 6 0.0 0.0 0";
+    cal.at(std::string(pile) + ".3") = "3 -28.0 0.0 0.0 3 2 40.0 0.0 0";
+  }
+  cal.at("13.1") = "4.0 29.0 800.0 12.0 9.0 1 1 0.0 27.0 0.1 0.1 0.01 0.1 0.01 1 1";
+  cal.at("13.2") = "1.5 29.0 800.0 12.0 9.0 1 1 10.0 27.0 0.1 0.1 0.01 0.1 0.01 1 1";
+  write_pile_job(cal);
+  write_job_file("PRT_NO.DAT", "7\n");
+  ASSERT_EQ(run_built("kuihan_calc").exit_code, 0);
+  const RunResult r = run_built("kuihan_report");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_GE(check_figures().figures, 2);
+  const double k = std::min(2500.0 / 6.0, 3500.0 / 29.5);
+  const int x_left = static_cast<int>((0.0 - 3.0) * k + 2250.0);
+  const auto map_y = [&](double y) { return static_cast<int>((-11.75 - y) * k + 2750.0); };
+  const int y_low = map_y(-26.5);
+  for (const char* name : {"KU_ZIT00.PZK", "KU_ZIT01.PZK"}) {
+    SCOPED_TRACE(name);
+    const std::vector<std::string> lines = lines_of(read_job_file(name));
+    // Pile 1's connection: its depth below the head and its level.
+    EXPECT_TRUE(has_line(lines, "27.000"));
+    EXPECT_TRUE(has_line(lines, " -26.500"));
+    const bool tick = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      return std::sscanf(l.c_str(), "L %d %d %d %d 0 1", &x1, &y1, &x2, &y2) == 4 && y1 == y_low &&
+             y2 == y_low && x2 - x1 == 180;
+    });
+    EXPECT_TRUE(tick);
+    EXPECT_TRUE(has_line(
+        lines, format("L %4d %4d %4d %4d 0 1", x_left, map_y(0.5) + 20, x_left, y_low + 400)));
+  }
 }
 
 struct Damage {

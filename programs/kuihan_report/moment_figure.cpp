@@ -102,7 +102,7 @@ void maximum_label(page_figure& fig, const Mapping& map, double x, double m) {
   const bool left = m >= 0.0;
   // The text on its line, which leaves the curve at the maximum: they move as one label.
   fig.begin_label({px, py});
-  fig.line(px, py, left ? px - 600 : px + 600, py, 0, 2);
+  fig.underline(px, py, left ? px - 600 : px + 600, py, 2);
   fig.text(left ? px - 570 : px + 60, py - 12, kFigureText, kFigureText, 0, 2,
            format("Max=%+7.3f(kN･m)", m));
   fig.end_label();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "common/textfile.h"
 #include "numeric/triangle_centroid.h"
-#include "report/figure_labels.h"
 
 namespace {
 
@@ -34,6 +34,11 @@ double outline(page_figure& fig, int i0, int i1, int zero_x, const figure_rows& 
     if (!bottom_on_zero) fig_world_line(fig, xt, yt, zero_x, yb, 1);
   }
   return extreme;
+}
+
+// How long a text of the figure runs along its line.
+double text_length(const figure_state& s, const std::string& text) {
+  return text_cell_of(0, 0, s.text_w, s.text_h, 0, text).cell.x_hi;
 }
 
 // A label text of the values: " %8.3lfkN/m\U2 ".
@@ -67,50 +72,147 @@ void load_fig_block_outline(page_figure& fig, int i0, int i1, const figure_coord
   outline(fig, i0, i1, p.axis_x[0], p.block_x, p.block_y, false);
 }
 
-void load_fig_triangle_numbers(page_figure& fig, int i0, int i1, int zero_x, const figure_rows& xs,
-                               const figure_rows& ys) {
-  const int h = fig.state.text_h;
-  int counter = 1;
-  // The number centred on (cx, cy), reading along x.
-  const auto number_at = [&](double cx, double cy) {
-    const std::string text = format("%d", counter++);
-    const int n = static_cast<int>(text.size());
-    const fig_ipoint cell = to_page(fig.state, std::trunc(cx) - n * h / 4, std::trunc(cy) + h / 2);
-    fig.text(cell.x, cell.y, fig.state.text_w, h, fig_int(fig.state.rot_deg), 2, text);
-  };
-  // Half the length of the next number.
-  const auto half_next = [&] {
-    return static_cast<double>(format("%d", counter).size()) * h / 4.0;
-  };
-  const auto number = [&](const std::array<double, 3>& tx, const std::array<double, 3>& ty) {
-    double cx = 0.0;
-    double cy = 0.0;
-    triangle_centroid(tx, ty, cx, cy);
-    number_at(cx, cy);
-  };
+std::vector<load_strip> load_fig_strips(int i0, int i1, int zero_x, const figure_rows& xs,
+                                        const figure_rows& ys) {
+  std::vector<load_strip> strips;
+  const double z = zero_x;
   for (int i = i0; i < i1; ++i) {
     const double xt = at(xs, i, 0), yt = at(ys, i, 0), xb = at(xs, i, 1), yb = at(ys, i, 1);
-    const bool inner = std::fabs(zero_x - xt) >= kSamePoint;
-    const bool outer = std::fabs(xb - zero_x) >= kSamePoint;
-    // A layer thinner than two lines holds no number clear of its sides and diagonal: the inner
-    // triangle's number stands at the layer's foot beyond the axis, the outer one's beyond the
-    // outline, both on the layer's middle so that each reads as its layer's.
-    if (std::fabs(yb - yt) < 2.0 * h) {
-      const double side = (xt + xb) / 2.0 >= zero_x ? 1.0 : -1.0;
-      const double mid = (yt + yb) / 2.0;
-      const double gap = h / 4.0;
-      if (inner) number_at(zero_x - side * (gap + half_next()), mid);
-      const double edge = side > 0.0 ? std::max(xt, xb) : std::min(xt, xb);
-      if (outer) number_at(edge + side * (gap + half_next()), mid);
-      continue;
+    if (std::fabs(z - xt) >= kSamePoint) strips.push_back({{z, xt, z}, {yt, yt, yb}, true});
+    if (std::fabs(xb - z) >= kSamePoint) strips.push_back({{xt, xb, z}, {yt, yb, yb}, false});
+  }
+  return strips;
+}
+
+fig_anchor load_fig_strip_anchor(const figure_state& s, const load_strip& strip) {
+  std::vector<fig_point> corners;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const fig_ipoint p = to_page(s, strip.x[k], strip.y[k]);
+    corners.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+  }
+  return anchor_region(corners);
+}
+
+namespace {
+
+// Where a strip's number stands: its cell from `left` along x, its head at `top`.
+struct number_place {
+  double left = 0.0;
+  double top = 0.0;
+};
+
+// The number's cell on the page.
+page_box page_cell(const figure_state& s, number_place at, double length) {
+  const fig_ipoint a = to_page(s, at.left, at.top);
+  const fig_ipoint b = to_page(s, at.left + length, at.top + s.text_h);
+  return {1.0 * std::min(a.x, b.x), 1.0 * std::min(a.y, b.y), 1.0 * std::max(a.x, b.x),
+          1.0 * std::max(a.y, b.y)};
+}
+
+// Beside a thin strip, near `at`: the nearest place where the number stands nearer its strip than
+// any other strip of the figure by a unit at least, clear of the outlines; else `at`.
+number_place beside(const figure_state& s, number_place at, const std::string& text,
+                    const fig_anchor& own, const std::vector<fig_anchor>& strips,
+                    const level_label_room& room) {
+  const double length = text_length(s, text);
+  const double across = s.text_h;
+  std::vector<number_place> tries;
+  for (double d = 0.0; d <= across / 2.0; d += 3.0) {
+    for (double dy : {-d, d}) {
+      for (double dx = -12.0; dx <= across / 2.0; dx += 3.0)
+        tries.push_back({at.left + dx, at.top + dy});
     }
-    if (inner) number({1.0 * zero_x, xt, 1.0 * zero_x}, {yt, yt, yb});
-    if (outer) number({xt, xb, 1.0 * zero_x}, {yt, yb, yb});
+  }
+  std::stable_sort(tries.begin(), tries.end(), [&](number_place a, number_place b) {
+    return std::hypot(a.left - at.left, a.top - at.top) <
+           std::hypot(b.left - at.left, b.top - at.top);
+  });
+  // Clear of the levels first, along which the labels' leaders run; else across one, where they
+  // start beyond the number.
+  for (const bool across_levels : {false, true}) {
+    for (const number_place& p : tries) {
+      const page_box band = middle_band(text_cell_of(
+          static_cast<int>(p.left), static_cast<int>(p.top + across), s.text_w, s.text_h, 0, text));
+      if (std::any_of(room.lines.begin(), room.lines.end(), [&](const auto& m) {
+            return crosses({m[0], m[1], m[2], m[3]}, band);
+          }))
+        continue;
+      if (!across_levels && std::any_of(room.levels.begin(), room.levels.end(),
+                                        [&](double y) { return band.y_lo < y && y < band.y_hi; }))
+        continue;
+      const page_box box = page_cell(s, p, length);
+      const double mine = anchor_distance(own, box).first;
+      if (std::all_of(strips.begin(), strips.end(), [&](const fig_anchor& o) {
+            return o == own || anchor_distance(o, box).first > mine + 1.0;
+          }))
+        return p;
+    }
+  }
+  return at;
+}
+
+}  // namespace
+
+void load_fig_triangle_numbers(page_figure& fig, const std::vector<load_strip>& strips, int zero_x,
+                               const std::vector<fig_anchor>& all, level_label_room& room) {
+  const figure_state& s = fig.state;
+  const double across = s.text_h;
+  const double gap = across / 4.0;
+  for (std::size_t k = 0; k < strips.size(); ++k) {
+    const load_strip& t = strips[k];
+    const std::string text = format("%zu", k + 1);
+    const double w = text_length(s, text);
+    const fig_anchor own = load_fig_strip_anchor(s, t);
+    // The layer's top and bottom, its top and bottom point.
+    const double yt = t.y[0], yb = t.y[2];
+    const double xt = t.upper ? t.x[1] : t.x[0];
+    const double xb = t.upper ? xt : t.x[1];
+    number_place at;
+    if (yb - yt >= 2.0 * across) {
+      double cx = 0.0;
+      double cy = 0.0;
+      triangle_centroid(t.x, t.y, cx, cy);
+      at = {std::trunc(cx) - w / 2.0, std::trunc(cy) + across / 2.0 - across};
+    } else {
+      // A layer thinner than two lines: the number stands in its strip's wide end where its
+      // printed band fits between the level and the diagonal, else beside the strip's outer side
+      // on the layer's middle (the upper strip's beyond the zero line, the lower one's beyond the
+      // outline).
+      const double dir = xt >= zero_x ? 1.0 : -1.0;
+      const double span = std::fabs(xt - zero_x);
+      const double mid = (yt + yb) / 2.0 - across / 2.0;
+      if (t.upper) {
+        // The diagonal at the number's far end stays below its printed band.
+        const double reach = (gap + w) / span;
+        if (reach < 1.0 && yb - (yb - yt) * reach >= yt + across * 3.0 / 4.0 + 1.0) {
+          at = {dir > 0.0 ? zero_x + gap : zero_x - gap - w, yt - std::floor(across / 8.0)};
+        } else {
+          at = beside(s, {dir > 0.0 ? zero_x - gap - w : zero_x + gap, mid}, text, own, all, room);
+        }
+      } else {
+        // In the wide end the number keeps off the outline, its printed band under the diagonal
+        // and over the layer's foot.
+        const double far = std::min(span, std::fabs(xb - zero_x)) - gap;
+        const double near = far - w;
+        const double head = std::ceil(yb - (yb - yt) * near / span + 1.0 - across / 8.0);
+        if (near > 0.0 && head + across / 8.0 >= yt + 1.0 &&
+            head + across * 7.0 / 8.0 <= yb - 1.0) {
+          at = {dir > 0.0 ? zero_x + near : zero_x - far, head};
+        } else {
+          const double edge = dir > 0.0 ? std::max(xt, xb) : std::min(xt, xb);
+          at = beside(s, {dir > 0.0 ? edge + gap : edge - gap - w, mid}, text, own, all, room);
+        }
+      }
+    }
+    fig.mark(own);
+    const fig_ipoint cell = to_page(s, at.left, at.top + across);
+    fig.text(cell.x, cell.y, s.text_w, s.text_h, fig_int(s.rot_deg), 2, text);
+    room.boxes.push_back({at.left, at.top, at.left + w, at.top + across});
   }
 }
 
-void load_fig_level_labels(page_figure& fig, int a0, int b0, const LayeredPressure& a,
-                           const LayeredPressure& b, double label_level, const LoadFigure& f) {
+std::vector<double> load_fig_levels(int a0, int b0, const LayeredPressure& a,
+                                    const LayeredPressure& b, double label_level) {
   // Each side's boundary levels top down, merged once each (within 0.001).
   const auto levels_of = [](const LayeredPressure& p, int first) {
     std::vector<double> levels;
@@ -141,22 +243,28 @@ void load_fig_level_labels(page_figure& fig, int a0, int b0, const LayeredPressu
       break;
     }
   }
-  fig.state.last_label = {};
-  const double x = fig.state.frame_y1 - 460;
+  return levels;
+}
+
+std::vector<level_label> load_fig_level_labels(const std::vector<double>& levels,
+                                               const LoadFigure& f) {
+  std::vector<level_label> labels;
+  const double x = f.state.frame_y1 - 460;
   for (double h : levels) {
     const std::string text = level_text(h);
     const double y = load_fig_point(f, 0.0, h).y;
-    fig_label_pair(fig, text, text, x, y, x, y, static_cast<int>(text.size()), 0);
+    labels.push_back({text, text, "", {x, y}, x + 1.5 * f.state.text_h, 0});
   }
+  return labels;
 }
 
-void load_fig_block_levels(page_figure& fig, int i0, int i1, const figure_coords& p,
-                           const LayeredPressure& block) {
-  fig.state.last_label = {};
+std::vector<level_label> load_fig_block_levels(int i0, int i1, const figure_coords& p,
+                                               const LayeredPressure& block) {
+  std::vector<level_label> labels;
   const auto label = [&](double h, int ax, int ay) {
     const std::string text = level_text(h);
-    const int n = static_cast<int>(text.size());
-    fig_label_pair(fig, text, text, ax, ay, ax - 90 - 30 * n, ay, n, 1);
+    const double n = static_cast<double>(text.size());
+    labels.push_back({text, text, "", {1.0 * ax, 1.0 * ay}, ax - 90 - 30 * n, 1});
   };
   for (int i = i0; i < i1; ++i) {
     label(block.layers[static_cast<std::size_t>(i)].top.level, p.axis_x[0], at(p.block_y, i, 0));
@@ -165,19 +273,21 @@ void load_fig_block_levels(page_figure& fig, int i0, int i1, const figure_coords
     label(block.layers[static_cast<std::size_t>(i1 - 1)].bottom.level, p.axis_x[1],
           at(p.block_y, i1 - 1, 1));
   }
+  return labels;
 }
 
-void load_fig_block_values(page_figure& fig, int i0, int i1, const figure_coords& p,
-                           const LayeredPressure& block) {
-  if (i1 <= i0) return;
-  fig.state.last_label = {};
+std::vector<level_label> load_fig_block_values(int i0, int i1, const figure_coords& p,
+                                               const LayeredPressure& block) {
+  std::vector<level_label> labels;
+  if (i1 <= i0) return labels;
   const auto point = [&](int i, int k) {
     return fig_point{1.0 * at(p.block_x, i, k), 1.0 * at(p.block_y, i, k)};
   };
   const auto label = [&](double v1, double v2, fig_point anchor) {
     const std::string text1 = value_text(v1);
-    const int n = static_cast<int>(text1.size()) - 2;  // the superscript mark takes no place
-    fig_label_pair(fig, text1, value_text(v2), anchor.x, anchor.y, 3800.0 - 30 * n, anchor.y, n, 0);
+    const double n = static_cast<double>(text1.size()) - 2;  // the superscript mark takes no place
+    labels.push_back(
+        {text1, value_text(v2), format("%.3f/%.3fkN/m\\U2", v1, v2), anchor, 3800.0 - 30 * n, 0});
   };
   double prev = block.layers[static_cast<std::size_t>(i0)].top.intensity;
   fig_point prev_point = point(i0, 0);
@@ -189,4 +299,5 @@ void load_fig_block_values(page_figure& fig, int i0, int i1, const figure_coords
     prev_point = point(i, 1);
   }
   label(prev, prev, prev_point);
+  return labels;
 }

@@ -66,6 +66,16 @@ std::vector<std::array<double, 2>> intensities(const LayeredPressure& p) {
   return values;
 }
 
+// Every triangle of the figure that gets a number, on the page.
+std::vector<fig_anchor> strip_anchors(const figure_state& s,
+                                      std::initializer_list<const std::vector<load_strip>*> sides) {
+  std::vector<fig_anchor> all;
+  for (const std::vector<load_strip>* side : sides) {
+    for (const load_strip& t : *side) all.push_back(load_fig_strip_anchor(s, t));
+  }
+  return all;
+}
+
 // Steps 3 to 7 of every load diagram around its own drawing.
 template <class Draw>
 void write_load_figure(TextWriter& page_file, const char* prefix, int case_index, int vertical,
@@ -103,12 +113,22 @@ void draw_cut_diagram(TextWriter& page_file, const char* prefix, int case_index,
   load_fig_coords_cut(f, a, b, block, cut, pa, pp, h.support_level);
   const int n = block.layer_count;
   write_load_figure(page_file, prefix, case_index, 0, f, [&](page_figure& fig) {
-    fig_active_outline(fig, 0, f.active_kept, f.coords, 2);
-    fig_passive_outline(fig, 0, f.passive_kept, f.coords, 2);
-    load_fig_block_outline(fig, b0, n, f.coords);
-    load_fig_triangle_numbers(fig, b0, n, f.coords.axis_x[0], f.coords.block_x, f.coords.block_y);
-    load_fig_block_levels(fig, b0, n, f.coords, block);
-    load_fig_block_values(fig, b0, n, f.coords, block);
+    const figure_coords& p = f.coords;
+    fig_active_outline(fig, 0, f.active_kept, p, 2);
+    fig_passive_outline(fig, 0, f.passive_kept, p, 2);
+    load_fig_block_outline(fig, b0, n, p);
+    level_label_room room;
+    add_outline_lines(room, 0, f.active_kept, p.axis_x[0], p.active_x, p.active_y, false);
+    add_outline_lines(room, 0, f.passive_kept, p.axis_x[0], p.passive_x, p.passive_y, false);
+    add_outline_lines(room, b0, n, p.axis_x[0], p.block_x, p.block_y, true);
+    const std::vector<level_label> levels = load_fig_block_levels(b0, n, p, block);
+    for (const level_label& l : levels) room.levels.push_back(l.anchor.y);
+    const std::vector<load_strip> strips =
+        load_fig_strips(b0, n, p.axis_x[0], p.block_x, p.block_y);
+    load_fig_triangle_numbers(fig, strips, p.axis_x[0], strip_anchors(f.state, {&strips}), room);
+    fig_level_label_series(fig, room, levels, f.state.frame_x1, p.axis_x[0]);
+    fig_level_label_series(fig, room, load_fig_block_values(b0, n, p, block), p.axis_x[0],
+                           f.state.frame_x2 - 100);
   });
 }
 
@@ -127,14 +147,27 @@ void draw_fre_nmz(TextWriter& page_file, int case_index, const LayeredPressure& 
   const int na = a.layer_count;
   const int nb = b.layer_count;
   write_load_figure(page_file, "FRE_NMZ", case_index, 1, f, [&](page_figure& fig) {
-    load_fig_active_outline(fig, 1, na, f.coords);
-    load_fig_triangle_numbers(fig, 1, na, f.coords.axis_x[0], f.coords.active_x, f.coords.active_y);
-    load_fig_passive_outline(fig, 1, nb, f.coords);
-    load_fig_triangle_numbers(fig, 1, nb, f.coords.axis_x[0], f.coords.passive_x,
-                              f.coords.passive_y);
-    load_fig_level_labels(fig, 1, 1, a, b, h.label_level, f);
-    fig_active_labels(fig, 1, na, intensities(a), f.coords, 2);
-    fig_passive_labels(fig, 1, nb, intensities(b), f.coords, 2);
+    const figure_coords& p = f.coords;
+    level_label_room room;
+    add_outline_lines(room, 1, na, p.axis_x[0], p.active_x, p.active_y, true);
+    add_outline_lines(room, 1, nb, p.axis_x[0], p.passive_x, p.passive_y, true);
+    const std::vector<load_strip> active =
+        load_fig_strips(1, na, p.axis_x[0], p.active_x, p.active_y);
+    const std::vector<load_strip> passive =
+        load_fig_strips(1, nb, p.axis_x[0], p.passive_x, p.passive_y);
+    const std::vector<fig_anchor> strips = strip_anchors(f.state, {&active, &passive});
+    const std::vector<level_label> levels =
+        load_fig_level_labels(load_fig_levels(1, 1, a, b, h.label_level), f);
+    for (const level_label& l : levels) room.levels.push_back(l.anchor.y);
+    load_fig_active_outline(fig, 1, na, p);
+    load_fig_triangle_numbers(fig, active, p.axis_x[0], strips, room);
+    load_fig_passive_outline(fig, 1, nb, p);
+    load_fig_triangle_numbers(fig, passive, p.axis_x[0], strips, room);
+    add_leader_stretches(room, levels, f.state.text_h);
+    const double column = f.state.frame_y1 - 460;
+    fig_level_label_series(fig, room, levels, column, f.state.frame_y1);
+    fig_active_labels(fig, 1, na, intensities(a), p, 2, room, column);
+    fig_passive_labels(fig, 1, nb, intensities(b), p, 2, room, 0.0);
   });
 }
 

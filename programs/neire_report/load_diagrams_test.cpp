@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <sstream>
 
 #include "common/frame.h"
 #include "common/rounding.h"
@@ -30,6 +31,17 @@ LayeredPressure side(const std::vector<std::array<double, 4>>& rows) {
 
 const LayeredPressure kActiveSide = side({{{1.0, -3.0, 10.0, 30.0}}, {{-3.0, -10.0, 40.0, 60.0}}});
 const LayeredPressure kPassiveSide = side({{{-3.0, -10.0, 0.0, 120.0}}});
+
+// The numbers of layers i0 .. i1 - 1 of the active outline, drawn as the load diagrams draw them.
+void numbers(page_figure& fig, const figure_coords& p, int i0, int i1) {
+  level_label_room room;
+  add_outline_lines(room, i0, i1, p.axis_x[0], p.active_x, p.active_y, true);
+  const std::vector<load_strip> strips =
+      load_fig_strips(i0, i1, p.axis_x[0], p.active_x, p.active_y);
+  std::vector<fig_anchor> all;
+  for (const load_strip& t : strips) all.push_back(load_fig_strip_anchor(fig.state, t));
+  load_fig_triangle_numbers(fig, strips, p.axis_x[0], all, room);
+}
 
 struct Fixture {
   figure_scale scale{};
@@ -115,7 +127,7 @@ TEST(LoadDiagrams, OutlineOfALayerWithoutTopIntensity) {
   p.active_y[2] = {3200, 4000};
   const std::string out = drawn(upright_state(), [&](page_figure& fig) {
     load_fig_active_outline(fig, 1, 2, p);
-    load_fig_triangle_numbers(fig, 1, 3, p.axis_x[0], p.active_x, p.active_y);
+    numbers(fig, p, 1, 3);
   });
   EXPECT_EQ(out.substr(0, out.find("K ")),
             "L 1000 3200 1600 3200 0 2\nL 1000 2000 1600 3200 0 2\nL 1000 2000 1000 3200 1 2\n");
@@ -129,22 +141,48 @@ TEST(LoadDiagrams, OutlineOfALayerWithoutTopIntensity) {
   EXPECT_EQ(nothing, "");
 }
 
-// A layer thinner than two lines (80 high) holds no number clear of its sides and diagonal: the
-// inner triangle's number stands beyond the axis, the outer one's beyond the outline, both centred
-// on the layer's middle (2040), a quarter line off.
-TEST(LoadDiagrams, ThinLayerNumbersStandAtItsEnds) {
+// A layer thinner than two lines (80 high) holds its numbers in the triangles' wide ends, each a
+// quarter line in from the zero line or the outline, its printed band (the cell without an eighth
+// at top and bottom) clear of the level lines and of the diagonal from (1300, 2000) to
+// (1000, 2080).
+TEST(LoadDiagrams, ThinLayerNumbersStandInTheirWideEnds) {
   figure_coords p{};
   p.axis_x = {1000, 1000};
   p.active_x[1] = {1300, 1400};
   p.active_y[1] = {2000, 2080};
   const std::string out = drawn(upright_state(), [&](page_figure& fig) {
     load_fig_active_outline(fig, 1, 2, p);
-    load_fig_triangle_numbers(fig, 1, 2, p.axis_x[0], p.active_x, p.active_y);
+    numbers(fig, p, 1, 2);
   });
-  // "1": centre 1000 - 15 - 15 = 970, its cell 15 left of it and 30 below the middle.
-  EXPECT_NE(out.find("K  955 2070   60   60    0 2\n1\n"), std::string::npos) << out;
-  // "2": centre 1400 + 15 + 15 beyond the outline's outer end.
-  EXPECT_NE(out.find("K 1415 2070   60   60    0 2\n2\n"), std::string::npos) << out;
+  // "1": from 1015, its head 7 above the top level (band from 2000.5); the diagonal at its far end
+  // 1045 lies at 2068, below the band's foot 2045.5.
+  EXPECT_NE(out.find("K 1015 2053   60   60    0 2\n1\n"), std::string::npos) << out;
+  // "2": its far end 15 inside the outline's near end 1300, from 1255; the diagonal at 1255 lies at
+  // 2012, its head at 2006 puts the band at 2013.5 to 2058.5, over the foot 2080.
+  EXPECT_NE(out.find("K 1255 2066   60   60    0 2\n2\n"), std::string::npos) << out;
+}
+
+// A sliver 60 high and 20 to 40 wide holds no number: its lower triangle's number stands beside
+// the outline, nearer that triangle than the next layer's, whose outline leans out below it.
+TEST(LoadDiagrams, ASliversNumberStandsBesideItNearerItThanTheNext) {
+  figure_coords p{};
+  p.axis_x = {1000, 1000};
+  p.active_x[1] = {1020, 1040};
+  p.active_y[1] = {2000, 2060};
+  p.active_x[2] = {1040, 1200};
+  p.active_y[2] = {2060, 2300};
+  const std::string out = drawn(upright_state(), [&](page_figure& fig) { numbers(fig, p, 1, 3); });
+  const std::size_t at = out.find("\n2\n");
+  ASSERT_NE(at, std::string::npos) << out;
+  int x = 0, y = 0;
+  std::istringstream(out.substr(out.rfind("K ", at) + 1)) >> x >> y;
+  const page_box cell{1.0 * x, y - 60.0, x + 30.0, 1.0 * y};
+  const double own =
+      anchor_distance(anchor_region({{1020, 2000}, {1040, 2060}, {1000, 2060}}), cell).first;
+  const double next =
+      anchor_distance(anchor_region({{1040, 2060}, {1200, 2300}, {1000, 2300}}), cell).first;
+  EXPECT_LT(own + 1.0, next) << out;
+  EXPECT_GE(x, 1040) << out;  // beside the outline, not in the sliver
 }
 
 TEST(LoadDiagrams, LevelLabelsOnceEachAndTheExtraLevelOnlyBetweenThem) {
@@ -156,12 +194,10 @@ TEST(LoadDiagrams, LevelLabelsOnceEachAndTheExtraLevelOnlyBetweenThem) {
   const LayeredPressure passive = side({{{-3.0004, -10.0, 0.0, 120.0}}});
   for (const auto& [extra, labels] :
        {std::pair{-5.0, 4u}, std::pair{2.0, 3u}, std::pair{-12.0, 3u}, std::pair{-10.0, 3u}}) {
-    figure_state s = x.f.state;
-    const std::string out = drawn(s, [&](page_figure& fig) {
-      load_fig_level_labels(fig, 1, 1, kActiveSide, passive, extra, x.f);
-    });
-    EXPECT_EQ(count_of(out, "K "), labels) << extra;
+    EXPECT_EQ(load_fig_levels(1, 1, kActiveSide, passive, extra).size(), labels) << extra;
   }
+  EXPECT_EQ(load_fig_levels(1, 1, kActiveSide, passive, -5.0),
+            (std::vector<double>{1.0, -3.0004, -5.0, -10.0}));
 }
 
 TEST(LoadDiagrams, SidewaysDiagramLandsOnIntegers) {

@@ -1,11 +1,13 @@
 #include "moment_diagram.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/frame.h"
 #include "neire_report.h"
 #include "numeric/lagrange4.h"
 #include "numeric/levels.h"
+#include "report/figure_labels.h"
 #include "report/page_data.h"
 
 namespace {
@@ -31,19 +33,32 @@ void cell_text(page_figure& fig, int x, int y, const std::string& text) {
   fig.text(x, y, kCell, kCell, 0, 2, text);
 }
 
-// A level label beside the level axis, with its rule under it.
-void level_label(page_figure& fig, const MomentScale& s, double depth) {
+// A level label beside the level axis, with its rule under it; a level less than a line under the
+// one labelled before has its label under its rule, so that each stays with its own level. Where
+// the curve runs through the label's place, the label moves out along its rule, which reaches it.
+void axis_level(page_figure& fig, const MomentScale& s, double depth, int above,
+                const std::vector<curve_line>& curve) {
   const std::string label = format("%1.3f", s.top_level - depth);
   const int len = static_cast<int>(label.size());
   const int y = depth_y(s, depth);
-  cell_text(fig, 2050 - 30 * len - 60, y, label);
-  fig.line(2050 - 30 * len - 90, y, 2020, y, 0, 2);
+  const int foot = y - above < kCell ? y + kCell : y;
+  int x = 2050 - 30 * len - 60;
+  const auto struck = [&] {
+    const page_box band = middle_band(text_cell_of(x, foot, kCell, kCell, 0, label));
+    return std::any_of(curve.begin(), curve.end(), [&](const curve_line& c) {
+      return crosses({1.0 * c[0], 1.0 * c[1], 1.0 * c[2], 1.0 * c[3]}, band);
+    });
+  };
+  for (int step = 0; step < len && struck(); ++step) x -= kCell / 2;
+  fig.mark(fig_level_anchor(fig.state, y));
+  cell_text(fig, x, foot, label);
+  fig.line(x - 30, y, 2020, y, 0, 2);
 }
 
 // The interval from point i to i + 1 in 0.05 m steps (the last one shorter), each step on the
 // cubic through a window of four points.
-void draw_interval(page_figure& fig, const MomentScale& s, const std::vector<CurvePoint>& p,
-                   std::size_t i) {
+void add_interval(std::vector<curve_line>& curve, const MomentScale& s,
+                  const std::vector<CurvePoint>& p, std::size_t i) {
   const std::size_t count = p.size();
   const double length = std::fabs(p[i].level - p[i + 1].level);
   int steps = static_cast<int>(length / kStep);
@@ -67,7 +82,7 @@ void draw_interval(page_figure& fig, const MomentScale& s, const std::vector<Cur
     // A step shorter than a figure unit draws nothing: over a very long table the file would
     // fill with such lines.
     if (x2 == x && y2 == y) continue;
-    fig.line(x, y, x2, y2, 0, 3);
+    curve.push_back({x, y, x2, y2});
     x = x2;
     y = y2;
   }
@@ -123,13 +138,15 @@ void write_moment_diagram(TextWriter& page_file, int case_index, const MomentTab
   fig.size_line(64, Operand::padded);
   moment_diagram_frame(fig, case_index);
   const MomentScale scale = scale_moment_diagram(table);
-  moment_diagram_axes(fig, scale);
   LayeredPressure depth_layers = layers;
   for (PressureLayer& l : depth_layers.layers) {
     l.top.level = level_to_depth(reference_level, l.top.level);
     l.bottom.level = level_to_depth(reference_level, l.bottom.level);
   }
-  draw_moment_curve(fig, scale, table, boundary_levels, depth_layers, reference_level);
+  const std::vector<curve_line> curve =
+      moment_curve(scale, table, boundary_levels, depth_layers, reference_level);
+  moment_diagram_axes(fig, scale, curve);
+  draw_moment_curve(fig, scale, table, curve);
   fig.close();
 }
 
@@ -168,31 +185,33 @@ void moment_diagram_frame(page_figure& fig, int case_index) {
   fig.line(2050, 1000, 2050, 6000, 0, 3);
 }
 
-void moment_diagram_axes(page_figure& fig, const MomentScale& s) {
+void moment_diagram_axes(page_figure& fig, const MomentScale& s,
+                         const std::vector<curve_line>& curve) {
   for (int i = 0; i <= 2 * s.t; ++i) {
     const double m = s.t * s.d - i * s.d;
     const int x = moment_x(s, m);
     fig.line(x, 850, x, 830, 0, 2);
     const std::string label = format("%1.2f", m);
+    fig.mark(anchor_point({static_cast<double>(x), 830.0}));
     cell_text(fig, x - 15 * static_cast<int>(label.size()), 818, label);
   }
   const double total = std::fabs(s.top_level - s.bottom_level);
   double last = 0.0;
-  int last_y = -1;
+  int last_y = -kCell;
   for (int k = 0; k * 0.5 < total; ++k) {
     last = k * 0.5;
     // Over thousands of metres labels would fall on one another: one per figure unit.
     if (depth_y(s, last) == last_y) continue;
+    axis_level(fig, s, last, last_y, curve);
     last_y = depth_y(s, last);
-    level_label(fig, s, last);
   }
-  if (std::fabs(last - total) >= 0.0001) level_label(fig, s, total);
+  if (std::fabs(last - total) >= 0.0001) axis_level(fig, s, total, last_y, curve);
 }
 
-void draw_moment_curve(page_figure& fig, const MomentScale& scale, const MomentTable& table,
-                       const std::vector<double>& boundary_levels,
-                       const LayeredPressure& depth_layers, double reference_level) {
-  fig.comment("   ﾓｰﾒﾝﾄ Ｍ");
+std::vector<curve_line> moment_curve(const MomentScale& scale, const MomentTable& table,
+                                     const std::vector<double>& boundary_levels,
+                                     const LayeredPressure& depth_layers, double reference_level) {
+  std::vector<curve_line> curve;
   const int n = table.row_count;
   const std::size_t cuts = boundary_levels.size();
   int s = 0;
@@ -205,14 +224,22 @@ void draw_moment_curve(page_figure& fig, const MomentScale& scale, const MomentT
     }
     const std::vector<CurvePoint> points =
         segment_points(table, s, e, depth_layers, reference_level);
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) draw_interval(fig, scale, points, i);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) add_interval(curve, scale, points, i);
     s = e - 1;
   }
+  return curve;
+}
+
+void draw_moment_curve(page_figure& fig, const MomentScale& scale, const MomentTable& table,
+                       const std::vector<curve_line>& curve) {
+  fig.comment("   ﾓｰﾒﾝﾄ Ｍ");
+  for (const auto& [x1, y1, x2, y2] : curve) fig.line(x1, y1, x2, y2, 0, 3);
   const MomentRow& max = table.rows[static_cast<std::size_t>(table.max_row)];
   const int x = moment_x(scale, max.moment);
   const int y = depth_y(scale, scale.top_level - max.level);
   const bool left = max.moment < 0.0;
   fig.line(x, y, left ? x - 690 : x + 690, y, 0, 2);
+  fig.mark(anchor_point({static_cast<double>(x), static_cast<double>(y)}));
   cell_text(fig, left ? x - 660 : x + 60, y - 12, format("Mmax=%10.3f(kN･m)", max.moment));
 }
 

@@ -3,6 +3,7 @@
 // concentrated loads.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,18 @@ void write_moment_diagram(TextWriter& page_file, int case_index, const MomentTab
 
 MomentScale scale_moment_diagram(const MomentTable& table);
 void moment_diagram_frame(page_figure& fig, int case_index);
-void moment_diagram_axes(page_figure& fig, const MomentScale& scale);
+// The lines of the moment curve (figure units, pen 3): its points refined in 0.05 m steps.
+using curve_line = std::array<int, 4>;
 // `depth_layers`: the layers with their levels turned into depths below `reference_level`.
+std::vector<curve_line> moment_curve(const MomentScale& scale, const MomentTable& table,
+                                     const std::vector<double>& boundary_levels,
+                                     const LayeredPressure& depth_layers, double reference_level);
+// The moment and level axes with their labels, each level's label clear of the curve.
+void moment_diagram_axes(page_figure& fig, const MomentScale& scale,
+                         const std::vector<curve_line>& curve);
+// The curve and its largest moment's label.
 void draw_moment_curve(page_figure& fig, const MomentScale& scale, const MomentTable& table,
-                       const std::vector<double>& boundary_levels,
-                       const LayeredPressure& depth_layers, double reference_level);
+                       const std::vector<curve_line>& curve);
 
 struct MomentAndShear {
   double moment = 0.0;  // kN·m/m

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "common/frame.h"
 #include "report/figure_testing.h"
@@ -80,17 +81,34 @@ TEST(MomentDiagram, MomentAtLevelAgainstBeamFormulas) {
 }
 
 TEST(MomentDiagram, LevelAxisLabelsEveryHalfMetreAndTheBottom) {
-  for (const auto& [bottom, last_tick] :
-       {std::pair{-12.3, "-12.000"}, std::pair{-12.0, "-11.500"}}) {
+  // The bottom label sits on its rule at the axis end y = 6000; 0.05 m under -12.000 (21 units,
+  // less than a line) it hangs under its rule, nearer its own level than -12.000's.
+  for (const auto& [bottom, last_tick, hangs] :
+       {std::tuple{-12.3, "-12.000", false}, std::tuple{-12.0, "-11.500", false},
+        std::tuple{-12.05, "-12.000", true}}) {
     const MomentScale s = scale_moment_diagram(table_of({{0.0, 10.0}, {bottom, 0.0}}));
     const std::string text =
-        drawn(upright_state(), [&](page_figure& fig) { moment_diagram_axes(fig, s); });
+        drawn(upright_state(), [&](page_figure& fig) { moment_diagram_axes(fig, s, {}); });
     EXPECT_EQ(count_of(text, " 2020 "), bottom == -12.0 ? 24u + 1u : 25u + 1u) << bottom;
     EXPECT_NE(text.find(std::string(last_tick) + "\n"), std::string::npos);
-    EXPECT_NE(text.find(format("%1.3f\n", bottom)), std::string::npos);
-    // The bottom label sits on the axis end y = 6000, its rule under it.
-    EXPECT_NE(text.find(format("L %4d 6000 2020 6000 0 2", 2050 - 30 * 7 - 90)), std::string::npos);
+    const int x = 2050 - 30 * 7;
+    EXPECT_NE(text.find(format("K %4d %4d   60   60    0 2\n%1.3f\nL %4d 6000 2020 6000 0 2",
+                               x - 60, hangs ? 6060 : 6000, bottom, x - 90)),
+              std::string::npos)
+        << text;
   }
+}
+
+// The curve runs through the place of the label "0.500" (from 1840, 150 long, its band 947.5 to
+// 992.5): the label moves out along its rule in half cells until its band is clear, to 1780.
+TEST(MomentDiagram, LevelLabelKeepsOffTheCurve) {
+  const MomentScale s = scale_moment_diagram(table_of({{0.5, 10.0}, {-12.3, 0.0}}));
+  const std::string text = drawn(upright_state(), [&](page_figure& fig) {
+    moment_diagram_axes(fig, s, {{1950, 940, 1950, 1000}});
+  });
+  EXPECT_NE(text.find("K 1780 1000   60   60    0 2\n0.500\nL 1750 1000 2020 1000 0 2\n"),
+            std::string::npos)
+      << text;
 }
 
 TEST(MomentDiagram, ShortSegmentIsRebuiltFromFivePointsOfTheLayers) {
@@ -101,7 +119,7 @@ TEST(MomentDiagram, ShortSegmentIsRebuiltFromFivePointsOfTheLayers) {
   const LayeredPressure layers = depth_layers({{{0, 6, 10, 10, 0}}}, 30);
   const MomentScale s = scale_moment_diagram(t);
   const std::string text = drawn(upright_state(), [&](page_figure& fig) {
-    draw_moment_curve(fig, s, t, {1.0, -1.0}, layers, 1.0);
+    draw_moment_curve(fig, s, t, moment_curve(s, t, {1.0, -1.0}, layers, 1.0));
   });
   // 2 m in 0.05 m steps plus 4 m: 120 curve lines, all in pen 3; the first segment ends at
   // M(2) = 30·2 − 10·2·1 = 40 at level -1: x = 250 + (50 − 40)·36 = 610, y = 1000 + 2·5000/6.
@@ -115,7 +133,7 @@ TEST(MomentDiagram, NegativeMaximumPutsItsLabelLeft) {
   const MomentTable t = table_of({{0, 0}, {-1, -20}, {-2, -30}, {-3, -20}, {-4, 0}}, 2);
   const MomentScale s = scale_moment_diagram(t);
   const std::string text = drawn(upright_state(), [&](page_figure& fig) {
-    draw_moment_curve(fig, s, t, {}, LayeredPressure{}, 0.0);
+    draw_moment_curve(fig, s, t, moment_curve(s, t, {}, LayeredPressure{}, 0.0));
   });
   const int x = 250 + static_cast<int>((s.t * s.d + 30) * s.moment_scale);
   EXPECT_NE(text.find(format("L %4d 3500 %4d 3500 0 2\nK %4d 3488", x, x - 690, x - 660)),

@@ -44,8 +44,15 @@ struct Sjoken {
   }
 };
 
-void text(page_figure& fig, double x, double y, const std::string& t) {
+// Every text of the figure labels something: a level, a layer, the surcharge.
+void text(page_figure& fig, double x, double y, const std::string& t, const fig_anchor& what) {
+  fig.mark(what);
   fig.text(fig_int(x), fig_int(y), kTextW, kTextH, 0, 2, t);
+}
+
+// The level at page height y, one anchor for every text of it on either side of the wall.
+fig_anchor level_at(double y) {
+  return anchor_level({kLeft, y}, {kRight, y});
 }
 
 void line(page_figure& fig, const fig_point& a, const fig_point& b, int type = 0, int pen = 2) {
@@ -141,7 +148,7 @@ double fig_level_cross(const Sjoken& s, int direction, double x0, double level) 
 
 void level_text_left_of(page_figure& fig, double right, double y, double level) {
   const std::string t = format("%+1.2lf", level);
-  text(fig, right - kTextUnit - text_width(t), y, t);
+  text(fig, right - kTextUnit - text_width(t), y, t, level_at(y));
 }
 
 void fig_ground(page_figure& fig, const Sjoken& s) {
@@ -161,14 +168,15 @@ void fig_seabed(page_figure& fig, const Sjoken& s) {
   fig_ground_symbol(fig, left.x + kTextUnit * std::cos(slope), left.y - kTextUnit * std::sin(slope),
                     slope);
   const std::string t = format("D.L. %+1.2lf", level);
-  text(fig, kLeft + kCharWidth, wall.y, t);
+  text(fig, kLeft + kCharWidth, wall.y, t, level_at(wall.y));
   if (std::fabs(slope) >= 0.0001)
     line(fig, {kLeft, wall.y}, {kLeft + kTextUnit + text_width(t), wall.y});
 }
 
-// The two label lines of a layer between its top line (x1..x2 at y_top) and its bottom line.
+// The two label lines of a layer between its top line (x1..x2 at y_top) and its bottom line
+// (x3..x2 at y_bottom).
 void fig_soil_label(page_figure& fig, const CalSoilLayer& l, double x1, double x2, double y_top,
-                    double y_bottom) {
+                    double x3, double y_bottom) {
   const CalRecord& r = l.layer;
   const std::string first = format("γ =%8.3lf,γ'=%8.3lf", r.real(2), r.real(3) - 10.0);
   const std::string second = r.real(5) >= 0.0001
@@ -176,8 +184,10 @@ void fig_soil_label(page_figure& fig, const CalSoilLayer& l, double x1, double x
                                  : format("ｃ =%8.3lf・Ｚ+%8.3lf", r.real(7), r.real(6));
   const double x = (x1 + x2) / 2.0 - text_width(first) / 2.0;
   const double middle = (y_top + y_bottom) / 2.0;
-  text(fig, x, middle - 17.5, first);
-  text(fig, x, middle + 87.5, second);
+  const fig_anchor layer =
+      anchor_region({{x1, y_top}, {x2, y_top}, {x2, y_bottom}, {x3, y_bottom}});
+  text(fig, x, middle - 17.5, first, layer);
+  text(fig, x, middle + 87.5, second, layer);
 }
 
 // The layer boundaries below the first layer and the lower limit, then the labels. `land`: lines
@@ -199,11 +209,12 @@ void fig_soil(page_figure& fig, const Sjoken& s, const std::vector<CalSoilLayer>
     if (land) {
       level_text_left_of(fig, kRight, y, tops[i]);
     } else {
-      text(fig, kLeft + kTextUnit, y, format("%+1.2lf", tops[i]));
+      text(fig, kLeft + kTextUnit, y, format("%+1.2lf", tops[i]), level_at(y));
     }
   }
   for (std::size_t i = 0; i < layers.size(); ++i) {
-    fig_soil_label(fig, layers[i], lines[i][0], lines[i][1], lines[i][2], lines[i + 1][2]);
+    fig_soil_label(fig, layers[i], lines[i][0], lines[i][1], lines[i][2], lines[i + 1][0],
+                   lines[i + 1][2]);
   }
 }
 
@@ -213,7 +224,7 @@ void fig_rwl(page_figure& fig, const Sjoken& s) {
   line(fig, a, {kRight, a.y});
   const std::string t = format("R.W.L. %+1.2lf", level);
   const double x = kRight - kTextUnit - text_width(t);
-  text(fig, x, a.y, t);
+  text(fig, x, a.y, t, level_at(a.y));
   fig_water_symbol(fig, x - 112.5, a.y);
 }
 
@@ -221,7 +232,7 @@ void fig_sea_water(page_figure& fig, const Sjoken& s, double level, const char* 
   const fig_point a = s.at(fig_level_cross(s, -1, s.wall_x, level), level);
   line(fig, a, {kLeft, a.y});
   fig_water_symbol(fig, kLeft + kTextUnit, a.y);
-  text(fig, kLeft + kTextUnit + 112.5, a.y, format("%s %+1.2lf", label, level));
+  text(fig, kLeft + kTextUnit + 112.5, a.y, format("%s %+1.2lf", label, level), level_at(a.y));
 }
 
 double platform_front(const Sjoken& s) {
@@ -235,7 +246,7 @@ void fig_platform_level(page_figure& fig, const Sjoken& s, double level) {
   const double m = static_cast<double>(format("%+1.3lf", level).size());
   const double left = a.x - (m + 2) * kTextH / 2.0;
   line(fig, a, {left, a.y});
-  text(fig, left + kCharWidth, a.y, format("%+1.2lf", level));
+  text(fig, left + kCharWidth, a.y, format("%+1.2lf", level), level_at(a.y));
 }
 
 void fig_outline(page_figure& fig, const Sjoken& s) {
@@ -271,9 +282,10 @@ void fig_surcharge(page_figure& fig, const Sjoken& s) {
   texts.push_back(format("ｗ =%8.3lf kN/m\\U2", normal));
   // The superscript markup takes two bytes that are not printed.
   const auto m = [](const std::string& t) { return static_cast<double>(t.size()) - 2.0; };
-  text(fig, kRight - kCharWidth * m(texts[0]), yt, texts[0]);
+  const fig_anchor load = anchor_region({{p.x, yt}, {kRight, yt}, {kRight, p.y}, {p.x, p.y}});
+  text(fig, kRight - kCharWidth * m(texts[0]), yt, texts[0], load);
   if (texts.size() == 2)
-    text(fig, kRight - 2 * kCharWidth * m(texts[1]) - kCharWidth, yt, texts[1]);
+    text(fig, kRight - 2 * kCharWidth * m(texts[1]) - kCharWidth, yt, texts[1], load);
 }
 
 void fig_pile_batter(page_figure& fig, const Sjoken& s) {

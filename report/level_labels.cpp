@@ -1,0 +1,337 @@
+#include "level_labels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "figure_labels.h"
+
+namespace {
+
+// A text of a label: its lower-left corner in drawing coordinates.
+struct placed {
+  std::string text;
+  double x = 0.0;
+  double y = 0.0;
+};
+
+// One way to write a label: its texts, whether they stand above and below an underline on the
+// level (else a tick on the level leads to them: the level runs through a text, or the text hangs
+// under it), where the label starts and how long it is.
+struct form {
+  double cost = 0.0;
+  std::vector<placed> texts;
+  bool underline = true;
+  double x = 0.0;
+  double w = 0.0;
+  std::vector<text_cell> cells;
+  std::array<double, 4> lead{};   // the leader, from beside the anchor
+  std::array<double, 4> under{};  // the underline (none: of no length)
+};
+
+// Beyond these costs a label departs from its usual form: text below the level, the level through
+// a text, both values in one text, or one value on the level and the other beyond it; a label
+// moved along its level costs per character.
+constexpr double kHangs = 1.0;
+constexpr double kStraddles = 2.0;
+constexpr double kJoins = 2.5;
+constexpr double kSplits = 3.0;
+constexpr double kShiftPerCharacter = 0.25;
+constexpr double kClash = 1000.0;
+// Texts of neighbouring labels keep this much apart across their reading line; a text keeps this
+// much nearer its own level than any other (the page truncates coordinates).
+constexpr double kApart = 6.0;
+constexpr double kNearer = 2.0;
+// Candidates kept per label, the cheapest first.
+constexpr std::size_t kForms = 40;
+
+// Two stretches along levels that run alongside: nearer each other than a line and overlapping
+// by more than half a line.
+bool alongside(const std::array<double, 4>& a, const std::array<double, 4>& b, double line) {
+  if (a[1] != a[3] || b[1] != b[3] || std::fabs(a[1] - b[1]) >= line) return false;
+  const double overlap = std::min(std::max(a[0], a[2]), std::max(b[0], b[2])) -
+                         std::max(std::min(a[0], a[2]), std::min(b[0], b[2]));
+  return overlap > line / 2.0;
+}
+
+// Boxes that share more than an edge.
+bool meet(const page_box& a, const page_box& b) {
+  return std::min(a.x_hi, b.x_hi) > std::max(a.x_lo, b.x_lo) &&
+         std::min(a.y_hi, b.y_hi) > std::max(a.y_lo, b.y_lo);
+}
+
+class series {
+ public:
+  series(const page_figure& fig, const level_label_room& room, double x_lo, double x_hi)
+      : s_(fig.state), room_(room), x_lo_(x_lo), x_hi_(x_hi) {}
+
+  // The usable ways to write `l`, the cheapest first; where there is none, the usual one alone
+  // (it then breaks a rule, and the figure check says so).
+  std::vector<form> forms_of(const level_label& l) const;
+  // Two labels one after the other down the levels whose texts and leaders keep clear of each
+  // other.
+  bool clear(const form& a, const form& b) const;
+
+ private:
+  // The leader from beside the anchor to where the label starts; it starts beyond a line drawn
+  // along the level, which it would otherwise double, and beyond a text drawn across the level.
+  std::array<double, 4> leader(const level_label& l, const form& f) const;
+  text_cell cell(const placed& p) const {
+    return text_cell_of(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
+                        s_.text_w, s_.text_h, 0, p.text);
+  }
+  double width(const std::string& text) const { return cell({text, 0.0, 0.0}).cell.x_hi; }
+  bool usable(const level_label& l, form& f) const;
+  // The text from `top` to `top` + its height keeps nearer `level` than any other level.
+  bool keeps_to(double level, double top) const;
+
+  const figure_state& s_;
+  const level_label_room& room_;
+  double x_lo_;
+  double x_hi_;
+};
+
+bool series::keeps_to(double level, double top) const {
+  const double bottom = top + s_.text_h;
+  const auto gap = [&](double m) { return m < top ? top - m : m > bottom ? m - bottom : 0.0; };
+  const double own = gap(level);
+  return std::none_of(room_.levels.begin(), room_.levels.end(), [&](double m) {
+    return std::fabs(m - level) >= 0.5 && gap(m) <= own + kNearer;
+  });
+}
+
+std::array<double, 4> series::leader(const level_label& l, const form& f) const {
+  const double h = s_.text_h / 2.0;
+  const double y = l.anchor.y;
+  const double dir = l.side == 0 ? 1.0 : -1.0;
+  double from = l.anchor.x + dir * h;
+  // To the underline's joint; or a tick to half a cell before the text that the level runs
+  // through, or to the head of a text that hangs under the level.
+  double to = l.side == 0 ? f.x - h : f.x + f.w + h;
+  if (!f.underline) {
+    const auto on = std::find_if(f.cells.begin(), f.cells.end(), [&](const text_cell& t) {
+      return t.cell.y_lo < y && y < t.cell.y_hi;
+    });
+    const page_box& ink = on != f.cells.end() ? on->ink : f.cells.front().ink;
+    const double gap = on != f.cells.end() ? h : 0.0;
+    to = l.side == 0 ? ink.x_lo - gap : ink.x_hi + gap;
+  }
+  // Past a stretch [lo, hi] of the level that the leader would run through.
+  const auto past = [&](double lo, double hi) {
+    const double far = l.side == 0 ? hi : lo;
+    if (lo < std::max(from, to) && hi > std::min(from, to) && dir * (far + dir * h - from) > 0.0) {
+      from = far + dir * h;
+      return true;
+    }
+    return false;
+  };
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const auto& [x1, y1, x2, y2] : room_.lines) {
+      if (std::fabs(y1 - y) > 0.5 || std::fabs(y2 - y) > 0.5) continue;
+      moved = past(std::min(x1, x2), std::max(x1, x2)) || moved;
+    }
+    for (const page_box& b : room_.boxes) {
+      if (b.y_lo < y && y < b.y_hi) moved = past(b.x_lo, b.x_hi) || moved;
+    }
+  }
+  if (dir * (to - from) < 0.0) from = to;
+  return {from, y, to, y};
+}
+
+bool series::usable(const level_label& l, form& f) const {
+  const double level = l.anchor.y;
+  for (const text_cell& t : f.cells) {
+    const page_box& c = t.cell;
+    if (c.x_lo < x_lo_ || c.x_hi > x_hi_ || !keeps_to(level, c.y_lo)) return false;
+    const page_box band = middle_band(t);
+    for (const auto* lines : {&room_.lines, &room_.stretches}) {
+      for (const auto& [x1, y1, x2, y2] : *lines) {
+        if (crosses({x1, y1, x2, y2}, band)) return false;
+      }
+    }
+    // A character apart from the texts drawn before, so as not to read as one with them.
+    for (const page_box& b : room_.boxes) {
+      if (meet(c, {b.x_lo - s_.text_w, b.y_lo - kApart, b.x_hi + s_.text_w, b.y_hi + kApart}))
+        return false;
+    }
+  }
+  const auto [a, b, c, d] = f.lead;
+  const fig_segment lead{a, b, c, d};
+  return std::none_of(room_.lines.begin(), room_.lines.end(),
+                      [&](const auto& m) {
+                        return segments_cross(lead, {m[0], m[1], m[2], m[3]}) ||
+                               alongside(f.lead, m, s_.text_h);
+                      }) &&
+         std::none_of(room_.boxes.begin(), room_.boxes.end(),
+                      [&](const page_box& box) { return crosses(lead, box); });
+}
+
+std::vector<form> series::forms_of(const level_label& l) const {
+  const double level = l.anchor.y;
+  const double across = s_.text_h;
+  const double step = s_.text_w;
+  const bool two = l.text1 != l.text2;
+  const double w = width(l.text1);
+  std::vector<form> all;
+  // How far above the level a text's foot stands, or below it its head (the usual quarter line);
+  // where the level runs through a text, how far below its head.
+  const double gaps[] = {across / 4.0, across / 6.0, across / 10.0, across / 20.0};
+  const double through[] = {across / 2.0, across * 3.0 / 8.0, across * 5.0 / 8.0, across / 4.0,
+                            across * 3.0 / 4.0};
+  const auto tight = [&](double g) { return (across / 4.0 - g) / across; };
+  const auto off_middle = [&](double t) { return std::fabs(t - across / 2.0) / across; };
+  for (const double shift : {0.0, 1.0, 2.0, 3.0, 5.0, 8.0}) {
+    const double x = l.side == 0 ? l.x + shift * step : l.x - shift * step;
+    const double moved = kShiftPerCharacter * shift;
+    const auto add = [&](double cost, std::vector<placed> texts, bool underline, double at,
+                         double length) {
+      form f{cost + moved, std::move(texts), underline, at, length, {}, {}, {}};
+      for (const placed& p : f.texts) f.cells.push_back(cell(p));
+      f.lead = leader(l, f);
+      if (underline) f.under = {at, level, at + length, level};
+      all.push_back(std::move(f));
+    };
+    for (const double g1 : gaps) {
+      if (!two) {
+        add(tight(g1), {{l.text1, x, level - g1}}, true, x, w);
+        add(kHangs + tight(g1), {{l.text1, x, level + g1 + across}}, false, x, w);
+        continue;
+      }
+      for (const double g2 : gaps) {
+        add(tight(g1) + tight(g2), {{l.text1, x, level - g1}, {l.text2, x, level + g2 + across}},
+            true, x, w);
+      }
+    }
+    for (const double t : through) {
+      const double foot = level - t + across;
+      if (!two) {
+        add(kStraddles + off_middle(t), {{l.text1, x, foot}}, false, x, w);
+        continue;
+      }
+      // One value on the level, the other a quarter line beyond it on its own side.
+      add(kSplits + off_middle(t), {{l.text1, x, foot}, {l.text2, x, foot + across / 4.0 + across}},
+          false, x, w);
+      add(kSplits + off_middle(t), {{l.text1, x, foot - across - across / 4.0}, {l.text2, x, foot}},
+          false, x, w);
+      if (l.joined.empty()) continue;
+      const double wj = width(l.joined);
+      const double xj = l.side == 0 ? x : x + w - wj;
+      add(kJoins + off_middle(t), {{l.joined, xj, foot}}, false, xj, wj);
+    }
+  }
+  std::stable_sort(all.begin(), all.end(),
+                   [](const form& a, const form& b) { return a.cost < b.cost; });
+  std::vector<form> kept;
+  for (form& f : all) {
+    if (kept.size() == kForms) break;
+    if (usable(l, f)) kept.push_back(std::move(f));
+  }
+  if (kept.empty()) {
+    form usual = all.front();
+    usual.cost = kClash;
+    kept.push_back(std::move(usual));
+  }
+  return kept;
+}
+
+bool series::clear(const form& a, const form& b) const {
+  const double along = s_.text_w / 2.0;
+  for (const text_cell& p : a.cells) {
+    const page_box wide{p.cell.x_lo - along, p.cell.y_lo - kApart, p.cell.x_hi + along,
+                        p.cell.y_hi + kApart};
+    for (const text_cell& q : b.cells) {
+      if (meet(wide, q.cell)) return false;
+    }
+  }
+  const double line = s_.text_h;
+  return !alongside(a.lead, b.lead, line) && !alongside(a.lead, b.under, line) &&
+         !alongside(b.lead, a.under, line);
+}
+
+void draw(page_figure& fig, const level_label& l, const form& f) {
+  const std::array<double, 4>& lead = f.lead;
+  const figure_state& s = fig.state;
+  const double y = l.anchor.y;
+  fig.mark(fig_level_anchor(s, y));
+  fig.begin_label(to_page(s, lead[0], lead[1]));
+  const placed& first = f.texts.front();
+  fig_world_text(fig, first.x, first.y, s.text_w, s.text_h, first.text);
+  if (f.underline) {
+    const double h = s.text_h / 2.0;
+    const double start = l.side == 0 ? f.x : f.x + f.w;
+    const double end = l.side == 0 ? f.x + f.w : f.x;
+    const fig_ipoint u1 = to_page(s, start, y);
+    const fig_ipoint u2 = to_page(s, end, y);
+    fig.underline(u1.x, u1.y, u2.x, u2.y, 2);
+    const double joint = l.side == 0 ? start - h : start + h;
+    if (lead[0] != joint) fig_world_line(fig, lead[0], y, joint, y, 0);
+    fig_world_line(fig, joint, y, start, y, 0);
+  } else if (lead[0] != lead[2]) {
+    fig_world_line(fig, lead[0], y, lead[2], y, 0);
+  }
+  for (std::size_t k = 1; k < f.texts.size(); ++k) {
+    const placed& t = f.texts[k];
+    fig_world_text(fig, t.x, t.y, s.text_w, s.text_h, t.text);
+  }
+  fig.end_label();
+}
+
+}  // namespace
+
+void add_leader_stretches(level_label_room& room, const std::vector<level_label>& labels,
+                          double text_h) {
+  for (const level_label& l : labels) {
+    const double from = l.side == 0 ? l.anchor.x + text_h / 2.0 : l.anchor.x - text_h / 2.0;
+    room.stretches.push_back({from, l.anchor.y, l.x, l.anchor.y});
+  }
+}
+
+void fig_level_label_series(page_figure& fig, const level_label_room& room,
+                            const std::vector<level_label>& labels, double x_lo, double x_hi) {
+  const series in(fig, room, x_lo, x_hi);
+  // Down the levels, the cheapest forms that keep neighbouring labels clear of each other.
+  std::vector<std::size_t> order(labels.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return labels[a].anchor.y < labels[b].anchor.y;
+  });
+  std::vector<std::vector<form>> forms;
+  std::vector<std::vector<double>> best;
+  std::vector<std::vector<std::size_t>> from;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    forms.push_back(in.forms_of(labels[order[i]]));
+    best.emplace_back();
+    from.emplace_back();
+    for (const form& f : forms[i]) {
+      double least = 0.0;
+      std::size_t via = 0;
+      if (i > 0) {
+        least = std::numeric_limits<double>::infinity();
+        for (std::size_t k = 0; k < forms[i - 1].size(); ++k) {
+          const double total = best[i - 1][k] + (in.clear(forms[i - 1][k], f) ? 0.0 : kClash);
+          if (total < least) {
+            least = total;
+            via = k;
+          }
+        }
+      }
+      best[i].push_back(least + f.cost);
+      from[i].push_back(via);
+    }
+  }
+  std::vector<std::size_t> chosen(order.size());
+  for (std::size_t i = order.size(); i-- > 0;) {
+    chosen[i] = i + 1 == order.size()
+                    ? static_cast<std::size_t>(std::min_element(best[i].begin(), best[i].end()) -
+                                               best[i].begin())
+                    : from[i + 1][chosen[i + 1]];
+  }
+  std::vector<std::size_t> at(labels.size());
+  for (std::size_t i = 0; i < order.size(); ++i) at[order[i]] = i;
+  for (std::size_t j = 0; j < labels.size(); ++j) {
+    const form& f = forms[at[j]][chosen[at[j]]];
+    draw(fig, labels[j], f);
+  }
+}

@@ -1,0 +1,45 @@
+// Labels at the levels of a diagram whose levels run down its drawing y (the earth-pressure and
+// load diagrams): the values at each boundary and the column of levels. A label stands at its own
+// level, never pushed onto the next one: each of its texts stays nearer its level than any other
+// level the figure labels, and the labels of one series keep clear of each other. Where a level
+// lies too near the next for a text above or below it, the text straddles the level, led to by a
+// tick on it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "figure.h"
+
+// One label, in drawing coordinates: `text1`, with `text2` under it where the value jumps at the
+// level (else text2 == text1); `joined` holds both values in one text, for a level too crowded to
+// take them one above the other ("" where there is none; without blanks at its ends, which the
+// leader leaves).
+struct level_label {
+  std::string text1;
+  std::string text2;
+  std::string joined;
+  fig_point anchor;  // the point the label marks; its y is the level
+  double x = 0.0;    // where the label starts (its left end), as the figure places it
+  int side = 0;      // 0 right of the anchor, 1 left of it
+};
+
+// What the labels of one figure share: every level it labels (drawing y), the lines that no text
+// may cross and the texts drawn before them (drawing coordinates).
+struct level_label_room {
+  std::vector<double> levels;
+  std::vector<std::array<double, 4>> lines;
+  std::vector<page_box> boxes;                   // texts drawn before the labels
+  std::vector<std::array<double, 4>> stretches;  // taken by another series' leaders
+};
+
+// The stretch of each level between the label's anchor and its start, which its leader takes: the
+// texts of another series beside these keep off it (`stretches`).
+void add_leader_stretches(level_label_room& room, const std::vector<level_label>& labels,
+                          double text_h);
+
+// One series of labels (one side's values, or the level column), each kept between x_lo and x_hi
+// along its level.
+void fig_level_label_series(page_figure& fig, const level_label_room& room,
+                            const std::vector<level_label>& labels, double x_lo, double x_hi);

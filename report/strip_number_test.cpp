@@ -1,0 +1,64 @@
+#include "strip_number.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "figure_testing.h"
+
+namespace {
+
+// A one-digit number upright: its cell 30 wide and 60 high above its drawing point.
+std::string number_in(const std::vector<fig_point>& strip, fig_point at,
+                      std::optional<std::size_t> open = std::nullopt,
+                      const figure_state& state = upright_state()) {
+  return drawn(state, [&](page_figure& f) { fig_strip_number(f, strip, at, "5", open); });
+}
+
+TEST(FigStripNumber, StaysWhereItsCellLiesInsideTheStrip) {
+  // The cell x 100..130, y 140..200 lies inside the triangle x + y <= 600.
+  EXPECT_EQ(number_in({{0, 0}, {600, 0}, {0, 600}}, {100, 200}),
+            "K  100  200   60   60    0 2\n5\n");
+}
+
+TEST(FigStripNumber, MovesInsideToTheNearestPlaceWithRoom) {
+  // Rectangle x 0..200, y 0..100. At (85, 130) the cell (y 70..130) crosses the bottom side; the
+  // nearest place with an eighth of a cell (7.5) of room on every side is straight up, its foot at
+  // 92.5 (92 leaves the more room).
+  EXPECT_EQ(number_in({{0, 0}, {200, 0}, {200, 100}, {0, 100}}, {85, 130}),
+            "K   85   92   60   60    0 2\n5\n");
+  // 34 wide: the cell fits with 2 to spare on either hand, so at x = 2, and as low as it may stand.
+  EXPECT_EQ(number_in({{0, 0}, {34, 0}, {34, 400}, {0, 400}}, {-10, 430}),
+            "K    2  398   60   60    0 2\n5\n");
+  // Turned a quarter (the stability summary): the cell stands 60 across x. The strip x 1000..1064,
+  // y 5500..5900 on the page leaves it 2 on either hand: x 1062, y as placed.
+  figure_state turned;
+  set_rotation(turned, 90);
+  turned.page_y0 = 5900;
+  EXPECT_EQ(number_in({{0, 1000}, {400, 1000}, {400, 1064}, {0, 1064}}, {200, 1100}, std::nullopt,
+                      turned),
+            "K 1062 5700   60   60   90 2\n5\n");
+}
+
+TEST(FigStripNumber, TooThinItStandsBesideItsOpenSideWithALeader) {
+  // 20 wide at the top, nothing fits. Beyond the top side (its middle at (1010, 1000)), half a
+  // cell off: the cell x 995..1025, y 910..970, the leader from its foot to just above the side.
+  const std::vector<fig_point> sliver{{1000, 1000}, {1020, 1000}, {1000, 1400}};
+  EXPECT_EQ(number_in(sliver, {1000, 1200}, 0),
+            "K  995  970   60   60    0 2\n5\nL 1010  970 1010  999 0 2\n");
+  // With no open side it stays where it was put.
+  EXPECT_EQ(number_in(sliver, {1000, 1200}), "K 1000 1200   60   60    0 2\n5\n");
+}
+
+TEST(FigStripNumber, IsMarkedAsItsStripsNumber) {
+  TempJobDir dir;
+  ASSERT_EQ(setenv("QW_FIGURE_ANCHORS", "anchors", 1), 0);
+  page_figure fig;
+  fig.create("T.PZK");
+  fig_strip_number(fig, {{0, 0}, {600, 0}, {0, 600}}, {100, 200}, "5");
+  fig.close();
+  unsetenv("QW_FIGURE_ANCHORS");
+  EXPECT_EQ(read_bytes("anchors/T.PZK"), "text 0 region 3 0.0 0.0 600.0 0.0 0.0 600.0\n");
+}
+
+}  // namespace
