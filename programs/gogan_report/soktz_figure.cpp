@@ -191,8 +191,12 @@ void earth_diagram(page_figure& fig, const SoktzInput& in, const Placement& p,
     const fig_point& anchor = (above && (!below || upper >= lower)) ? above->bottom : below->top;
     const std::string t1 = intensity_text(upper);
     const std::string t2 = intensity_text(lower);
-    fig_label_pair(fig, t1, t2, anchor.x, anchor.y, widest + 1.5 * kCell, anchor.y,
-                   label_length(t1), 0);
+    // A value on the base line (no pressure there) is drawn from the column's edge: a leader from
+    // the base would run along its level across the diagram, beside the sides that meet there.
+    const bool on_base = std::fabs(anchor.x - base_a.x) < 0.001;
+    const fig_point from = on_base ? fig_point{widest, anchor.y} : anchor;
+    fig_label_pair(fig, t1, t2, from.x, from.y, widest + 1.5 * kCell, anchor.y, label_length(t1),
+                   0);
   }
   // The upper triangle borders the structure's gap alone; the lower one the open side of the
   // diagram, its slanted edge.
@@ -289,6 +293,20 @@ void level_labels(page_figure& fig, const SoktzInput& in, const Placement& p,
   }
 }
 
+// The rows (drawing y) of every level the figure's texts label: the layer boundaries, the check
+// level, the residual water's boundaries, the hydrodynamic texts' and the water levels.
+std::vector<double> labelled_rows(const SoktzInput& in, const Placement& p,
+                                  const std::vector<Pair>& pairs, bool hydro) {
+  std::vector<double> rows;
+  for (const Pair& q : pairs) rows.push_back(q.base_top.y);
+  if (!pairs.empty()) rows.push_back(pairs.back().base_bottom.y);
+  std::vector<double> levels{in.check_level, in.header.hwl, in.header.lwl, in.header.rwl};
+  for (const ZanSuiPoint& z : in.point.zan_sui.points) levels.push_back(z.level);
+  if (hydro && in.point.dosui.above_removed != 0) levels.push_back(in.point.dosui.ground_top_level);
+  for (double level : levels) rows.push_back(p.structure(0.0, level).y);
+  return rows;
+}
+
 void write_page_file(const RunInfo& run_info, const SoktzInput& in, const std::string& figure) {
   const bool whole = in.i == in.header.intermediate_count;
   TextWriter out;
@@ -329,12 +347,13 @@ void write_soktz_figure(const RunInfo& run_info, const SoktzInput& in) {
   fig_title_box(fig, in.c == 0 ? "（外力総括図）［常　時］" : "（外力総括図）［地震時］", 1);
   fig_block_outline(fig, layout);
   fig_block_letters(fig, layout);
-  fig_water_level_mark(fig, layout.hwl, "H.W.L.");
-  fig_water_level_mark(fig, layout.lwl, "L.W.L.");
-  fig_water_level_mark(fig, layout.rwl, "R.W.L.");
+  const bool hydro = in.c == 1 && in.point.dosui.acts == 1;
+  const std::vector<double> rows = labelled_rows(in, p, pairs, hydro);
+  fig_water_level_mark(fig, layout.hwl, "H.W.L.", rows);
+  fig_water_level_mark(fig, layout.lwl, "L.W.L.", rows);
+  fig_water_level_mark(fig, layout.rwl, "R.W.L.", rows);
   earth_diagram(fig, in, p, pairs);
   water_diagram(fig, in, p);
-  const bool hydro = in.c == 1 && in.point.dosui.acts == 1;
   if (hydro) hydro_diagram(fig, in, p);
   if (!whole) {
     // The hydrodynamic text at the check level stands at the same left edge: the label stacks
