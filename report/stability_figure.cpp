@@ -56,7 +56,7 @@ void fig_water_level_mark(page_figure& fig, const LevelMark& m, const char* labe
   fig_world_line(fig, m.outer.x, m.outer.y, m.inner.x, m.inner.y, 0);
   const double x = m.inner.x + 2 * kCell;
   fig_water_symbol(fig, x, m.inner.y);
-  fig.mark(anchor_level(page_point(fig.state, m.outer), page_point(fig.state, m.inner)));
+  fig.mark(fig_level_anchor(fig.state, m.inner.y));
   // The text stands a quarter cell off its line: another level as near as that to it would read
   // as the text's level.
   const double y = m.inner.y;
