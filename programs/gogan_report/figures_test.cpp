@@ -10,6 +10,7 @@
 
 #include "blk_z_figure.h"
 #include "formats/gogan_sik_fixture.h"
+#include "report/figure_check.h"
 #include "report/figure_testing.h"
 #include "report/stability_figure.h"
 #include "soktz_figure.h"
@@ -224,6 +225,25 @@ TEST(SummaryFigure, NilValueOnTheBaseLineTakesAStub) {
   const auto lines = soktz(sik, 0, 0, -0.5);
   EXPECT_TRUE(contains(lines, "L 1500 1030 1500 1000 0 2"));
   EXPECT_FALSE(contains(lines, line_from(3170.0, 1500.0)));  // no leader from the base
+}
+
+// A thin layer under a jump: 5.0 to 8.0 at +2.0, the next boundary 0.12 m (66 units) below. Every
+// text keeps nearer what it labels than anything else of its kind, no text over another or struck
+// through, every leader clear: the value below the jump does not stand on the next level, and the
+// thin layer's numbers stand in their triangles.
+TEST(SummaryFigure, ThinLayerUnderAJumpKeepsEveryLabelToItsOwn) {
+  TempJobDir dir;
+  GoganSik sik = sample(2);
+  const auto row = [](double p, double h) {
+    DoahvmRow r;
+    r.p = p;
+    r.h = h;
+    return r;
+  };
+  sik.points[0].cases[0].doahvm.rows = {row(2.0, 1.0), row(5.0, 0.0), row(8.0, 0.12),
+                                        row(8.5, 0.0)};
+  soktz(sik, 0, 0, -0.5);
+  EXPECT_EQ(check_figures().figures, 1);
 }
 
 TEST(SummaryFigure, WholePlatformAndEmptyDiagrams) {
