@@ -51,12 +51,22 @@ void fig_water_symbol(page_figure& fig, double x, double y) {
   fig_world_line(fig, x - 25, y + 30, x + 25, y + 30, 0);
 }
 
-void fig_water_level_mark(page_figure& fig, const LevelMark& m, const char* label) {
+void fig_water_level_mark(page_figure& fig, const LevelMark& m, const char* label,
+                          const std::vector<double>& levels) {
   fig_world_line(fig, m.outer.x, m.outer.y, m.inner.x, m.inner.y, 0);
   const double x = m.inner.x + 2 * kCell;
   fig_water_symbol(fig, x, m.inner.y);
-  fig.mark(anchor_level(page_point(fig.state, m.outer), page_point(fig.state, m.inner)));
-  fig_world_text(fig, x + 1.5 * kCell, m.inner.y - 0.25 * kCell, kCell, kCell,
+  fig.mark(fig_level_anchor(fig.state, m.inner.y));
+  // The text stands a quarter cell off its line: another level as near as that to it would read
+  // as the text's level.
+  const double y = m.inner.y;
+  const auto crowded = [&](double lo, double hi) {
+    return std::any_of(levels.begin(), levels.end(),
+                       [&](double l) { return l > lo && l < hi && std::fabs(l - y) > 1e-6; });
+  };
+  const double reach = 1.5 * kCell;
+  const bool below = crowded(y - reach, y) && !crowded(y, y + reach);
+  fig_world_text(fig, x + 1.5 * kCell, below ? y + 1.25 * kCell : y - 0.25 * kCell, kCell, kCell,
                  format("%s %+1.3lf", label, m.level));
 }
 

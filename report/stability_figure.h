@@ -67,8 +67,10 @@ void set_page_rotation(figure_state& state, int degrees);
 // label its level, a block letter its block, an element number its element (a triangle's number
 // its centroid), an arrow's name and value the arrow's head (a horizontal arrow's point of action).
 void fig_water_symbol(page_figure& fig, double x, double y);
-// `label`: "H.W.L.", "L.W.L." or "R.W.L.".
-void fig_water_level_mark(page_figure& fig, const LevelMark& mark, const char* label);
+// `label`: "H.W.L.", "L.W.L." or "R.W.L."; the text above the line, or below it where another of
+// the `levels` the figure labels (drawing y) runs through it there and none below.
+void fig_water_level_mark(page_figure& fig, const LevelMark& mark, const char* label,
+                          const std::vector<double>& levels = {});
 // On its level's row, or, where a water-level mark reaches that row, on the nearest free row above
 // or below the mark.
 void fig_check_point_label(page_figure& fig, const StabilityLayout& layout);

@@ -10,6 +10,7 @@
 
 #include "blk_z_figure.h"
 #include "formats/gogan_sik_fixture.h"
+#include "report/figure_check.h"
 #include "report/figure_testing.h"
 #include "report/stability_figure.h"
 #include "soktz_figure.h"
@@ -85,6 +86,28 @@ TEST(StabilityPrimitives, CommandsAsWritten) {
   EXPECT_EQ(arrows[5], "Y 1000 1000 1020 1000 30 20 1");  // H = -2 points along +x
   EXPECT_EQ(arrows[6], "K 1000  925   50   50    0 2");   // a pull: texts begin at x
   EXPECT_EQ(arrows.size(), 10u);  // the force at the check point is not drawn
+}
+
+// A water level's text stands a quarter cell above its line (y 625..685 for the line at 700); where
+// another labelled level runs within 90 above the line (as near the text as its own line) and none
+// within 90 below, it stands as far below it (y 715..775).
+TEST(StabilityPrimitives, WaterLevelTextKeepsOffTheOtherLevels) {
+  struct Case {
+    std::vector<double> levels;
+    int text_y;
+  };
+  const Case cases[] = {
+      {{}, 685},         {{700, 610, 790}, 685},  // its own level, and levels just out of reach
+      {{650}, 775},                               // one through the text: below
+      {{695}, 775},                               // one between the text and its line
+      {{650, 760}, 685},                          // crowded on both sides: where its Part puts it
+  };
+  for (const Case& c : cases) {
+    const auto lines = lines_of(drawn(upright_state(), [&](page_figure& f) {
+      fig_water_level_mark(f, {{850, 700}, {100, 700}, 1.6}, "H.W.L.", c.levels);
+    }));
+    EXPECT_EQ(lines[7], format("K  310 %4d   60   60    0 2", c.text_y)) << c.levels.size();
+  }
 }
 
 // The check-point label " 検討点 ..." (20 bytes, 600 wide) stands at x 100 on its level's row,
@@ -186,6 +209,41 @@ TEST(SummaryFigure, HydrodynamicCurve) {
   const fig_point check = text_at(" 検討点 -0.500");
   const fig_point hydro = text_at(" 動水圧=   3.000kN/m\\U2 ");
   EXPECT_GE(std::fabs(check.x - hydro.x), 60.0) << check.x << " " << hydro.x;
+}
+
+// A value where the pressure is nil stands on the diagram's base line. A leader from there would
+// run along its level across the diagram beside the sides that meet there: the label takes a stub
+// at the values' column instead. Rows 3.5, 3.5 and a lone 3.5: the last layer (+2.5 to +2.0) ends
+// at nil on the base (x 3140, y = (1 - 2.0) 550 + 2050 = 1500); the column starts at the widest
+// point 3140 + 1700 = 4840, so the stub runs from 4870 to 4900, on the page (1500, 1030)-(1500,
+// 1000).
+TEST(SummaryFigure, NilValueOnTheBaseLineTakesAStub) {
+  TempJobDir dir;
+  GoganSik sik = sample(2);
+  Doahvm& d = sik.points[0].cases[0].doahvm;
+  d.rows.push_back(d.rows.front());
+  const auto lines = soktz(sik, 0, 0, -0.5);
+  EXPECT_TRUE(contains(lines, "L 1500 1030 1500 1000 0 2"));
+  EXPECT_FALSE(contains(lines, line_from(3170.0, 1500.0)));  // no leader from the base
+}
+
+// A thin layer under a jump: 5.0 to 8.0 at +2.0, the next boundary 0.12 m (66 units) below. Every
+// text keeps nearer what it labels than anything else of its kind, no text over another or struck
+// through, every leader clear: the value below the jump does not stand on the next level, and the
+// thin layer's numbers stand in their triangles.
+TEST(SummaryFigure, ThinLayerUnderAJumpKeepsEveryLabelToItsOwn) {
+  TempJobDir dir;
+  GoganSik sik = sample(2);
+  const auto row = [](double p, double h) {
+    DoahvmRow r;
+    r.p = p;
+    r.h = h;
+    return r;
+  };
+  sik.points[0].cases[0].doahvm.rows = {row(2.0, 1.0), row(5.0, 0.0), row(8.0, 0.12),
+                                        row(8.5, 0.0)};
+  soktz(sik, 0, 0, -0.5);
+  EXPECT_EQ(check_figures().figures, 1);
 }
 
 TEST(SummaryFigure, WholePlatformAndEmptyDiagrams) {

@@ -7,88 +7,16 @@
 #include "common/frame.h"
 #include "numeric/triangle_centroid.h"
 #include "report/figure_labels.h"
+#include "report/level_labels.h"
 #include "report/page_data.h"
 #include "report/stability_figure.h"
 #include "report/strip_number.h"
+#include "soktz_layout.h"
 
 namespace {
 
-// Layout of the summary (figure units, before the quarter turn onto the page).
-constexpr double kLeft = 100.0;
-constexpr double kTop = 500.0;
-constexpr double kBottom = 3600.0;
-constexpr double kStructureWidth = 2200.0;
-constexpr double kMarkRoom = 780.0;
-constexpr double kStructureGap = 30.0;
-constexpr double kWaterGap = 600.0;
-constexpr double kLevelLabelX = 5900.0 - 460.0;
-constexpr int kCell = 60;
-// Figure units per kN/m² when there is no intensity to scale the diagrams by.
-constexpr double kFixedDiagramScale = 10.0;
-
-// Where the parts of the figure sit and how world values map onto them.
-struct Placement {
-  double s = 0.0;  // structure, figure units per m
-  double w = 0.0;  // diagrams, figure units per kN/m²
-  double centre_level = 0.0;
-  double structure_x = 0.0;  // layout x of the structure's world centre
-  double structure_centre = 0.0;
-  double hydro_x = 0.0;
-  double earth_x = 0.0;
-  double water_x = 0.0;
-  double f = 0.0;
-  double d = 0.0;
-  double big_d = 0.0;
-  const double y_mid = kTop + (kBottom - kTop) / 2.0;
-
-  fig_point structure(double x, double level) const {
-    return fig_xform(x, -level, structure_centre, -centre_level, 1.0, 0.0, s, structure_x, y_mid);
-  }
-  fig_point diagram(double x0, double p, double level, double centre) const {
-    return fig_xform_xy(p, -level, centre, -centre_level, 1.0, 0.0, w, s, x0, y_mid);
-  }
-  fig_point hydro(double p, double level) const { return diagram(hydro_x, p, level, -big_d / 2.0); }
-  fig_point earth(double p, double level) const { return diagram(earth_x, p, level, f / 2.0); }
-  fig_point water(double p, double level) const { return diagram(water_x, p, level, d / 2.0); }
-};
-
 const char* case_word(int c) {
   return c == 0 ? "常  時" : "地震時";
-}
-
-Placement place(const SoktzInput& in, const GoganCase& k, const std::string& where) {
-  const GoganSikHeader& h = in.header;
-  const bool whole = in.i == h.intermediate_count;
-  Extents e(in.superstructure);
-  for (double l : {h.hwl, h.lwl, h.rwl}) e.level(l);
-  for (const GaiForce& f : in.point.gai.forces[static_cast<std::size_t>(in.c)]) {
-    if (force_takes_part(f, whole) && (f.v != 0.0 || f.h != 0.0)) e.point(f.x, f.level);
-  }
-  e.level(h.ground_top_level);
-  e.level(in.check_level);
-  const double dx = std::fabs(e.x_max - e.x_min);
-  const double dl = std::fabs(e.l_max - e.l_min);
-  if (!(dx > 0.0) || !(dl > 0.0)) {
-    fatal("(ERROR)-GOGAN.SIK の" + where + "の上部工に幅か高さがなく, 総括図の縮尺が求まりません.");
-  }
-  Placement p;
-  for (const DoahvmRow& r : k.doahvm.rows) p.f = std::max(p.f, r.p);
-  for (const ZanSuiPoint& z : in.point.zan_sui.points) p.d = std::max(p.d, z.p);
-  if (in.c == 1 && in.point.dosui.acts == 1) p.big_d = in.point.dosui.whole.p;
-  p.s = std::min(kStructureWidth / dx, (kBottom - kTop) / dl);
-  const double right = in.point.zan_sui.parts.empty() ? 4000.0 : 3400.0;
-  const double sum = p.f + p.d + p.big_d;
-  p.w = sum > 0.0 ? (right - kLeft - kStructureWidth) / sum : kFixedDiagramScale;
-  p.centre_level = (e.l_max + e.l_min) / 2.0;
-  p.structure_centre = (e.x_max + e.x_min) / 2.0;
-  const double start = kLeft + kMarkRoom;
-  p.hydro_x = start + p.big_d * p.w / 2.0;
-  p.structure_x = start + p.big_d * p.w + kStructureGap + kStructureWidth / 2.0;
-  const double earth_start =
-      start + p.big_d * p.w + kStructureGap + kStructureWidth + kStructureGap;
-  p.earth_x = earth_start + p.f * p.w / 2.0;
-  p.water_x = earth_start + p.f * p.w + kWaterGap + p.d * p.w / 2.0;
-  return p;
 }
 
 LevelMark mark(const Placement& p, double level) {
@@ -124,31 +52,6 @@ int label_length(const std::string& text) {
   return static_cast<int>(text.size()) - 2;
 }
 
-struct Pair {
-  fig_point base_top;
-  fig_point top;
-  fig_point base_bottom;
-  fig_point bottom;
-  double p_top = 0.0;
-  double p_bottom = 0.0;
-  double level_top = 0.0;
-};
-
-std::vector<Pair> earth_pairs(const SoktzInput& in, const Placement& p, const Doahvm& t) {
-  std::vector<Pair> pairs;
-  double level = in.header.ground_top_level;
-  for (std::size_t r = 0; r < t.rows.size(); r += 2) {
-    const DoahvmRow& a = t.rows[r];
-    // A last row alone is the triangle down to the balance level, where the pressure ends at zero.
-    const double p_bottom = r + 1 < t.rows.size() ? t.rows[r + 1].p : 0.0;
-    const double bottom = level - a.h;
-    pairs.push_back({p.earth(0.0, level), p.earth(a.p, level), p.earth(0.0, bottom),
-                     p.earth(p_bottom, bottom), a.p, p_bottom, level});
-    level = bottom;
-  }
-  return pairs;
-}
-
 // The number of the triangle (a, b, c), placed at its centroid (centred, lowered by half a cell);
 // `open` the side, from that corner to the next, beside which it goes where the triangle is too
 // thin.
@@ -163,41 +66,41 @@ void triangle_number(page_figure& fig, const fig_point& a, const fig_point& b, c
                    open);
 }
 
+void draw_lines(page_figure& fig, const std::vector<DiagramLine>& lines) {
+  for (const DiagramLine& l : lines) fig_world_line(fig, l.a.x, l.a.y, l.b.x, l.b.y, l.type);
+}
+
 void earth_diagram(page_figure& fig, const SoktzInput& in, const Placement& p,
-                   const std::vector<Pair>& pairs) {
+                   const std::vector<LayerPair>& pairs, const level_label_room& room,
+                   double values_end) {
   const fig_point base_a = p.earth(0.0, in.header.ground_top_level);
   const fig_point base_b = p.earth(0.0, in.check_level);
   fig_line_world(fig, {fig_int(base_a.x), fig_int(base_b.x)},
                  {fig_int(base_a.y), fig_int(base_b.y)});
-  for (const Pair& q : pairs) {
-    const bool top = std::fabs(q.top.x - q.base_top.x) > 0.001;
-    const bool bottom = std::fabs(q.bottom.x - q.base_bottom.x) > 0.001;
-    if (top) fig_world_line(fig, q.base_top.x, q.base_top.y, q.top.x, q.top.y, 0);
-    if (bottom) fig_world_line(fig, q.base_bottom.x, q.base_bottom.y, q.bottom.x, q.bottom.y, 0);
-    if (top || bottom) fig_world_line(fig, q.top.x, q.top.y, q.bottom.x, q.bottom.y, 0);
-    if (bottom) fig_world_line(fig, q.top.x, q.top.y, q.base_bottom.x, q.base_bottom.y, 1);
-  }
-  // The values at each boundary: the bottom of the layer above and the top of the layer below.
-  fig.state.last_label = {};
+  draw_lines(fig, earth_lines(pairs));
+  // The values at each boundary: the bottom of the layer above and the top of the layer below,
+  // both in one text where the levels crowd.
   double widest = p.earth(0.0, 0.0).x;
-  for (const Pair& q : pairs) widest = std::max({widest, q.top.x, q.bottom.x});
+  for (const LayerPair& q : pairs) widest = std::max({widest, q.top.x, q.bottom.x});
+  std::vector<level_label> labels;
   for (std::size_t b = 0; b <= pairs.size() && !pairs.empty(); ++b) {
-    const bool has_above = b > 0;
-    const bool has_below = b < pairs.size();
-    const Pair* above = has_above ? &pairs[b - 1] : nullptr;
-    const Pair* below = has_below ? &pairs[b] : nullptr;
+    const LayerPair* above = b > 0 ? &pairs[b - 1] : nullptr;
+    const LayerPair* below = b < pairs.size() ? &pairs[b] : nullptr;
     const double upper = above ? above->p_bottom : below->p_top;
     const double lower = below ? below->p_top : upper;
     const fig_point& anchor = (above && (!below || upper >= lower)) ? above->bottom : below->top;
-    const std::string t1 = intensity_text(upper);
-    const std::string t2 = intensity_text(lower);
-    fig_label_pair(fig, t1, t2, anchor.x, anchor.y, widest + 1.5 * kCell, anchor.y,
-                   label_length(t1), 0);
+    // A value on the base line (no pressure there) is drawn from the column's edge: a leader from
+    // the base would run along its level across the diagram, beside the sides that meet there.
+    const bool on_base = std::fabs(anchor.x - base_a.x) < 0.001;
+    const fig_point from = on_base ? fig_point{widest, anchor.y} : anchor;
+    labels.push_back({intensity_text(upper), intensity_text(lower),
+                      format("%.3lf/%.3lfkN/m\\U2", upper, lower), from, widest + 1.5 * kCell, 0});
   }
+  fig_level_label_series(fig, room, labels, widest, values_end);
   // The upper triangle borders the structure's gap alone; the lower one the open side of the
   // diagram, its slanted edge.
   int number = 0;
-  for (const Pair& q : pairs) {
+  for (const LayerPair& q : pairs) {
     if (std::fabs(q.top.x - q.base_top.x) >= 0.001) {
       triangle_number(fig, q.base_top, q.top, q.base_bottom, ++number, std::nullopt);
     }
@@ -207,28 +110,21 @@ void earth_diagram(page_figure& fig, const SoktzInput& in, const Placement& p,
   }
 }
 
-void water_diagram(page_figure& fig, const SoktzInput& in, const Placement& p) {
+void water_diagram(page_figure& fig, const SoktzInput& in, const Placement& p,
+                   const level_label_room& room) {
   const ZanSuiT& z = in.point.zan_sui;
   if (z.parts.empty()) return;
-  std::vector<fig_point> base;
-  std::vector<fig_point> value;
-  for (const ZanSuiPoint& b : z.points) {
-    base.push_back(p.water(0.0, b.level));
-    value.push_back(p.water(b.p, b.level));
-  }
-  if (in.header.rwl > in.header.ground_top_level) {
-    fig_world_line(fig, base[0].x, base[0].y, value[0].x, value[0].y, 0);
-  }
-  for (std::size_t k = 1; k < base.size(); ++k) {
-    fig_world_line(fig, base[k].x, base[k].y, value[k].x, value[k].y, 0);
-    fig_world_line(fig, value[k - 1].x, value[k - 1].y, value[k].x, value[k].y, 0);
-  }
-  fig_world_line(fig, base.front().x, base.front().y, base.back().x, base.back().y, 0);
-  fig.state.last_label = {};
+  const WaterPoints w = water_points(in, p);
+  const std::vector<fig_point>& base = w.base;
+  const std::vector<fig_point>& value = w.value;
+  draw_lines(fig, water_lines(in, w));
+  std::vector<level_label> labels;
   for (std::size_t k = 0; k < value.size(); ++k) {
     const std::string t = intensity_text(z.points[k].p);
-    fig_label_pair(fig, t, t, value[k].x, value[k].y, value[k].x, value[k].y, label_length(t), 0);
+    labels.push_back({t, t, "", value[k], value[k].x + 1.5 * kCell, 0});
   }
+  // The values end half a character into the column of levels, clear of its leaders.
+  fig_level_label_series(fig, room, labels, base.front().x, kLevelLabelX + kCell);
   // Too thin for its number, the triangle takes it beside its lower level line, or with the
   // rectangle below that, beside its base line; the rectangle beside its lower level line.
   if (base.size() >= 2) {
@@ -276,17 +172,33 @@ void hydro_diagram(page_figure& fig, const SoktzInput& in, const Placement& p) {
   fig_world_line(fig, a.x, a.y, b.x, b.y, 0);
 }
 
-void level_labels(page_figure& fig, const SoktzInput& in, const Placement& p,
-                  const std::vector<Pair>& pairs) {
-  fig.state.last_label = {};
+// The column of levels: every layer-pair top, from the ground surface down, and the check level.
+std::vector<level_label> level_column(const SoktzInput& in, const Placement& p,
+                                      const std::vector<LayerPair>& pairs) {
   std::vector<double> levels;
-  for (const Pair& q : pairs) levels.push_back(q.level_top);
+  for (const LayerPair& q : pairs) levels.push_back(q.level_top);
   levels.push_back(in.check_level);
+  std::vector<level_label> labels;
   for (double level : levels) {
     const std::string t = format(" %+7.3lf ", level);
     const double y = p.structure(0.0, level).y;
-    fig_label_pair(fig, t, t, kLevelLabelX, y, kLevelLabelX, y, static_cast<int>(t.size()), 0);
+    labels.push_back({t, t, "", {kLevelLabelX, y}, kLevelLabelX + 1.5 * kCell, 0});
   }
+  return labels;
+}
+
+// What the labels share: every level the figure labels, the diagrams' lines, and the stretches the
+// column's leaders take.
+level_label_room label_room(const SoktzInput& in, const Placement& p,
+                            const std::vector<LayerPair>& pairs, bool hydro,
+                            const std::vector<level_label>& column) {
+  level_label_room room;
+  room.levels = labelled_rows(in, p, pairs, hydro);
+  for (const auto& lines : {earth_lines(pairs), water_lines(in, water_points(in, p))}) {
+    for (const DiagramLine& l : lines) room.lines.push_back({l.a.x, l.a.y, l.b.x, l.b.y});
+  }
+  add_leader_stretches(room, column, kCell);
+  return room;
 }
 
 void write_page_file(const RunInfo& run_info, const SoktzInput& in, const std::string& figure) {
@@ -313,7 +225,7 @@ void write_soktz_figure(const RunInfo& run_info, const SoktzInput& in) {
   const std::string where = whole ? std::string("棚全体") : format("検討点%d", in.i + 1);
   const Placement p = place(in, k, where);
   const StabilityLayout layout = layout_of(in, p);
-  const std::vector<Pair> pairs = earth_pairs(in, p, k.doahvm);
+  const std::vector<LayerPair> pairs = earth_pairs(in, p, k.doahvm);
 
   const std::string name = format("SOKTZ%d%d.PZK", in.i, in.c);
   page_figure fig;
@@ -329,12 +241,18 @@ void write_soktz_figure(const RunInfo& run_info, const SoktzInput& in) {
   fig_title_box(fig, in.c == 0 ? "（外力総括図）［常　時］" : "（外力総括図）［地震時］", 1);
   fig_block_outline(fig, layout);
   fig_block_letters(fig, layout);
-  fig_water_level_mark(fig, layout.hwl, "H.W.L.");
-  fig_water_level_mark(fig, layout.lwl, "L.W.L.");
-  fig_water_level_mark(fig, layout.rwl, "R.W.L.");
-  earth_diagram(fig, in, p, pairs);
-  water_diagram(fig, in, p);
   const bool hydro = in.c == 1 && in.point.dosui.acts == 1;
+  const std::vector<level_label> column = level_column(in, p, pairs);
+  const level_label_room room = label_room(in, p, pairs, hydro, column);
+  fig_water_level_mark(fig, layout.hwl, "H.W.L.", room.levels);
+  fig_water_level_mark(fig, layout.lwl, "L.W.L.", room.levels);
+  fig_water_level_mark(fig, layout.rwl, "R.W.L.", room.levels);
+  // The earth-pressure values end half a character before the residual water diagram, or else
+  // before the column of levels.
+  const double values_end =
+      in.point.zan_sui.parts.empty() ? kLevelLabelX : p.water(0.0, 0.0).x - kCell / 2.0;
+  earth_diagram(fig, in, p, pairs, room, values_end);
+  water_diagram(fig, in, p, room);
   if (hydro) hydro_diagram(fig, in, p);
   if (!whole) {
     // The hydrodynamic text at the check level stands at the same left edge: the label stacks
@@ -342,7 +260,7 @@ void write_soktz_figure(const RunInfo& run_info, const SoktzInput& in) {
     if (!hydro) fig.state.last_label = {};
     fig_check_point_label(fig, layout);
   }
-  level_labels(fig, in, p, pairs);
+  fig_level_label_series(fig, room, column, kLevelLabelX, 5900.0);
   const auto& forces = in.point.gai.forces[static_cast<std::size_t>(in.c)];
   std::vector<fig_point> at;
   for (const GaiForce& f : forces) at.push_back(p.structure(f.x, f.level));
