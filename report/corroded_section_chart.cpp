@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/allocate.h"
 #include "common/textfile.h"
@@ -114,17 +115,29 @@ void percentage_scale(page_figure& fig, const YaitaScale& s, const ChartMapping&
 // The lines of α = 0, 0.25, 0.5, 0.75 and 1.0 from the uncorroded modulus, each named just beyond
 // its end: inside the grid a name along its line would have grid lines through it. A line that
 // reaches the last thickness is named in the margin right of the chart, one that runs out at the
-// bottom in the row of the thickness values under its end, any other beside its end.
+// bottom in the row of the thickness values under its end, any other beside its end. Lines that
+// end within a cell of each other read as one: they share one name, "α=first〜last".
 void alpha_lines(page_figure& fig, const YaitaScale& s, const ChartMapping& map,
                  const CorrodedSection& section) {
   const fig_ipoint start = map.at(s.t_min, section.z_0);
   const fig_ipoint corner = map.at(s.t_max, s.z_min);
+  std::vector<fig_ipoint> ends;
   for (std::size_t k = 0; k < s.t_end.size(); ++k) {
     const double t = s.t_end[k];
-    const fig_ipoint end = map.at(t, section.z_0 - section.slopes[k] * t);
-    fig.line(start.x, start.y, end.x, end.y, 0, kLinePen);
-    const double alpha = 0.25 * static_cast<double>(k);
-    const std::string label = k % 2 == 0 ? format("α=%1.1lf", alpha) : format("α=%1.2lf", alpha);
+    ends.push_back(map.at(t, section.z_0 - section.slopes[k] * t));
+    fig.line(start.x, start.y, ends[k].x, ends[k].y, 0, kLinePen);
+  }
+  const auto alpha = [](std::size_t k) {
+    const double a = 0.25 * static_cast<double>(k);
+    return k % 2 == 0 ? format("%1.1lf", a) : format("%1.2lf", a);
+  };
+  for (std::size_t k = 0; k < ends.size();) {
+    const fig_ipoint end = ends[k];
+    std::size_t last = k;
+    while (last + 1 < ends.size() &&
+           std::hypot(ends[last + 1].x - end.x, ends[last + 1].y - end.y) < kCell)
+      ++last;
+    const std::string label = "α=" + alpha(k) + (last > k ? "〜" + alpha(last) : "");
     fig_ipoint at{end.x + kCell / 2, end.y + kCell / 2};
     if (end.x >= corner.x) {
       at.x = corner.x + kCell / 2;
@@ -133,6 +146,7 @@ void alpha_lines(page_figure& fig, const YaitaScale& s, const ChartMapping& map,
     }
     fig.mark(anchor_point({static_cast<double>(end.x), static_cast<double>(end.y)}));
     fig.text(at.x, at.y, kCell, kCell, 0, kTextPen, label);
+    k = last + 1;
   }
 }
 
