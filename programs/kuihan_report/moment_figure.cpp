@@ -7,6 +7,7 @@
 #include "numeric/lagrange4.h"
 #include "reaction_pages.h"
 #include "report/figure.h"
+#include "report/figure_anchor.h"
 #include "report/page_data.h"
 
 namespace {
@@ -72,6 +73,9 @@ void axis_ticks(page_figure& fig, const MomentAxis& a, int axis_y, const Mapping
 void depth_labels(page_figure& fig, double depth, const Mapping& map) {
   for (double q = 10.0; q <= depth; q += 10.0) {
     const std::string t = format("%1.0f", q);
+    // The number belongs to its depth's level; along it, it may step off the axis and the curves.
+    const double y = map.y(q);
+    fig.mark(anchor_level({250.0, y}, {3850.0, y}));
     fig.text(2050 - static_cast<int>(t.size()) * kFigureText / 4, map.y(q), kFigureText,
              kFigureText, 0, 2, t);
   }
@@ -96,16 +100,104 @@ void curve(page_figure& fig, const SikMomentTable& t, int column, const MomentAx
   }
 }
 
-void maximum_label(page_figure& fig, const Mapping& map, double x, double m) {
-  const int px = map.x(map.moment, m);
-  const int py = map.y(x);
-  const bool left = m >= 0.0;
-  // The text on its line, which leaves the curve at the maximum: they move as one label.
-  fig.begin_label({px, py});
-  fig.underline(px, py, left ? px - 600 : px + 600, py, 2);
-  fig.text(left ? px - 570 : px + 60, py - 12, kFigureText, kFigureText, 0, 2,
+// A maximum's label: the underline from (ux, uy) 600 units toward `dir` (+1 right) with its text
+// on it, and, where it stands off its point, a leader from the point out level and up or down.
+struct LabelPlace {
+  int ux = 0;
+  int uy = 0;
+  int dir = 1;
+};
+
+void maximum_label(page_figure& fig, fig_ipoint p, double m, const LabelPlace& at) {
+  fig.begin_label(p);
+  if (at.uy != p.y) {
+    fig.line(p.x, p.y, at.ux, p.y, 0, 2);
+    fig.line(at.ux, p.y, at.ux, at.uy, 0, 2);
+  }
+  fig.underline(at.ux, at.uy, at.ux + 600 * at.dir, at.uy, 2);
+  fig.text(at.dir > 0 ? at.ux + 60 : at.ux - 570, at.uy - 12, kFigureText, kFigureText, 0, 2,
            format("Max=%+7.3f(kN･m)", m));
   fig.end_label();
+}
+
+struct Maximum {
+  int column = kFixed;
+  fig_ipoint p;
+  double m = 0.0;
+  LabelPlace at;
+};
+
+// The text's printed box of a label placed at `at`.
+page_box label_text(const LabelPlace& at, double m) {
+  const double w = static_cast<double>(format("Max=%+7.3f(kN･m)", m).size()) * kFigureText / 2;
+  const double x = at.dir > 0 ? at.ux + 60 : at.ux - 570;
+  return {x, at.uy - 72.0, x + w, at.uy - 12.0};
+}
+
+double box_distance(const page_box& b, fig_ipoint p) {
+  return std::hypot(std::max({b.x_lo - p.x, 0.0, p.x - b.x_hi}),
+                    std::max({b.y_lo - p.y, 0.0, p.y - b.y_hi}));
+}
+
+// Where two maxima lie close at one side, the outer label's text (the Parts': beside its point,
+// toward the axis) runs across the other curve. It then turns to the outer side, or, where the
+// frame leaves no room there, stands a few lines off its point, away from the other maximum, at the
+// frame's edge, clear of both curves and the ground line, with a leader that passes the ground
+// line's end.
+void make_room(Maximum& outer, const Maximum& inner, const SikMomentTable& t, const Mapping& map,
+               int ground) {
+  const fig_ipoint p = outer.p;
+  const int dir = outer.at.dir;
+  // The curves' farthest reach toward the outer side between two heights of the figure.
+  const auto reach = [&](int y1, int y2, std::initializer_list<int> columns) {
+    double far = dir > 0 ? 1e9 : -1e9;
+    for (int col : columns) {
+      for (int y : {y1, (y1 + y2) / 2, y2}) {
+        int k = 0;
+        const double x = map.x(map.moment, curve_value(t, col, (y - kDeltaAxisY) / map.v, k));
+        far = dir > 0 ? std::min(far, x) : std::max(far, x);
+      }
+    }
+    return far;
+  };
+  const page_box text = label_text(outer.at, outer.m);
+  const double across = reach(fig_int(text.y_lo), fig_int(text.y_hi), {inner.column});
+  if (across < text.x_lo || across > text.x_hi) return;
+  if (dir > 0 ? p.x - 600 >= 110 : p.x + 600 <= 3990) {
+    outer.at.dir = -dir;
+    return;
+  }
+  // The leader leaves the point level: not along the ground line.
+  if (std::abs(p.y - ground) <= kFigureText) return;
+  const int edge = dir > 0 ? 170 : 3900;
+  const int step = inner.p.y >= p.y ? -10 : 10;
+  const double top = kDeltaAxisY + (t.rows.front()[0] * map.v) + 80;
+  const double bottom = kDeltaAxisY + t.rows.back()[0] * map.v;
+  for (int uy = p.y + 9 * step; uy - 72 >= top && uy <= bottom; uy += step) {
+    const LabelPlace at{edge, uy, dir};
+    const page_box b = label_text(at, outer.m);
+    const double far = reach(uy - 72, uy, {kFixed, kPinned});
+    const bool clear = dir > 0 ? far >= edge + 640 : far <= edge - 640;
+    if (!clear || (uy >= ground - 20 && uy - 72 <= ground + 60)) continue;
+    if (box_distance(b, p) + 5 >= box_distance(b, inner.p)) continue;
+    outer.at = at;
+    return;
+  }
+}
+
+void maximum_labels(page_figure& fig, const SikMomentTable& t, const Mapping& map, int ground) {
+  std::array<Maximum, 2> max;
+  for (int i = 0; i < 2; ++i) {
+    const double m = t.maximum[2 * i + 1];
+    const fig_ipoint p{map.x(map.moment, m), map.y(t.maximum[2 * i])};
+    // A moment ≥ 0 reads leftward from its point, a negative one rightward.
+    max[i] = {i == 0 ? kFixed : kPinned, p, m, {p.x, p.y, m >= 0.0 ? -1 : 1}};
+  }
+  if (max[0].at.dir == max[1].at.dir) {
+    const bool first_outer = (max[0].p.x - max[1].p.x) * max[0].at.dir < 0;
+    make_room(max[first_outer ? 0 : 1], max[first_outer ? 1 : 0], t, map, ground);
+  }
+  for (const Maximum& x : max) maximum_label(fig, x.p, x.m, x.at);
 }
 
 }  // namespace
@@ -208,7 +300,6 @@ void write_moment_figure(TextWriter& out, const SikMomentTable& t, const SikPile
   curve(fig, t, kFixed, map.moment, map, 0.05, false, 6);
   fig.comment("   ﾓｰﾒﾝﾄ Ｍ[杭頭ピン]");
   curve(fig, t, kPinned, map.moment, map, 0.05, false, 2);
-  maximum_label(fig, map, t.maximum[0], t.maximum[1]);
-  maximum_label(fig, map, t.maximum[2], t.maximum[3]);
+  maximum_labels(fig, t, map, ground);
   fig.close();
 }
