@@ -351,41 +351,13 @@ void draw(page_figure& fig, const level_label& l, const form& f) {
   fig.end_label();
 }
 
-}  // namespace
-
-void add_leader_stretches(level_label_room& room, const std::vector<level_label>& labels,
-                          double text_h) {
-  for (const level_label& l : labels) {
-    const double from = l.side == 0 ? l.anchor.x + text_h / 2.0 : l.anchor.x - text_h / 2.0;
-    room.stretches.push_back({from, l.anchor.y, l.x, l.anchor.y});
-  }
-}
-
-void fig_level_label_series(page_figure& fig, const level_label_room& room,
-                            const std::vector<level_label>& labels, double x_lo, double x_hi) {
-  const series in(fig, room, x_lo, x_hi);
-  // Down the levels, the cheapest forms that keep neighbouring labels clear of each other.
-  std::vector<std::size_t> order(labels.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return labels[a].anchor.y < labels[b].anchor.y;
-  });
-  // Each label's cheapest form; where two neighbours' clash, the labels about them weigh every
-  // way.
-  std::vector<std::vector<form>> forms;
-  for (std::size_t i : order) forms.push_back(in.forms_of(labels[i], 0));
-  std::vector<bool> crowded(order.size(), false);
-  for (std::size_t i = 1; i < order.size(); ++i) {
-    if (in.clear(forms[i - 1].front(), forms[i].front())) continue;
-    for (std::size_t k = i > 1 ? i - 2 : 0; k <= std::min(i + 1, order.size() - 1); ++k)
-      crowded[k] = true;
-  }
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (crowded[i]) forms[i] = in.forms_of(labels[order[i]], kForms);
-  }
+// Down the labels, the form of each that makes the cheapest whole whose neighbours keep clear of
+// each other (a clash costs more than any way of writing).
+std::vector<std::size_t> cheapest_clear(const series& in,
+                                        const std::vector<std::vector<form>>& forms) {
   std::vector<std::vector<double>> best;
   std::vector<std::vector<std::size_t>> from;
-  for (std::size_t i = 0; i < order.size(); ++i) {
+  for (std::size_t i = 0; i < forms.size(); ++i) {
     best.emplace_back();
     from.emplace_back();
     for (const form& f : forms[i]) {
@@ -405,13 +377,48 @@ void fig_level_label_series(page_figure& fig, const level_label_room& room,
       from[i].push_back(via);
     }
   }
-  std::vector<std::size_t> chosen(order.size());
-  for (std::size_t i = order.size(); i-- > 0;) {
-    chosen[i] = i + 1 == order.size()
+  std::vector<std::size_t> chosen(forms.size());
+  for (std::size_t i = forms.size(); i-- > 0;) {
+    chosen[i] = i + 1 == forms.size()
                     ? static_cast<std::size_t>(std::min_element(best[i].begin(), best[i].end()) -
                                                best[i].begin())
                     : from[i + 1][chosen[i + 1]];
   }
+  return chosen;
+}
+
+}  // namespace
+
+void add_leader_stretches(level_label_room& room, const std::vector<level_label>& labels,
+                          double text_h) {
+  for (const level_label& l : labels) {
+    const double from = l.side == 0 ? l.anchor.x + text_h / 2.0 : l.anchor.x - text_h / 2.0;
+    room.stretches.push_back({from, l.anchor.y, l.x, l.anchor.y});
+  }
+}
+
+void fig_level_label_series(page_figure& fig, const level_label_room& room,
+                            const std::vector<level_label>& labels, double x_lo, double x_hi) {
+  const series in(fig, room, x_lo, x_hi);
+  std::vector<std::size_t> order(labels.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return labels[a].anchor.y < labels[b].anchor.y;
+  });
+  // Each label's cheapest form; where two neighbours' clash, the labels about them weigh every
+  // way.
+  std::vector<std::vector<form>> forms;
+  for (std::size_t i : order) forms.push_back(in.forms_of(labels[i], 0));
+  std::vector<bool> crowded(order.size(), false);
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    if (in.clear(forms[i - 1].front(), forms[i].front())) continue;
+    for (std::size_t k = i > 1 ? i - 2 : 0; k <= std::min(i + 1, order.size() - 1); ++k)
+      crowded[k] = true;
+  }
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (crowded[i]) forms[i] = in.forms_of(labels[order[i]], kForms);
+  }
+  const std::vector<std::size_t> chosen = cheapest_clear(in, forms);
   std::vector<std::size_t> at(labels.size());
   for (std::size_t i = 0; i < order.size(); ++i) at[order[i]] = i;
   for (std::size_t j = 0; j < labels.size(); ++j) {
