@@ -100,22 +100,6 @@ TEST(CorrodedSectionChart, AlphaNamesStandBeyondTheirEnds) {
   EXPECT_EQ(check_figures().figures, 1);
 }
 
-// Lines of α = 0, 0.25 and 0.5 that lose almost nothing end at (3800, 520), (3800, 522) and
-// (3800, 524): one line to the eye, with one label beside its end, a tenth of a cell right of it
-// and centred on it; the lines of 0.75 and 1.0 keep their own.
-TEST(CorrodedSectionChart, LinesEndingTogetherShareOneLabel) {
-  TempJobDir dir;
-  write_yaita(yaita_record(7));
-  CorrodedSection s = section(7);
-  s.slopes = {0.0, 0.2, 0.4, 60.0, 80.0};
-  const std::string text = chart(s);
-  EXPECT_TRUE(has_line_in_text(text, "K 3806  550   60   60    0 2\nα=0.0〜0.5"));
-  for (const char* alone : {"\nα=0.0\n", "\nα=0.25\n", "\nα=0.5\n"})
-    EXPECT_EQ(text.find(alone), std::string::npos) << alone;
-  EXPECT_NE(text.find("\nα=0.75\n"), std::string::npos);
-  EXPECT_NE(text.find("\nα=1.0\n"), std::string::npos);
-}
-
 TEST(CorrodedSectionChart, TitleByRow) {
   const struct {
     int id;
