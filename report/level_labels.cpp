@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <span>
 
 #include "figure_labels.h"
 
@@ -11,23 +12,30 @@ namespace {
 
 // A text of a label: its lower-left corner in drawing coordinates.
 struct placed {
-  std::string text;
+  const std::string* text = nullptr;
   double x = 0.0;
   double y = 0.0;
 };
 
-// One way to write a label: its texts, whether they stand above and below an underline on the
-// level (else a tick on the level leads to them: the level runs through a text, or the text hangs
-// under it), where the label starts and how long it is.
-struct form {
+// One way to write a label: its one or two texts, whether they stand above and below an underline
+// on the level (else a tick on the level leads to them: the level runs through a text, or the text
+// hangs under it), where the label starts and how long it is.
+struct sketch {
+  int kind = 0;  // one of the ways below, from kUsual
   double cost = 0.0;
-  std::vector<placed> texts;
+  std::array<placed, 2> put{};
+  std::size_t count = 0;
   bool underline = true;
   double x = 0.0;
   double w = 0.0;
-  std::vector<text_cell> cells;
-  std::array<double, 4> lead{};   // the leader, from beside the anchor
-  std::array<double, 4> under{};  // the underline (none: of no length)
+};
+
+// A sketch laid out: its texts' cells, its leader and underline.
+struct form : sketch {
+  std::array<text_cell, 2> cell_of{};
+  std::array<double, 4> lead{};   // from beside the anchor
+  std::array<double, 4> under{};  // none: of no length
+  std::span<const text_cell> cells() const { return {cell_of.data(), count}; }
 };
 
 // Beyond these costs a label departs from its usual form: text below the level, the level through
@@ -43,8 +51,11 @@ constexpr double kClash = 1000.0;
 // much nearer its own level than any other (the page truncates coordinates).
 constexpr double kApart = 6.0;
 constexpr double kNearer = 2.0;
-// Candidates kept per label, the cheapest first.
-constexpr std::size_t kForms = 40;
+// The ways to write a label: the usual one (texts on an underline), under the level, across it,
+// both values in one text, and one value across the level with the other under or over it.
+enum { kUsual, kUnder, kAcross, kJoined, kSplitUnder, kSplitOver, kWays };
+// Candidates kept per way and label, the cheapest first.
+constexpr std::size_t kForms = 4;
 
 // Two stretches along levels that run alongside: nearer each other than a line and overlapping
 // by more than half a line.
@@ -61,14 +72,24 @@ bool meet(const page_box& a, const page_box& b) {
          std::min(a.y_hi, b.y_hi) > std::max(a.y_lo, b.y_lo);
 }
 
+// What lies about one level: the room's levels, lines, stretches and texts within a few lines of
+// it, all that a label there can meet.
+struct nearby {
+  std::vector<double> levels;
+  std::vector<std::array<double, 4>> lines;
+  std::vector<std::array<double, 4>> stretches;
+  std::vector<page_box> boxes;
+};
+
 class series {
  public:
   series(const page_figure& fig, const level_label_room& room, double x_lo, double x_hi)
       : s_(fig.state), room_(room), x_lo_(x_lo), x_hi_(x_hi) {}
 
-  // The usable ways to write `l`, the cheapest first; where there is none, the usual one alone
-  // (it then breaks a rule, and the figure check says so).
-  std::vector<form> forms_of(const level_label& l) const;
+  // The usable ways to write `l`, the cheapest first, `per_way` of each way at most (with none,
+  // the cheapest usable one alone); where there is none, the usual one alone (it then breaks a
+  // rule, and the figure check says so).
+  std::vector<form> forms_of(const level_label& l, std::size_t per_way) const;
   // Two labels one after the other down the levels whose texts and leaders keep clear of each
   // other.
   bool clear(const form& a, const form& b) const;
@@ -76,15 +97,16 @@ class series {
  private:
   // The leader from beside the anchor to where the label starts; it starts beyond a line drawn
   // along the level, which it would otherwise double, and beyond a text drawn across the level.
-  std::array<double, 4> leader(const level_label& l, const form& f) const;
+  std::array<double, 4> leader(const level_label& l, const form& f, const nearby& n) const;
+  nearby near(double level) const;
   text_cell cell(const placed& p) const {
     return text_cell_of(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
-                        s_.text_w, s_.text_h, 0, p.text);
+                        s_.text_w, s_.text_h, 0, *p.text);
   }
-  double width(const std::string& text) const { return cell({text, 0.0, 0.0}).cell.x_hi; }
-  bool usable(const level_label& l, form& f) const;
+  double width(const std::string& text) const { return cell({&text, 0.0, 0.0}).cell.x_hi; }
+  bool usable(const level_label& l, const form& f, const nearby& n) const;
   // The text from `top` to `top` + its height keeps nearer `level` than any other level.
-  bool keeps_to(double level, double top) const;
+  bool keeps_to(double level, double top, const nearby& n) const;
 
   const figure_state& s_;
   const level_label_room& room_;
@@ -92,16 +114,38 @@ class series {
   double x_hi_;
 };
 
-bool series::keeps_to(double level, double top) const {
+nearby series::near(double level) const {
+  // A label's texts and leader stay within two lines and a quarter of its level.
+  const double lo = level - 3.0 * s_.text_h, hi = level + 3.0 * s_.text_h;
+  const auto within = [&](double y1, double y2) {
+    return std::max(y1, y2) >= lo && std::min(y1, y2) <= hi;
+  };
+  nearby n;
+  for (double m : room_.levels) {
+    if (within(m, m)) n.levels.push_back(m);
+  }
+  for (const auto& l : room_.lines) {
+    if (within(l[1], l[3])) n.lines.push_back(l);
+  }
+  for (const auto& l : room_.stretches) {
+    if (within(l[1], l[3])) n.stretches.push_back(l);
+  }
+  for (const page_box& b : room_.boxes) {
+    if (within(b.y_lo, b.y_hi)) n.boxes.push_back(b);
+  }
+  return n;
+}
+
+bool series::keeps_to(double level, double top, const nearby& n) const {
   const double bottom = top + s_.text_h;
   const auto gap = [&](double m) { return m < top ? top - m : m > bottom ? m - bottom : 0.0; };
   const double own = gap(level);
-  return std::none_of(room_.levels.begin(), room_.levels.end(), [&](double m) {
+  return std::none_of(n.levels.begin(), n.levels.end(), [&](double m) {
     return std::fabs(m - level) >= 0.5 && gap(m) <= own + kNearer;
   });
 }
 
-std::array<double, 4> series::leader(const level_label& l, const form& f) const {
+std::array<double, 4> series::leader(const level_label& l, const form& f, const nearby& n) const {
   const double h = s_.text_h / 2.0;
   const double y = l.anchor.y;
   const double dir = l.side == 0 ? 1.0 : -1.0;
@@ -110,11 +154,12 @@ std::array<double, 4> series::leader(const level_label& l, const form& f) const 
   // through, or to the head of a text that hangs under the level.
   double to = l.side == 0 ? f.x - h : f.x + f.w + h;
   if (!f.underline) {
-    const auto on = std::find_if(f.cells.begin(), f.cells.end(), [&](const text_cell& t) {
+    const std::span<const text_cell> cells = f.cells();
+    const auto on = std::find_if(cells.begin(), cells.end(), [&](const text_cell& t) {
       return t.cell.y_lo < y && y < t.cell.y_hi;
     });
-    const page_box& ink = on != f.cells.end() ? on->ink : f.cells.front().ink;
-    const double gap = on != f.cells.end() ? h : 0.0;
+    const page_box& ink = on != cells.end() ? on->ink : cells.front().ink;
+    const double gap = on != cells.end() ? h : 0.0;
     to = l.side == 0 ? ink.x_lo - gap : ink.x_hi + gap;
   }
   // Past a stretch [lo, hi] of the level that the leader would run through.
@@ -128,11 +173,11 @@ std::array<double, 4> series::leader(const level_label& l, const form& f) const 
   };
   for (bool moved = true; moved;) {
     moved = false;
-    for (const auto& [x1, y1, x2, y2] : room_.lines) {
+    for (const auto& [x1, y1, x2, y2] : n.lines) {
       if (std::fabs(y1 - y) > 0.5 || std::fabs(y2 - y) > 0.5) continue;
       moved = past(std::min(x1, x2), std::max(x1, x2)) || moved;
     }
-    for (const page_box& b : room_.boxes) {
+    for (const page_box& b : n.boxes) {
       if (b.y_lo < y && y < b.y_hi) moved = past(b.x_lo, b.x_hi) || moved;
     }
   }
@@ -140,41 +185,62 @@ std::array<double, 4> series::leader(const level_label& l, const form& f) const 
   return {from, y, to, y};
 }
 
-bool series::usable(const level_label& l, form& f) const {
+bool series::usable(const level_label& l, const form& f, const nearby& n) const {
   const double level = l.anchor.y;
-  for (const text_cell& t : f.cells) {
+  for (const text_cell& t : f.cells()) {
     const page_box& c = t.cell;
-    if (c.x_lo < x_lo_ || c.x_hi > x_hi_ || !keeps_to(level, c.y_lo)) return false;
+    if (c.x_lo < x_lo_ || c.x_hi > x_hi_ || !keeps_to(level, c.y_lo, n)) return false;
     const page_box band = middle_band(t);
-    for (const auto* lines : {&room_.lines, &room_.stretches}) {
+    for (const auto* lines : {&n.lines, &n.stretches}) {
       for (const auto& [x1, y1, x2, y2] : *lines) {
         if (crosses({x1, y1, x2, y2}, band)) return false;
       }
     }
     // A character apart from the texts drawn before, so as not to read as one with them.
-    for (const page_box& b : room_.boxes) {
+    for (const page_box& b : n.boxes) {
       if (meet(c, {b.x_lo - s_.text_w, b.y_lo - kApart, b.x_hi + s_.text_w, b.y_hi + kApart}))
         return false;
     }
   }
   const auto [a, b, c, d] = f.lead;
   const fig_segment lead{a, b, c, d};
-  return std::none_of(room_.lines.begin(), room_.lines.end(),
+  return std::none_of(n.lines.begin(), n.lines.end(),
                       [&](const auto& m) {
                         return segments_cross(lead, {m[0], m[1], m[2], m[3]}) ||
                                alongside(f.lead, m, s_.text_h);
                       }) &&
-         std::none_of(room_.boxes.begin(), room_.boxes.end(),
+         std::none_of(n.boxes.begin(), n.boxes.end(),
                       [&](const page_box& box) { return crosses(lead, box); });
 }
 
-std::vector<form> series::forms_of(const level_label& l) const {
+std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) const {
   const double level = l.anchor.y;
   const double across = s_.text_h;
   const double step = s_.text_w;
   const bool two = l.text1 != l.text2;
   const double w = width(l.text1);
-  std::vector<form> all;
+  const double wj = l.joined.empty() ? 0.0 : width(l.joined);
+  const nearby n = near(level);
+  const auto lay_out = [&](const sketch& k) {
+    form f;
+    static_cast<sketch&>(f) = k;
+    for (std::size_t i = 0; i < f.count; ++i) f.cell_of[i] = cell(f.put[i]);
+    f.lead = leader(l, f, n);
+    if (f.underline) f.under = {f.x, level, f.x + f.w, level};
+    return f;
+  };
+  // The usual form costs least: where it can be used, most labels need no other.
+  if (per_way == 0) {
+    const double g = across / 4.0;
+    const placed under = two ? placed{&l.text2, l.x, level + g + across} : placed{};
+    const form usual = lay_out(
+        {kUsual, 0.0, {placed{&l.text1, l.x, level - g}, under}, two ? 2u : 1u, true, l.x, w});
+    if (usable(l, usual, n)) return {usual};
+  }
+  // A label's sketches and their order: the space is kept from one label to the next.
+  static thread_local std::vector<sketch> all;
+  static thread_local std::vector<std::size_t> order;
+  all.clear();
   // How far above the level a text's foot stands, or below it its head (the usual quarter line);
   // where the level runs through a text, how far below its head.
   const double gaps[] = {across / 4.0, across / 6.0, across / 10.0, across / 20.0};
@@ -182,66 +248,73 @@ std::vector<form> series::forms_of(const level_label& l) const {
                             across * 3.0 / 4.0};
   const auto tight = [&](double g) { return (across / 4.0 - g) / across; };
   const auto off_middle = [&](double t) { return std::fabs(t - across / 2.0) / across; };
+  const std::string* one = &l.text1;
+  const std::string* other = &l.text2;
   for (const double shift : {0.0, 1.0, 2.0, 3.0, 5.0, 8.0}) {
     const double x = l.side == 0 ? l.x + shift * step : l.x - shift * step;
     const double moved = kShiftPerCharacter * shift;
-    const auto add = [&](double cost, std::vector<placed> texts, bool underline, double at,
-                         double length) {
-      form f{cost + moved, std::move(texts), underline, at, length, {}, {}, {}};
-      for (const placed& p : f.texts) f.cells.push_back(cell(p));
-      f.lead = leader(l, f);
-      if (underline) f.under = {at, level, at + length, level};
-      all.push_back(std::move(f));
+    const auto add = [&](int kind, double cost, placed first, placed second, bool underline,
+                         double at, double length) {
+      all.push_back(
+          {kind, cost + moved, {first, second}, second.text ? 2u : 1u, underline, at, length});
     };
     for (const double g1 : gaps) {
       if (!two) {
-        add(tight(g1), {{l.text1, x, level - g1}}, true, x, w);
-        add(kHangs + tight(g1), {{l.text1, x, level + g1 + across}}, false, x, w);
+        add(kUsual, tight(g1), {one, x, level - g1}, {}, true, x, w);
+        add(kUnder, kHangs + tight(g1), {one, x, level + g1 + across}, {}, false, x, w);
         continue;
       }
       for (const double g2 : gaps) {
-        add(tight(g1) + tight(g2), {{l.text1, x, level - g1}, {l.text2, x, level + g2 + across}},
+        add(kUsual, tight(g1) + tight(g2), {one, x, level - g1}, {other, x, level + g2 + across},
             true, x, w);
       }
     }
     for (const double t : through) {
       const double foot = level - t + across;
       if (!two) {
-        add(kStraddles + off_middle(t), {{l.text1, x, foot}}, false, x, w);
+        add(kAcross, kStraddles + off_middle(t), {one, x, foot}, {}, false, x, w);
         continue;
       }
       // One value on the level, the other a quarter line beyond it on its own side.
-      add(kSplits + off_middle(t), {{l.text1, x, foot}, {l.text2, x, foot + across / 4.0 + across}},
-          false, x, w);
-      add(kSplits + off_middle(t), {{l.text1, x, foot - across - across / 4.0}, {l.text2, x, foot}},
-          false, x, w);
+      add(kSplitUnder, kSplits + off_middle(t), {one, x, foot},
+          {other, x, foot + across / 4.0 + across}, false, x, w);
+      add(kSplitOver, kSplits + off_middle(t), {one, x, foot - across - across / 4.0},
+          {other, x, foot}, false, x, w);
       if (l.joined.empty()) continue;
-      const double wj = width(l.joined);
       const double xj = l.side == 0 ? x : x + w - wj;
-      add(kJoins + off_middle(t), {{l.joined, xj, foot}}, false, xj, wj);
+      add(kJoined, kJoins + off_middle(t), {&l.joined, xj, foot}, {}, false, xj, wj);
     }
   }
-  std::stable_sort(all.begin(), all.end(),
-                   [](const form& a, const form& b) { return a.cost < b.cost; });
+  // The cheapest first, in the order made where they cost the same.
+  order.resize(all.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return all[a].cost < all[b].cost || (all[a].cost == all[b].cost && a < b);
+  });
   std::vector<form> kept;
-  for (form& f : all) {
-    if (kept.size() == kForms) break;
-    if (usable(l, f)) kept.push_back(std::move(f));
+  std::array<std::size_t, kWays> ways{};
+  for (const std::size_t i : order) {
+    const sketch& k = all[i];
+    if (per_way > 0 && ways[static_cast<std::size_t>(k.kind)] == per_way) continue;
+    const form f = lay_out(k);
+    if (!usable(l, f, n)) continue;
+    ++ways[static_cast<std::size_t>(k.kind)];
+    kept.push_back(f);
+    if (per_way == 0) break;
   }
   if (kept.empty()) {
-    form usual = all.front();
-    usual.cost = kClash;
-    kept.push_back(std::move(usual));
+    kept.push_back(lay_out(all[order.front()]));
+    kept.back().cost = kClash;
   }
   return kept;
 }
 
 bool series::clear(const form& a, const form& b) const {
   const double along = s_.text_w / 2.0;
-  for (const text_cell& p : a.cells) {
+  for (const text_cell& p : a.cells()) {
     const page_box wide{p.cell.x_lo - along, p.cell.y_lo - kApart, p.cell.x_hi + along,
                         p.cell.y_hi + kApart};
-    for (const text_cell& q : b.cells) {
+    for (const text_cell& q : b.cells()) {
       if (meet(wide, q.cell)) return false;
     }
   }
@@ -256,8 +329,8 @@ void draw(page_figure& fig, const level_label& l, const form& f) {
   const double y = l.anchor.y;
   fig.mark(fig_level_anchor(s, y));
   fig.begin_label(to_page(s, lead[0], lead[1]));
-  const placed& first = f.texts.front();
-  fig_world_text(fig, first.x, first.y, s.text_w, s.text_h, first.text);
+  const placed& first = f.put[0];
+  fig_world_text(fig, first.x, first.y, s.text_w, s.text_h, *first.text);
   if (f.underline) {
     const double h = s.text_h / 2.0;
     const double start = l.side == 0 ? f.x : f.x + f.w;
@@ -271,37 +344,20 @@ void draw(page_figure& fig, const level_label& l, const form& f) {
   } else if (lead[0] != lead[2]) {
     fig_world_line(fig, lead[0], y, lead[2], y, 0);
   }
-  for (std::size_t k = 1; k < f.texts.size(); ++k) {
-    const placed& t = f.texts[k];
-    fig_world_text(fig, t.x, t.y, s.text_w, s.text_h, t.text);
+  for (std::size_t k = 1; k < f.count; ++k) {
+    const placed& t = f.put[k];
+    fig_world_text(fig, t.x, t.y, s.text_w, s.text_h, *t.text);
   }
   fig.end_label();
 }
 
-}  // namespace
-
-void add_leader_stretches(level_label_room& room, const std::vector<level_label>& labels,
-                          double text_h) {
-  for (const level_label& l : labels) {
-    const double from = l.side == 0 ? l.anchor.x + text_h / 2.0 : l.anchor.x - text_h / 2.0;
-    room.stretches.push_back({from, l.anchor.y, l.x, l.anchor.y});
-  }
-}
-
-void fig_level_label_series(page_figure& fig, const level_label_room& room,
-                            const std::vector<level_label>& labels, double x_lo, double x_hi) {
-  const series in(fig, room, x_lo, x_hi);
-  // Down the levels, the cheapest forms that keep neighbouring labels clear of each other.
-  std::vector<std::size_t> order(labels.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return labels[a].anchor.y < labels[b].anchor.y;
-  });
-  std::vector<std::vector<form>> forms;
+// Down the labels, the form of each that makes the cheapest whole whose neighbours keep clear of
+// each other (a clash costs more than any way of writing).
+std::vector<std::size_t> cheapest_clear(const series& in,
+                                        const std::vector<std::vector<form>>& forms) {
   std::vector<std::vector<double>> best;
   std::vector<std::vector<std::size_t>> from;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    forms.push_back(in.forms_of(labels[order[i]]));
+  for (std::size_t i = 0; i < forms.size(); ++i) {
     best.emplace_back();
     from.emplace_back();
     for (const form& f : forms[i]) {
@@ -321,13 +377,48 @@ void fig_level_label_series(page_figure& fig, const level_label_room& room,
       from[i].push_back(via);
     }
   }
-  std::vector<std::size_t> chosen(order.size());
-  for (std::size_t i = order.size(); i-- > 0;) {
-    chosen[i] = i + 1 == order.size()
+  std::vector<std::size_t> chosen(forms.size());
+  for (std::size_t i = forms.size(); i-- > 0;) {
+    chosen[i] = i + 1 == forms.size()
                     ? static_cast<std::size_t>(std::min_element(best[i].begin(), best[i].end()) -
                                                best[i].begin())
                     : from[i + 1][chosen[i + 1]];
   }
+  return chosen;
+}
+
+}  // namespace
+
+void add_leader_stretches(level_label_room& room, const std::vector<level_label>& labels,
+                          double text_h) {
+  for (const level_label& l : labels) {
+    const double from = l.side == 0 ? l.anchor.x + text_h / 2.0 : l.anchor.x - text_h / 2.0;
+    room.stretches.push_back({from, l.anchor.y, l.x, l.anchor.y});
+  }
+}
+
+void fig_level_label_series(page_figure& fig, const level_label_room& room,
+                            const std::vector<level_label>& labels, double x_lo, double x_hi) {
+  const series in(fig, room, x_lo, x_hi);
+  std::vector<std::size_t> order(labels.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return labels[a].anchor.y < labels[b].anchor.y;
+  });
+  // Each label's cheapest form; where two neighbours' clash, the labels about them weigh every
+  // way.
+  std::vector<std::vector<form>> forms;
+  for (std::size_t i : order) forms.push_back(in.forms_of(labels[i], 0));
+  std::vector<bool> crowded(order.size(), false);
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    if (in.clear(forms[i - 1].front(), forms[i].front())) continue;
+    for (std::size_t k = i > 1 ? i - 2 : 0; k <= std::min(i + 1, order.size() - 1); ++k)
+      crowded[k] = true;
+  }
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (crowded[i]) forms[i] = in.forms_of(labels[order[i]], kForms);
+  }
+  const std::vector<std::size_t> chosen = cheapest_clear(in, forms);
   std::vector<std::size_t> at(labels.size());
   for (std::size_t i = 0; i < order.size(); ++i) at[order[i]] = i;
   for (std::size_t j = 0; j < labels.size(); ++j) {

@@ -116,34 +116,43 @@ number_place beside(const figure_state& s, number_place at, const std::string& t
                     const level_label_room& room) {
   const double length = text_length(s, text);
   const double across = s.text_h;
-  std::vector<number_place> tries;
-  for (double d = 0.0; d <= across / 2.0; d += 3.0) {
-    for (double dy : {-d, d}) {
-      for (double dx = -12.0; dx <= across / 2.0; dx += 3.0)
-        tries.push_back({at.left + dx, at.top + dy});
-    }
+  // The places within half a line, the nearest first.
+  std::vector<std::pair<double, number_place>> tries;
+  for (double dy = -across / 2.0; dy <= across / 2.0; dy += 3.0) {
+    for (double dx = -12.0; dx <= across / 2.0; dx += 3.0)
+      tries.push_back({dx * dx + dy * dy, {at.left + dx, at.top + dy}});
   }
-  std::stable_sort(tries.begin(), tries.end(), [&](number_place a, number_place b) {
-    return std::hypot(a.left - at.left, a.top - at.top) <
-           std::hypot(b.left - at.left, b.top - at.top);
-  });
+  std::stable_sort(tries.begin(), tries.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The strips and lines within reach of them.
+  const double reach = 2.0 * across;
+  const page_box base = page_cell(s, at, length);
+  const page_box wide{base.x_lo - reach, base.y_lo - reach, base.x_hi + reach, base.y_hi + reach};
+  std::vector<const fig_anchor*> others;
+  for (const fig_anchor& o : strips) {
+    if (!(o == own) && anchor_distance(o, wide).first <= 0.0) others.push_back(&o);
+  }
+  std::vector<fig_segment> lines;
+  for (const auto& m : room.lines) {
+    if (std::max(m[1], m[3]) >= at.top - reach && std::min(m[1], m[3]) <= at.top + across + reach)
+      lines.push_back({m[0], m[1], m[2], m[3]});
+  }
   // Clear of the levels first, along which the labels' leaders run; else across one, where they
   // start beyond the number.
   for (const bool across_levels : {false, true}) {
-    for (const number_place& p : tries) {
+    for (const auto& [key, p] : tries) {
       const page_box band = middle_band(text_cell_of(
           static_cast<int>(p.left), static_cast<int>(p.top + across), s.text_w, s.text_h, 0, text));
-      if (std::any_of(room.lines.begin(), room.lines.end(), [&](const auto& m) {
-            return crosses({m[0], m[1], m[2], m[3]}, band);
-          }))
+      if (std::any_of(lines.begin(), lines.end(),
+                      [&](const fig_segment& m) { return crosses(m, band); }))
         continue;
       if (!across_levels && std::any_of(room.levels.begin(), room.levels.end(),
                                         [&](double y) { return band.y_lo < y && y < band.y_hi; }))
         continue;
       const page_box box = page_cell(s, p, length);
       const double mine = anchor_distance(own, box).first;
-      if (std::all_of(strips.begin(), strips.end(), [&](const fig_anchor& o) {
-            return o == own || anchor_distance(o, box).first > mine + 1.0;
+      if (std::all_of(others.begin(), others.end(), [&](const fig_anchor* o) {
+            return anchor_distance(*o, box).first > mine + 1.0;
           }))
         return p;
     }
@@ -167,17 +176,20 @@ void load_fig_triangle_numbers(page_figure& fig, const std::vector<load_strip>& 
     const double yt = t.y[0], yb = t.y[2];
     const double xt = t.upper ? t.x[1] : t.x[0];
     const double xb = t.upper ? xt : t.x[1];
-    number_place at;
-    if (yb - yt >= 2.0 * across) {
-      double cx = 0.0;
-      double cy = 0.0;
-      triangle_centroid(t.x, t.y, cx, cy);
-      at = {std::trunc(cx) - w / 2.0, std::trunc(cy) + across / 2.0 - across};
-    } else {
-      // A layer thinner than two lines: the number stands in its strip's wide end where its
-      // printed band fits between the level and the diagonal, else beside the strip's outer side
-      // on the layer's middle (the upper strip's beyond the zero line, the lower one's beyond the
-      // outline).
+    double cx = 0.0;
+    double cy = 0.0;
+    triangle_centroid(t.x, t.y, cx, cy);
+    number_place at{std::trunc(cx) - w / 2.0, std::trunc(cy) + across / 2.0 - across};
+    const page_box band = middle_band(text_cell_of(
+        static_cast<int>(at.left), static_cast<int>(at.top + across), s.text_w, s.text_h, 0, text));
+    const bool struck = std::any_of(room.lines.begin(), room.lines.end(), [&](const auto& m) {
+      return crosses({m[0], m[1], m[2], m[3]}, band);
+    });
+    if (yb - yt < 2.0 * across || struck) {
+      // A layer thinner than two lines, or a strip too narrow at its centroid: the number stands
+      // in its strip's wide end where its printed band fits between the level and the diagonal,
+      // else beside the strip's outer side on the layer's middle (the upper strip's beyond the
+      // zero line, the lower one's beyond the outline).
       const double dir = xt >= zero_x ? 1.0 : -1.0;
       const double span = std::fabs(xt - zero_x);
       const double mid = (yt + yb) / 2.0 - across / 2.0;

@@ -117,7 +117,8 @@ void draw_cut_diagram(TextWriter& page_file, const char* prefix, int case_index,
     fig_active_outline(fig, 0, f.active_kept, p, 2);
     fig_passive_outline(fig, 0, f.passive_kept, p, 2);
     load_fig_block_outline(fig, b0, n, p);
-    level_label_room room;
+    level_label_room room{
+        {}, {{1.0 * p.axis_x[0], 1.0 * p.axis_y[0], 1.0 * p.axis_x[1], 1.0 * p.axis_y[1]}}, {}, {}};
     add_outline_lines(room, 0, f.active_kept, p.axis_x[0], p.active_x, p.active_y, false);
     add_outline_lines(room, 0, f.passive_kept, p.axis_x[0], p.passive_x, p.passive_y, false);
     add_outline_lines(room, b0, n, p.axis_x[0], p.block_x, p.block_y, true);
@@ -148,7 +149,8 @@ void draw_fre_nmz(TextWriter& page_file, int case_index, const LayeredPressure& 
   const int nb = b.layer_count;
   write_load_figure(page_file, "FRE_NMZ", case_index, 1, f, [&](page_figure& fig) {
     const figure_coords& p = f.coords;
-    level_label_room room;
+    level_label_room room{
+        {}, {{1.0 * p.axis_x[0], 1.0 * p.axis_y[0], 1.0 * p.axis_x[1], 1.0 * p.axis_y[1]}}, {}, {}};
     add_outline_lines(room, 1, na, p.axis_x[0], p.active_x, p.active_y, true);
     add_outline_lines(room, 1, nb, p.axis_x[0], p.passive_x, p.passive_y, true);
     const std::vector<load_strip> active =
