@@ -7,9 +7,10 @@
 #include "figure_units.h"
 
 // What a text labels, in page units: a point (a curve's extreme, an arc), a level (the line through
-// two points, without end), a strip or polygon (its corners), a dimension span (its two ends), or
-// nothing but the place it was drawn at. A text moves only where it stays nearer its own anchor
-// than any other anchor of its kind: a value does not drift to the next level.
+// two points, without end), a strip or polygon (its corners), a span (a dimension's two ends, or a
+// level line drawn with ends), or nothing but the place it was drawn at. A text moves only where it
+// stays nearer its own anchor than any other anchor of its kind: a value does not drift to the next
+// level.
 struct fig_anchor {
   enum class kind { place, point, level, region, span };
   kind k = kind::place;

@@ -50,9 +50,10 @@ void text(page_figure& fig, double x, double y, const std::string& t, const fig_
   fig.text(fig_int(x), fig_int(y), kTextW, kTextH, 0, 2, t);
 }
 
-// The level at page height y, one anchor for every text of it on either side of the wall.
-fig_anchor level_at(double y) {
-  return anchor_level({kLeft, y}, {kRight, y});
+// A level's text labels the line drawn at it, which ends: the R.W.L. line behind the wall does not
+// reach the platform's levels at its front, however close in height.
+fig_anchor level_at(double x1, double x2, double y) {
+  return anchor_span({x1, y}, {x2, y});
 }
 
 void line(page_figure& fig, const fig_point& a, const fig_point& b, int type = 0, int pen = 2) {
@@ -146,16 +147,17 @@ double fig_level_cross(const Sjoken& s, int direction, double x0, double level) 
   return x0 + best * direction;
 }
 
-void level_text_left_of(page_figure& fig, double right, double y, double level) {
+// The text of a level whose line runs from `from` to the right edge.
+void level_text_left_of(page_figure& fig, double from, double y, double level) {
   const std::string t = format("%+1.2lf", level);
-  text(fig, right - kTextUnit - text_width(t), y, t, level_at(y));
+  text(fig, kRight - kTextUnit - text_width(t), y, t, level_at(from, kRight, y));
 }
 
 void fig_ground(page_figure& fig, const Sjoken& s) {
   const double level = s.cal.r(4).real(1);
   const fig_point a = s.at(fig_level_cross(s, 1, s.wall_x, level), level);
   line(fig, a, {kRight, a.y});
-  level_text_left_of(fig, kRight, a.y, level);
+  level_text_left_of(fig, a.x, a.y, level);
   fig_ground_symbol(fig, kRight - 470.0, a.y, 0.0);
 }
 
@@ -168,9 +170,10 @@ void fig_seabed(page_figure& fig, const Sjoken& s) {
   fig_ground_symbol(fig, left.x + kTextUnit * std::cos(slope), left.y - kTextUnit * std::sin(slope),
                     slope);
   const std::string t = format("D.L. %+1.2lf", level);
-  text(fig, kLeft + kCharWidth, wall.y, t, level_at(wall.y));
-  if (std::fabs(slope) >= 0.0001)
-    line(fig, {kLeft, wall.y}, {kLeft + kTextUnit + text_width(t), wall.y});
+  const bool sloping = std::fabs(slope) >= 0.0001;
+  const double end = sloping ? kLeft + kTextUnit + text_width(t) : wall.x;
+  text(fig, kLeft + kCharWidth, wall.y, t, level_at(kLeft, end, wall.y));
+  if (sloping) line(fig, {kLeft, wall.y}, {end, wall.y});
 }
 
 // The two label lines of a layer between its top line (x1..x2 at y_top) and its bottom line
@@ -207,9 +210,9 @@ void fig_soil(page_figure& fig, const Sjoken& s, const std::vector<CalSoilLayer>
     const auto& [from, to, y] = lines[i];
     line(fig, {from, y}, {to, y});
     if (land) {
-      level_text_left_of(fig, kRight, y, tops[i]);
+      level_text_left_of(fig, from, y, tops[i]);
     } else {
-      text(fig, kLeft + kTextUnit, y, format("%+1.2lf", tops[i]), level_at(y));
+      text(fig, kLeft + kTextUnit, y, format("%+1.2lf", tops[i]), level_at(to, from, y));
     }
   }
   for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -224,7 +227,7 @@ void fig_rwl(page_figure& fig, const Sjoken& s) {
   line(fig, a, {kRight, a.y});
   const std::string t = format("R.W.L. %+1.2lf", level);
   const double x = kRight - kTextUnit - text_width(t);
-  text(fig, x, a.y, t, level_at(a.y));
+  text(fig, x, a.y, t, level_at(a.x, kRight, a.y));
   fig_water_symbol(fig, x - 112.5, a.y);
 }
 
@@ -232,7 +235,8 @@ void fig_sea_water(page_figure& fig, const Sjoken& s, double level, const char* 
   const fig_point a = s.at(fig_level_cross(s, -1, s.wall_x, level), level);
   line(fig, a, {kLeft, a.y});
   fig_water_symbol(fig, kLeft + kTextUnit, a.y);
-  text(fig, kLeft + kTextUnit + 112.5, a.y, format("%s %+1.2lf", label, level), level_at(a.y));
+  text(fig, kLeft + kTextUnit + 112.5, a.y, format("%s %+1.2lf", label, level),
+       level_at(kLeft, a.x, a.y));
 }
 
 double platform_front(const Sjoken& s) {
@@ -246,7 +250,7 @@ void fig_platform_level(page_figure& fig, const Sjoken& s, double level) {
   const double m = static_cast<double>(format("%+1.3lf", level).size());
   const double left = a.x - (m + 2) * kTextH / 2.0;
   line(fig, a, {left, a.y});
-  text(fig, left + kCharWidth, a.y, format("%+1.2lf", level), level_at(a.y));
+  text(fig, left + kCharWidth, a.y, format("%+1.2lf", level), level_at(left, a.x, a.y));
 }
 
 void fig_outline(page_figure& fig, const Sjoken& s) {
