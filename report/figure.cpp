@@ -1,6 +1,7 @@
 #include "figure.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,25 @@ namespace {
 
 // Page width of a figure's area: 84 half-width columns of 50 units.
 constexpr int kAreaWidth = 84 * 50;
+
+// A number after a blank, right-aligned in `width` columns as "%*d" writes it. A figure's strokes
+// run to thousands, and formatting them through printf cost more than placing the texts.
+void put_int(std::string& out, int v, int width = 0) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+  const int n = static_cast<int>(end - digits);
+  out.push_back(' ');
+  if (n < width) out.append(static_cast<std::size_t>(width - n), ' ');
+  out.append(digits, end);
+}
+
+// A stroke's type and pen, as they follow its ends.
+std::string type_and_pen(int type, int pen) {
+  std::string tail;
+  put_int(tail, type);
+  put_int(tail, pen);
+  return tail;
+}
 
 }  // namespace
 
@@ -118,12 +138,12 @@ std::array<int, 4> page_figure::moved(const stroke& s, fig_ipoint move) const {
 
 void page_figure::line(int x1, int y1, int x2, int y2, int type, int pen) {
   const auto seg = clipped({x1, y1, x2, y2}, frame_);
-  if (seg) hold_stroke('L', *seg, format(" %d %d", type, pen));
+  if (seg) hold_stroke('L', *seg, type_and_pen(type, pen));
 }
 
 void page_figure::underline(int x1, int y1, int x2, int y2, int pen) {
   const auto seg = clipped({x1, y1, x2, y2}, frame_);
-  if (seg) hold_stroke('L', *seg, format(" 0 %d", pen), true);
+  if (seg) hold_stroke('L', *seg, type_and_pen(0, pen), true);
 }
 
 void page_figure::rect(int x1, int y1, int x2, int y2, int type, int pen) {
@@ -137,7 +157,7 @@ void page_figure::rect(int x1, int y1, int x2, int y2, int type, int pen) {
     y1 = cut(y1, f.y_lo, f.y_hi);
     y2 = cut(y2, f.y_lo, f.y_hi);
   }
-  hold_stroke('Q', {x1, y1, x2, y2}, format(" %d %d", type, pen));
+  hold_stroke('Q', {x1, y1, x2, y2}, type_and_pen(type, pen));
 }
 
 void page_figure::text(int x, int y, int w, int h, int angle, int pen, const std::string& text,
@@ -301,7 +321,11 @@ void page_figure::close() {
     } else if (h.kind == 'S') {
       const stroke& s = strokes_[h.index];
       const auto p = s.group >= 0 ? moved(s, moves[static_cast<std::size_t>(s.group)]) : s.p;
-      out_.printf("%c %4d %4d %4d %4d%s\n", s.kind, p[0], p[1], p[2], p[3], s.tail.c_str());
+      std::string line(1, s.kind);
+      for (int v : p) put_int(line, v, 4);
+      line += s.tail;
+      line += '\n';
+      out_.write(line);
     } else {
       const held_text& t = texts_[h.index];
       const fig_ipoint move = moves[static_cast<std::size_t>(t.group)];

@@ -1,27 +1,40 @@
 #include "figure_anchor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
-double point_to_segment(fig_point p, fig_point a, fig_point b) {
+// Squared distances, compared before the one root taken of the least: a strip number weighs every
+// strip near it at each of its places.
+double point_to_segment2(fig_point p, fig_point a, fig_point b) {
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
   const double len2 = dx * dx + dy * dy;
   const double t =
       len2 > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+  const double ex = p.x - (a.x + t * dx);
+  const double ey = p.y - (a.y + t * dy);
+  return ex * ex + ey * ey;
+}
+
+double point_to_segment(fig_point p, fig_point a, fig_point b) {
+  return std::sqrt(point_to_segment2(p, a, b));
+}
+
+double point_to_box2(fig_point p, const page_box& b) {
+  const double dx = std::max({b.x_lo - p.x, 0.0, p.x - b.x_hi});
+  const double dy = std::max({b.y_lo - p.y, 0.0, p.y - b.y_hi});
+  return dx * dx + dy * dy;
 }
 
 double point_to_box(fig_point p, const page_box& b) {
-  const double dx = std::max({b.x_lo - p.x, 0.0, p.x - b.x_hi});
-  const double dy = std::max({b.y_lo - p.y, 0.0, p.y - b.y_hi});
-  return std::hypot(dx, dy);
+  return std::sqrt(point_to_box2(p, b));
 }
 
-std::vector<fig_point> corners(const page_box& b) {
-  return {{b.x_lo, b.y_lo}, {b.x_hi, b.y_lo}, {b.x_hi, b.y_hi}, {b.x_lo, b.y_hi}};
+std::array<fig_point, 4> corners(const page_box& b) {
+  return {{{b.x_lo, b.y_lo}, {b.x_hi, b.y_lo}, {b.x_hi, b.y_hi}, {b.x_lo, b.y_hi}}};
 }
 
 fig_point centre(const page_box& b) {
@@ -46,14 +59,14 @@ bool segments_meet(fig_point a, fig_point b, fig_point c, fig_point d) {
 
 // A segment and a box: 0 where they meet.
 double segment_to_box(fig_point a, fig_point b, const page_box& box) {
-  if (point_to_box(a, box) == 0.0 || point_to_box(b, box) == 0.0) return 0.0;
-  const std::vector<fig_point> c = corners(box);
-  double d = std::min(point_to_box(a, box), point_to_box(b, box));
+  double d2 = std::min(point_to_box2(a, box), point_to_box2(b, box));
+  if (d2 == 0.0) return 0.0;
+  const std::array<fig_point, 4> c = corners(box);
   for (std::size_t i = 0; i < 4; ++i) {
     if (segments_meet(a, b, c[i], c[(i + 1) % 4])) return 0.0;
-    d = std::min(d, point_to_segment(c[i], a, b));
+    d2 = std::min(d2, point_to_segment2(c[i], a, b));
   }
-  return d;
+  return std::sqrt(d2);
 }
 
 bool inside_polygon(fig_point p, const std::vector<fig_point>& poly) {
@@ -68,10 +81,10 @@ bool inside_polygon(fig_point p, const std::vector<fig_point>& poly) {
 
 double point_to_polygon(fig_point p, const std::vector<fig_point>& poly) {
   if (inside_polygon(p, poly)) return 0.0;
-  double d = 1e300;
+  double d2 = 1e300;
   for (std::size_t i = 0; i < poly.size(); ++i)
-    d = std::min(d, point_to_segment(p, poly[i], poly[(i + 1) % poly.size()]));
-  return d;
+    d2 = std::min(d2, point_to_segment2(p, poly[i], poly[(i + 1) % poly.size()]));
+  return std::sqrt(d2);
 }
 
 }  // namespace
@@ -134,10 +147,11 @@ std::pair<double, double> anchor_distance(const fig_anchor& a, const page_box& b
       return {segment_to_box(a.at[0], a.at[1], box), point_to_segment(c, a.at[0], a.at[1])};
     case fig_anchor::kind::region: {
       if (a.at.size() < 3) break;
-      double d = point_to_polygon(c, a.at);
+      const double centre_apart = point_to_polygon(c, a.at);
+      double d = centre_apart;
       for (std::size_t i = 0; i < a.at.size() && d > 0.0; ++i)
         d = std::min(d, segment_to_box(a.at[i], a.at[(i + 1) % a.at.size()], box));
-      return {d, point_to_polygon(c, a.at)};
+      return {d, centre_apart};
     }
     default:
       break;

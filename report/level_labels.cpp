@@ -206,7 +206,7 @@ bool series::usable(const level_label& l, const form& f, const nearby& n) const 
   const fig_segment lead{a, b, c, d};
   return std::none_of(n.lines.begin(), n.lines.end(),
                       [&](const auto& m) {
-                        return segments_cross(lead, {m[0], m[1], m[2], m[3]}) ||
+                        return runs_through(lead, {m[0], m[1], m[2], m[3]}) ||
                                alongside(f.lead, m, s_.text_h);
                       }) &&
          std::none_of(n.boxes.begin(), n.boxes.end(),

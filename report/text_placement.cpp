@@ -183,16 +183,21 @@ bool crosses(const fig_segment& s, const page_box& box) {
   return t0 <= t1;
 }
 
-bool segments_cross(const fig_segment& a, const fig_segment& b) {
-  const auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
-    return (qx - px) * (ry - py) - (qy - py) * (rx - px);
-  };
-  const double d1 = side(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1);
-  const double d2 = side(b.x1, b.y1, b.x2, b.y2, a.x2, a.y2);
-  const double d3 = side(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1);
-  const double d4 = side(a.x1, a.y1, a.x2, a.y2, b.x2, b.y2);
-  return ((d1 < 0.0 && d2 > 0.0) || (d1 > 0.0 && d2 < 0.0)) &&
-         ((d3 < 0.0 && d4 > 0.0) || (d3 > 0.0 && d4 < 0.0));
+bool runs_through(const fig_segment& leader, const fig_segment& m) {
+  const double rx = leader.x2 - leader.x1;
+  const double ry = leader.y2 - leader.y1;
+  const double sx = m.x2 - m.x1;
+  const double sy = m.y2 - m.y1;
+  const double len = std::hypot(rx, ry);
+  const double denom = rx * sy - ry * sx;
+  if (std::fabs(denom) <= 1e-9 * len * std::hypot(sx, sy)) return false;
+  const double qx = m.x1 - leader.x1;
+  const double qy = m.y1 - leader.y1;
+  const double t = (qx * sy - qy * sx) / denom;
+  const double u = (qx * ry - qy * rx) / denom;
+  constexpr double kHair = 1e-9;
+  if (u < -kHair || u > 1.0 + kHair) return false;
+  return t * len > 1.0 && t * len < len - 1.0;
 }
 
 bool run_together(const text_cell& a, const text_cell& b) {
@@ -313,7 +318,7 @@ bool text_placement::leader_clear(const fig_segment& s, int group, double height
   const double ux = (s.x2 - s.x1) / len;
   const double uy = (s.y2 - s.y1) / len;
   for (const fig_segment& m : lines_near(region, group)) {
-    if (segments_cross(s, m)) return false;
+    if (runs_through(s, m)) return false;
     // Alongside: nearly parallel, overlapping by more than half a line, and nearer than a line.
     const double mlen = std::hypot(m.x2 - m.x1, m.y2 - m.y1);
     if (mlen == 0.0) continue;
@@ -388,6 +393,10 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
     return fig_segment{l.first_stays ? s.x1 : s.x1 + dx, l.first_stays ? s.y1 : s.y1 + dy,
                        l.second_stays ? s.x2 : s.x2 + dx, l.second_stays ? s.y2 : s.y2 + dy};
   };
+  // The text and the line that stopped the last place tried are tried first: the places near a
+  // text mostly meet the same ones, so that a refused place costs a test or two.
+  std::size_t text_blocker = 0;
+  std::size_t line_blocker = 0;
   const auto fits = [&](const Nearby& n, double dx, double dy) {
     for (const line& l : carried) {
       const fig_segment m = as_moved(l, dx, dy);
@@ -398,13 +407,22 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
     for (const text_cell& g : group) {
       const text_cell m = shifted(g, dx, dy);
       if (frame && !inside_frame(m.cell, *frame)) return false;
-      for (std::size_t k : n.cells) {
-        if (run_together(m, placed_[k])) return false;
+      const auto meets_text = [&](std::size_t i) { return run_together(m, placed_[n.cells[i]]); };
+      if (text_blocker < n.cells.size() && meets_text(text_blocker)) return false;
+      for (std::size_t i = 0; i < n.cells.size(); ++i) {
+        if (meets_text(i)) {
+          text_blocker = i;
+          return false;
+        }
       }
       if (!m.inked) continue;
       const page_box band = middle_band(m);
-      for (const fig_segment& s : n.segs) {
-        if (crosses(s, band)) return false;
+      if (line_blocker < n.segs.size() && crosses(n.segs[line_blocker], band)) return false;
+      for (std::size_t i = 0; i < n.segs.size(); ++i) {
+        if (crosses(n.segs[i], band)) {
+          line_blocker = i;
+          return false;
+        }
       }
     }
     return true;
@@ -450,26 +468,60 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
     return std::fabs(across(p)) <= height / 4.0 ||
            (may_lead && p.x * p.x + p.y * p.y <= led_reach * led_reach);
   };
-  const auto first_fit = [&](const Nearby& n, const std::vector<fig_point>& places) {
+  // The places to try: every offset of `xs` with every one of `ys`.
+  struct offsets {
+    std::vector<double> xs;
+    std::vector<double> ys;
+  };
+  const auto first_fit = [&](const Nearby& n, const offsets& grid) {
+    // Nearest first: along the reading line, and across it at four times the cost. The places are
+    // taken in that order from one run of offsets across the line for each offset along it, each
+    // run in order of its distance, so that no more of them are ever put in order than are tried.
+    std::vector<double> along_offsets = upright ? grid.ys : grid.xs;
+    std::vector<double> across_offsets = upright ? grid.xs : grid.ys;
+    std::sort(across_offsets.begin(), across_offsets.end(), [](double a, double b) {
+      return std::fabs(a) != std::fabs(b) ? std::fabs(a) < std::fabs(b) : a < b;
+    });
+    if (along_offsets.empty() || across_offsets.empty()) return std::optional<text_move>();
     using key_t = std::tuple<double, double, double, double>;
-    std::vector<std::pair<key_t, fig_point>> tries;
-    tries.reserve(places.size());
-    for (const fig_point& p : places) {
+    struct run {
+      key_t key;
+      std::size_t along;
+      std::size_t across;
+    };
+    const auto place = [&](const run& r) {
+      const double a = along_offsets[r.along];
+      const double c = across_offsets[r.across];
+      return upright ? fig_point{c, a} : fig_point{a, c};
+    };
+    const auto keyed = [&](std::size_t i, std::size_t j) {
+      run r{{}, i, j};
+      const fig_point p = place(r);
+      r.key = {along(p) * along(p) + 4.0 * across(p) * across(p), std::fabs(across(p)), p.y, p.x};
+      return r;
+    };
+    const auto farther = [](const run& a, const run& b) { return a.key > b.key; };
+    std::vector<run> runs;
+    runs.reserve(along_offsets.size());
+    for (std::size_t i = 0; i < along_offsets.size(); ++i) runs.push_back(keyed(i, 0));
+    std::make_heap(runs.begin(), runs.end(), farther);
+    // A text that fits none of the nearest twenty thousand places is a crowd that no farther place
+    // that still reads as its own would clear: searching on costs more than the rest of the figure.
+    // (The places lie densest across the reading line, where every short segment of a curve gives
+    // a few: the nearest thousand can all lie within half a character along it.)
+    constexpr std::size_t kTried = 20000;
+    for (std::size_t tried = 0; !runs.empty() && tried < kTried;) {
+      std::pop_heap(runs.begin(), runs.end(), farther);
+      const run r = runs.back();
+      runs.pop_back();
+      const fig_point p = place(r);
+      // Farther across, the run only goes farther beyond the reach.
       if (!admissible(p)) continue;
-      tries.push_back(
-          {{along(p) * along(p) + 4.0 * across(p) * across(p), std::fabs(across(p)), p.y, p.x}, p});
-    }
-    // Nearest first. A text that fits none of the nearest thousand places is a crowd that no
-    // farther place that still reads as its own would clear: searching on costs more than the rest
-    // of the figure.
-    constexpr std::size_t kTried = 1000;
-    const auto nearer = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (tries.size() > kTried) {
-      std::nth_element(tries.begin(), tries.begin() + kTried, tries.end(), nearer);
-      tries.resize(kTried);
-    }
-    std::sort(tries.begin(), tries.end(), nearer);
-    for (const auto& [key, p] : tries) {
+      if (r.across + 1 < across_offsets.size()) {
+        runs.push_back(keyed(r.along, r.across + 1));
+        std::push_heap(runs.begin(), runs.end(), farther);
+      }
+      ++tried;
       const bool led = std::fabs(across(p)) > height / 4.0;
       if (!fits(n, p.x, p.y) || !stays(what, shifted(inks, p.x, p.y))) continue;
       text_move m{{static_cast<int>(p.x), static_cast<int>(p.y)}, std::nullopt};
@@ -535,7 +587,6 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
         }
       }
     }
-    std::vector<fig_point> tries;
     for (std::vector<double>* v : {&xs, &ys}) {
       std::sort(v->begin(), v->end());
       v->erase(std::unique(v->begin(), v->end()), v->end());
@@ -546,27 +597,20 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
     std::erase_if(ys, [&](double d) { return std::fabs(d) > (upright ? reach : across_reach); });
     // Too many places to try (a dense drawing): left to the lattice below.
     constexpr std::size_t kTries = 50000;
-    if (xs.size() * ys.size() > kTries) return tries;
-    for (double dx : xs) {
-      for (double dy : ys) {
-        if (admissible({dx, dy})) tries.push_back({dx, dy});
-      }
-    }
-    return tries;
+    if (xs.size() * ys.size() > kTries) return std::optional<offsets>();
+    return std::optional(offsets{std::move(xs), std::move(ys)});
   };
   // First the places that the lines within two lines of the texts give (most texts find one
   // there), then those of all lines within the reach.
-  if (const auto m = first_fit(n, edge_places(2.0 * height))) return *m;
-  const std::vector<fig_point> edges = edge_places(reach);
-  if (!edges.empty()) return first_fit(n, edges).value_or(text_move{});
+  if (const auto near_edges = edge_places(2.0 * height)) {
+    if (const auto m = first_fit(n, *near_edges)) return *m;
+  }
+  if (const auto edges = edge_places(reach)) return first_fit(n, *edges).value_or(text_move{});
   // Among dense lines (a chart's grid), too many edges to try: the nearest clear place on a lattice
   // of half a line within the same reach.
   const double step = height / 2.0;
-  std::vector<fig_point> lattice;
-  for (double dx = -std::floor(reach / step) * step; dx <= reach; dx += step) {
-    for (double dy = -std::floor(reach / step) * step; dy <= reach; dy += step) {
-      if (admissible({dx, dy})) lattice.push_back({whole(dx), whole(dy)});
-    }
-  }
-  return first_fit(n, lattice).value_or(text_move{});
+  std::vector<double> lattice;
+  for (double d = -std::floor(reach / step) * step; d <= reach; d += step)
+    lattice.push_back(whole(d));
+  return first_fit(n, {lattice, lattice}).value_or(text_move{});
 }

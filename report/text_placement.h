@@ -60,8 +60,9 @@ fig_segment leader_to(const std::vector<text_cell>& texts, fig_point from);
 // A box within the frame (to a hair).
 bool inside_frame(const page_box& box, const page_box& frame);
 
-// Two segments that cross (meeting at an end is not crossing).
-bool segments_cross(const fig_segment& a, const fig_segment& b);
+// A line that meets a leader farther than a unit from the leader's ends: a curve drawn in short
+// segments runs through it where one of them ends on it.
+bool runs_through(const fig_segment& leader, const fig_segment& m);
 // A segment through the inside of the box (touching its edge is not).
 bool crosses(const fig_segment& s, const page_box& box);
 // Two texts on one reading line nearer than half a character, or overlapping.

@@ -139,10 +139,15 @@ number_place beside(const figure_state& s, number_place at, const std::string& t
   }
   // Clear of the levels first, along which the labels' leaders run; else across one, where they
   // start beyond the number.
+  // The number's band where it was put, moved with it (the page takes whole units).
+  const int x0 = static_cast<int>(at.left);
+  const int y0 = static_cast<int>(at.top + across);
+  const page_box band0 = middle_band(text_cell_of(x0, y0, s.text_w, s.text_h, 0, text));
   for (const bool across_levels : {false, true}) {
     for (const auto& [key, p] : tries) {
-      const page_box band = middle_band(text_cell_of(
-          static_cast<int>(p.left), static_cast<int>(p.top + across), s.text_w, s.text_h, 0, text));
+      const double dx = static_cast<int>(p.left) - x0;
+      const double dy = static_cast<int>(p.top + across) - y0;
+      const page_box band{band0.x_lo + dx, band0.y_lo + dy, band0.x_hi + dx, band0.y_hi + dy};
       if (std::any_of(lines.begin(), lines.end(),
                       [&](const fig_segment& m) { return crosses(m, band); }))
         continue;
