@@ -205,7 +205,7 @@ void TextWriter::create_or_fatal(const std::string& name, const std::string& mes
   }
 }
 
-void TextWriter::write(const std::string& text) {
+void TextWriter::write(std::string_view text) {
   if (!file_) return;
   // The runs between line ends go out as they stand, each "\n" as CR LF.
   const char* run = text.data();

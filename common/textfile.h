@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 // The entry of the current directory whose name equals `name` ignoring ASCII case; "" if none.
 // Two such entries are a fatal error naming both.
@@ -56,7 +57,7 @@ class TextWriter {
   bool create(const std::string& name);
   // Creates or ends the run: `message`, or a text naming the file when it is empty.
   void create_or_fatal(const std::string& name, const std::string& message = "");
-  void write(const std::string& text);
+  void write(std::string_view text);
   void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // Closes; a failed write is a fatal error naming the file.
   void close();

@@ -18,23 +18,22 @@ namespace {
 // Page width of a figure's area: 84 half-width columns of 50 units.
 constexpr int kAreaWidth = 84 * 50;
 
-// A number after a blank, right-aligned in `width` columns as "%*d" writes it. A figure's strokes
-// run to thousands, and formatting them through printf cost more than placing the texts.
-void put_int(std::string& out, int v, int width = 0) {
+// A number after a blank, right-aligned in `width` columns as "%*d" writes it, at `out`; returns
+// the end. A figure's strokes run to thousands, and formatting them through printf cost more than
+// placing the texts.
+char* put_int(char* out, int v, int width = 0) {
   char digits[16];
   const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
   const int n = static_cast<int>(end - digits);
-  out.push_back(' ');
-  if (n < width) out.append(static_cast<std::size_t>(width - n), ' ');
-  out.append(digits, end);
+  *out++ = ' ';
+  for (int i = n; i < width; ++i) *out++ = ' ';
+  return std::copy(digits, end, out);
 }
 
 // A stroke's type and pen, as they follow its ends.
 std::string type_and_pen(int type, int pen) {
-  std::string tail;
-  put_int(tail, type);
-  put_int(tail, pen);
-  return tail;
+  char text[32];
+  return {text, put_int(put_int(text, type), pen)};
 }
 
 }  // namespace
@@ -321,11 +320,19 @@ void page_figure::close() {
     } else if (h.kind == 'S') {
       const stroke& s = strokes_[h.index];
       const auto p = s.group >= 0 ? moved(s, moves[static_cast<std::size_t>(s.group)]) : s.p;
-      std::string line(1, s.kind);
-      for (int v : p) put_int(line, v, 4);
-      line += s.tail;
-      line += '\n';
-      out_.write(line);
+      char line[128];
+      char* end = line;
+      *end++ = s.kind;
+      for (int v : p) end = put_int(end, v, 4);
+      const std::string_view written(line, static_cast<std::size_t>(end - line));
+      if (s.tail.size() + written.size() < sizeof line) {
+        end = std::copy(s.tail.begin(), s.tail.end(), end);
+        *end++ = '\n';
+        out_.write({line, static_cast<std::size_t>(end - line)});
+      } else {
+        out_.write(written);
+        out_.write(s.tail + "\n");
+      }
     } else {
       const held_text& t = texts_[h.index];
       const fig_ipoint move = moves[static_cast<std::size_t>(t.group)];

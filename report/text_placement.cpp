@@ -538,9 +538,10 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
   // A clear place near the texts has an edge of a text at rest, against a frame side, against the
   // edge of an earlier text (at half a character on its reading line) or against a line; within a
   // few lines or the texts' own length.
+  // Most texts are clear where they stand, which their own neighbourhood tells.
+  if (fits(nearby(2.0 * height), 0.0, 0.0)) return {};
   const double reach = 4.0 * height + std::max(all.x_hi - all.x_lo, all.y_hi - all.y_lo);
   const Nearby n = nearby(reach);
-  if (fits(n, 0.0, 0.0)) return {};
   // A crowd of hundreds (a figure at the end of its resolution) is left as placed.
   constexpr std::size_t kCrowd = 100;
   if (n.cells.size() > kCrowd) return {};
