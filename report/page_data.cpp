@@ -90,19 +90,27 @@ void end_marker(TextWriter& out) {
 }
 
 void field_line(TextWriter& out, int nn, const std::string& value) {
-  out.printf("%02d  %s\n", nn, without_negative_zero(value).c_str());
+  // As "%02d  %s\n" writes it; a page holds thousands of fields.
+  std::string line = nn >= 0 && nn < 10 ? "0" : "";
+  line += std::to_string(nn);
+  line += "  ";
+  line += without_negative_zero(value);
+  line += '\n';
+  out.write(line);
 }
 
-// A value that prints as zero prints as a zero of its spelling, never as "-0.000".
-static double shown(double value, const std::string& printed, const std::string& negative_zero) {
-  return printed == negative_zero ? 0.0 : value;
+// A value that prints as zero prints as a zero of its spelling, never as "-0.000". Only a printed
+// minus can be one.
+template <class Print>
+static std::string shown(double value, const Print& print) {
+  std::string printed = print(value);
+  if (printed.find('-') == std::string::npos || printed != print(-0.0)) return printed;
+  return print(0.0);
 }
 
 std::string fixed(int width, int places, double value) {
   if (!std::isfinite(value)) fatal("(ERROR)-帳票に出力する数値が不正です(無限大または非数).");
-  const std::string printed = format("%*.*f", width, places, value);
-  return format("%*.*f", width, places,
-                shown(value, printed, format("%*.*f", width, places, -0.0)));
+  return shown(value, [&](double v) { return format("%*.*f", width, places, v); });
 }
 
 void field_number(TextWriter& out, int nn, int width, int places, double value) {
@@ -111,8 +119,7 @@ void field_number(TextWriter& out, int nn, int width, int places, double value) 
 
 void field_spelled(TextWriter& out, int nn, const char* spelling, double value) {
   if (!std::isfinite(value)) fatal("(ERROR)-帳票に出力する数値が不正です(無限大または非数).");
-  field_line(out, nn,
-             format(spelling, shown(value, format(spelling, value), format(spelling, -0.0))));
+  field_line(out, nn, shown(value, [&](double v) { return format(spelling, v); }));
 }
 
 std::string dash_value(int count) {
