@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 #include <span>
+#include <unordered_map>
 
 #include "figure_labels.h"
 
@@ -99,9 +100,14 @@ class series {
   // along the level, which it would otherwise double, and beyond a text drawn across the level.
   std::array<double, 4> leader(const level_label& l, const form& f, const nearby& n) const;
   nearby near(double level) const;
+  // A label's text is weighed at many places: its cell is taken once and moved.
   text_cell cell(const placed& p) const {
-    return text_cell_of(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
-                        s_.text_w, s_.text_h, 0, *p.text);
+    auto at_origin = cells_.find(*p.text);
+    if (at_origin == cells_.end())
+      at_origin =
+          cells_.emplace(*p.text, text_cell_of(0, 0, s_.text_w, s_.text_h, 0, *p.text)).first;
+    return shifted(at_origin->second, static_cast<double>(std::lround(p.x)),
+                   static_cast<double>(std::lround(p.y)));
   }
   double width(const std::string& text) const { return cell({&text, 0.0, 0.0}).cell.x_hi; }
   bool usable(const level_label& l, const form& f, const nearby& n) const;
@@ -110,6 +116,7 @@ class series {
 
   const figure_state& s_;
   const level_label_room& room_;
+  mutable std::unordered_map<std::string, text_cell> cells_;
   double x_lo_;
   double x_hi_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <tuple>
 
 #include "common/readers.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr double kEdge = 1e-6;
 
 // Bytes a text prints: a double-byte character two, a superscript or subscript mark none.
-int printed_bytes(const std::string& text) {
+int printed_bytes(std::string_view text) {
   int n = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -49,17 +50,6 @@ page_box extent(double x, double y, double along, double h, double c, double s) 
 bool overlap(const page_box& a, const page_box& b) {
   return std::min(a.x_hi, b.x_hi) - std::max(a.x_lo, b.x_lo) > kEdge &&
          std::min(a.y_hi, b.y_hi) - std::max(a.y_lo, b.y_lo) > kEdge;
-}
-
-page_box shifted(const page_box& b, double dx, double dy) {
-  return {b.x_lo + dx, b.y_lo + dy, b.x_hi + dx, b.y_hi + dy};
-}
-
-text_cell shifted(const text_cell& t, double dx, double dy) {
-  text_cell m = t;
-  m.cell = shifted(t.cell, dx, dy);
-  m.ink = shifted(t.ink, dx, dy);
-  return m;
 }
 
 // The ink of `t` widened along its reading line by `pad` on either side.
@@ -100,6 +90,17 @@ void each_square(const page_box& box, F&& f) {
 
 }  // namespace
 
+page_box shifted(const page_box& b, double dx, double dy) {
+  return {b.x_lo + dx, b.y_lo + dy, b.x_hi + dx, b.y_hi + dy};
+}
+
+text_cell shifted(const text_cell& t, double dx, double dy) {
+  text_cell m = t;
+  m.cell = shifted(t.cell, dx, dy);
+  m.ink = shifted(t.ink, dx, dy);
+  return m;
+}
+
 std::pair<double, double> cos_sin(double deg) {
   const double quarters = deg / 90.0;
   if (quarters == std::round(quarters) && std::fabs(quarters) < 1e9) {
@@ -131,9 +132,10 @@ text_cell text_cell_of(int x, int y, int w, int h, int angle, const std::string&
   while (end > first && (text[end - 1] == ' ' || wide_blank_ends()))
     end -= text[end - 1] == ' ' ? 1 : 2;
   t.inked = end > first;
-  const double lead = printed_bytes(text.substr(0, first)) * w / 2.0;
+  const std::string_view view(text);
+  const double lead = printed_bytes(view.substr(0, first)) * w / 2.0;
   t.ink = extent(x + lead * c, y - lead * s,
-                 printed_bytes(text.substr(first, end - first)) * w / 2.0, h, c, s);
+                 printed_bytes(view.substr(first, end - first)) * w / 2.0, h, c, s);
   t.axis = s == 0.0 ? 0 : c == 0.0 ? 1 : 2;
   t.pad = w / 2.0;
   t.band = h / 8.0;

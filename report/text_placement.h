@@ -37,6 +37,9 @@ std::pair<double, double> cos_sin(double deg);
 page_box text_extent(int x, int y, int w, int h, int angle, const std::string& text);
 
 text_cell text_cell_of(int x, int y, int w, int h, int angle, const std::string& text);
+// A box or text moved by (dx, dy).
+page_box shifted(const page_box& b, double dx, double dy);
+text_cell shifted(const text_cell& t, double dx, double dy);
 // The middle band of the printed characters, which no line may cross.
 page_box middle_band(const text_cell& t);
 
