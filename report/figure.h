@@ -69,7 +69,7 @@ enum class Operand { padded, bare, wide };
 
 // An open figure file and the state its figure is drawn with.
 //
-// Every figure a program draws keeps to one rule, whatever its Part places: nothing leaves the
+// Every figure a program draws keeps to one rule, whatever it places: nothing leaves the
 // figure's frame (lines and arrows are clipped at it, an arc that would leave it is not drawn, a
 // text is moved inside), no text cell overprints another or reads as one with it (on a shared
 // reading line at least half a character lies between two texts), and no drawn line runs through

@@ -12,7 +12,7 @@
 
 // Writes `number` (a cell of the state's text size) as the number of the convex strip with
 // `corners` (drawing coordinates), marked as that strip's. It stands at `at` (the drawing point of
-// its cell, as its Part places it) when its cell lies inside the strip there; else at the place
+// its cell, as its figure places it) when its cell lies inside the strip there; else at the place
 // inside nearest `at` where the cell fits with a little room; where it fits nowhere, beyond the
 // strip's edge from corner `open` to the next (a side that borders nothing), with a leader to that
 // edge, or, without such a side, at `at`.

@@ -100,7 +100,7 @@ TEST(StabilityPrimitives, WaterLevelTextKeepsOffTheOtherLevels) {
       {{}, 685},         {{700, 610, 790}, 685},  // its own level, and levels just out of reach
       {{650}, 775},                               // one through the text: below
       {{695}, 775},                               // one between the text and its line
-      {{650, 760}, 685},                          // crowded on both sides: where its Part puts it
+      {{650, 760}, 685},                          // crowded on both sides: where it was drawn
   };
   for (const Case& c : cases) {
     const auto lines = lines_of(drawn(upright_state(), [&](page_figure& f) {

@@ -99,7 +99,7 @@ double pile_depth(const KuihanReport& state, std::size_t i) {
   return d > 0.0 ? d : state.figure_depth();
 }
 
-// One length dimension for each depth the piles reach, the deepest at the Part's place, the
+// One length dimension for each depth the piles reach, the deepest at its usual place, the
 // others further out; piles of one length share theirs.
 void depth_dimensions(page_figure& fig, const KuihanReport& state, const SikEccentricity& e,
                       const LayoutTransform& t, double top) {

@@ -139,7 +139,7 @@ double box_distance(const page_box& b, fig_ipoint p) {
                     std::max({b.y_lo - p.y, 0.0, p.y - b.y_hi}));
 }
 
-// Where two maxima lie close at one side, the outer label's text (the Parts': beside its point,
+// Where two maxima lie close at one side, the outer label's text (drawn beside its point,
 // toward the axis) runs across the other curve. It then turns to the outer side, or, where the
 // frame leaves no room there, stands a few lines off its point, away from the other maximum, at the
 // frame's edge, clear of both curves and the ground line, with a leader that passes the ground
