@@ -128,8 +128,9 @@ struct pile_joint {
 };
 
 // Each joint level once, right of the last pile with a joint, on its joint line drawn on to it:
-// piles a text's length apart or less leave no room beside each, and levels a text's height apart
-// or less would read as each other's, so the lower of two such hangs under its line.
+// piles a text's length apart or less leave no room beside each. A level a text's height or less
+// below the one before would read as that one's: it stands beyond the upper one's text, on its own
+// line drawn on under it, and each text labels its line as far as it is drawn.
 void joint_levels(page_figure& fig, std::vector<pile_joint> joints) {
   if (joints.empty()) return;
   int x = 0;
@@ -137,21 +138,25 @@ void joint_levels(page_figure& fig, std::vector<pile_joint> joints) {
   std::stable_sort(joints.begin(), joints.end(),
                    [](const pile_joint& a, const pile_joint& b) { return a.at.y < b.at.y; });
   int above = -100000;
-  bool hung = false;
+  int above_end = x;
   for (std::size_t k = 0; k < joints.size(); ++k) {
     const pile_joint& j = joints[k];
     if (k > 0 && std::fabs(j.level - joints[k - 1].level) < 0.0005) continue;
     const std::string t = format("%8.3f", j.level);
-    const int end = x + text_length(t) * 30;
+    const int at = j.at.y - above < kFigureText ? above_end + kFigureText / 2 : x;
+    const int end = at + text_length(t) * 30;
     int reach = j.at.x + 260;
-    for (const pile_joint& o : joints)
-      if (std::fabs(o.level - j.level) < 0.0005) reach = std::max(reach, o.at.x + 260);
+    int from = j.at.x + 20;
+    for (const pile_joint& o : joints) {
+      if (std::fabs(o.level - j.level) >= 0.0005) continue;
+      reach = std::max(reach, o.at.x + 260);
+      from = std::min(from, o.at.x + 20);
+    }
     if (end > reach) fig.line(reach, j.at.y, end, j.at.y, 0, 1);
-    hung = !hung && j.at.y - above < kFigureText;
     above = j.at.y;
-    fig.mark(anchor_level({0.0, 1.0 * j.at.y}, {1000.0, 1.0 * j.at.y}));
-    fig.text(x, hung ? j.at.y + kFigureText : j.at.y, kFigureText, kFigureText, 0, 2, t,
-             Operand::bare);
+    above_end = end;
+    fig.mark(anchor_span({1.0 * from, 1.0 * j.at.y}, {1.0 * std::max(end, reach), 1.0 * j.at.y}));
+    fig.text(at, j.at.y, kFigureText, kFigureText, 0, 2, t, Operand::bare);
   }
 }
 
@@ -215,6 +220,7 @@ void dimension_chain(page_figure& fig, const KuihanReport& state, const SikEccen
   fig.line(x_edge, y_top + 20, x_edge, y_bottom + 400, 0, 1);
   fig_pile_arrow(fig, x_left, y_bottom + 380, x_edge, y_bottom + 380, 2);
   const std::string w = format("%1.3f", g.row_end);
+  fig.mark(anchor_span({1.0 * x_left, y_bottom + 380.0}, {1.0 * x_edge, y_bottom + 380.0}));
   fig.text((x_left + x_edge) / 2 - text_length(w) * 15, y_bottom + 360, kFigureText, kFigureText, 0,
            2, w, Operand::bare);
   const int x_offset = fig_int(t.map(xmin + g.offset, 0.0)).x;
@@ -277,6 +283,9 @@ void place_dimension_texts(page_figure& fig, const std::vector<double>& lengths,
       }
     }
     (*ends)[static_cast<std::size_t>(tier - 1)].push_back(x + text_length(t) * 30);
+    // A nil length (the collapse line at the left end) spans nothing: it keeps to where it is
+    // drawn.
+    if (length * k >= 1.0) fig.mark(anchor_span({start, 1.0 * y}, {start + length * k, 1.0 * y}));
     fig.text(x, y - 15 - 75 * (tier - 1), kFigureText, kFigureText, 0, 2, t);
     start += length * k;
   }
