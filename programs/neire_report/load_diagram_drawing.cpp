@@ -195,7 +195,9 @@ void load_fig_triangle_numbers(page_figure& fig, const std::vector<load_strip>& 
       // in its strip's wide end where its printed band fits between the level and the diagonal,
       // else beside the strip's outer side on the layer's middle (the upper strip's beyond the
       // zero line, the lower one's beyond the outline).
-      const double dir = xt >= zero_x ? 1.0 : -1.0;
+      // The side the strip lies on: a lower strip's top may lie on the zero line itself.
+      const double side = std::fabs(xt - zero_x) >= std::fabs(xb - zero_x) ? xt : xb;
+      const double dir = side >= zero_x ? 1.0 : -1.0;
       const double span = std::fabs(xt - zero_x);
       const double mid = (yt + yb) / 2.0 - across / 2.0;
       if (t.upper) {
@@ -211,7 +213,8 @@ void load_fig_triangle_numbers(page_figure& fig, const std::vector<load_strip>& 
         // and over the layer's foot.
         const double far = std::min(span, std::fabs(xb - zero_x)) - gap;
         const double near = far - w;
-        const double head = std::ceil(yb - (yb - yt) * near / span + 1.0 - across / 8.0);
+        const double head =
+            near > 0.0 ? std::ceil(yb - (yb - yt) * near / span + 1.0 - across / 8.0) : 0.0;
         if (near > 0.0 && head + across / 8.0 >= yt + 1.0 &&
             head + across * 7.0 / 8.0 <= yb - 1.0) {
           at = {dir > 0.0 ? zero_x + near : zero_x - far, head};

@@ -185,6 +185,22 @@ TEST(LoadDiagrams, ASliversNumberStandsBesideItNearerItThanTheNext) {
   EXPECT_GE(x, 1040) << out;  // beside the outline, not in the sliver
 }
 
+// A thin layer whose top lies on the zero line and whose outline runs out to the left: its one
+// strip lies left of the zero line, and so does its number (here beyond the outline, the strip
+// being too thin to hold it), whichever side its top point names.
+TEST(LoadDiagrams, AStripFromTheZeroLineNumberedOnItsOwnSide) {
+  figure_coords p{};
+  p.axis_x = {1000, 1000};
+  p.active_x[1] = {1000, 700};
+  p.active_y[1] = {2000, 2060};
+  const std::string out = drawn(upright_state(), [&](page_figure& fig) { numbers(fig, p, 1, 2); });
+  const std::size_t at = out.find("\n1\n");
+  ASSERT_NE(at, std::string::npos) << out;
+  int x = 0;
+  std::istringstream(out.substr(out.rfind("K ", at) + 1)) >> x;
+  EXPECT_LE(x + 30, 1000) << out;
+}
+
 TEST(LoadDiagrams, LevelLabelsOnceEachAndTheExtraLevelOnlyBetweenThem) {
   Fixture x;
   load_fig_setup(x.f);
