@@ -321,20 +321,29 @@ bool text_placement::leader_clear(const fig_segment& s, int group, double height
   const double uy = (s.y2 - s.y1) / len;
   for (const fig_segment& m : lines_near(region, group)) {
     if (runs_through(s, m)) return false;
-    // Alongside: nearly parallel, overlapping by more than half a line, and nearer than a line.
+    // Alongside: nearly parallel, and nearer than a line for more than half a line of the leader.
     const double mlen = std::hypot(m.x2 - m.x1, m.y2 - m.y1);
     if (mlen == 0.0) continue;
     const double cosine = std::fabs(((m.x2 - m.x1) * ux + (m.y2 - m.y1) * uy) / mlen);
     if (cosine < std::cos(10.0 * std::numbers::pi / 180.0)) continue;
     const double t1 = (m.x1 - s.x1) * ux + (m.y1 - s.y1) * uy;
     const double t2 = (m.x2 - s.x1) * ux + (m.y2 - s.y1) * uy;
-    const double lo = std::max(0.0, std::min(t1, t2));
-    const double hi = std::min(len, std::max(t1, t2));
-    if (hi - lo <= height / 2.0) continue;
-    const auto off = [&](double x, double y) {
-      return std::fabs((x - s.x1) * uy - (y - s.y1) * ux);
-    };
-    if (std::min(off(m.x1, m.y1), off(m.x2, m.y2)) < height) return false;
+    double lo = std::max(0.0, std::min(t1, t2));
+    double hi = std::min(len, std::max(t1, t2));
+    // The other line's offset from the leader changes linearly along it: the part nearer than a
+    // line is one interval.
+    const auto off = [&](double x, double y) { return (x - s.x1) * uy - (y - s.y1) * ux; };
+    const double o1 = off(m.x1, m.y1);
+    const double slope = (off(m.x2, m.y2) - o1) / (t2 - t1);
+    if (slope == 0.0) {
+      if (std::fabs(o1) >= height) continue;
+    } else {
+      const double ta = t1 + (-height - o1) / slope;
+      const double tb = t1 + (height - o1) / slope;
+      lo = std::max(lo, std::min(ta, tb));
+      hi = std::min(hi, std::max(ta, tb));
+    }
+    if (hi - lo > height / 2.0) return false;
   }
   return true;
 }
