@@ -23,6 +23,12 @@ int text_length(const std::string& t) {
   return static_cast<int>(t.size());
 }
 
+// The level at page height y, one anchor for every text of it: a collapse angle in the layer it
+// bounds, a tip's level.
+fig_anchor level_at(int y) {
+  return anchor_level({0.0, 1.0 * y}, {1000.0, 1.0 * y});
+}
+
 // A length written upright beside a vertical dimension, centred between y1 and y2.
 void upright_text(page_figure& fig, int x, int y1, int y2, double value) {
   const std::string t = format("%1.3f", value);
@@ -48,6 +54,7 @@ void depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint tip, int pile_
   fig.line(x - 20, tip.y, std::max(top.x, pile_x) - 20, tip.y, 0, 1);
   fig_pile_arrow(fig, x, top.y, x, tip.y, 2);
   upright_text(fig, x - 20, top.y, tip.y, depth);
+  fig.mark(level_at(tip.y));
   fig.text(x + 130, tip.y, kFigureText, kFigureText, 0, 2, format("%1.3f", level), Operand::bare);
 }
 
@@ -259,7 +266,7 @@ void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg) {
   // along its layer's line, and never to another layer's; moved off it, it takes a leader from the
   // middle of the arc.
   const double half = zeta_deg * std::numbers::pi / 360.0;
-  fig.mark(anchor_level({1.0 * x, 1.0 * y}, {x + 1000.0, 1.0 * y}));
+  fig.mark(level_at(y));
   fig.begin_label({fig_int(x + std::cos(half) * 90.0), fig_int(y - std::sin(half) * 90.0)});
   fig.text(x + 90, y, kFigureText, kFigureText, 0, 2, format("ζ=%4.1f°", zeta_deg));
   fig.end_label();
