@@ -208,6 +208,20 @@ TEST(KuihanReportRun, ConnectionsBelowTheFigureDepth) {
     EXPECT_TRUE(tick);
     EXPECT_TRUE(has_line(
         lines, format("L %4d %4d %4d %4d 0 1", x_left, map_y(0.5) + 20, x_left, y_low + 400)));
+    // Pile 2's connection at -26.09 lies less than a text's height above pile 1's: each level
+    // stands on its own line, the lower one beyond the upper one's text.
+    const auto cell_of = [&](const std::string& text) {
+      int x = 0, y = 0;
+      for (std::size_t k = 1; k < lines.size(); ++k) {
+        if (lines[k] == text) std::sscanf(lines[k - 1].c_str(), "K %d %d", &x, &y);
+      }
+      return std::pair{x, y};
+    };
+    const auto [x_upper, y_upper] = cell_of(" -26.090");
+    const auto [x_lower, y_lower] = cell_of(" -26.500");
+    EXPECT_EQ(y_upper, map_y(-26.09));
+    EXPECT_EQ(y_lower, y_low);
+    EXPECT_GE(x_lower, x_upper + 8 * 30);
   }
 }
 
