@@ -1,5 +1,6 @@
 #include "page_data.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "common/frame.h"
@@ -108,9 +109,23 @@ static std::string shown(double value, const Print& print) {
   return print(0.0);
 }
 
+// As "%*.*f" writes it (both round the exact value half to even), without printf's cost: a job's
+// pages hold tens of thousands of numbers.
+static std::string fixed_text(int width, int places, double value) {
+  if (width < 0 || places < 0) return format("%*.*f", width, places, value);
+  char digits[512];
+  const auto [end, failed] =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, places);
+  if (failed != std::errc()) return format("%*.*f", width, places, value);
+  std::string text(digits, end);
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
 std::string fixed(int width, int places, double value) {
   if (!std::isfinite(value)) fatal("(ERROR)-帳票に出力する数値が不正です(無限大または非数).");
-  return shown(value, [&](double v) { return format("%*.*f", width, places, v); });
+  return shown(value, [&](double v) { return fixed_text(width, places, v); });
 }
 
 void field_number(TextWriter& out, int nn, int width, int places, double value) {
