@@ -214,9 +214,11 @@ void TextWriter::write(std::string_view text) {
     const auto* newline =
         static_cast<const char*>(std::memchr(run, '\n', static_cast<std::size_t>(end - run)));
     const auto length = static_cast<std::size_t>((newline ? newline : end) - run);
-    if (std::fwrite(run, 1, length, file_) != length) failed_ = true;
+    // Unlocked: the programs write from one thread, and a figure's thousands of strokes paid the
+    // lock twice each.
+    if (fwrite_unlocked(run, 1, length, file_) != length) failed_ = true;
     if (!newline) break;
-    if (std::fwrite("\r\n", 1, 2, file_) != 2) failed_ = true;
+    if (fwrite_unlocked("\r\n", 1, 2, file_) != 2) failed_ = true;
     run = newline + 1;
   }
 }

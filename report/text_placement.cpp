@@ -75,16 +75,27 @@ bool blank_at(const std::string& text, std::size_t i) {
                             text[i + 1] == 0x40);
 }
 
+// The page by squares, kFirstSquare to kFirstSquare + kSquares - 1 each way. What lies beyond
+// them is kept in the outermost ones, where every search that reaches beyond looks too.
 constexpr double kSquare = 256.0;
+constexpr double kFirstSquare = -8.0;
+
+int square_of(double v) {
+  double q = std::floor(v / kSquare) - kFirstSquare;
+  if (!(q >= 0.0)) q = 0.0;
+  q = std::min(q, static_cast<double>(text_placement::kSquares - 1));
+  return static_cast<int>(q);
+}
 
 template <typename F>
 void each_square(const page_box& box, F&& f) {
-  const auto lo_x = static_cast<long long>(std::floor(box.x_lo / kSquare));
-  const auto hi_x = static_cast<long long>(std::floor(box.x_hi / kSquare));
-  const auto lo_y = static_cast<long long>(std::floor(box.y_lo / kSquare));
-  const auto hi_y = static_cast<long long>(std::floor(box.y_hi / kSquare));
-  for (long long i = lo_x; i <= hi_x; ++i) {
-    for (long long j = lo_y; j <= hi_y; ++j) f((i << 32) ^ (j & 0xffffffffLL));
+  const int lo_x = square_of(box.x_lo);
+  const int hi_x = square_of(box.x_hi);
+  const int lo_y = square_of(box.y_lo);
+  const int hi_y = square_of(box.y_hi);
+  for (int i = lo_x; i <= hi_x; ++i) {
+    for (int j = lo_y; j <= hi_y; ++j)
+      f(static_cast<std::size_t>(i * text_placement::kSquares + j));
   }
 }
 
@@ -237,7 +248,7 @@ fig_segment leader_to(const std::vector<text_cell>& texts, fig_point from) {
 
 void text_placement::add(const text_cell& t) {
   placed_.push_back(t);
-  each_square(t.cell, [&](long long key) { grid_[key].push_back(placed_.size() - 1); });
+  each_square(t.cell, [&](std::size_t key) { grid_[key].push_back(placed_.size() - 1); });
 }
 
 page_box box_of(const fig_segment& s) {
@@ -251,7 +262,7 @@ std::size_t text_placement::add_line(const fig_segment& s, int group,
   };
   lines_.push_back({s, group, at_anchor(s.x1, s.y1), at_anchor(s.x2, s.y2)});
   const std::size_t index = lines_.size() - 1;
-  each_square(box_of(s), [&](long long key) { line_grid_[key].push_back(index); });
+  each_square(box_of(s), [&](std::size_t key) { line_grid_[key].push_back(index); });
   if (group >= 0) group_lines_[group].push_back(index);
   return index;
 }
@@ -259,14 +270,13 @@ std::size_t text_placement::add_line(const fig_segment& s, int group,
 void text_placement::move_line(std::size_t index, const fig_segment& s) {
   lines_[index].s = s;
   // Its old squares keep it too: a line found there is tested where it lies now.
-  each_square(box_of(s), [&](long long key) { line_grid_[key].push_back(index); });
+  each_square(box_of(s), [&](std::size_t key) { line_grid_[key].push_back(index); });
 }
 
 std::vector<fig_segment> text_placement::lines_near(const page_box& region, int group) const {
   std::vector<std::size_t> found;
-  each_square(region, [&](long long key) {
-    const auto it = line_grid_.find(key);
-    if (it != line_grid_.end()) found.insert(found.end(), it->second.begin(), it->second.end());
+  each_square(region, [&](std::size_t key) {
+    found.insert(found.end(), line_grid_[key].begin(), line_grid_[key].end());
   });
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
@@ -283,9 +293,8 @@ std::vector<fig_segment> text_placement::lines_near(const page_box& region, int 
 
 std::vector<std::size_t> text_placement::near(const page_box& region) const {
   std::vector<std::size_t> found;
-  each_square(region, [&](long long key) {
-    const auto it = grid_.find(key);
-    if (it != grid_.end()) found.insert(found.end(), it->second.begin(), it->second.end());
+  each_square(region, [&](std::size_t key) {
+    found.insert(found.end(), grid_[key].begin(), grid_[key].end());
   });
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());

@@ -95,6 +95,9 @@ class text_placement {
                             const fig_anchor& what) const;
   void add(const text_cell& t);
 
+  // The squares each way that the texts and lines are kept by.
+  static constexpr std::size_t kSquares = 48;
+
  private:
   struct line {
     fig_segment s;
@@ -106,8 +109,10 @@ class text_placement {
   std::array<std::vector<fig_anchor>, 5> anchors_;  // by kind
   std::vector<line> lines_;
   // The texts and the lines by squares of the page, so that a text meets only its neighbours.
-  std::unordered_map<long long, std::vector<std::size_t>> grid_;
-  std::unordered_map<long long, std::vector<std::size_t>> line_grid_;
+  std::vector<std::vector<std::size_t>> grid_ =
+      std::vector<std::vector<std::size_t>>(kSquares * kSquares);
+  std::vector<std::vector<std::size_t>> line_grid_ =
+      std::vector<std::vector<std::size_t>>(kSquares * kSquares);
   std::unordered_map<int, std::vector<std::size_t>> group_lines_;
   std::vector<std::size_t> near(const page_box& region) const;
   // The texts' printed box stays nearer `what` than any other anchor of its kind.
