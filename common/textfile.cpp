@@ -207,20 +207,33 @@ void TextWriter::create_or_fatal(const std::string& name, const std::string& mes
 
 void TextWriter::write(std::string_view text) {
   if (!file_) return;
-  // The runs between line ends go out as they stand, each "\n" as CR LF.
+  // Each "\n" as CR LF. A record (a page-data line, a figure's stroke) goes out in one write from
+  // a buffer on the stack: the programs write hundreds of thousands of them.
+  char buffer[512];
+  std::size_t used = 0;
+  const auto put = [&](const char* bytes, std::size_t n) {
+    if (used + n > sizeof buffer) {
+      if (fwrite_unlocked(buffer, 1, used, file_) != used) failed_ = true;
+      used = 0;
+    }
+    if (n > sizeof buffer) {
+      if (fwrite_unlocked(bytes, 1, n, file_) != n) failed_ = true;
+      return;
+    }
+    std::memcpy(buffer + used, bytes, n);
+    used += n;
+  };
   const char* run = text.data();
   const char* const end = run + text.size();
   while (run != end) {
     const auto* newline =
         static_cast<const char*>(std::memchr(run, '\n', static_cast<std::size_t>(end - run)));
-    const auto length = static_cast<std::size_t>((newline ? newline : end) - run);
-    // Unlocked: the programs write from one thread, and a figure's thousands of strokes paid the
-    // lock twice each.
-    if (fwrite_unlocked(run, 1, length, file_) != length) failed_ = true;
+    put(run, static_cast<std::size_t>((newline ? newline : end) - run));
     if (!newline) break;
-    if (fwrite_unlocked("\r\n", 1, 2, file_) != 2) failed_ = true;
+    put("\r\n", 2);
     run = newline + 1;
   }
+  if (used > 0 && fwrite_unlocked(buffer, 1, used, file_) != used) failed_ = true;
 }
 
 // Report pages print thousands of short records: one vsnprintf into a buffer on the stack, and a
