@@ -309,3 +309,25 @@ TEST(PageFigure, ANearMoveKeepsAlongTheReadingLineAndHasNoLeader) {
             "K  100  500   60   60    0 2\n12\n"
             "K   40  500   60   60    0 2\n3\n");
 }
+
+// A leader along (0, 0)-(100, 0) with a gap of 60. The other line counts along the whole part of
+// it that keeps nearer than the gap: a long line at 4.4° whose ends lie 80 off passes through the
+// leader's whole length within 10 of it; worked out by hand for each case.
+TEST(FigureLeaders, RunsAlongsideWhereTheLineKeepsNearWhateverItsEnds) {
+  const fig_segment leader{0.0, 0.0, 100.0, 0.0};
+  const struct {
+    fig_segment other;
+    bool alongside;
+  } cases[] = {
+      {{-1000.0, 80.0, 1100.0, -80.0}, true},  // ends far off, near all along the leader
+      {{0.0, 59.0, 100.0, 59.0}, true},        // parallel, just within the gap
+      {{0.0, 60.0, 100.0, 60.0}, false},       // parallel at the gap
+      {{80.0, 10.0, 200.0, 10.0}, false},      // near for 20 of the leader, under half the gap
+      {{60.0, 10.0, 200.0, 10.0}, true},       // near for 40
+      {{0.0, 10.0, 100.0, 40.0}, false},       // 16.7°, across rather than along
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(runs_alongside(leader, c.other, 60.0), c.alongside)
+        << c.other.x1 << " " << c.other.y1 << " " << c.other.x2 << " " << c.other.y2;
+  }
+}

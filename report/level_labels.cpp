@@ -58,13 +58,10 @@ enum { kUsual, kUnder, kAcross, kJoined, kSplitUnder, kSplitOver, kWays };
 // Candidates kept per way and label, the cheapest first.
 constexpr std::size_t kForms = 4;
 
-// Two stretches along levels that run alongside: nearer each other than a line and overlapping
-// by more than half a line.
+// Two stretches along levels that run alongside: nearer each other than a line for more than half
+// a line.
 bool alongside(const std::array<double, 4>& a, const std::array<double, 4>& b, double line) {
-  if (a[1] != a[3] || b[1] != b[3] || std::fabs(a[1] - b[1]) >= line) return false;
-  const double overlap = std::min(std::max(a[0], a[2]), std::max(b[0], b[2])) -
-                         std::max(std::min(a[0], a[2]), std::min(b[0], b[2]));
-  return overlap > line / 2.0;
+  return runs_alongside({a[0], a[1], a[2], a[3]}, {b[0], b[1], b[2], b[3]}, line);
 }
 
 // Boxes that share more than an edge.

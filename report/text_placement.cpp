@@ -213,6 +213,34 @@ bool runs_through(const fig_segment& leader, const fig_segment& m) {
   return t * len > 1.0 && t * len < len - 1.0;
 }
 
+bool runs_alongside(const fig_segment& leader, const fig_segment& m, double gap) {
+  const double len = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
+  const double mlen = std::hypot(m.x2 - m.x1, m.y2 - m.y1);
+  if (len == 0.0 || mlen == 0.0) return false;
+  const double ux = (leader.x2 - leader.x1) / len;
+  const double uy = (leader.y2 - leader.y1) / len;
+  const double cosine = std::fabs(((m.x2 - m.x1) * ux + (m.y2 - m.y1) * uy) / mlen);
+  if (cosine < std::cos(10.0 * std::numbers::pi / 180.0)) return false;
+  const double t1 = (m.x1 - leader.x1) * ux + (m.y1 - leader.y1) * uy;
+  const double t2 = (m.x2 - leader.x1) * ux + (m.y2 - leader.y1) * uy;
+  double lo = std::max(0.0, std::min(t1, t2));
+  double hi = std::min(len, std::max(t1, t2));
+  // The other line's offset from the leader changes linearly along it: the part nearer than `gap`
+  // is one interval.
+  const auto off = [&](double x, double y) { return (x - leader.x1) * uy - (y - leader.y1) * ux; };
+  const double o1 = off(m.x1, m.y1);
+  const double slope = (off(m.x2, m.y2) - o1) / (t2 - t1);
+  if (slope == 0.0) {
+    if (std::fabs(o1) >= gap) return false;
+  } else {
+    const double ta = t1 + (-gap - o1) / slope;
+    const double tb = t1 + (gap - o1) / slope;
+    lo = std::max(lo, std::min(ta, tb));
+    hi = std::min(hi, std::max(ta, tb));
+  }
+  return hi - lo > gap / 2.0;
+}
+
 bool run_together(const text_cell& a, const text_cell& b) {
   if (overlap(a.cell, b.cell)) return true;
   if (!a.inked || !b.inked || a.axis != b.axis || a.axis == 2) return false;
@@ -326,33 +354,9 @@ bool text_placement::leader_clear(const fig_segment& s, int group, double height
   for (std::size_t k : near(region)) {
     if (placed_[k].inked && crosses(s, middle_band(placed_[k]))) return false;
   }
-  const double ux = (s.x2 - s.x1) / len;
-  const double uy = (s.y2 - s.y1) / len;
   for (const fig_segment& m : lines_near(region, group)) {
     if (runs_through(s, m)) return false;
-    // Alongside: nearly parallel, and nearer than a line for more than half a line of the leader.
-    const double mlen = std::hypot(m.x2 - m.x1, m.y2 - m.y1);
-    if (mlen == 0.0) continue;
-    const double cosine = std::fabs(((m.x2 - m.x1) * ux + (m.y2 - m.y1) * uy) / mlen);
-    if (cosine < std::cos(10.0 * std::numbers::pi / 180.0)) continue;
-    const double t1 = (m.x1 - s.x1) * ux + (m.y1 - s.y1) * uy;
-    const double t2 = (m.x2 - s.x1) * ux + (m.y2 - s.y1) * uy;
-    double lo = std::max(0.0, std::min(t1, t2));
-    double hi = std::min(len, std::max(t1, t2));
-    // The other line's offset from the leader changes linearly along it: the part nearer than a
-    // line is one interval.
-    const auto off = [&](double x, double y) { return (x - s.x1) * uy - (y - s.y1) * ux; };
-    const double o1 = off(m.x1, m.y1);
-    const double slope = (off(m.x2, m.y2) - o1) / (t2 - t1);
-    if (slope == 0.0) {
-      if (std::fabs(o1) >= height) continue;
-    } else {
-      const double ta = t1 + (-height - o1) / slope;
-      const double tb = t1 + (height - o1) / slope;
-      lo = std::max(lo, std::min(ta, tb));
-      hi = std::min(hi, std::max(ta, tb));
-    }
-    if (hi - lo > height / 2.0) return false;
+    if (runs_alongside(s, m, height)) return false;
   }
   return true;
 }
@@ -555,11 +559,11 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
     return std::optional<text_move>();
   };
 
+  // Most texts are clear where they stand, which their own neighbourhood tells.
+  if (fits(nearby(2.0 * height), 0.0, 0.0)) return {};
   // A clear place near the texts has an edge of a text at rest, against a frame side, against the
   // edge of an earlier text (at half a character on its reading line) or against a line; within a
   // few lines or the texts' own length.
-  // Most texts are clear where they stand, which their own neighbourhood tells.
-  if (fits(nearby(2.0 * height), 0.0, 0.0)) return {};
   const double reach = 4.0 * height + std::max(all.x_hi - all.x_lo, all.y_hi - all.y_lo);
   const Nearby n = nearby(reach);
   // A crowd of hundreds (a figure at the end of its resolution) is left as placed.

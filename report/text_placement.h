@@ -66,6 +66,9 @@ bool inside_frame(const page_box& box, const page_box& frame);
 // A line that meets a leader farther than a unit from the leader's ends: a curve drawn in short
 // segments runs through it where one of them ends on it.
 bool runs_through(const fig_segment& leader, const fig_segment& m);
+// A line nearly parallel to a leader (within 10°) that keeps nearer than `gap` to it for more than
+// half `gap` of the leader's length.
+bool runs_alongside(const fig_segment& leader, const fig_segment& m, double gap);
 // A segment through the inside of the box (touching its edge is not).
 bool crosses(const fig_segment& s, const page_box& box);
 // Two texts on one reading line nearer than half a character, or overlapping.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <vector>
 
 #include "common/textfile.h"
@@ -137,12 +136,12 @@ number_place beside(const figure_state& s, number_place at, const std::string& t
     if (std::max(m[1], m[3]) >= at.top - reach && std::min(m[1], m[3]) <= at.top + across + reach)
       lines.push_back({m[0], m[1], m[2], m[3]});
   }
-  // Clear of the levels first, along which the labels' leaders run; else across one, where they
-  // start beyond the number.
   // The number's band where it was put, moved with it (the page takes whole units).
   const int x0 = static_cast<int>(at.left);
   const int y0 = static_cast<int>(at.top + across);
   const page_box band0 = middle_band(text_cell_of(x0, y0, s.text_w, s.text_h, 0, text));
+  // Clear of the levels first, along which the labels' leaders run; else across one, where they
+  // start beyond the number.
   for (const bool across_levels : {false, true}) {
     for (const auto& [key, p] : tries) {
       const double dx = static_cast<int>(p.left) - x0;
