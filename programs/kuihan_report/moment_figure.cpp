@@ -228,7 +228,10 @@ double figure_depth_of(double x_last) {
 double curve_value(const SikMomentTable& t, int column, double y, int& k) {
   const auto& rows = t.rows;
   const int n = static_cast<int>(rows.size());
-  for (int i = 0; i + 1 < n; ++i) {
+  // The depths ascend: no interval before the last one found can hold a deeper y, and a curve is
+  // drawn downward, so the search resumes there.
+  const bool below_last = k >= 0 && k + 1 < n && rows[static_cast<std::size_t>(k)][0] < y;
+  for (int i = below_last ? k : 0; i + 1 < n; ++i) {
     if (rows[i][0] < y && y < rows[i + 1][0]) {
       k = i;
       break;

@@ -111,6 +111,9 @@ TEST(MomentFigure, ShortTableDrawsStraightSegments) {
   // A depth equal to a tabulated x keeps the interval found before.
   EXPECT_DOUBLE_EQ(curve_value(t, 2, 10.0, k), t.rows[1][2]);
   EXPECT_EQ(k, 1);
+  // A depth above the interval found before is looked up from the top again.
+  EXPECT_DOUBLE_EQ(curve_value(t, 2, 5.0, k), t.rows[0][2] + (t.rows[1][2] - t.rows[0][2]) / 2);
+  EXPECT_EQ(k, 0);
   EXPECT_GT(drawn(t).size(), 100u);
 }
 
