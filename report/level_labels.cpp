@@ -114,6 +114,9 @@ class series {
   const figure_state& s_;
   const level_label_room& room_;
   mutable std::unordered_map<std::string, text_cell> cells_;
+  // A label's sketches and their order: the space is kept from one label to the next.
+  mutable std::vector<sketch> sketches_;
+  mutable std::vector<std::size_t> order_;
   double x_lo_;
   double x_hi_;
 };
@@ -241,9 +244,8 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
         {kUsual, 0.0, {placed{&l.text1, l.x, level - g}, under}, two ? 2u : 1u, true, l.x, w});
     if (usable(l, usual, n)) return {usual};
   }
-  // A label's sketches and their order: the space is kept from one label to the next.
-  static thread_local std::vector<sketch> all;
-  static thread_local std::vector<std::size_t> order;
+  std::vector<sketch>& all = sketches_;
+  std::vector<std::size_t>& order = order_;
   all.clear();
   // How far above the level a text's foot stands, or below it its head (the usual quarter line);
   // where the level runs through a text, how far below its head.

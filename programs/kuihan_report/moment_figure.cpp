@@ -74,10 +74,10 @@ void depth_labels(page_figure& fig, double depth, const Mapping& map) {
   for (double q = 10.0; q <= depth; q += 10.0) {
     const std::string t = format("%1.0f", q);
     // The number belongs to its depth's level; along it, it may step off the axis and the curves.
-    const double y = map.y(q);
-    fig.mark(anchor_level({250.0, y}, {3850.0, y}));
-    fig.text(2050 - static_cast<int>(t.size()) * kFigureText / 4, map.y(q), kFigureText,
-             kFigureText, 0, 2, t);
+    const int y = map.y(q);
+    fig.mark(anchor_level({250.0, 1.0 * y}, {3850.0, 1.0 * y}));
+    fig.text(2050 - static_cast<int>(t.size()) * kFigureText / 4, y, kFigureText, kFigureText, 0, 2,
+             t);
   }
 }
 
@@ -108,6 +108,15 @@ struct LabelPlace {
   int dir = 1;
 };
 
+std::string maximum_text(double m) {
+  return format("Max=%+7.3f(kN･m)", m);
+}
+
+// The left end of the text's cell, whose foot stands 12 above the underline.
+int text_x(const LabelPlace& at) {
+  return at.dir > 0 ? at.ux + 60 : at.ux - 570;
+}
+
 void maximum_label(page_figure& fig, fig_ipoint p, double m, const LabelPlace& at) {
   fig.begin_label(p);
   if (at.uy != p.y) {
@@ -115,8 +124,7 @@ void maximum_label(page_figure& fig, fig_ipoint p, double m, const LabelPlace& a
     fig.line(at.ux, p.y, at.ux, at.uy, 0, 2);
   }
   fig.underline(at.ux, at.uy, at.ux + 600 * at.dir, at.uy, 2);
-  fig.text(at.dir > 0 ? at.ux + 60 : at.ux - 570, at.uy - 12, kFigureText, kFigureText, 0, 2,
-           format("Max=%+7.3f(kN･m)", m));
+  fig.text(text_x(at), at.uy - 12, kFigureText, kFigureText, 0, 2, maximum_text(m));
   fig.end_label();
 }
 
@@ -129,14 +137,13 @@ struct Maximum {
 
 // The text's printed box of a label placed at `at`.
 page_box label_text(const LabelPlace& at, double m) {
-  const double w = static_cast<double>(format("Max=%+7.3f(kN･m)", m).size()) * kFigureText / 2;
-  const double x = at.dir > 0 ? at.ux + 60 : at.ux - 570;
+  const double w = static_cast<double>(maximum_text(m).size()) * kFigureText / 2;
+  const double x = text_x(at);
   return {x, at.uy - 72.0, x + w, at.uy - 12.0};
 }
 
 double box_distance(const page_box& b, fig_ipoint p) {
-  return std::hypot(std::max({b.x_lo - p.x, 0.0, p.x - b.x_hi}),
-                    std::max({b.y_lo - p.y, 0.0, p.y - b.y_hi}));
+  return anchor_distance(anchor_point({1.0 * p.x, 1.0 * p.y}), b).first;
 }
 
 // Where two maxima lie close at one side, the outer label's text (drawn beside its point,

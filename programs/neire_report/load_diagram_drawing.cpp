@@ -108,6 +108,12 @@ page_box page_cell(const figure_state& s, number_place at, double length) {
           1.0 * std::max(a.y, b.y)};
 }
 
+// The printed band of the number whose head is at `top`, which no line may cross.
+page_box number_band(const figure_state& s, number_place at, const std::string& text) {
+  return middle_band(text_cell_of(static_cast<int>(at.left), static_cast<int>(at.top + s.text_h),
+                                  s.text_w, s.text_h, 0, text));
+}
+
 // Beside a thin strip, near `at`: the nearest place where the number stands nearer its strip than
 // any other strip of the figure by a unit at least, clear of the outlines; else `at`.
 number_place beside(const figure_state& s, number_place at, const std::string& text,
@@ -139,7 +145,7 @@ number_place beside(const figure_state& s, number_place at, const std::string& t
   // The number's band where it was put, moved with it (the page takes whole units).
   const int x0 = static_cast<int>(at.left);
   const int y0 = static_cast<int>(at.top + across);
-  const page_box band0 = middle_band(text_cell_of(x0, y0, s.text_w, s.text_h, 0, text));
+  const page_box band0 = number_band(s, at, text);
   // Clear of the levels first, along which the labels' leaders run; else across one, where they
   // start beyond the number.
   for (const bool across_levels : {false, true}) {
@@ -184,8 +190,7 @@ void load_fig_triangle_numbers(page_figure& fig, const std::vector<load_strip>& 
     double cy = 0.0;
     triangle_centroid(t.x, t.y, cx, cy);
     number_place at{std::trunc(cx) - w / 2.0, std::trunc(cy) + across / 2.0 - across};
-    const page_box band = middle_band(text_cell_of(
-        static_cast<int>(at.left), static_cast<int>(at.top + across), s.text_w, s.text_h, 0, text));
+    const page_box band = number_band(s, at, text);
     const bool struck = std::any_of(room.lines.begin(), room.lines.end(), [&](const auto& m) {
       return crosses({m[0], m[1], m[2], m[3]}, band);
     });
