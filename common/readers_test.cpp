@@ -493,12 +493,22 @@ TEST_P(NumberTokens, TokenReaders) {
       c.integer, c.int_refusal, "X.CAL", c.token);
 }
 
-// The same rules for the numeric fields of a comma-separated record (a field holds at most 10
-// bytes and no comma).
-TEST_P(NumberTokens, CsvFields) {
+// The same rules for the numeric fields of a comma-separated record, on the tokens that can stand
+// as one (a field holds at most 10 bytes and no comma).
+std::vector<NumberCase> field_cases() {
+  std::vector<NumberCase> cases;
+  for (const NumberCase& c : kNumberCases) {
+    const std::string token = c.token;
+    if (token.find(',') == std::string::npos && token.size() <= 10) cases.push_back(c);
+  }
+  return cases;
+}
+
+class NumberFields : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberFields, CsvFields) {
   const NumberCase& c = GetParam();
   const std::string token = c.token;
-  if (token.find(',') != std::string::npos || token.size() > 10) GTEST_SKIP();
   TempJobDir dir;
   write_job_file("C.DAT", "7," + token + ",\"t\"\n");
   TextReader in;
@@ -510,6 +520,7 @@ TEST_P(NumberTokens, CsvFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NumberTokens, ::testing::ValuesIn(kNumberCases));
+INSTANTIATE_TEST_SUITE_P(Table, NumberFields, ::testing::ValuesIn(field_cases()));
 
 }  // namespace
 

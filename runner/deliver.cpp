@@ -3,7 +3,8 @@
 // `deliver FOLDER SOURCE...`, it makes FOLDER there, copies every SOURCE into it, then renames each
 // copy into the job under its own name and removes FOLDER: an interrupt leaves the job as it was or
 // with whole files, never one cut short. Exit code 0; 3 when FOLDER cannot be made (the job cannot
-// be written); 1 when a copy fails, its cause on standard output.
+// be written); 1 when a copy fails, on standard output the file and the cause: the job's file
+// (its name in the job) when the job's side failed, a full disk say, else the source.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,20 +31,29 @@ bool write_all(int fd, const char* bytes, ssize_t count) {
   return true;
 }
 
-// Copies `source` to the new file `copy`: empty when done, else the cause.
-std::string copy_file(const char* source, const std::string& copy) {
+struct CopyFault {
+  bool in_job = false;  // the copy's side (else the source's)
+  std::string cause;    // empty when the copy is whole
+};
+
+// Copies `source` to the new file `copy`.
+CopyFault copy_file(const char* source, const std::string& copy) {
   const int in = open(source, O_RDONLY | O_CLOEXEC);
-  if (in < 0) return std::strerror(errno);
+  if (in < 0) return {false, std::strerror(errno)};
   const int out = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  std::string cause = out < 0 ? std::strerror(errno) : "";
+  CopyFault fault{true, out < 0 ? std::strerror(errno) : ""};
   char buffer[65536];
-  for (ssize_t n = 1; cause.empty() && n > 0;) {
+  for (ssize_t n = 1; fault.cause.empty() && n > 0;) {
     n = read(in, buffer, sizeof buffer);
-    if (n < 0 || !write_all(out, buffer, n)) cause = std::strerror(errno);
+    if (n < 0) {
+      fault = {false, std::strerror(errno)};
+    } else if (!write_all(out, buffer, n)) {
+      fault.cause = std::strerror(errno);
+    }
   }
-  if (out >= 0 && close(out) != 0 && cause.empty()) cause = std::strerror(errno);
+  if (out >= 0 && close(out) != 0 && fault.cause.empty()) fault.cause = std::strerror(errno);
   close(in);
-  return cause;
+  return fault;
 }
 
 int fail(const std::string& folder, const std::string& name, const std::string& cause) {
@@ -65,8 +75,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> names;
   for (int i = 2; i < argc; ++i) {
     names.push_back(fs::path(argv[i]).filename());
-    const std::string cause = copy_file(argv[i], folder + "/" + names.back());
-    if (!cause.empty()) return fail(folder, argv[i], cause);
+    const CopyFault fault = copy_file(argv[i], folder + "/" + names.back());
+    if (!fault.cause.empty())
+      return fail(folder, fault.in_job ? names.back() : argv[i], fault.cause);
   }
   for (const std::string& name : names) {
     if (rename((folder + "/" + name).c_str(), name.c_str()) != 0)

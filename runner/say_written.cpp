@@ -3,16 +3,21 @@
 // directory's files with their modification time and size at every line it reads: for a line
 // naming a program it says on standard error which files are new or changed since the listing
 // before, the templates and figures only by number. It answers every line with an empty line on
-// standard output once it has listed.
+// standard output once it has listed. Started as `say_written FD`, it first takes the job's hold
+// for run_job and says on its first line whether it has it.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <set>
@@ -105,16 +110,30 @@ void say_written(const std::string& program, const Listing& before, const Listin
                listed.c_str(), pages);
 }
 
-void answer() {
-  std::puts("");
+void answer(const char* line = "") {
+  std::puts(line);
   std::fflush(stdout);
+}
+
+// One run per job: a lock on the job directory through `fd`, which run_job opened and every
+// process of its run inherits. A flock() lock goes with the last descriptor of the open directory,
+// not with the first one closed, so this helper's own is closed at once and the hold lasts while
+// run_job or any of its programs lives. Gives "" when held, "busy" when another run holds it, else
+// the cause.
+const char* take_hold(int fd) {
+  const char* refused = "";
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0)
+    refused = errno == EWOULDBLOCK ? "busy" : std::strerror(errno);
+  close(fd);
+  return refused;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   // A Ctrl-C reaches the whole job; run_job says it was interrupted, not that its helper ended.
   std::signal(SIGINT, SIG_IGN);
+  if (argc > 1) answer(take_hold(std::atoi(argv[1])));
   JobWatch job;
   for (std::string program; std::getline(std::cin, program);) {
     Listing before = job.files();

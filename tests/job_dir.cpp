@@ -146,10 +146,15 @@ RunResult run_command(const std::string& path, const std::vector<std::string>& a
 }
 
 namespace {
-// Input and outputs go through files outside the job directory, so no pipe can fill up.
+// Input and outputs go through files outside the job directory, so no pipe can fill up; each
+// command started has its own, so that commands may run side by side.
 std::string command_files() {
-  return fs::temp_directory_path() / ("qwrun." + std::to_string(getpid()));
+  static int started = 0;
+  return fs::temp_directory_path() /
+         ("qwrun." + std::to_string(getpid()) + "." + std::to_string(++started));
 }
+// The files of the commands started and not yet waited for, by their process ids.
+std::map<pid_t, std::string> running;
 }  // namespace
 
 pid_t start_command(const std::string& path, const std::vector<std::string>& args,
@@ -177,11 +182,13 @@ pid_t start_command(const std::string& path, const std::vector<std::string>& arg
     _exit(127);
   }
   setpgid(pid, pid);
+  running[pid] = base;
   return pid;
 }
 
 RunResult wait_for_command(pid_t pid) {
-  const std::string base = command_files();
+  const std::string base = running[pid];
+  running.erase(pid);
   const std::string in_name = base + ".in", out_name = base + ".out", err_name = base + ".err";
   RunResult r;
   int status = 0;

@@ -60,24 +60,45 @@ int open_when_read(const std::string& pipe, pid_t pid) {
   }
 }
 
-// A Ctrl-C in the middle of a file of the copy: the one template of a stand-in suite is a named
-// pipe, so the copy waits in it until the test has written part of the file; then the test sends
-// SIGINT to the runner's process group, as a Ctrl-C on the terminal does.
-TEST(JobRunnerCopy, AnInterruptedCopyLeavesTheJobAsItWasAndTheNextRunCompletes) {
-  TempJobDir dir;
+// The example job in the folder "job", made the current one, and beside it a stand-in suite whose
+// templates are the built ones, but CH_SIJ00.PFM is a named pipe: the copy waits in it until the
+// test writes the template. Gives the setting that names the suite.
+std::string example_job_whose_copy_waits() {
   const std::string suite = stand_in_suite("suite");
-  ASSERT_EQ(mkfifo("suite/templates/CH_SIJ00.PFM", 0600), 0);
+  for (const auto& e : fs::directory_iterator(suite_template_dir())) {
+    if (e.path().filename() != "CH_SIJ00.PFM")
+      fs::create_symlink(e.path(), "suite/templates" / e.path().filename());
+  }
+  EXPECT_EQ(mkfifo("suite/templates/CH_SIJ00.PFM", 0600), 0);
   fs::create_directory("job");
   fs::current_path("job");
   copy_example_job();
+  return suite;
+}
+
+struct WaitingRun {
+  pid_t pid;
+  int pipe;  // the writing end, -1 if the run ended first
+};
+
+// Starts scripts/run_job on that job and gives it once its copy waits in the pipe.
+WaitingRun start_run_until_its_copy_waits(const std::string& suite) {
+  const pid_t pid = start_command("/usr/bin/env", {suite, source_dir() + "/scripts/run_job", "."});
+  return {pid, open_when_read("../suite/templates/CH_SIJ00.PFM", pid)};
+}
+
+// A Ctrl-C in the middle of a file of the copy: the test writes part of the template into the pipe,
+// then sends SIGINT to the runner's process group, as a Ctrl-C on the terminal does.
+TEST(JobRunnerCopy, AnInterruptedCopyLeavesTheJobAsItWasAndTheNextRunCompletes) {
+  TempJobDir dir;
+  const std::string suite = example_job_whose_copy_waits();
   const std::set<std::string> before = entries();
-  const pid_t run = start_command("/usr/bin/env", {suite, source_dir() + "/scripts/run_job", "."});
-  const int pipe = open_when_read("../suite/templates/CH_SIJ00.PFM", run);
-  ASSERT_GE(pipe, 0);
-  EXPECT_EQ(write(pipe, "CH_SIJ00.PFM\r\n", 14), 14);
-  kill(-run, SIGINT);
-  close(pipe);
-  RunResult r = wait_for_command(run);
+  const WaitingRun run = start_run_until_its_copy_waits(suite);
+  ASSERT_GE(run.pipe, 0);
+  EXPECT_EQ(write(run.pipe, "CH_SIJ00.PFM\r\n", 14), 14);
+  kill(-run.pid, SIGINT);
+  close(run.pipe);
+  RunResult r = wait_for_command(run.pid);
   EXPECT_EQ(r.exit_code, 130);
   EXPECT_EQ(r.err,
             "run_job: job directory '.': interrupted during the copy of the templates and tables; "
@@ -87,6 +108,48 @@ TEST(JobRunnerCopy, AnInterruptedCopyLeavesTheJobAsItWasAndTheNextRunCompletes) 
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_TRUE(r.err.ends_with("run_job: done.\n")) << r.err;
   EXPECT_EQ(templates_not_whole(), std::vector<std::string>{});
+}
+
+// One run per job: a second run while the first waits in its copy stops at once, saying so, and
+// leaves the first's copy alone (it removed it, or failed with a wrong cause); the first completes,
+// and the hold goes with it.
+TEST(JobRunnerCopy, ASecondRunOnAHeldJobStopsWhileTheFirstCompletes) {
+  TempJobDir dir;
+  const std::string suite = example_job_whose_copy_waits();
+  const WaitingRun first = start_run_until_its_copy_waits(suite);
+  ASSERT_GE(first.pipe, 0);
+  // Bounded: a second run that waited would hang the test.
+  const RunResult second = run_command(
+      "/usr/bin/timeout", {"60", "/usr/bin/env", suite, source_dir() + "/scripts/run_job", "."});
+  EXPECT_EQ(second.exit_code, 1);
+  EXPECT_EQ(second.err, "run_job: job directory '.': another run is working in it.\n");
+  const std::string bytes = read_bytes(suite_template_dir() + "/CH_SIJ00.PFM");
+  EXPECT_EQ(write(first.pipe, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  close(first.pipe);
+  RunResult r = wait_for_command(first.pid);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(r.err.ends_with("run_job: done.\n")) << r.err;
+  EXPECT_EQ(templates_not_whole(), std::vector<std::string>{});
+  r = run_job();
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+}
+
+// A write that fails in the job (a full disk; here a limit of 1 KiB on the size of a file) names
+// the job's file and the cause (it named the suite's template), and the job holds nothing of the
+// copy.
+TEST(JobRunnerCopy, AFailedWriteNamesTheJobsFile) {
+  TempJobDir dir;
+  const std::string suite = stand_in_suite("suite");
+  write_bytes("suite/templates/CC_SYM24.PFM", std::string(4096, 'x'));
+  fs::create_directory("job");
+  const RunResult r =
+      run_command("/bin/bash", {"-c", "ulimit -f 1 && trap '' XFSZ && exec /usr/bin/env \"$@\"",
+                                "bash", suite, source_dir() + "/scripts/run_job", "job"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err,
+            "run_job: job directory 'job': the templates and tables could not be copied "
+            "(CC_SYM24.PFM: File too large).\n");
+  EXPECT_TRUE(fs::is_empty("job"));
 }
 
 }  // namespace

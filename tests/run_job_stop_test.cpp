@@ -41,6 +41,35 @@ TEST(JobRunnerStop, SaysInOneLineWhyTheJobCannotRun) {
   }
 }
 
+// An empty DIR (a JOB left unset in run_job "$JOB") is no path: refused like a missing one, before
+// anything is touched (the run went into the current folder).
+TEST(JobRunnerStop, RefusesAnEmptyJobDirectory) {
+  TempJobDir dir;
+  const RunResult r = run_job("");
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_EQ(r.err, "usage: scripts/run_job DIR   (DIR: a job directory)\n");
+  EXPECT_TRUE(fs::is_empty("."));
+}
+
+// A folder under the name of a file the job must hold or the runner would deliver (a template's
+// was kept as the job's own, and the run said done) stops the run before the copy.
+TEST(JobRunnerStop, SaysWhichFolderStandsWhereAFileShould) {
+  // The folder and the file it stands for: a template the job lacks, a table, an input.
+  const std::pair<std::string, std::string> kFolders[] = {
+      {"CC_SYM24.PFM", "CC_SYM24.PFM"}, {"hroks.dat", "HROKS.DAT"}, {"DOATSU.CAL", "DOATSU.CAL"}};
+  for (const auto& [folder, file] : kFolders) {
+    SCOPED_TRACE(folder);
+    TempJobDir dir;
+    copy_example_job();
+    fs::remove(file);
+    fs::create_directory(folder);
+    const RunResult r = run_job();
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "run_job: job directory '.': " + folder + " is a folder, not a file.\n");
+    EXPECT_FALSE(exists("CH_SIJ00.PFM"));
+  }
+}
+
 // Before each program's account the runner reads its helper's answer; a helper gone stops the job
 // naming it (it was "LISTING[1]: unbound variable"). Here it answers the first listing alone.
 TEST(JobRunnerStop, SaysWhenItsListingHelperHasEnded) {
@@ -48,7 +77,7 @@ TEST(JobRunnerStop, SaysWhenItsListingHelperHasEnded) {
   const std::string suite = stand_in_suite("suite");
   const std::string helper = "suite/tools/say_written";
   fs::remove(helper);
-  write_bytes(helper, "#!/bin/sh\nread line\necho\n");
+  write_bytes(helper, "#!/bin/sh\necho\nread line\necho\n");  // holds the job, lists once
   fs::permissions(helper, fs::perms::owner_all);
   fs::create_directory("job");
   const RunResult r = run_job("job", {suite});

@@ -88,4 +88,19 @@ TEST(JobRunner, RunsThroughALinkToIt) {
   EXPECT_EQ(read_bytes("job/TIBL.DAT"), read_bytes(source_dir() + "/examples/harbour/TIBL.DAT"));
 }
 
+// scripts/run_example copies the example into the folder it is given: one that holds anything is
+// refused before the build and stays as it was (it replaced the user's edited DOATSU.CAL).
+TEST(ExampleRunner, RefusesAFolderThatHoldsFiles) {
+  TempJobDir dir;
+  fs::create_directory("job");
+  write_bytes("job/DOATSU.CAL", "our own\r\n");
+  const RunResult r = run_command(source_dir() + "/scripts/run_example", {"job"});
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(
+      r.err,
+      "run_example: 'job' is not empty; give a new or empty folder for the example's copy.\n");
+  EXPECT_EQ(files_in("job"), std::set<std::string>{"DOATSU.CAL"});
+  EXPECT_EQ(read_bytes("job/DOATSU.CAL"), "our own\r\n");
+}
+
 }  // namespace
