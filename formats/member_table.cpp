@@ -97,7 +97,8 @@ double value(const std::string& token, const TextReader& in, const std::string& 
 // programs read (`fields` names the layout's tokens, the unread ones among them) and turned into a
 // Row by `convert` while its line is the reader's current one; then nothing but labels and blank
 // lines. A row holds as many values as the table's other rows (the layout's `fields` where no
-// majority shows); a file ending short of the count is first searched for a row holding two.
+// majority shows); a file that ends short of its count is first searched for two rows run
+// together.
 template <class Row, class Convert>
 std::vector<Row> read_rows(const char* table_name, const char* missing_text, int capacity,
                            const std::vector<const char*>& fields, std::size_t read_count,
