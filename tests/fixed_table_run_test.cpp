@@ -301,6 +301,10 @@ TEST(FixedTableRun, RowSplitDoubledOrRunOnIsRefusedNamingItsLine) {
       {"tie rod number doubled", "TIRDD.DAT", "10 45\n", "10 10 45\n",
        "(ERROR)-TIRDD.DAT の 14 行目: 10行目のデータに値が 3 個あります(表のほかの行の多くは 2 "
        "個です)."},
+      // The run-on row is named, not the count that it leaves short of the rows.
+      {"tie rod rows run together", "TIRDD.DAT", "1 19\n", "1 19 ",
+       "(ERROR)-TIRDD.DAT の 5 行目: 1行目のデータに値が 4 個あります(表のほかの行の多くは 2 "
+       "個です)."},
       // t2 0.5 mm dropped the 150×75 channel from the trials; A doubled was read as Z.
       {"wale t1 split", "HROKS.DAT", "150 75 6.5 ", "150 75 6 .5 ",
        "(ERROR)-HROKS.DAT の 8 行目: 4行目のデータに値が 7 個あります(表のほかの行の多くは 6 "
@@ -341,6 +345,8 @@ TEST(FixedTableRun, RowSplitDoubledOrRunOnIsRefusedNamingItsLine) {
        "(ERROR)-KOUYAITA.APD の 3 行目: 項目が 7 個あります(この表の形式では 6 個までです)."},
       {"thousands separator in the second added section", "KOUYAITA.APD", "55510", "55,510",
        "(ERROR)-KOUYAITA.APD の 4 行目: 項目が 7 個あります(この表の形式では 6 個までです)."},
+      {"added sections run together", "KOUYAITA.APD", "150.4\n902", "150.4902",
+       "(ERROR)-KOUYAITA.APD の 3 行目: 項目が 11 個あります(この表の形式では 6 個までです)."},
   };
   for (const Slip& s : section_slips) expect_refused(s, section_job, {"checklist"});
 }
