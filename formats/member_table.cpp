@@ -1,6 +1,8 @@
 #include "member_table.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "common/frame.h"
@@ -29,13 +31,27 @@ constexpr Quantity kChannelT1 = {"t1(mm)", 0.1, 100.0};
 constexpr Quantity kChannelT2 = {"t2(mm)", 0.1, 100.0};
 constexpr Quantity kChannelZ = {"断面係数(cm3)", 0.1, 100000.0};
 
+// A further word counts among a row's values where the readers would take it for a number (a lone
+// "-" holds its column as a value left out does); a remark's words do not.
+bool holds_number(const std::string& word) {
+  if (word == "-") return true;
+  char* end = nullptr;
+  const double v = std::strtod(word.c_str(), &end);
+  return end == word.c_str() + word.size() && std::isfinite(v) &&
+         word.find_first_of("0123456789") != std::string::npos &&
+         word.find_first_of("xXnN") == std::string::npos;
+}
+
 // The first `read_count` tokens of a row line (a lone "-" is a token like any other here: the job
-// files' "value left out" reads 0, which no table value may be), and how many the line holds:
-// further ones are only counted, as words between blanks, since no program reads them (an
-// apostrophe in a remark opens nothing).
+// files' "value left out" reads 0, which no table value may be), and how many values the line
+// holds: those and the numbers right after them. No program reads further words; they are only
+// looked at, as words between blanks (an apostrophe in a remark opens nothing): a number there is
+// one more value of the row (a split or doubled number, the next row run on), and the first word
+// that is none begins a remark.
 struct RowTokens {
   std::vector<std::string> read;
   std::size_t count;
+  std::string remark;  // its first word, "" where the line ends with the values
 };
 
 RowTokens row_tokens(std::string line, const TextReader& in, const std::string& row,
@@ -48,7 +64,13 @@ RowTokens row_tokens(std::string line, const TextReader& in, const std::string& 
   }
   t.count = t.read.size();
   std::istringstream further(line);
-  for (std::string word; further >> word;) ++t.count;
+  for (std::string word; t.remark.empty() && further >> word;) {
+    if (holds_number(word)) {
+      ++t.count;
+    } else {
+      t.remark = word;
+    }
+  }
   return t;
 }
 
@@ -56,11 +78,13 @@ std::string row_label(std::size_t row) {
   return std::to_string(row + 1) + "行目のデータ";
 }
 
-// Value `k` (from 0) of the row, named by `fields` where the layout names it.
-std::string missing_value(std::size_t row, std::size_t k, const std::vector<const char*>& fields) {
+// Value `k` (from 0) of the row, named by `fields` where the layout names it; `remark` is what
+// stands in its place.
+std::string missing_value(std::size_t row, std::size_t k, const std::vector<const char*>& fields,
+                          const std::string& remark = "") {
   std::string text = row_label(row) + "に " + std::to_string(k + 1) + " 番目の値";
   if (k < fields.size()) text += std::string("(") + fields[k] + ")";
-  return text + "がありません";
+  return text + (remark.empty() ? "がありません" : "が数値ではありません(\"" + remark + "\")");
 }
 
 double value(const std::string& token, const TextReader& in, const std::string& row,
@@ -72,7 +96,9 @@ double value(const std::string& token, const TextReader& in, const std::string& 
 // The count line, then `count` rows, each holding at least the `read_count` tokens that the
 // programs read (`fields` names the layout's tokens, the unread ones among them) and turned into a
 // Row by `convert` while its line is the reader's current one; then nothing but labels and blank
-// lines.
+// lines. A row holds as many values as the table's other rows (the layout's `fields` where no
+// majority shows); a file that ends short of its count is first searched for two rows run
+// together.
 template <class Row, class Convert>
 std::vector<Row> read_rows(const char* table_name, const char* missing_text, int capacity,
                            const std::vector<const char*>& fields, std::size_t read_count,
@@ -85,18 +111,31 @@ std::vector<Row> read_rows(const char* table_name, const char* missing_text, int
   const int count_line = in.line_number();
   std::vector<Row> rows;
   std::vector<RowWidth> widths;
+  std::vector<std::string> remarks;
+  const auto refuse_odd = [&] {
+    refuse_odd_rows(table_name, widths, fields.size(),
+                    {[&](std::size_t row, std::size_t k) {
+                       return missing_value(row, k, fields, remarks[row]);
+                     },
+                     [](std::size_t row, std::size_t values) {
+                       return row_label(row) + format("に値が %zu 個あります", values);
+                     }});
+  };
   std::string line;
   for (std::size_t r = 0; r < static_cast<std::size_t>(count); ++r) {
-    if (!read_line_skip_dollar(line, in)) rows_missing(in, count_line, count, static_cast<int>(r));
+    if (!read_line_skip_dollar(line, in)) {
+      refuse_odd();
+      rows_missing(in, count_line, count, static_cast<int>(r));
+    }
     const std::string row = row_label(r);
     const RowTokens t = row_tokens(line, in, row, read_count);
     if (t.read.size() < read_count) bad_input(in, missing_value(r, t.read.size(), fields));
     widths.push_back({in.line_number(), t.count});
+    remarks.push_back(t.remark);
     rows.push_back(convert(t.read, in, row));
   }
   if (data_line_follows(in)) rows_beyond_count(in, count);
-  refuse_short_rows(table_name, widths,
-                    [&](std::size_t row, std::size_t k) { return missing_value(row, k, fields); });
+  refuse_odd();
   return rows;
 }
 

@@ -1,7 +1,8 @@
 // The member tables shipped with the system (TIRDD.DAT, TIBL.DAT, TIKBL.DAT, TIROP.DAT,
 // HROKS.DAT): a line led by the row count (a label may follow it), then exactly that many rows, one
-// per line, each holding at least the tokens read (further ones are not read); '$' lines are
-// labels, and blank lines after the last row are nothing. Every program reads them here.
+// per line, each holding the tokens read and as many numbers after them as the table's other rows
+// (a remark after the numbers is not read); '$' lines are labels, and blank lines after the last
+// row are nothing. Every program reads them here.
 #pragma once
 
 #include <array>
@@ -38,9 +39,11 @@ struct WaleRow {
 };
 
 // Each reader ends the run naming the table, its line and the item for a count above `capacity`, a
-// count other than the rows that follow, a row short of the tokens read or holding fewer tokens
-// than most of the table's other rows (read shifted), a control byte, and a value that is no number
-// or lies outside what the quantity can be and what HIKAE.TRL's 10-byte fields carry.
+// count other than the rows that follow, a row short of the tokens read or holding fewer or more
+// values than most of the table's other rows (read shifted; in a table of one or two rows, more
+// than the layout's: TIRDD.DAT 2, the tie tables 4 with the breaking load, HROKS.DAT 6), a control
+// byte, and a value that is no number or lies outside what the quantity can be and what
+// HIKAE.TRL's 10-byte fields carry.
 // `missing_text` is the program's text for a table that is not there.
 std::vector<TieRodRow> read_tie_rod_table(int capacity, const char* missing_text);
 std::vector<TieMemberRow> read_tie_member_table(const char* table_name, int capacity,

@@ -77,7 +77,7 @@ TEST(MemberTables, TieRodTable) {
   expect_read_as_plain(
       "TIRDD.DAT", table("3", "2 22"),
       {
-          {"a third token on a row", table("3", "2 22 380.1")},
+          {"a remark on a row", table("3", "2 22 SS400 丸鋼")},
           {"a third token on every row", "$ rods\n3\n1 19 283.5\n2 22 380.1\n3 25 490.9\n"},
           {"a label after the count", table("3 行数", "2 22")},
           {"blank lines, labels and 0x1A after the last row", table("3", "2 22", kTrailer)},
@@ -91,6 +91,15 @@ TEST(MemberTables, TieRodTable) {
           // Among rows of three tokens this one lacks its number: its area was read as 380.1 mm.
           {"row short of the others", "$ rods\n3\n1 19 283.5\n22 380.1\n3 25 490.9\n",
            "4 行目: 2行目のデータに 3 番目の値がありません(表のほかの行の多くにはあります)."},
+          // "22" split by a blank was read as 2 mm.
+          {"row holding more numbers than the others", table("3", "2 2 2"),
+           "4 行目: 2行目のデータに値が 3 個あります(表のほかの行の多くは 2 個です)."},
+          // No majority in a table of one row: the layout's row number and diameter hold.
+          {"lone row holding three numbers", "$ rods\n1\n10 4 5\n",
+           "3 行目: 1行目のデータに値が 3 個あります(この表の形式では 2 個までです)."},
+          // The run-on row is named, not the count that the file's end leaves short.
+          {"two rows run together", "$ rods\n3\n1 19 2 22\n3 25\n",
+           "3 行目: 1行目のデータに値が 4 個あります(この表の形式では 2 個までです)."},
           {"blank line between rows", "$ rods\n3\n1 19\n\n2 22\n3 25\n",
            "4 行目: 2行目のデータに 1 番目の値(番号)がありません."},
           {"data line after blank lines", table("3", "2 22", "\n\n4 28\n"),
@@ -150,6 +159,8 @@ TEST(MemberTables, TieMemberTable) {
           {"rows of three tokens", "$ bars\n3\nB1 100.0 150.0\n'B 2' 439.6 659.4\nB3 200 300\n"},
           {"a remark after the breaking load", table("3", row + " SBPR930")},
           {"a remark holding an apostrophe", table("3", row + " it's")},
+          {"a remark led by a digit", table("3", row + " 2本より")},
+          {"the breaking load left out as \"-\"", table("3", "'B 2' 439.6 659.4 -")},
           {"a further column on every row",
            "3\nB1 100.0 150.0 250 A\n" + row + " B\nB3 200.0 300.0 500 C\n"},
           {"a label after the count", table("3 行数", row)},
@@ -166,6 +177,19 @@ TEST(MemberTables, TieMemberTable) {
           {"name missing", table("3", "439.6 659.4 1099.0"),
            "4 行目: 2行目のデータに 4 番目の値(破断荷重)がありません(表のほかの行の多くにはあり"
            "ます)."},
+          // Split before its numeric tail, the name gave Ta1 24 and Ta2 161.6.
+          {"name split before a number", table("3", "6xFi29-IWRC 24 161.6 242.4 404.0"),
+           "4 行目: 2行目のデータに値が 5 個あります(表のほかの行の多くは 4 個です)."},
+          {"breaking load that is no number", table("3", "B2 439.6 659.4 1,099.0"),
+           "4 行目: 2行目のデータに 4 "
+           "番目の値(破断荷重)が数値ではありません(\"1,099.0\")(表のほかの"
+           "行の多くにはあります)."},
+          // Two rows show no majority: the layout (name, Ta1, Ta2, breaking load) names the split
+          // row, not the intact one.
+          {"name split in a table of two rows", "2\n1S 15.2 104.4 156.6 261.0\nB3 200 300 500\n",
+           "2 行目: 1行目のデータに値が 5 個あります(この表の形式では 4 個までです)."},
+          {"value left out in a table of two rows", "2\nB1 100 150 250\nB2 150 250\n",
+           "3 行目: 2行目のデータに 4 番目の値(破断荷重)がありません(表のほかの行にはあります)."},
           {"row of two", table("3", "B2 439.6"),
            "4 行目: 2行目のデータに 3 番目の値(地震時許容張力)がありません."},
           {"data line after a blank line", table("3", row, "\nB4 1 2 3\n"),
@@ -211,7 +235,7 @@ TEST(MemberTables, WaleTable) {
   expect_read_as_plain(
       "HROKS.DAT", table("3", row),
       {
-          {"Ix and Iy after Z on a row", table("3", row + " 15500 535")},
+          {"a remark after Z", table("3", row + " SS400")},
           {"Ix and Iy after Z on every row", with_inertia},
           {"a label after the count", table("3 行数", row)},
           {"blank lines, labels and 0x1A after the last row", table("3", row, kTrailer)},
@@ -229,6 +253,14 @@ TEST(MemberTables, WaleTable) {
           // be read as 15500.
           {"row short of the others", without_t1,
            "3 行目: 2行目のデータに 8 番目の値がありません(表のほかの行の多くにはあります)."},
+          // Split, t2 read 0.5 mm and dropped the channel from the trials; doubled, A was read as
+          // Z.
+          {"t2 split", table("3", "380 100 13 2 0 85.71 926"),
+           "4 行目: 2行目のデータに値が 7 個あります(表のほかの行の多くは 6 個です)."},
+          {"A doubled", table("3", "380 100 13 20 85.71 85.71 926"),
+           "4 行目: 2行目のデータに値が 7 個あります(表のほかの行の多くは 6 個です)."},
+          {"Ix and Iy after Z on one row", table("3", row + " 15500 535"),
+           "4 行目: 2行目のデータに値が 8 個あります(表のほかの行の多くは 6 個です)."},
           {"NUL", table("3", std::string("380\0 100 13 20 85.71 926", 24)),
            "4 行目: 4 バイト目に制御文字(0x00)があります."},
           {"count above the rows", table("4", row),

@@ -72,7 +72,7 @@ int load_sheet_pile_rows(SectionRows& section_rows, const std::vector<int>& chos
       table_rows.push_back(section_of(csv, in, 2, 9, 13));
       widths.push_back({in.line_number(), csv.num_count});
     }
-    refuse_short_rows(name, widths, missing_field);
+    refuse_odd_rows(name, widths, kTableFields, kFieldWording);
   }
   for (std::size_t p = 0; p < chosen_table_ids.size(); ++p) {
     const auto found =
@@ -113,7 +113,10 @@ int load_added_sheet_piles(SectionRows& section_rows, const std::vector<int>& ch
   std::vector<RowWidth> widths;
   for (int line = 0; line < n; ++line) {
     const int got = next_record(in, csv, kAddedFields);
-    if (got < 0) rows_missing(in, count_line, n, line);
+    if (got < 0) {
+      refuse_odd_rows("KOUYAITA.APD", widths, kAddedFields, kFieldWording);
+      rows_missing(in, count_line, n, line);
+    }
     if (got == 1) bad_input(in, "注釈行(#)は置けません");
     const ChosenSection row = section_of(csv, in, 3, 2, 6);
     widths.push_back({in.line_number(), csv.num_count});
@@ -126,7 +129,7 @@ int load_added_sheet_piles(SectionRows& section_rows, const std::vector<int>& ch
   for (int got; (got = next_record(in, csv, kAddedFields)) >= 0;) {
     if (got == 1 || !csv.blank) rows_beyond_count(in, n);
   }
-  refuse_short_rows("KOUYAITA.APD", widths, missing_field);
+  refuse_odd_rows("KOUYAITA.APD", widths, kAddedFields, kFieldWording);
   for (int id : chosen_added_ids) {
     const auto taken = section_rows.rows.begin() + static_cast<std::ptrdiff_t>(n_table);
     if (std::none_of(taken, taken + static_cast<std::ptrdiff_t>(q),

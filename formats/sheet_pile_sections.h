@@ -1,8 +1,8 @@
 // The sheet-pile section tables YAITA.D01 to YAITA.D04 and the added sections of KOUYAITA.APD:
 // the properties of the sections the design input chooses by id. A row holds at least the fields
-// up to the last one read; the fields between those read may be empty, further ones are not read,
-// and a row holding fewer fields than most rows of its file is refused. Blank lines are nothing in
-// YAITA.D01-D04, and after KOUYAITA.APD's last row.
+// up to the last one read, and as many fields as most rows of its file (as the layout's 13 or 6
+// where no majority shows); the fields between those read may be empty, further ones are not read.
+// Blank lines are nothing in YAITA.D01-D04, and after KOUYAITA.APD's last row.
 #pragma once
 
 #include <array>

@@ -84,7 +84,7 @@ YaitaRow read_yaita_row(int section_id) {
     widths.push_back({in.line_number(), record.num_count});
     if (!found && row.scale.row_id == section_id) found = row;
   }
-  refuse_short_rows("YAITA.FDM", widths, missing_field);
+  refuse_odd_rows("YAITA.FDM", widths, kNumericFields, kFieldWording);
   if (!found) {
     fatal(format("(ERROR)-鋼矢板の腐食の表(YAITA.FDM)に断面番号 %d の行がありません.", section_id));
   }

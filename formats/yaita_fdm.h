@@ -31,8 +31,8 @@ extern const char
 
 // The row of `section_id`. Blank lines, and fields after the fourteenth numeric one, are not
 // read. A missing file, a row that is not there, and any row (whatever its id) that breaks the
-// layout, holds fewer fields than most other rows or a control byte, has scales that cannot be
-// drawn (a step or division below 1, an empty range, more grid lines than a chart holds), an axis
-// beyond what a sheet-pile wall reaches or an α line ending off its thickness axis, end the run
-// naming YAITA.FDM, the line and the item.
+// layout, holds fewer or more fields than most other rows (than fourteen where no majority shows)
+// or a control byte, has scales that cannot be drawn (a step or division below 1, an empty range,
+// more grid lines than a chart holds), an axis beyond what a sheet-pile wall reaches or an α line
+// ending off its thickness axis, end the run naming YAITA.FDM, the line and the item.
 YaitaRow read_yaita_row(int section_id);

@@ -2,7 +2,9 @@
 // member tables (tie bars 4 and 5, wales 15 and 16): tables in the forms their formats allow write
 // the same files as the shipped tables, a damaged table is refused by both programs with the same
 // message naming the table and its line, and a chosen row outside its table by each naming the
-// line of its own input.
+// line of its own input. A row split, doubled or run together with the next is refused by every
+// program that reads its table, the section tables' by checklist, YAITA.FDM's by the two reports
+// that draw the corroded-section chart.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "common/textfile.h"
+#include "hikae_sik_fixture.h"
 #include "job_dir.h"
 #include "test_hikae_cal.h"
 
@@ -25,26 +28,43 @@ void replace_line(const std::string& file, int line, const std::string& text) {
   write_job_file(file, out);
 }
 
-// The example after doatsu_calc, choosing tie bars in HIKAE.CAL (the rows' lines 61 and 63) and in
-// CAL_FILE.DAT (R82 of the bars on line 139, its rows on 140 and 141; the wales' on 144-146).
-void tie_bar_job() {
+// The first `from` in a job file becomes `to`.
+void replace_text(const std::string& file, const std::string& from, const std::string& to) {
+  std::string text = read_job_file(file);
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << file << ": " << utf8(from);
+  write_job_file(file, text.replace(at, from.size(), to));
+}
+
+// The example after doatsu_calc, choosing rows 4 and 5 of the table of `tie_kind` (tie bars by
+// default) in HIKAE.CAL (the rows' lines 61 and 63) and in CAL_FILE.DAT (R82 of kind k on line
+// 137 + k, the bars' rows then on 140 and 141; the wales' on 144-146).
+void chosen_rows_job(int tie_kind = 2) {
   copy_example_job();
   ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
   TestHikaeCal cal = relieving_platform_hikae_cal();
-  cal.items[25] = "2";
+  cal.items[25] = std::to_string(tie_kind);
   cal.items[29] = "2";
   cal.tie_rows = {4, 5};
   cal.items[33] = "2";
   cal.wale_rows = {15, 16};
   write_job_file("HIKAE.CAL", cal.text());
   replace_line("CAL_FILE.DAT", 142, "2\n15\n16");
-  replace_line("CAL_FILE.DAT", 139, "2\n4\n5");
-  replace_line("CAL_FILE.DAT", 29, "2,1,2.00,0.0");
+  replace_line("CAL_FILE.DAT", 137 + tie_kind, "2\n4\n5");
+  replace_line("CAL_FILE.DAT", 29, std::to_string(tie_kind) + ",1,2.00,0.0");
+}
+
+// The tie-bar job choosing its front wall from the section tables (102, 302) and KOUYAITA.APD
+// (901) as well.
+void section_job() {
+  chosen_rows_job();
+  replace_line("CAL_FILE.DAT", 22, "2,1\n102\n302\n901");
+  replace_line("CAL_FILE.DAT", 18, "3,2");
 }
 
 TEST(FixedTableRun, VariantJobRunsAsChosen) {
   TempJobDir dir;
-  tie_bar_job();
+  chosen_rows_job();
   const RunResult calc = run_built("hikae_calc");
   ASSERT_EQ(calc.exit_code, 0) << calc.err;
   // T1 = 217.502 and T2 = 592.034 kN against B1-36's 439.6 and 659.4: the first row chosen passes.
@@ -105,14 +125,11 @@ std::string emptied(const std::string& row, std::size_t from, std::size_t to) {
   return out;
 }
 
-// The tie-bar job choosing its front wall from the section tables (102, 302) and KOUYAITA.APD
-// (901) as well, run through hikae_calc, hikae_report and checklist with `forms` made to its
+// The section job run through hikae_calc, hikae_report and checklist with `forms` made to its
 // tables: every file it then holds but those tables.
 std::map<std::string, std::string> run_with(const std::vector<TableForm>& forms) {
   TempJobDir dir;
-  tie_bar_job();
-  replace_line("CAL_FILE.DAT", 22, "2,1\n102\n302\n901");
-  replace_line("CAL_FILE.DAT", 18, "3,2");
+  section_job();
   // The shipped stamp, not doatsu_calc's: runs in different seconds write the same pages.
   write_bytes("CAL_DATA.INF", read_bytes(source_dir() + "/examples/harbour/CAL_DATA.INF"));
   for (const TableForm& f : forms) write_job_file(f.file, f.change(read_job_file(f.file)));
@@ -180,6 +197,20 @@ TEST(FixedTableRun, TablesInTheFormsTheirFormatsAllowWriteTheSameFiles) {
       plain,
       {member_table("TIBL.DAT", [](std::string row) { return row.substr(0, row.rfind(' ')); })},
       "tie bars of three tokens");
+  // A remark after a row's numbers, in the comma-separated tables between double quotes.
+  expect_same_files(
+      plain,
+      {{"TIBL.DAT",
+        [](std::string text) { return text.replace(text.find("1099.0"), 6, "1099.0 2本より"); }},
+       {"HROKS.DAT",
+        [](std::string text) {
+          return text.replace(text.find("85.71 926"), 9, "85.71 926 SS400 溝形鋼");
+        }},
+       {"YAITA.D01",
+        [](std::string text) { return text.replace(text.find("191.0"), 5, "191.0,\"III型\""); }},
+       {"KOUYAITA.APD",
+        [](std::string text) { return text.replace(text.find("150.4"), 5, "150.4,\"Z型\""); }}},
+      "a remark on one row of each table");
 }
 
 struct TableMutation {
@@ -228,7 +259,7 @@ TEST(FixedTableRun, DamagedTableIsRefusedByBothPrograms) {
   for (const TableMutation& m : mutations) {
     SCOPED_TRACE(m.what);
     TempJobDir dir;
-    tie_bar_job();
+    chosen_rows_job();
     replace_line(m.file, m.line, m.text);
     for (const char* program : {"hikae_calc", "checklist"}) {
       const RunResult r = run_built(program);
@@ -238,11 +269,128 @@ TEST(FixedTableRun, DamagedTableIsRefusedByBothPrograms) {
   }
 }
 
+// A table's text with one slip in it, as a user's edit or a copy from a spreadsheet leaves it.
+struct Slip {
+  const char* what;
+  const char* file;
+  std::string from;
+  std::string to;
+  const char* message;  // the message of every program that reads the table
+};
+
+void expect_refused(const Slip& s, const std::function<void()>& job,
+                    const std::vector<const char*>& programs) {
+  SCOPED_TRACE(s.what);
+  TempJobDir dir;
+  job();
+  replace_text(s.file, s.from, s.to);
+  for (const char* program : programs) {
+    const RunResult r = run_built(program);
+    EXPECT_EQ(r.exit_code, 1) << program;
+    EXPECT_NE(r.err.find(utf8(s.message)), std::string::npos) << program << ": " << r.err;
+  }
+}
+
+// Each slip was read shifted, with exit code 0: the values named below went into the members.
+TEST(FixedTableRun, RowSplitDoubledOrRunOnIsRefusedNamingItsLine) {
+  const Slip member_slips[] = {
+      // Diameter 4 or 10 mm went to HIKAE.TRL and WBRM0001.
+      {"tie rod diameter split", "TIRDD.DAT", "10 45\n", "10 4 5\n",
+       "(ERROR)-TIRDD.DAT の 14 行目: 10行目のデータに値が 3 個あります(表のほかの行の多くは 2 "
+       "個です)."},
+      {"tie rod number doubled", "TIRDD.DAT", "10 45\n", "10 10 45\n",
+       "(ERROR)-TIRDD.DAT の 14 行目: 10行目のデータに値が 3 個あります(表のほかの行の多くは 2 "
+       "個です)."},
+      // The run-on row is named, not the count that it leaves short of the rows.
+      {"tie rod rows run together", "TIRDD.DAT", "1 19\n", "1 19 ",
+       "(ERROR)-TIRDD.DAT の 5 行目: 1行目のデータに値が 4 個あります(表のほかの行の多くは 2 "
+       "個です)."},
+      // t2 0.5 mm dropped the 150×75 channel from the trials; A doubled was read as Z.
+      {"wale t1 split", "HROKS.DAT", "150 75 6.5 ", "150 75 6 .5 ",
+       "(ERROR)-HROKS.DAT の 8 行目: 4行目のデータに値が 7 個あります(表のほかの行の多くは 6 "
+       "個です)."},
+      {"wale area doubled", "HROKS.DAT", "23.71 ", "23.71 23.71 ",
+       "(ERROR)-HROKS.DAT の 8 行目: 4行目のデータに値が 7 個あります(表のほかの行の多くは 6 "
+       "個です)."},
+      // Each name's numeric tail was read as Ta1, Ta1 as Ta2 (24.0 and 161.6 for the rope).
+      {"tie rope name split", "TIROP.DAT", "IWRC-24 ", "IWRC 24 ",
+       "(ERROR)-TIROP.DAT の 5 行目: 1行目のデータに値が 5 個あります(表のほかの行の多くは 4 "
+       "個です)."},
+      {"tie bar name split", "TIBL.DAT", "φ３２ ", "φ 32 ",
+       "(ERROR)-TIBL.DAT の 7 行目: 3行目のデータに値が 5 個あります(表のほかの行の多くは 4 "
+       "個です)."},
+      {"tie cable name split", "TIKBL.DAT", "1S15.2 ", "1S 15.2 ",
+       "(ERROR)-TIKBL.DAT の 5 行目: 1行目のデータに値が 5 個あります(表のほかの行の多くは 4 "
+       "個です)."},
+  };
+  const std::map<std::string, int> tie_kind = {
+      {"TIRDD.DAT", 1}, {"TIBL.DAT", 2}, {"TIKBL.DAT", 3}, {"TIROP.DAT", 4}, {"HROKS.DAT", 2}};
+  for (const Slip& s : member_slips) {
+    expect_refused(s, [&] { chosen_rows_job(tie_kind.at(s.file)); }, {"hikae_calc", "checklist"});
+  }
+  const Slip section_slips[] = {
+      // SP-III was listed with I = 220 (or 16) cm⁴/m and A = 2.5 cm²/m.
+      {"thousands separator in a section's I per pile", "YAITA.D01", "2220", "2,220",
+       "(ERROR)-YAITA.D01 の 4 行目: 項目が 14 個あります(表のほかの行の多くは 13 個です)."},
+      {"thousands separator in a section's I per metre", "YAITA.D01", "16800", "16,800",
+       "(ERROR)-YAITA.D01 の 4 行目: 項目が 14 個あります(表のほかの行の多くは 13 個です)."},
+      // SP-45H vanished and SP-25H's A read 160.4303.
+      {"two section rows run together", "YAITA.D03", "160.4\n303", "160.4303",
+       "(ERROR)-YAITA.D03 の 4 行目: 項目が 25 個あります(表のほかの行の多くは 13 個です)."},
+      // Two rows show no majority: the layout names the broken row, where the check of short rows
+      // named the intact one.
+      {"thousands separator in a table of two rows", "YAITA.D04", "7960", "7,960",
+       "(ERROR)-YAITA.D04 の 3 行目: 項目が 14 個あります(この表の形式では 13 個までです)."},
+      {"thousands separator in the first added section", "KOUYAITA.APD", "34200", "34,200",
+       "(ERROR)-KOUYAITA.APD の 3 行目: 項目が 7 個あります(この表の形式では 6 個までです)."},
+      {"thousands separator in the second added section", "KOUYAITA.APD", "55510", "55,510",
+       "(ERROR)-KOUYAITA.APD の 4 行目: 項目が 7 個あります(この表の形式では 6 個までです)."},
+      {"added sections run together", "KOUYAITA.APD", "150.4\n902", "150.4902",
+       "(ERROR)-KOUYAITA.APD の 3 行目: 項目が 11 個あります(この表の形式では 6 個までです)."},
+  };
+  for (const Slip& s : section_slips) expect_refused(s, section_job, {"checklist"});
+}
+
+// A steel sheet pile of section 102 with its corroded-section chart: the anchorage of a tied wall
+// (HIKAE.SIK as the outside anchorage calculation appends it) for hikae_report, the example's
+// front wall made one for neire_report.
+void chart_job() {
+  copy_example_job();
+  HikaeSikHeader header = fixture_header();
+  header.structure_type = 2;
+  header.anchorage_method = 3;
+  header.case_count = 1;
+  header.item_50 = 10.0;
+  write_hikae_sik(header, fixture_tie_rod(), fixture_tie_member(), fixture_wale(),
+                  appended_blocks_text(1));
+  write_job_file("PRT_NO.TMP", "6\n8\n");
+  replace_text("NEIRE.SIK", "\n0 1 0 5.002", "\n0 0 0 5.002");
+  replace_text("NEIRE.SIK", "1.500 1.500\n0\n", "1.500 1.500\n102\n");
+}
+
+TEST(FixedTableRun, CorrosionTableWithADoubledValueIsRefusedByBothCharts) {
+  {
+    TempJobDir dir;
+    chart_job();
+    for (const char* program : {"hikae_report", "neire_report"}) {
+      const RunResult r = run_built(program);
+      EXPECT_EQ(r.exit_code, 0) << program << ": " << r.err;
+    }
+    EXPECT_TRUE(exists("FHKE.PZK"));
+    EXPECT_TRUE(exists("FYAITA.PZK"));
+  }
+  // The α = 1.0 line ended at 10 mm with the others and was labelled with them.
+  expect_refused({"t_end doubled", "YAITA.FDM", "10.0,9.2,\"SP-III\"", "10.0,10.0,9.2,\"SP-III\"",
+                  "(ERROR)-YAITA.FDM の 5 行目: 項目が 15 個あります(表のほかの行の多くは 14 個で"
+                  "す)."},
+                 chart_job, {"hikae_report", "neire_report"});
+}
+
 TEST(FixedTableRun, ChosenRowOutsideItsTableIsRefusedNamingTheInputLine) {
   for (const char* row : {"17", "0", "-3"}) {
     SCOPED_TRACE(row);
     TempJobDir dir;
-    tie_bar_job();
+    chosen_rows_job();
     replace_line("HIKAE.CAL", 63, row);
     replace_line("CAL_FILE.DAT", 141, row);
     const std::string tail =
