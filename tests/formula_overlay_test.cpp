@@ -1,8 +1,8 @@
-// A formula overlay (root signs, fraction bars' brackets and parentheses of a .PZK placed over
-// a .PFM) lines up with its template's text as the viewer lays it out: one page line 100 units,
-// one half-width column 50, a raised or lowered character taking its whole column. Every pair the
-// report programs place is checked, filled as the example fills it and, where the example does
-// not place it, with every field full.
+// A formula overlay (the root signs, brackets and parentheses of a .PZK placed over a .PFM) lines
+// up with its template's text as the viewer lays it out: one page line 100 units, one half-width
+// column 50, a raised or lowered character taking its whole column. Every pair the report programs
+// place is checked, filled as the example fills it and, where the example does not place it, with
+// every field full.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,8 +45,10 @@ int byte_width(const std::string& s, std::size_t i) {
   return ((c >= 0x81 && c <= 0x9F) || c >= 0xE0) && i + 1 < s.size() ? 2 : 1;
 }
 
-Row glyphs(const std::string& line, int k) {
-  Row row;
+// Calls `each(column, index, width)` for every character of a line, markup taking no column;
+// gives the columns of the whole line.
+template <class Each>
+int walk(const std::string& line, Each each) {
   int column = 0;
   for (std::size_t i = 0; i < line.size();) {
     if (markup_at(line, i)) {
@@ -54,24 +56,23 @@ Row glyphs(const std::string& line, int k) {
       continue;
     }
     const int w = byte_width(line, i);
-    if (line[i] != ' ') row.push_back({k, column, w, line.substr(i, w)});
+    each(column, i, w);
     column += w;
-    i += w;
+    i += static_cast<std::size_t>(w);
   }
+  return column;
+}
+
+Row glyphs(const std::string& line, int k) {
+  Row row;
+  walk(line, [&](int column, std::size_t i, int w) {
+    if (line[i] != ' ') row.push_back({k, column, w, line.substr(i, static_cast<std::size_t>(w))});
+  });
   return row;
 }
 
 int columns(const std::string& text) {
-  int n = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    if (markup_at(text, i)) {
-      i += 2;
-      continue;
-    }
-    n += byte_width(text, i);
-    i += byte_width(text, i);
-  }
-  return n;
+  return walk(text, [](int, std::size_t, int) {});
 }
 
 // Field values by number; with `full`, a field without a value is filled with as many 'x' as it
@@ -305,24 +306,29 @@ TEST(FormulaOverlay, FindsEachMisalignment) {
   const struct {
     std::string pfm, pzk;
     std::map<std::string, std::string> values;
-    std::size_t faults;
+    std::vector<std::string> faults;  // what each fault found begins with, in order
   } cases[] = {
-      // the index inside the radical, under its bar
-      {"A.PFM\n3\n            4 ab\n       b =    ──\n              2\n", root, {}, 1},
-      {"A.PFM\n3\n          4   ab\n       b =    ──\n              2\n", root, {}, 0},
+      // the index inside the radical, under its bar; in the notch
+      {"A.PFM\n3\n            4  ab\n       b =    ──\n              2\n",
+       root,
+       {},
+       {"root index"}},
+      {"A.PFM\n3\n          4   ab\n       b =    ──\n              2\n", root, {}, {}},
       // a numerator that begins before its bar, a bar with nothing under it
-      {"A.PFM\n3\n            abcd\n       b =    ──\n\n", root, {}, 2},
+      {"A.PFM\n3\n            abcd\n       b =    ──\n\n", root, {}, {"bar", "bar"}},
       // an arc through a character, and clear of it
-      {"A.PFM\n3\n\n          qq\n\n", arc, {}, 1},
-      {"A.PFM\n3\n\n         qq\n\n", arc, {}, 0},
+      {"A.PFM\n3\n\n          qq\n\n", arc, {}, {"a stroke"}},
+      {"A.PFM\n3\n\n         qq\n\n", arc, {}, {}},
       // a bracket's stroke along the edge of a character; a field wider than its place
-      {"A.PFM\n3\n\n            $00\n\n", bracket, {{"00", "a "}}, 1},
-      {"A.PFM\n3\n\n             $00\n\n", bracket, {{"00", "a2 a"}}, 1},
-      {"A.PFM\n3\n\n             $00\n\n", bracket, {{"00", "a2 "}}, 0},
+      {"A.PFM\n3\n\n            $00\n\n", bracket, {{"00", "a "}}, {"a stroke"}},
+      {"A.PFM\n3\n\n             $00\n\n", bracket, {{"00", "a2 a"}}, {"field"}},
+      {"A.PFM\n3\n\n             $00\n\n", bracket, {{"00", "a2 "}}, {}},
   };
   for (const auto& c : cases) {
     const std::vector<std::string> found = misalignments(c.pfm, c.pzk, {c.values, false});
-    EXPECT_EQ(found.size(), c.faults) << c.pfm << joined(found);
+    ASSERT_EQ(found.size(), c.faults.size()) << c.pfm << joined(found);
+    for (std::size_t i = 0; i < found.size(); ++i)
+      EXPECT_TRUE(found[i].starts_with(c.faults[i])) << c.pfm << joined(found);
   }
 }
 
