@@ -186,26 +186,33 @@ std::string check_entry(const TemplateEntry& entry) {
   return "";
 }
 
+std::string with_fields(std::string_view text,
+                        const std::function<std::string(const std::string&, std::size_t)>& value) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const bool field = text[i] == '$' && i + 2 < text.size() &&
+                       std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
+                       std::isdigit(static_cast<unsigned char>(text[i + 2]));
+    if (!field) {
+      out.push_back(text[i++]);
+      continue;
+    }
+    std::size_t end = i + 3;
+    while (end < text.size() && text[end] == '^') ++end;
+    out += value(std::string(text.substr(i + 1, 2)), end - i);
+    i = end;
+  }
+  return out;
+}
+
 namespace {
 
 // A cell with each "$NN^*" replaced by the value of field NN, or by blanks of its width.
 std::string filled(const std::string& cell, const std::map<std::string, std::string>& values) {
-  std::string out;
-  for (std::size_t i = 0; i < cell.size();) {
-    const bool field = cell[i] == '$' && i + 2 < cell.size() &&
-                       std::isdigit(static_cast<unsigned char>(cell[i + 1])) &&
-                       std::isdigit(static_cast<unsigned char>(cell[i + 2]));
-    if (!field) {
-      out.push_back(cell[i++]);
-      continue;
-    }
-    std::size_t end = i + 3;
-    while (end < cell.size() && cell[end] == '^') ++end;
-    const auto value = values.find(cell.substr(i + 1, 2));
-    out += value != values.end() ? value->second : std::string(end - i, ' ');
-    i = end;
-  }
-  return out;
+  return with_fields(cell, [&](const std::string& number, std::size_t width) {
+    const auto value = values.find(number);
+    return value != values.end() ? value->second : std::string(width, ' ');
+  });
 }
 
 }  // namespace

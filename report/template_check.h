@@ -2,6 +2,7 @@
 // from outside it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -26,6 +27,11 @@ std::vector<std::string> check_set(std::span<const TemplateEntry> set);
 // cell (alignment 1) is printed flush right, so the blanks leading its text take no room.
 std::string overfull_filled_cell(std::string_view template_text,
                                  const std::map<std::string, std::string>& values);
+
+// The text with each field placeholder "$NN^*" replaced by what `value` gives for the field's
+// number NN and its width in columns (the placeholder's length).
+std::string with_fields(std::string_view text,
+                        const std::function<std::string(const std::string&, std::size_t)>& value);
 
 // The lines of a text, without their "\n".
 std::vector<std::string> split_lines(std::string_view text);
