@@ -112,10 +112,11 @@ int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size) 
   // A last line without a line end is a record like any other.
   if (!in_file.read_line(line, buf_size)) return -1;
   if (!line.empty() && line[0] == '#') return 1;
-  refuse_control_bytes(line, in_file);
+  // A line of blanks and tabs holds no field: it is no record.
+  record.blank = blanks_only(line);
+  refuse_control_bytes(line, in_file, record.blank);
   strip_newline(line, buf_size);
   if (record.num_fields.empty()) bad_input(in_file, "数値項目の置き場がありません");
-  record.blank = blanks_only(line);
 
   long num = 0;
   std::size_t text = 0;
