@@ -253,6 +253,8 @@ bool only_blanks(const char* p, const char* end) {
 double checked_number(const std::string& token, const TextReader& in_file,
                       const std::string& item) {
   if (token == "-") return 0.0;  // the input's way of leaving a value out
+  if (token.find_first_not_of(" \t") == std::string::npos)
+    bad_input(in_file, item + " がありません");
   const char* begin = token.c_str();
   char* end = nullptr;
   const double v = std::strtod(begin, &end);

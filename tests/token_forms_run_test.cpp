@@ -213,3 +213,98 @@ INSTANTIATE_TEST_SUITE_P(Example, ValidForm, ::testing::ValuesIn(valid_forms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct Refusal {
+  const char* name;
+  FileChange change;
+  const char* program;  // the program that refuses it; those before it end with exit code 0
+  const char* message;
+  std::vector<const char*> unwritten = {};  // what the refusing program must not have written
+};
+
+const std::vector<Refusal>& refusals() {
+  const auto to = [](const char* text) { return [text](std::string) { return text; }; };
+  static const std::vector<Refusal> cases = {
+      {"TrialFileWithoutAKnownKey",
+       {"NEIRE.TRL", "", [](const std::string&) { return "# TNYSW,1\n  \n"; }},
+       "kekka_report",
+       "(ERROR)-NEIRE.TRL にトライアル結果の行(キーで始まる行)がありません.",
+       {"WBRM0000.PDT", "WBRM0001.PDT"}},
+      {"StructureTypeAsAFraction",
+       {"DOATSU.CAL", "", after_label("1 構造形式", to("1.5"))},
+       "doatsu_calc",
+       "(ERROR)-DOATSU.CAL の 3 行目: 項目1(構造形式) が整数ではありません(\"1.5\")."},
+      {"StampAsAFraction",
+       {"CAL_DATA.INF", "", line_number(3, to("26.5"))},
+       "doatsu_calc",
+       "(ERROR)-CAL_DATA.INF の 3 行目: 年 が整数ではありません(\"26.5\")."},
+      {"PileCountAsAFraction",
+       {"KUIHAN.CAL", "", line_number(49, to("1 3.5"))},
+       "kuihan_calc",
+       "(ERROR)-KUIHAN.CAL の 49 行目: 項目10(杭種) 杭本数 が整数ではありません(\"3.5\")."},
+      {"CalFileCodeAsAFraction",
+       {"CAL_FILE.DAT", "", line_number(3, to("1.5,2"))},
+       "sekkei_report",
+       "(ERROR)-CAL_FILE.DAT の 3 行目: レコード3 の項目1 が整数ではありません(\"1.5\")."},
+      {"ChapterNumberAsAFraction",
+       {"PRT_NO.DAT", "hikae_report", line_number(1, to("4.5"))},
+       "gogan_report",
+       "(ERROR)-PRT_NO.DAT の 1 行目: 章番号 が整数ではありません(\"4.5\")."},
+      {"ResultFileCountAsAFraction",
+       {"DOATSU.SIK", "doatsu_calc",
+        line_number(7, [](std::string l) { return l.replace(l.find(' '), 0, ".5"); })},
+       "doatsu_report",
+       "(ERROR)-DOATSU.SIK の 7 行目: 土圧データ[常  時][主働側] の先頭行 "
+       "が整数ではありません(\"8.5\")."},
+      {"CollapseLineDataAfterABlankLine",
+       {"JYO_TOSS.DAT", "hikae_calc", appended("\n1.000 2.000\n")},
+       "kuihan_calc",
+       "(ERROR)-jyo_toss.dat の 11 行目: 空行の後ろにもデータがあります."},
+      {"CheckResultDataAfterTheLastBlock",
+       {"KUIHAN.KEK", "kuihan_calc", appended("\n1 0 0\n")},
+       "kekka_report",
+       "(ERROR)-KUIHAN.KEK の 94 行目: 最後のデータの後ろにも行があります."},
+      {"NeireSikHeaderWithoutAValueRead",
+       {"NEIRE.SIK", "",
+        line_number(3, [](std::string l) { return without_last_token(without_last_token(l)); })},
+       "neire_report",
+       "(ERROR)-NEIRE.SIK の 3 行目: ヘッダー の1行目 の11番目の値 がありません."},
+  };
+  return cases;
+}
+
+class RefusedForm : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedForm, IsRefusedNamingTheFileAndTheLine) {
+  const Refusal& c = GetParam();
+  TempJobDir dir;
+  copy_example_job();
+  for (const auto& e : fs::directory_iterator(bin_dir() + "/../templates")) {
+    fs::copy_file(e.path(), e.path().filename());
+  }
+  const auto apply = [&](const char* after) {
+    if (std::string(c.change.after) == after) {
+      write_job_file(c.change.file, c.change.change(read_job_file(c.change.file)));
+    }
+  };
+  apply("");
+  for (const char* program : kJobOrder) {
+    const RunResult r = run_built(program);
+    if (std::string(program) == c.program) {
+      EXPECT_EQ(r.exit_code, 1);
+      EXPECT_NE(r.err.find(utf8(c.message)), std::string::npos) << r.err;
+      for (const char* file : c.unwritten) EXPECT_FALSE(exists(file)) << file;
+      return;
+    }
+    ASSERT_EQ(r.exit_code, 0) << program << ": " << r.err;
+    apply(program);
+  }
+  ADD_FAILURE() << c.program << " is not in the job";
+}
+
+INSTANTIATE_TEST_SUITE_P(Example, RefusedForm, ::testing::ValuesIn(refusals()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
