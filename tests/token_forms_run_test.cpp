@@ -71,9 +71,10 @@ std::string without_last_token(std::string line) {
 const char kBlankTail[] = "\n \t\n\n";
 
 // The example job with the templates the runner delivers, run program by program with `changes`
-// made; every program must end with exit code 0. CAL_DATA.INF is put back after each program as
-// the job started with it, so that runs in different seconds write the same stamp.
-std::map<std::string, std::string> run_with(const std::vector<FileChange>& changes) {
+// made, up to `last` (the whole job for ""): each program before it must end with exit code 0.
+// Gives the last program's result. CAL_DATA.INF is put back after each program as the job started
+// with it, so that runs in different seconds write the same stamp.
+RunResult run_changed_job(const std::vector<FileChange>& changes, const std::string& last = "") {
   copy_example_job();
   for (const auto& e : fs::directory_iterator(bin_dir() + "/../templates")) {
     fs::copy_file(e.path(), e.path().filename());
@@ -90,13 +91,22 @@ std::map<std::string, std::string> run_with(const std::vector<FileChange>& chang
   };
   apply("");
   const std::string run_info = read_bytes("CAL_DATA.INF");
+  RunResult r;
   for (const char* program : kJobOrder) {
-    const RunResult r = run_built(program);
+    r = run_built(program);
+    if (program == last) return r;
     EXPECT_EQ(r.exit_code, 0) << program << ": " << r.err;
-    if (r.exit_code != 0) return {};
+    if (r.exit_code != 0) return r;
     write_bytes("CAL_DATA.INF", run_info);
     apply(program);
   }
+  EXPECT_EQ(last, "") << last << " is not in the job";
+  return r;
+}
+
+// The files of the whole job run with `changes` but the changed ones; none when a program failed.
+std::map<std::string, std::string> run_with(const std::vector<FileChange>& changes) {
+  if (run_changed_job(changes).exit_code != 0) return {};
   std::map<std::string, std::string> files = job_files();
   for (const FileChange& c : changes) files.erase(c.file);
   return files;
@@ -280,28 +290,10 @@ class RefusedForm : public ::testing::TestWithParam<Refusal> {};
 TEST_P(RefusedForm, IsRefusedNamingTheFileAndTheLine) {
   const Refusal& c = GetParam();
   TempJobDir dir;
-  copy_example_job();
-  for (const auto& e : fs::directory_iterator(bin_dir() + "/../templates")) {
-    fs::copy_file(e.path(), e.path().filename());
-  }
-  const auto apply = [&](const char* after) {
-    if (std::string(c.change.after) == after) {
-      write_job_file(c.change.file, c.change.change(read_job_file(c.change.file)));
-    }
-  };
-  apply("");
-  for (const char* program : kJobOrder) {
-    const RunResult r = run_built(program);
-    if (std::string(program) == c.program) {
-      EXPECT_EQ(r.exit_code, 1);
-      EXPECT_NE(r.err.find(utf8(c.message)), std::string::npos) << r.err;
-      for (const char* file : c.unwritten) EXPECT_FALSE(exists(file)) << file;
-      return;
-    }
-    ASSERT_EQ(r.exit_code, 0) << program << ": " << r.err;
-    apply(program);
-  }
-  ADD_FAILURE() << c.program << " is not in the job";
+  const RunResult r = run_changed_job({c.change}, c.program);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find(utf8(c.message)), std::string::npos) << r.err;
+  for (const char* file : c.unwritten) EXPECT_FALSE(exists(file)) << file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Example, RefusedForm, ::testing::ValuesIn(refusals()),
