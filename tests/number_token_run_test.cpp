@@ -1,6 +1,6 @@
 // Whole runs on the example job with one number of one input changed: a number followed by other
-// text, or a fraction where an integer belongs, ends the run naming the file, the line and the item,
-// in the programs' own inputs and in the result files the next program reads.
+// text, or a fraction where an integer belongs, ends the run naming the file, the line and the
+// item, in the programs' own inputs and in the result files the next program reads.
 #include <gtest/gtest.h>
 
 #include <vector>
