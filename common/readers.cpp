@@ -1,7 +1,6 @@
 #include "readers.h"
 
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -15,11 +14,11 @@ const char kUnmatchedQuoteKuihan[] = "(ERROR)-対応する ' がありません.
 const char kZeroFillText[] = "(ERROR)-配列の０クリアーで　n  が大きすぎます.";
 const char kZeroFillTextKuihan[] = "(ERROR)-配列の初期化ができませんでした.";
 
-void refuse_control_bytes(const std::string& line, const TextReader& in_file) {
+void refuse_control_bytes(const std::string& line, const TextReader& in_file, bool tab_separates) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(line[i]);
     const bool line_end = (c == '\n' || c == '\r') && i + 1 == line.size();
-    if ((c < 0x20 && !line_end) || c == 0x7F) {
+    if ((c < 0x20 && !line_end && !(tab_separates && c == '\t')) || c == 0x7F) {
       bad_input(in_file, format("%zu バイト目に制御文字(0x%02X)があります", i + 1, c));
     }
   }
@@ -29,7 +28,7 @@ bool read_line_skip_dollar(std::string& line_buf, TextReader& in_file) {
   std::string line;
   while (in_file.read_line(line, 256)) {
     if (line.empty() || line[0] != '$') {
-      refuse_control_bytes(line, in_file);
+      refuse_control_bytes(line, in_file, true);
       line_buf = std::move(line);
       return true;
     }
@@ -37,13 +36,9 @@ bool read_line_skip_dollar(std::string& line_buf, TextReader& in_file) {
   return false;
 }
 
-namespace {
-
 bool blanks_only(const std::string& line) {
-  return line.find_first_not_of(" \r\n") == std::string::npos;
+  return line.find_first_not_of(" \t\r\n") == std::string::npos;
 }
-
-}  // namespace
 
 bool data_line_follows(TextReader& in_file) {
   std::string line;
@@ -51,6 +46,12 @@ bool data_line_follows(TextReader& in_file) {
     if (!blanks_only(line)) return true;
   }
   return false;
+}
+
+bool blank_end(const std::string& line, TextReader& in_file) {
+  if (!blanks_only(line)) return false;
+  if (data_line_follows(in_file)) bad_input(in_file, "空行の後ろにもデータがあります");
+  return true;
 }
 
 int strip_newline(std::string& line_buf, std::size_t buf_len) {
@@ -69,7 +70,8 @@ int strip_newline(std::string& line_buf, std::size_t buf_len) {
 bool take_token(std::string& src_line, std::string& token) {
   std::size_t pos = 0;
   const std::size_t n = src_line.size();
-  while (pos < n && src_line[pos] == ' ') ++pos;
+  const auto separator = [](char c) { return c == ' ' || c == '\t'; };
+  while (pos < n && separator(src_line[pos])) ++pos;
   std::size_t rest;
   if (pos < n && src_line[pos] == '\'') {
     std::size_t close = pos + 1;
@@ -82,7 +84,7 @@ bool take_token(std::string& src_line, std::string& token) {
     rest = close + 1;
   } else {
     std::size_t end = pos;
-    while (end < n && src_line[end] != ' ' && src_line[end] != '\n' && src_line[end] != '\0') {
+    while (end < n && !separator(src_line[end]) && src_line[end] != '\n' && src_line[end] != '\0') {
       ++end;
     }
     token = src_line.substr(pos, end - pos);
@@ -110,10 +112,11 @@ int read_csv_line(TextReader& in_file, CsvRecord& record, std::size_t buf_size) 
   // A last line without a line end is a record like any other.
   if (!in_file.read_line(line, buf_size)) return -1;
   if (!line.empty() && line[0] == '#') return 1;
-  refuse_control_bytes(line, in_file);
+  // A line of blanks and tabs holds no field: it is no record.
+  record.blank = blanks_only(line);
+  refuse_control_bytes(line, in_file, record.blank);
   strip_newline(line, buf_size);
   if (record.num_fields.empty()) bad_input(in_file, "数値項目の置き場がありません");
-  record.blank = blanks_only(line);
 
   long num = 0;
   std::size_t text = 0;
@@ -250,6 +253,8 @@ bool only_blanks(const char* p, const char* end) {
 double checked_number(const std::string& token, const TextReader& in_file,
                       const std::string& item) {
   if (token == "-") return 0.0;  // the input's way of leaving a value out
+  if (token.find_first_not_of(" \t") == std::string::npos)
+    bad_input(in_file, item + " がありません");
   const char* begin = token.c_str();
   char* end = nullptr;
   const double v = std::strtod(begin, &end);
@@ -258,7 +263,7 @@ double checked_number(const std::string& token, const TextReader& in_file,
       !only_blanks(end, begin + token.size())) {
     bad_input(in_file, item + " が数値ではありません(\"" + token + "\")");
   }
-  return v;
+  return v == 0.0 ? 0.0 : v;  // "-0" is a zero like any other, never printed with a minus
 }
 
 std::string token_text(std::string& line, const TextReader& in_file, const std::string& item,
@@ -268,6 +273,10 @@ std::string token_text(std::string& line, const TextReader& in_file, const std::
   if (!take_token(line, token)) {
     fatal(std::string(unmatched_text) + "\n" +
           input_place_line(place_in(in_file, item), "の引用符(')が閉じていません"));
+  }
+  // A tab separates tokens; inside quotes it would reach a page.
+  if (token.find('\t') != std::string::npos) {
+    bad_input(in_file, item + " に制御文字(0x09)があります");
   }
   return token;
 }
@@ -286,20 +295,11 @@ double token_double_or_zero(std::string& line, TextReader& in_file, const std::s
 namespace {
 
 // The text-to-integer conversion would read "2.5" as 2 and "1e1" as 1: an integer item takes a
-// whole number written as one.
+// whole number, however written ("1", "1.0", "1e1").
 int checked_int(const std::string& token, const TextReader& in_file, const std::string& item) {
-  checked_number(token, in_file, item);
-  if (token == "-") return 0;
-  const char* begin = token.c_str();
-  char* end = nullptr;
-  errno = 0;
-  const long v = std::strtol(begin, &end, 10);
-  if (!only_blanks(end, begin + token.size())) {
-    bad_input(in_file, item + " が整数ではありません(\"" + token + "\")");
-  }
-  if (errno == ERANGE || v > INT_MAX || v < INT_MIN) {
-    bad_input(in_file, item + " が大きすぎます(\"" + token + "\")");
-  }
+  const double v = checked_number(token, in_file, item);
+  if (v != std::floor(v)) bad_input(in_file, item + " が整数ではありません(\"" + token + "\")");
+  if (v > INT_MAX || v < INT_MIN) bad_input(in_file, item + " が大きすぎます(\"" + token + "\")");
   return static_cast<int>(v);
 }
 

@@ -8,9 +8,10 @@
 #include "textfile.h"
 
 // Ends the run naming the file, its line and the byte when `line` holds a NUL or another control
-// byte (a line end only as its last byte): the token readers would end the line there, or take
-// the byte into a token.
-void refuse_control_bytes(const std::string& line, const TextReader& in_file);
+// byte (a line end only as its last byte; a tab where it separates tokens as a blank does): the
+// token readers would end the line there, or take the byte into a token.
+void refuse_control_bytes(const std::string& line, const TextReader& in_file,
+                          bool tab_separates = false);
 // Reads lines until one does not begin with '$' (a label, which may hold a tab), and passes it
 // through refuse_control_bytes. False at end of file (`line_buf` keeps what it
 // held).
@@ -18,12 +19,17 @@ bool read_line_skip_dollar(std::string& line_buf, TextReader& in_file);
 // Reads on past '$' labels and lines of blanks: true when a line holding data follows (it is then
 // the reader's current line), false at the end of the file. What follows a table's last row.
 bool data_line_follows(TextReader& in_file);
+// True for a line of blanks and tabs (or none).
+bool blanks_only(const std::string& line);
+// For files read to their end: true when `line` is blank, which ends the data, as every line after
+// it must be blank or a label (a data line there is fatal); false for a data line.
+bool blank_end(const std::string& line, TextReader& in_file);
 // Newline bytes within the first buf_len bytes become NUL; the text ends at the first NUL.
 int strip_newline(std::string& line_buf, std::size_t buf_len);
 
 extern const char kUnmatchedQuote[];        // "(ERROR)-対応する ' が検索できません."
 extern const char kUnmatchedQuoteKuihan[];  // the pile and platform calculations' wording
-// Takes the first blank-separated (or apostrophe-quoted) token off the front of src_line.
+// Takes the first blank- or tab-separated (or apostrophe-quoted) token off the front of src_line.
 // A lone "-" is left in place, so it and every later token of the line read "-".
 // False (src_line untouched) for an apostrophe that no closing one follows on the line.
 bool take_token(std::string& src_line, std::string& token);
@@ -60,8 +66,9 @@ void zero_fill(void* area, long nbytes, const char* over_limit_text = kZeroFillT
 void zero_fill_console(void* area, long nbytes);
 
 // Checked reading of token files: the file must hold the item, and a value used as a number
-// must be one to its last character (blanks aside); an integer item takes a whole number only
-// ("2.5" and "1e1" are refused, not cut). Each failure is fatal and names the file and the item.
+// must be one to its last character (blanks aside); an integer item takes a whole number however
+// written ("1.0" and "1e1" are 1 and 10; "2.5" is refused, not cut); "-0" reads 0. Each failure is
+// fatal and names the file and the item.
 // `unmatched_text` is the program's own wording of an unclosed quote; a second line names the
 // file, its line and the item.
 std::string require_line(TextReader& in_file, const std::string& item);

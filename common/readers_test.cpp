@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TokenCase{"'A B' 3\n", "'A B'", " 3\n"},
                       TokenCase{"- 5\n", "-", "- 5\n"},  // a lone minus stays on the line
                       TokenCase{"-5 x\n", "-5", " x\n"},
-                      TokenCase{"\tx y\n", "\tx", " y\n"},  // a tab is an ordinary byte
+                      TokenCase{"\tx\ty\n", "x", "\ty\n"},  // a tab separates as a blank does
                       TokenCase{"   \n", "", "\n"}, TokenCase{"", "", ""}));
 
 TEST(NextToken, LoneMinusIsSticky) {
@@ -257,7 +257,7 @@ TEST(ControlBytes, RefusedInTokenAndCsvLines) {
                    "1\n",
                    8),
        false, "X.DAT の 2 行目: 2 バイト目に制御文字(0x00)"},
-      {"18\t\n", false, "X.DAT の 1 行目: 3 バイト目に制御文字(0x09)"},
+      {"#\n18,\t\n", true, "X.DAT の 2 行目: 4 バイト目に制御文字(0x09)"},  // tokens only
       {"$ a\t\n1\x1b\n", false, "X.DAT の 2 行目: 2 バイト目に制御文字(0x1B)"},
       {"1\r2\n", false, "制御文字(0x0D)"},
       {"1\x7f\n", false, "制御文字(0x7F)"},
@@ -307,6 +307,49 @@ TEST(CheckedItems, TrailingTokensMayBeLeftOff) {
   line = "7 x\n";
   EXPECT_EQ(token_int_or_zero(line, in, "a"), 7);
   EXPECT_THROW(token_double_or_zero(line, in, "b"), FatalError);
+}
+
+// A tab separates tokens in a data line; inside quotes it is refused, since the text reaches a
+// page.
+TEST(CheckedItems, TabSeparatesTokensButStaysOutOfTexts) {
+  TempJobDir dir;
+  write_job_file("T.CAL", "1\t2.5\tlabel\n'a\tb' 3\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("T.CAL"));
+  std::string line = require_line(in, "a");
+  EXPECT_EQ(token_int(line, in, "a"), 1);
+  EXPECT_DOUBLE_EQ(token_double(line, in, "b"), 2.5);
+  line = require_line(in, "c");
+  try {
+    token_text(line, in, "c");
+    ADD_FAILURE();
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message, "(ERROR)-T.CAL の 2 行目: c に制御文字(0x09)があります.");
+  }
+}
+
+// After the last record, blank lines (blanks and tabs too) and labels are nothing; a data line
+// after a blank line is refused naming its line.
+TEST(BlankEnd, BlankLinesEndTheDataOnlyWhenNothingFollows) {
+  TempJobDir dir;
+  write_job_file("B.DAT", "1\n \t \n$ x\n\n");
+  TextReader in;
+  ASSERT_TRUE(in.open("B.DAT"));
+  std::string line = require_line(in, "a");
+  EXPECT_FALSE(blank_end(line, in));
+  line = require_line(in, "b");
+  EXPECT_TRUE(blank_end(line, in));
+  write_job_file("C.DAT", "1\n\n2\n");
+  TextReader c;
+  ASSERT_TRUE(c.open("C.DAT"));
+  require_line(c, "a");
+  line = require_line(c, "b");
+  try {
+    blank_end(line, c);
+    ADD_FAILURE();
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message, "(ERROR)-C.DAT の 3 行目: 空行の後ろにもデータがあります.");
+  }
 }
 
 // An unclosed quote: the program's own text, then the file, its line and the item.
@@ -436,8 +479,13 @@ const NumberCase kNumberCases[] = {
     {"2147483647", 2147483647.0, nullptr, 2147483647, nullptr},
     {"2.5", 2.5, nullptr, 0, kNotWhole},  // not cut to 2
     {"3.9", 3.9, nullptr, 0, kNotWhole},
-    {"1e1", 10.0, nullptr, 0, kNotWhole},  // not read as 1
-    {"3.", 3.0, nullptr, 0, kNotWhole},
+    {"1e1", 10.0, nullptr, 10, nullptr},  // not read as 1
+    {"3.", 3.0, nullptr, 3, nullptr},     // a whole number written with a point
+    {"4.0", 4.0, nullptr, 4, nullptr},
+    {"-0", 0.0, nullptr, 0, nullptr},  // read as a plain zero (the sign is checked below)
+    {"-0.00", 0.0, nullptr, 0, nullptr},
+    {"-1.5e1", -15.0, nullptr, -15, nullptr},
+    {"1e-1", 0.1, nullptr, 0, kNotWhole},
     {"2147483648", 2147483648.0, nullptr, 0, kTooLarge},
     {"99999999999", 99999999999.0, nullptr, 0, kTooLarge},
     {"2,50", 0.0, kNoNumber, 0, kNoNumber},  // a decimal comma: not 2
@@ -465,6 +513,7 @@ void expect_read(Read read, T value, const char* what, const std::string& file,
     const T got = read();
     EXPECT_EQ(what, nullptr) << token << " read as " << got;
     EXPECT_EQ(got, value) << token;
+    EXPECT_FALSE(std::signbit(got) && got == 0) << token << " read as a negative zero";
   } catch (const FatalError& e) {
     EXPECT_EQ(e.message, what ? refusal(file, token, what) : "") << token;
   }

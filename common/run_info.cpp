@@ -37,7 +37,9 @@ int read_cal_data_inf(RunInfo& run_info) {
   for (int i = 0; i < 6; ++i) {
     const StampItem& item = kStampItems[i];
     std::string line = read_text(in, item.name, kLineBuf - 1);
-    run_info.stamp[i] = int_in_range(token_int(line, in, item.name), 0, item.high, in, item.name);
+    // A line without digits is 0, as the standard conversion reads it; other text is refused.
+    const int v = blanks_only(line) ? 0 : token_int(line, in, item.name);
+    run_info.stamp[i] = int_in_range(v, 0, item.high, in, item.name);
   }
   return 0;
 }

@@ -28,6 +28,24 @@ TEST(RunInfoFile, RoundTripKeepsEveryField) {
   EXPECT_EQ(again.title, title);
 }
 
+// A stamp line is a whole number however written; a line without digits is 0; a fraction is no
+// stamp.
+TEST(RunInfoFile, StampLinesReadAsWholeNumbers) {
+  TempJobDir dir;
+  write_job_file("CAL_DATA.INF", "t\nn\n26.0\n\n \t\n-0\n1e1\n+5\n");
+  RunInfo info;
+  read_cal_data_inf(info);
+  const int stamp[6] = {26, 0, 0, 0, 10, 5};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(info.stamp[i], stamp[i]) << i;
+  write_job_file("CAL_DATA.INF", "t\nn\n26\n12\n2.5\n0\n0\n0\n");
+  try {
+    read_cal_data_inf(info);
+    ADD_FAILURE();
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message, "(ERROR)-CAL_DATA.INF の 5 行目: 日 が整数ではありません(\"2.5\").");
+  }
+}
+
 TEST(RunInfoFile, MissingShortOrOverlongIsFatal) {
   TempJobDir dir;
   RunInfo info;

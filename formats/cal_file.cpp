@@ -188,9 +188,13 @@ class CalReader {
     bad_input(in_, label(n) + ": " + what);
   }
 
+  // Only blank lines (blanks and tabs too) may follow the last record.
   bool at_end() {
     std::string line;
-    return !in_.read_line(line);
+    while (in_.read_line(line)) {
+      if (!blanks_only(line)) return false;
+    }
+    return true;
   }
 
  private:

@@ -165,12 +165,8 @@ kuihan_kek read_kuihan_kek(const char* missing) {
   for (int i = 0; i < piles; ++i) k.negative_friction.push_back(read_negative_friction(in, i));
   if (k.joint_method != 1) k.switches = read_line<int, 4>(in, "結合部の検討 検討SW");
   for (int i = 0; i < piles; ++i) k.joints.push_back(read_joint(in, i));
-  // Data beyond the last block means the blocks hold more piles than the header counts: every
-  // value read would belong to another pile or check.
-  std::string rest;
-  if (read_line_skip_dollar(rest, in)) {
-    bad_input(in, "杭の本数 (" + std::to_string(piles) + ") より多い杭のデータがあります");
-  }
+  // Data beyond the last block belongs to no pile or check this file announces.
+  if (data_line_follows(in)) bad_input(in, "最後のデータの後ろにも行があります");
   in.close();
   return k;
 }

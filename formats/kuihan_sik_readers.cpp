@@ -106,7 +106,7 @@ void read_kuihan_sik_header(TextReader& in, gaibu& g, SikCounts& counts) {
   g.friction_rule = token_int(line, in, item);
   token_double(line, in, item);  // never set
   g.tip_condition = token_int(line, in, item);
-  token_int(line, in, item);  // always 1
+  token_int_or_zero(line, in, item);  // always 1, not read: it may be left off
   line = require_line(in, item);
   g.pile_type = token_int(line, in, item);
   g.corrosion_mark = token_int(line, in, item);

@@ -125,11 +125,10 @@ TEST(NeireRecordReaders, MalformedRecordsEndTheRunNamingTheItem) {
       "2147483647 1 1 1\n1 2 3 4 5 1\n" + one_layer_tail,
   };
   const Case cases[] = {
-      {cases_text[0].c_str(), read_pressure, "1行目の4番目の値 が数値ではありません(\"\")"},
-      {cases_text[1].c_str(), read_pressure, "追加層フラグ が数値ではありません(\"\")"},
-      {cases_text[2].c_str(), read_pressure,
-       "層1 その他外力のモーメント が数値ではありません(\"\")"},
-      {cases_text[3].c_str(), read_pressure, "層1 上端 モーメント が数値ではありません(\"\")"},
+      {cases_text[0].c_str(), read_pressure, "1行目の4番目の値 がありません"},
+      {cases_text[1].c_str(), read_pressure, "追加層フラグ がありません"},
+      {cases_text[2].c_str(), read_pressure, "層1 その他外力のモーメント がありません"},
+      {cases_text[3].c_str(), read_pressure, "層1 上端 モーメント がありません"},
       {cases_text[4].c_str(), read_pressure, "途中で終わっています(常時 層1 下端"},
       {cases_text[5].c_str(), read_pressure, "層数 -1 が負です"},
       {cases_text[6].c_str(), read_pressure, "追加層フラグ 2 が 0 でも 1 でもありません"},
@@ -141,10 +140,9 @@ TEST(NeireRecordReaders, MalformedRecordsEndTheRunNamingTheItem) {
       {"1 0 3\n1 2 3\n1 2 3\n1 2 3\n", read_table, "曲げモーメント 0点の行 3 が行 0 から 2"},
       {"1 -1 0\n1 2 3\n1 2 3\n1 2 3\n", read_table, "最大曲げモーメントの行 -1 が行 0 から 2"},
       {"-2 0 0\n", read_table, "行数 -2 が負です"},
-      {"1 0 1\n1 2 3\n1 2\n1 2 3\n", read_table,
-       "常時 行1 曲げモーメント が数値ではありません(\"\")"},
+      {"1 0 1\n1 2 3\n1 2\n1 2 3\n", read_table, "常時 行1 曲げモーメント がありません"},
       {"1 0 1\n1 2 3\n1 2 3\n", read_table, "途中で終わっています(常時 行2"},
-      {"1 0\n", read_table, "曲げモーメント 0点の行 が数値ではありません(\"\")"},
+      {"1 0\n", read_table, "曲げモーメント 0点の行 がありません"},
   };
   for (const Case& c : cases) {
     const std::string message = neire_dat_fatal(c.text, c.read);

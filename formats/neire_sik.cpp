@@ -22,6 +22,8 @@ class BlockLine {
     return bounded_real(token_double(line_, in_, item), in_, item);
   }
   int integer() { return token_int(line_, in_, next_item()); }
+  // A last value that the writer may leave off: absent, it is 0.
+  int optional_integer() { return token_int_or_zero(line_, in_, next_item()); }
   template <std::size_t N>
   void reals(std::array<double, N>& values) {
     for (double& v : values) v = real();
@@ -69,7 +71,7 @@ void read_neire_sik_header(TextReader& in_file, NeireSikHeader& h) {
   l1.reals(h.deflection_factor_input);
   h.bottom_rule = l1.integer();
   h.residual_chart = l1.integer();
-  h.bottom_given = l1.integer();
+  h.bottom_given = l1.optional_integer();
   rounding_rule = h.rounding_rule;
 
   BlockLine l2(in_file, block, 2);
@@ -87,8 +89,7 @@ void read_neire_sik_header(TextReader& in_file, NeireSikHeader& h) {
   h.support_level = l4.real();
 
   BlockLine l5(in_file, block, 5);
-  h.rowe_switch = l5.integer();
-  l5.skip();
+  h.rowe_switch = l5.integer();  // the value after it is not read
 }
 
 void read_embedment_result(TextReader& in_file, EmbedmentResult& rec, const std::string& block) {
@@ -168,13 +169,12 @@ void read_sheet_pile_stress(TextReader& in_file, SheetPileStress& rec) {
   rec.corrosion_switch = l1.integer();
   rec.section_kind = l1.integer();
   rec.residual_mode = l1.integer();
-  l1.reals(rec.embed_length);
-  l1.skip();
+  l1.reals(rec.embed_length);  // the value after them is not read
   BlockLine l2(in_file, block, 2);
   for (auto& terms : rec.length_terms) {
     terms[0] = l2.real();
     terms[1] = l2.real();
-    l2.skip();
+    if (&terms != &rec.length_terms.back()) l2.skip();  // the last one is not read
   }
   BlockLine l3(in_file, block, 3);
   l3.reals(rec.pile_length_terms);

@@ -156,7 +156,7 @@ TEST(NeireSikReaders, MalformedBlocksEndTheRunNamingFileBlockAndItem) {
   } cases[] = {
       {good.substr(0, good.rfind("-10.0")), deflection, "E'[常  時] の5行目 がありません"},
       {"$\n-1\n", deflection, "E'[常  時] の1行目 の個数 が負です"},
-      {"2\n1 2 3\n", deflection, "E'[常  時] の2行目 の4番目の値 が数値ではありません"},
+      {"2\n1 2 3\n", deflection, "E'[常  時] の2行目 の4番目の値 がありません"},
       {"2\n1 2 3 abc\n", deflection, "が数値ではありません(\"abc\")"},
       {"2\n1 2 3 1e300\n", deflection, "が大きすぎます"},
       {"2147483647\n1 2 3 4\n", deflection, "が途中で終わっています"},

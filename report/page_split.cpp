@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/frame.h"
+#include "common/negative_zero.h"
 #include "common/readers.h"
 #include "common/textfile.h"
 
@@ -59,7 +60,10 @@ void write_pages(const std::string& stem, std::size_t pages) {
     page.printf("%s\n%d\n", name.c_str(), count);
     while (!is_marker(next_line(temp))) {
     }
-    for (int i = 0; i < count; ++i) page.printf("%s\n", next_line(temp).c_str());
+    // The pages' values are printed into their text: a zero computed as -0 shows as a zero.
+    for (int i = 0; i < count; ++i) {
+      page.printf("%s\n", without_negative_zero(next_line(temp)).c_str());
+    }
     page.close();
   }
 }

@@ -22,6 +22,14 @@ TEST(PageSplit, PagesAreNumberedByPositionWithTheirCounts) {
   EXPECT_EQ(read_bytes("SEKLST1.PFM"), "SEKLST1.PFM\r\n2\r\n  a\r\n  b\r\n");
 }
 
+// A value printed into a page's text as a negative zero shows as a zero; other minus signs stay.
+TEST(PageSplit, PagesPrintNoNegativeZero) {
+  TempJobDir dir;
+  write_job_file("PFMTEMP.TMP", "@-01\nL.W.L.  -0.00 m  -0.50 (-0) SP-0 1-0\n");
+  split_pages("CHKLST", MarkerSections::none);
+  EXPECT_EQ(read_job_file("CHKLST0.PFM"), "CHKLST0.PFM\n1\nL.W.L.   0.00 m  -0.50 (0) SP-0 1-0\n");
+}
+
 TEST(PageSplit, ManyMarkersWithoutSections) {
   TempJobDir dir;
   std::string temp;

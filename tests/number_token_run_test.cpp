@@ -1,6 +1,6 @@
 // Whole runs on the example job with one number of one input changed: a number followed by other
-// text, or a real where an integer belongs, ends the run naming the file, the line and the item,
-// in the programs' own inputs and in the result files the next program reads.
+// text, or a fraction where an integer belongs, ends the run naming the file, the line and the
+// item, in the programs' own inputs and in the result files the next program reads.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -21,9 +21,9 @@ struct Mutation {
 };
 
 const Mutation kMutations[] = {
-    // The case switch "1e1" would pass a range check as 10 and be used as 1.
-    {"CaseSwitchInExponentForm", "doatsu_calc", "", "DOATSU.CAL", 9, 0, "1e1",
-     "(ERROR)-DOATSU.CAL の 9 行目: 項目4(計算ケース) が整数ではありません(\"1e1\")."},
+    // The case switch "1.5" would pass a range check and be used as 1.
+    {"CaseSwitchAsAFraction", "doatsu_calc", "", "DOATSU.CAL", 9, 0, "1.5",
+     "(ERROR)-DOATSU.CAL の 9 行目: 項目4(計算ケース) が整数ではありません(\"1.5\")."},
     {"UnitWeightWithTrailingText", "doatsu_calc", "", "DOATSU.CAL", 59, 0, "10a1",
      "(ERROR)-DOATSU.CAL の 59 行目: 項目29(水の単位体積重量) が数値ではありません(\"10a1\")."},
     // A decimal comma would be read as 2 and drop every pile load by a fifth.
@@ -36,9 +36,9 @@ const Mutation kMutations[] = {
      "00\")."},
     {"RealInAnIntegerField", "sekkei_report", "", "CAL_FILE.DAT", 3, 1, "2.5",
      "(ERROR)-CAL_FILE.DAT の 3 行目: レコード3 の項目2 が整数ではありません(\"2.5\")."},
-    {"RealInAResultFileCount", "doatsu_report", "doatsu_calc", "DOATSU.SIK", 7, 0, "8.0",
+    {"RealInAResultFileCount", "doatsu_report", "doatsu_calc", "DOATSU.SIK", 7, 0, "8.5",
      "(ERROR)-DOATSU.SIK の 7 行目: 土圧データ[常  時][主働側] の先頭行 "
-     "が整数ではありません(\"8.0\")."},
+     "が整数ではありません(\"8.5\")."},
 };
 
 class ChangedNumber : public ::testing::TestWithParam<Mutation> {};

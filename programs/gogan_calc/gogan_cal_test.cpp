@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"a negative pile share width", [](TestGoganCal& t) { t.header[2] = "-2.5"; },
                  "3行目の杭の負担幅 -2.5 が 0.1 から 100 の範囲にありません"},
         BadInput{"an empty pile share width line", [](TestGoganCal& t) { t.header[2] = ""; },
-                 "3行目の杭の負担幅 が数値ではありません"},
+                 "3行目の杭の負担幅 がありません"},
         BadInput{"a unit weight of water of 0",
                  [](TestGoganCal& t) { t.header[3] = "0.0 2.00 0.00 0.10"; },
                  "4行目の水の単位体積重量 0 が 9 から 12 の範囲にありません"},

@@ -46,14 +46,15 @@ void read_embedment_results(HikaeState& state, TextReader& neire) {
                             std::string(kCaseNames[c]) + "の曲げモーメント");
     }
   }
-  // Data beyond the blocks of the cases is the result of a case this run does not compute: read
-  // as the next block, it would start the failure plane at a level of another case.
-  if (data_line_follows(neire)) {
+  // Two cases are all a job has: nothing after them is read. After one case, data may be the
+  // seismic case of a two-case calculation, whose normal-case blocks were just read as the wrong
+  // blocks: refused as found, never traced.
+  if (cal.case_count == 1 && data_line_follows(neire)) {
     fatal(
-        format("(ERROR)-NEIRE.DAT の %d 行目: HIKAE.CAL の計算ケース(項目4)は %d ケースですが, "
-               "NEIRE.DAT にはそれより多いケースの結果があります. 根入れ計算と同じケース数に"
-               "してください.",
-               neire.line_number(), cal.case_count));
+        format("(ERROR)-NEIRE.DAT の %d 行目: HIKAE.CAL の計算ケース(項目4)は 1 ケースですが, "
+               "NEIRE.DAT には 1 ケース分の結果の後ろにもデータがあります. 根入れ計算と同じ"
+               "ケース数にしてください.",
+               neire.line_number()));
   }
 }
 

@@ -204,13 +204,13 @@ TEST(HikaeCalcRun, OneCaseReadsOneCaseOfNeireDat) {
   const RunResult more = run_built("hikae_calc");
   EXPECT_EQ(more.exit_code, 1);
   EXPECT_NE(more.err.find(utf8("HIKAE.CAL の計算ケース(項目4)は 1 ケースですが, NEIRE.DAT には"
-                               "それより多いケースの結果があります")),
+                               " 1 ケース分の結果の後ろにもデータがあります")),
             std::string::npos)
       << more.err;
   EXPECT_FALSE(exists("JYO_TOSS.DAT"));
 }
 
-// After the last case, blank lines and labels are nothing, but data after them is another case.
+// After the one case, blank lines and labels are nothing, but data after them may be another case.
 TEST(HikaeCalcRun, NeireDatEndsAtTheLastCase) {
   TempJobDir dir;
   one_case_job();

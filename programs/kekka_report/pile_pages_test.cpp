@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "KUIHAN.KEK の 25 行目: 杭の応力 第3杭 軸方向圧縮"},
         KekRefusal{"DataAfterTheLastBlock",
                    std::string(kPipeAllowable) + "0.300000 0.800000 0.500000 1.200000\n",
-                   "KUIHAN.KEK の 64 行目: 杭の本数 (2) より多い杭のデータがあります"},
+                   "KUIHAN.KEK の 64 行目: 最後のデータの後ろにも行があります"},
         KekRefusal{"LongPileTypeName",
                    with(kPipeAllowable, "鋼管杭\n", "鋼管杭鋼管杭鋼管杭鋼管杭鋼管杭\n"),
                    "KUIHAN.KEK の 2 行目: 杭種名が 27 バイトを超えています"},

@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <string_view>
 
+#include "common/frame.h"
 #include "common/readers.h"
 
 const char kNeireTrlMissing[] = "(ERROR)-ﾄﾗｲｱﾙ結果表用ﾌｧｲﾙ(NEIRE.TRL)がｵｰﾌﾟﾝできません.";
@@ -22,8 +24,13 @@ class TrialLine {
  public:
   explicit TrialLine(TextReader& in) : in_(in), record_(kLineNumbers, kLineTexts) {}
 
+  // A key may stand indented, and blanks may follow it before its comma.
   bool is(const char* key) const {
-    const std::string& k = record_.num_fields[0];
+    const std::string& field = record_.num_fields[0];
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string::npos) return false;
+    const std::string_view k =
+        std::string_view(field).substr(first, field.find_last_not_of(' ') + 1 - first);
     return k.size() == std::strlen(key) && std::equal(k.begin(), k.end(), key, [](char a, char b) {
              return std::toupper(static_cast<unsigned char>(a)) == b;
            });
@@ -43,16 +50,22 @@ class TrialLine {
   CsvRecord record_;
 };
 
-// Reads every line that is not a comment and hands it to `dispatch`.
+// Reads every line that is not a comment and hands it to `dispatch`, which says whether it knew
+// the line's key. A file with no known key at all is not a trial file of this job: read as one,
+// its members would be reported without trials.
 void read_trial_file(const char* name, const char* missing,
-                     const std::function<void(const TrialLine&)>& dispatch) {
+                     const std::function<bool(const TrialLine&)>& dispatch) {
   TextReader in;
   in.open_or_fatal(name, missing);
+  bool known = false;
   for (;;) {
     TrialLine line(in);
     const int status = read_csv_line(in, line.record());
     if (status < 0) break;
-    if (status == 0) dispatch(line);
+    if (status == 0 && dispatch(line)) known = true;
+  }
+  if (!known) {
+    fatal(std::string("(ERROR)-") + name + " にトライアル結果の行(キーで始まる行)がありません.");
   }
 }
 
@@ -142,8 +155,9 @@ void read_neire_trl(TrialRecord& rec) {
     } else if (line.is("ZNEIR")) {
       store_three(rec.zneir, line);
     } else {
-      store_if_check(front, line, rec.TRLSW);
+      return store_if_check(front, line, rec.TRLSW);
     }
+    return true;
   });
 }
 
@@ -175,8 +189,10 @@ void read_hikae_trl(TrialRecord& rec) {
       store_three(rec.t_len, line);
     } else if (line.is("HNEIR")) {
       store_three(rec.hneir, line);
-    } else if (!store_if_check(tie, line, rec.TRLSW) && !store_if_check(wale, line, rec.TRLSW)) {
-      store_if_check(anchor, line, rec.TRLSW);
+    } else {
+      return store_if_check(tie, line, rec.TRLSW) || store_if_check(wale, line, rec.TRLSW) ||
+             store_if_check(anchor, line, rec.TRLSW);
     }
+    return true;
   });
 }

@@ -57,6 +57,10 @@ class ItemLine {
     std::string token = next(label);
     return token_int(token, in_, label);
   }
+  // The line's last value, copied along unused: a writer may leave it off (it is then 0).
+  int optional_integer(const std::string& what) {
+    return token_int_or_zero(line_, in_, label_ + " " + what, kUnmatchedQuoteKuihan);
+  }
   std::string text(const std::string& what) { return next(label_ + " " + what); }
   InputPlace place(const std::string& what) const { return place_in(in_, label_ + " " + what); }
 
@@ -261,7 +265,7 @@ SoilLayer read_layer(TextReader& in, const std::string& label, double reference_
   l.kh_method = kh_input - 1;
   l.n_value = line.real("Ｎ値");
   l.e0_kh = line.real("Ｋ値またはＥ０");
-  l.spare_int = line.integer("値9");
+  l.spare_int = line.optional_integer("値9");
   l.line = in.line_number();
   if (kh_input == 1 || kh_input == 5) {
     if (l.e0_kh == 0.0) fatal_input(kKhGivenText, line.place("Ｋ値またはＥ０"));

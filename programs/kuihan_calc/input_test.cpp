@@ -235,8 +235,7 @@ TEST(ReadKuihanCal, RefusalsNameTheirFault) {
        "\n(ERROR)-KUIHAN.CAL の 72 行目: 項目15(杭先端) 中堀工法SW 先端処理SW を確かめてください."},
       {"item 15 missing", [](TestKuihanCal& c) { c.erase("15.2"); }, "",
        "(ERROR)-KUIHAN.CAL が途中で終わっています(項目15(杭先端) 杭2 がありません)."},
-      {"tip N cut off", [](TestKuihanCal& c) { c.at("15.2") = "40.0"; }, "",
-       "値2 が数値ではありません"},
+      {"tip N cut off", [](TestKuihanCal& c) { c.at("15.2") = "40.0"; }, "", "値2 がありません"},
       {"word for a number", [](TestKuihanCal& c) { c.at("12") = "1.0 abc"; }, "",
        "α(地震時) が数値ではありません"},
       {"huge real", [](TestKuihanCal& c) { c.at("12") = "1.0 1e9"; }, "", "が大きすぎます"},
@@ -288,7 +287,7 @@ TEST(ReadKuihanCal, RefusalsNameTheirFault) {
        },
        "", "材料係数 0 が 0.1 から 10 の範囲にありません"},
       {"load value cut", [](TestKuihanCal&) {},
-       kKajyuuHead + "0  1.0  2.0  3.0  4.0\n1  1.0  2.0  3.0\n", "MD が数値ではありません"},
+       kKajyuuHead + "0  1.0  2.0  3.0  4.0\n1  1.0  2.0  3.0\n", "MD がありません"},
   };
   for (const BadInput& c : cases) {
     TempJobDir dir;

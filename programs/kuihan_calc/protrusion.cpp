@@ -30,7 +30,7 @@ CollapsePoints read_collapse_line(int seismic, double offset, int protrusion_rul
   print = CollapseAnglePrint{};
   CollapsePoints points;
   std::string line;
-  while (read_line_skip_dollar(line, in)) {
+  while (read_line_skip_dollar(line, in) && !blank_end(line, in)) {
     const std::string point = "崩壊面の点" + std::to_string(points.z.size() + 1);
     const double z = round_dec(read_value(line, in, point + " の深さ"), 3);
     const double x = round_dec(read_value(line, in, point + " の水平距離"), 3) + offset;

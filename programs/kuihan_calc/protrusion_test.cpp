@@ -85,7 +85,7 @@ TEST(ReadCollapseLine, Refusals) {
   const std::pair<const char*, const char*> cases[] = {
       {"", "崩壊面の点がありません"},
       {"12.5 0.0\n4.5 4.6\n", "(ERROR)-jyo_toss.dat が途中で終わっています"},
-      {"12.5 0.0\n4.5 4.6\n4.5 12.5 60.0\n", "値4 が数値ではありません"},
+      {"12.5 0.0\n4.5 4.6\n4.5 12.5 60.0\n", "値4 がありません"},
       {"12.5 x\n", "水平距離 が数値ではありません"},
   };
   for (const auto& [text, message] : cases) {

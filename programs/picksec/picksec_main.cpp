@@ -42,7 +42,7 @@ int picksec_main() {
   const int current_case = token_int(line, in, "計算ケース");
   std::vector<std::string> rest{require_line(in, "2 行目")};
   std::vector<double> levels;
-  while (read_line_skip_dollar(line, in)) {
+  while (read_line_skip_dollar(line, in) && !blank_end(line, in)) {
     rest.push_back(line);
     levels.push_back(token_double(line, in, "仮想海底面の候補"));
   }
