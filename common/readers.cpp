@@ -250,19 +250,24 @@ bool only_blanks(const char* p, const char* end) {
 
 // The standard conversions would read a token without digits as 0, and a number followed by other
 // text ("2,50", "10a1") as its front part: neither token holds a value.
-double checked_number(const std::string& token, const TextReader& in_file,
-                      const std::string& item) {
-  if (token == "-") return 0.0;  // the input's way of leaving a value out
-  if (token.find_first_not_of(" \t") == std::string::npos)
-    bad_input(in_file, item + " がありません");
+bool is_number_token(const std::string& token) {
+  if (token == "-") return true;  // the input's way of leaving a value out
   const char* begin = token.c_str();
   char* end = nullptr;
   const double v = std::strtod(begin, &end);
-  const bool digit = std::strpbrk(begin, "0123456789") != nullptr;
-  if (end == begin || !digit || !std::isfinite(v) || std::strpbrk(begin, "xXnN") != nullptr ||
-      !only_blanks(end, begin + token.size())) {
+  return end != begin && std::strpbrk(begin, "0123456789") != nullptr && std::isfinite(v) &&
+         std::strpbrk(begin, "xXnN") == nullptr && only_blanks(end, begin + token.size());
+}
+
+double checked_number(const std::string& token, const TextReader& in_file,
+                      const std::string& item) {
+  if (token == "-") return 0.0;
+  if (token.find_first_not_of(" \t") == std::string::npos)
+    bad_input(in_file, item + " がありません");
+  if (!is_number_token(token)) {
     bad_input(in_file, item + " が数値ではありません(\"" + token + "\")");
   }
+  const double v = std::strtod(token.c_str(), nullptr);
   return v == 0.0 ? 0.0 : v;  // "-0" is a zero like any other, never printed with a minus
 }
 

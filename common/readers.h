@@ -78,6 +78,8 @@ int token_int(std::string& line, TextReader& in_file, const std::string& item,
               const char* unmatched_text = kUnmatchedQuote);
 std::string token_text(std::string& line, const TextReader& in_file, const std::string& item,
                        const char* unmatched_text = kUnmatchedQuote);
+// Whether `token` reads as a number under the rules of token_double ("-", a value left out, does).
+bool is_number_token(const std::string& token);
 // `token` as a number, under the rules of token_double.
 double checked_number(const std::string& token, const TextReader& in_file, const std::string& item);
 // For the layouts that let a writer leave trailing values off a line: a token absent at the end

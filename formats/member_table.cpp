@@ -31,17 +31,6 @@ constexpr Quantity kChannelT1 = {"t1(mm)", 0.1, 100.0};
 constexpr Quantity kChannelT2 = {"t2(mm)", 0.1, 100.0};
 constexpr Quantity kChannelZ = {"断面係数(cm3)", 0.1, 100000.0};
 
-// A further word counts among a row's values where the readers would take it for a number (a lone
-// "-" holds its column as a value left out does); a remark's words do not.
-bool holds_number(const std::string& word) {
-  if (word == "-") return true;
-  char* end = nullptr;
-  const double v = std::strtod(word.c_str(), &end);
-  return end == word.c_str() + word.size() && std::isfinite(v) &&
-         word.find_first_of("0123456789") != std::string::npos &&
-         word.find_first_of("xXnN") == std::string::npos;
-}
-
 // The first `read_count` tokens of a row line (a lone "-" is a token like any other here: the job
 // files' "value left out" reads 0, which no table value may be), and how many values the line
 // holds: those and the numbers right after them. No program reads further words; they are only
@@ -65,7 +54,7 @@ RowTokens row_tokens(std::string line, const TextReader& in, const std::string& 
   t.count = t.read.size();
   std::istringstream further(line);
   for (std::string word; t.remark.empty() && further >> word;) {
-    if (holds_number(word)) {
+    if (is_number_token(word)) {
       ++t.count;
     } else {
       t.remark = word;
