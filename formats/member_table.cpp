@@ -1,8 +1,6 @@
 #include "member_table.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <sstream>
 
 #include "common/frame.h"
