@@ -41,7 +41,9 @@ TEST(MomentLabelsRun, ThreePilesBehindACollapseLine) {
   // The condition figures are another figure's concern: the moment diagrams are checked alone.
   for (const char* name : {"KU_ZIT00.PZK", "KU_ZIT01.PZK", "KUITEI.PZK", "KFK_ZU.PZK"})
     remove_file(name);
-  EXPECT_EQ(check_figures().figures, 6);
+  const FigureCounts counts = check_figures();
+  EXPECT_EQ(counts.figures, 6);
+  EXPECT_EQ(counts.point_labels, 12);
 }
 
 }  // namespace
