@@ -9,9 +9,10 @@
 
 namespace {
 
-// The small pile job with a third pile 2 m beyond the second (its soil column the same), the
-// piles at 1.0, 3.0 and 5.0 m, and the collapse line shifted 20 m landward: no pile stands in front
-// of it, so none has a protrusion and each head is held by the ground right below the footing.
+// The small pile job with a third pile (its soil column the same), the piles at 1.0, 3.5 and 6.0 m,
+// the second and third battered 10° landward, and the collapse line shifted 20 m landward: no
+// pile stands in front of it, so none has a protrusion. The fixed-head maxima lie a little left of
+// the zero axis, too near it for their labels beside them toward it.
 void three_pile_job() {
   TestKuihanCal cal = small_kuihan_cal();
   cal.at("7") = "0.0 0.0 0.5 10.0 20.0 0.5 -4.0";
@@ -22,10 +23,11 @@ void three_pile_job() {
     cal.insert_after(after, key, cal.at(from));
     after = key;
   }
-  cal.at("13.1") = "1.0 20.0 800.0 12.0 12.0 1 1 0.0 0.0 0.1 0.1 0.01 0.1 0.01 1 1";
-  cal.at("13.2") = "2.0 20.0 800.0 12.0 12.0 1 1 10.0 0.0 0.1 0.1 0.01 0.1 0.01 1 1";
-  cal.insert_after("13.2", "13.3",
-                   "2.0 20.0 800.0 12.0 12.0 1 1 0.0 0.0 0.1 0.1 0.01 0.1 0.01 1 1");
+  const std::string pile = " 20.0 800.0 12.0 12.0 1 1 ";
+  const std::string joint = " 0.0 0.1 0.1 0.01 0.1 0.01 1 1";
+  cal.at("13.1") = "1.0" + pile + "0.0" + joint;
+  cal.at("13.2") = "2.5" + pile + "10.0" + joint;
+  cal.insert_after("13.2", "13.3", "2.5" + pile + "10.0" + joint);
   cal.insert_after("15.2", "15.3", "40.0 40.0");
   write_pile_job(cal);
   write_job_file("PRT_NO.DAT", "7\n");
