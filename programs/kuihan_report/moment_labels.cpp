@@ -155,7 +155,8 @@ std::array<LabelPlace, 2> beside_places(const MaximumLabel& l, const MomentDrawi
   };
   LabelPlace near = beside(toward);
   const page_box t = text_box(near, l.m);
-  const double over = toward > 0 ? t.x_hi - d.axis_x : d.axis_x - t.x_lo;
+  // Slid, it keeps a hair off the dashed axis.
+  const double over = toward > 0 ? t.x_hi - (d.axis_x - kMargin) : d.axis_x + kMargin - t.x_lo;
   if (over > 0.0 && over <= kFigureText) {
     const int back = toward * static_cast<int>(std::ceil(over));
     near.tx -= back;
