@@ -21,6 +21,8 @@ struct FigureCounts {
   int leaders_alongside = 0;     // leaders beside a line or leader, nearer than a text height
   int underlines = 0;            // underlines checked
   int misplaced_underlines = 0;  // underlines not along and under their text
+  int point_labels = 0;          // labels of a point with lines of their own, checked
+  int labels_astray = 0;         // of them, off their point or across a line from it
 };
 
 // Checks every figure of the current directory that a program drew (not the catalogue's fixed

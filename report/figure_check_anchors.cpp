@@ -8,27 +8,10 @@
 #include <set>
 #include <sstream>
 
+#include "figure_check_curves.h"
 #include "tests/job_dir.h"
 
 namespace {
-
-struct Anchor {
-  std::string kind;
-  std::vector<Pt> at;
-  bool operator==(const Anchor&) const = default;
-};
-
-// An underline or a line of a leader, named by its label's first text.
-struct LabelLine {
-  std::size_t text;
-  bool underline;
-  Seg s;
-};
-
-struct Recorded {
-  std::vector<std::optional<Anchor>> texts;
-  std::vector<LabelLine> lines;
-};
 
 // The kinds and their points; "place", the point a text labelling nothing was drawn at, counts as
 // an anchor like the others: a text moved nearer another text's place reads as that one.
@@ -246,4 +229,5 @@ void check_anchors(const std::string& name, const std::string& recorded,
     if (line.underline) check_underline(t, line.s, counts);
   }
   check_leaders(texts, strokes, r, drawn, counts);
+  check_point_labels(texts, strokes, r, drawn, counts);
 }

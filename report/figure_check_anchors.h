@@ -3,6 +3,7 @@
 // alongside nothing, its underline lies under it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,25 @@
 struct Stroke {
   Seg s;
   std::string where;
+};
+
+// What the anchors record of the figure's texts: what each labels, and the lines of each label.
+struct Anchor {
+  std::string kind;
+  std::vector<Pt> at;
+  bool operator==(const Anchor&) const = default;
+};
+
+// An underline or a line of a leader, named by its label's first text.
+struct LabelLine {
+  std::size_t text;
+  bool underline;
+  Seg s;
+};
+
+struct Recorded {
+  std::vector<std::optional<Anchor>> texts;
+  std::vector<LabelLine> lines;
 };
 
 // Checks figure `name` (its texts, one per K command in file order, and its strokes) against its

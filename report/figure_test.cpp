@@ -275,8 +275,9 @@ TEST(PageFigure, AValueNeverMovesToTheNextLevel) {
   }
 }
 
-// A curve's maximum keeps its underline level under its text when the label moves (here 15 down,
-// clear of a line through its band 1435.5..1480.5), not stretched from the maximum into a slant.
+// A curve's maximum keeps its underline level under its text when the label moves (here 31 up,
+// clear of a line through its band 1435.5..1480.5; 15 down its leader would run beside that line),
+// not stretched from the maximum into a slant, and a leader from the maximum ties it to its point.
 TEST(PageFigure, AnUnderlineStaysLevelUnderItsMovedText) {
   const std::string text = drawn(figure_state{}, [](page_figure& f) {
     f.size_line(30, Operand::bare);
@@ -286,7 +287,8 @@ TEST(PageFigure, AnUnderlineStaysLevelUnderItsMovedText) {
     f.text(1060, 1488, 60, 60, 0, 2, "Max=1.000");
     f.end_label();
   });
-  EXPECT_NE(text.find("L 1000 1515 1600 1515 0 2\nK 1060 1503   60   60    0 2\nMax=1.000\n"),
+  EXPECT_NE(text.find("L 1000 1469 1600 1469 0 2\nK 1060 1457   60   60    0 2\nMax=1.000\n"
+                      "L 1000 1500 1052 1465 0 2\n"),
             std::string::npos)
       << text;
 }

@@ -462,6 +462,21 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
     return l.first_stays || l.second_stays;
   });
   const bool may_lead = own_leader || what.k != fig_anchor::kind::region;
+  // A label drawn on an underline from its point leaves the point only with a leader from it: slid
+  // along its line, it would read as labelling whatever it came to stand by.
+  const auto passes_point = [&](const line& l, double dx, double dy) {
+    const fig_segment m = as_moved(l, dx, dy);
+    return anchor_distance(anchor_span({m.x1, m.y1}, {m.x2, m.y2}),
+                           {from.x, from.y, from.x, from.y})
+               .first <= 1.0;
+  };
+  const bool tied = !own_leader && what.k == fig_anchor::kind::point &&
+                    std::any_of(carried.begin(), carried.end(),
+                                [&](const line& l) { return passes_point(l, 0.0, 0.0); });
+  const auto off_point = [&](double dx, double dy) {
+    return tied && std::none_of(carried.begin(), carried.end(),
+                                [&](const line& l) { return passes_point(l, dx, dy); });
+  };
   const auto leaders_at = [&](const fig_point& p) {
     std::vector<fig_segment> leaders;
     if (own_leader) {
@@ -546,7 +561,7 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
         std::push_heap(runs.begin(), runs.end(), farther);
       }
       ++tried;
-      const bool led = std::fabs(across(p)) > height / 4.0;
+      const bool led = std::fabs(across(p)) > height / 4.0 || off_point(p.x, p.y);
       if (!fits(n, p.x, p.y) || !stays(what, shifted(inks, p.x, p.y))) continue;
       text_move m{{static_cast<int>(p.x), static_cast<int>(p.y)}, std::nullopt};
       if (own_leader || led) {

@@ -91,7 +91,8 @@ class text_placement {
   // its lines clear of the texts placed so far, while it stays with its anchor `what`: nearer it
   // than any other anchor of its kind, and across its reading line no more than a quarter line
   // unless a leader draws it back. A leader (the label's own, stretched, or one added from `from`)
-  // stays short and crosses no line, leader or text, nor runs alongside one nearer than a line.
+  // stays short and crosses no line, leader or text, nor runs alongside one nearer than a line. A
+  // label drawn on an underline from its point leaves the point only with a leader from it.
   // (0, 0) where the texts are clear already, or where no such place lies near: the place drawn.
   text_move clearing_offset(const std::vector<text_cell>& texts, int group,
                             const std::optional<page_box>& frame, fig_point from,

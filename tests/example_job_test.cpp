@@ -52,6 +52,8 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   const FigureCounts figures = check_figures();
   EXPECT_GT(figures.figures, 20);
   EXPECT_GT(figures.texts, 500);
+  // Each of the twelve maxima of the moment diagrams stands by its own curve.
+  EXPECT_GE(figures.point_labels, 12);
 }
 
 // Every outside template and fixed table reaches the job, except where the job holds its own copy

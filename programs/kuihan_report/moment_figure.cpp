@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/rounding.h"
+#include "moment_labels.h"
 #include "numeric/lagrange4.h"
 #include "reaction_pages.h"
 #include "report/figure.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int kAxisX = 250;
 constexpr int kDeltaAxisY = 1250;
 constexpr int kMomentAxisY = 850;
+// The depth numbers stand this far left of the dashed axis, clear of its dashes.
+constexpr int kDepthGap = 12;
 
 // The table's columns drawn: δ (cm), M with the head fixed, M with the head pinned.
 constexpr int kDelta = 1;
@@ -70,141 +73,66 @@ void axis_ticks(page_figure& fig, const MomentAxis& a, int axis_y, const Mapping
   }
 }
 
-void depth_labels(page_figure& fig, double depth, const Mapping& map) {
+// The depth numbers, each a little left of the dashed axis; returns where they stand.
+std::vector<page_box> depth_labels(page_figure& fig, double depth, const Mapping& map) {
+  std::vector<page_box> boxes;
   for (double q = 10.0; q <= depth; q += 10.0) {
     const std::string t = format("%1.0f", q);
-    // The number belongs to its depth's level; along it, it may step off the axis and the curves.
+    // The number belongs to its depth's level; along it, it may step off the curves.
     const int y = map.y(q);
+    const int width = static_cast<int>(t.size()) * kFigureText / 2;
+    const int x = 2050 - width - kDepthGap;
     fig.mark(anchor_level({250.0, 1.0 * y}, {3850.0, 1.0 * y}));
-    fig.text(2050 - static_cast<int>(t.size()) * kFigureText / 4, y, kFigureText, kFigureText, 0, 2,
-             t);
+    fig.text(x, y, kFigureText, kFigureText, 0, 2, t);
+    boxes.push_back({1.0 * x, 1.0 * (y - kFigureText), 1.0 * (x + width), 1.0 * y});
   }
+  return boxes;
 }
 
 // One curve through the table: segments every `step` metres; `dashed` draws every other one.
-void curve(page_figure& fig, const SikMomentTable& t, int column, const MomentAxis& a,
-           const Mapping& map, double step, bool dashed, int pen) {
+// Returns the curve's points.
+std::vector<fig_ipoint> curve(page_figure& fig, const SikMomentTable& t, int column,
+                              const MomentAxis& a, const Mapping& map, double step, bool dashed,
+                              int pen) {
   const auto& rows = t.rows;
   const double x0 = rows.front()[0];
   const int n = fig_int(round_dec(rows.back()[0] / step, 0));
-  int px = map.x(a, rows.front()[column]);
-  int py = map.y(x0);
+  std::vector<fig_ipoint> points{{map.x(a, rows.front()[column]), map.y(x0)}};
   int k = 0;
   for (int j = 1; j < n; ++j) {
     const double y = j * step + x0;
-    const int nx = map.x(a, curve_value(t, column, y, k));
-    const int ny = map.y(y);
-    if (!dashed || j % 2 == 1) fig.line(px, py, nx, ny, 0, pen);
-    px = nx;
-    py = ny;
+    const fig_ipoint next{map.x(a, curve_value(t, column, y, k)), map.y(y)};
+    const fig_ipoint last = points.back();
+    if (!dashed || j % 2 == 1) fig.line(last.x, last.y, next.x, next.y, 0, pen);
+    points.push_back(next);
   }
+  return points;
 }
 
-// A maximum's label: the underline from (ux, uy) 600 units toward `dir` (+1 right) with its text
-// on it, and, where it stands off its point, a leader from the point out level and up or down.
-struct LabelPlace {
-  int ux = 0;
-  int uy = 0;
-  int dir = 1;
-};
-
-std::string maximum_text(double m) {
-  return format("Max=%+7.3f(kN･m)", m);
-}
-
-// The left end of the text's cell, whose foot stands 12 above the underline.
-int text_x(const LabelPlace& at) {
-  return at.dir > 0 ? at.ux + 60 : at.ux - 570;
-}
-
-void maximum_label(page_figure& fig, fig_ipoint p, double m, const LabelPlace& at) {
-  fig.begin_label(p);
-  if (at.uy != p.y) {
-    fig.line(p.x, p.y, at.ux, p.y, 0, 2);
-    fig.line(at.ux, p.y, at.ux, at.uy, 0, 2);
+void maximum_label(page_figure& fig, const MaximumLabel& l) {
+  fig.begin_label(l.p);
+  const std::vector<std::array<int, 4>> lines = label_lines(l.p, l.at);
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+    const auto& [x1, y1, x2, y2] = lines[k];
+    fig.line(x1, y1, x2, y2, 0, 2);
   }
-  fig.underline(at.ux, at.uy, at.ux + 600 * at.dir, at.uy, 2);
-  fig.text(text_x(at), at.uy - 12, kFigureText, kFigureText, 0, 2, maximum_text(m));
+  const auto& [x1, y1, x2, y2] = lines.back();
+  fig.underline(x1, y1, x2, y2, 2);
+  const fig_ipoint cell = label_cell(l.at);
+  fig.text(cell.x, cell.y, kFigureText, kFigureText, 0, 2, maximum_text(l.m));
   fig.end_label();
 }
 
-struct Maximum {
-  int column = kFixed;
-  fig_ipoint p;
-  double m = 0.0;
-  LabelPlace at;
-};
-
-// The text's printed box of a label placed at `at`.
-page_box label_text(const LabelPlace& at, double m) {
-  const double w = static_cast<double>(maximum_text(m).size()) * kFigureText / 2;
-  const double x = text_x(at);
-  return {x, at.uy - 72.0, x + w, at.uy - 12.0};
-}
-
-double box_distance(const page_box& b, fig_ipoint p) {
-  return anchor_distance(anchor_point({1.0 * p.x, 1.0 * p.y}), b).first;
-}
-
-// Where two maxima lie close at one side, the outer label's text (drawn beside its point,
-// toward the axis) runs across the other curve. It then turns to the outer side, or, where the
-// frame leaves no room there, stands a few lines off its point, away from the other maximum, at the
-// frame's edge, clear of both curves and the ground line, with a leader that passes the ground
-// line's end.
-void make_room(Maximum& outer, const Maximum& inner, const SikMomentTable& t, const Mapping& map,
-               int ground) {
-  const fig_ipoint p = outer.p;
-  const int dir = outer.at.dir;
-  // The curves' farthest reach toward the outer side between two heights of the figure.
-  const auto reach = [&](int y1, int y2, std::initializer_list<int> columns) {
-    double far = dir > 0 ? 1e9 : -1e9;
-    for (int col : columns) {
-      for (int y : {y1, (y1 + y2) / 2, y2}) {
-        int k = 0;
-        const double x = map.x(map.moment, curve_value(t, col, (y - kDeltaAxisY) / map.v, k));
-        far = dir > 0 ? std::min(far, x) : std::max(far, x);
-      }
-    }
-    return far;
-  };
-  const page_box text = label_text(outer.at, outer.m);
-  const double across = reach(fig_int(text.y_lo), fig_int(text.y_hi), {inner.column});
-  if (across < text.x_lo || across > text.x_hi) return;
-  if (dir > 0 ? p.x - 600 >= 110 : p.x + 600 <= 3990) {
-    outer.at.dir = -dir;
-    return;
-  }
-  // The leader leaves the point level: not along the ground line.
-  if (std::abs(p.y - ground) <= kFigureText) return;
-  const int edge = dir > 0 ? 170 : 3900;
-  const int step = inner.p.y >= p.y ? -10 : 10;
-  const double top = kDeltaAxisY + (t.rows.front()[0] * map.v) + 80;
-  const double bottom = kDeltaAxisY + t.rows.back()[0] * map.v;
-  for (int uy = p.y + 9 * step; uy - 72 >= top && uy <= bottom; uy += step) {
-    const LabelPlace at{edge, uy, dir};
-    const page_box b = label_text(at, outer.m);
-    const double far = reach(uy - 72, uy, {kFixed, kPinned});
-    const bool clear = dir > 0 ? far >= edge + 640 : far <= edge - 640;
-    if (!clear || (uy >= ground - 20 && uy - 72 <= ground + 60)) continue;
-    if (box_distance(b, p) + 5 >= box_distance(b, inner.p)) continue;
-    outer.at = at;
-    return;
-  }
-}
-
-void maximum_labels(page_figure& fig, const SikMomentTable& t, const Mapping& map, int ground) {
-  std::array<Maximum, 2> max;
+void maximum_labels(page_figure& fig, const SikMomentTable& t, const Mapping& map,
+                    const MomentDrawing& drawing) {
+  std::array<MaximumLabel, 2> max;
   for (int i = 0; i < 2; ++i) {
     const double m = t.maximum[2 * i + 1];
     const fig_ipoint p{map.x(map.moment, m), map.y(t.maximum[2 * i])};
-    // A moment ≥ 0 reads leftward from its point, a negative one rightward.
-    max[i] = {i == 0 ? kFixed : kPinned, p, m, {p.x, p.y, m >= 0.0 ? -1 : 1}};
+    max[i] = {i + 1, p, m, {}};
   }
-  if (max[0].at.dir == max[1].at.dir) {
-    const bool first_outer = (max[0].p.x - max[1].p.x) * max[0].at.dir < 0;
-    make_room(max[first_outer ? 0 : 1], max[first_outer ? 1 : 0], t, map, ground);
-  }
-  for (const Maximum& x : max) maximum_label(fig, x.p, x.m, x.at);
+  place_maximum_labels(max, drawing);
+  for (const MaximumLabel& l : max) maximum_label(fig, l);
 }
 
 }  // namespace
@@ -299,17 +227,23 @@ void write_moment_figure(TextWriter& out, const SikMomentTable& t, const SikPile
 
   axis_ticks(fig, map.delta, kDeltaAxisY, map);
   axis_ticks(fig, map.moment, kMomentAxisY, map);
-  depth_labels(fig, depth, map);
-  const int ground = map.y(specs.piles[static_cast<std::size_t>(pile)].protrusion[c]);
-  fig.line(250, ground, 3850, ground, 0, 2);
-  fig_ground_symbol(fig, 3850 - 2 * kFigureText - 150, ground, 0.0);
+  MomentDrawing drawing;
+  drawing.axis_x = 2050;
+  drawing.top = kDeltaAxisY;
+  drawing.texts = depth_labels(fig, depth, map);
+  const int g = map.y(specs.piles[static_cast<std::size_t>(pile)].protrusion[c]);
+  fig.line(250, g, 3850, g, 0, 2);
+  drawing.lines = {{2050, 850, 2050, 5950}, {250, g, 3850, g}};
+  const int symbol = 3850 - 2 * kFigureText - 150;
+  fig_ground_symbol(fig, symbol, g, 0.0);
+  drawing.texts.push_back({symbol - 20.0, 1.0 * g, symbol + 260.0, g + 50.0});
 
   fig.comment("   変 位 δ");
-  curve(fig, t, kDelta, map.delta, map, 10.0 / map.v, true, 2);
+  drawing.curves[0] = curve(fig, t, kDelta, map.delta, map, 10.0 / map.v, true, 2);
   fig.comment("   ﾓｰﾒﾝﾄ Ｍ[杭頭固定]");
-  curve(fig, t, kFixed, map.moment, map, 0.05, false, 6);
+  drawing.curves[1] = curve(fig, t, kFixed, map.moment, map, 0.05, false, 6);
   fig.comment("   ﾓｰﾒﾝﾄ Ｍ[杭頭ピン]");
-  curve(fig, t, kPinned, map.moment, map, 0.05, false, 2);
-  maximum_labels(fig, t, map, ground);
+  drawing.curves[2] = curve(fig, t, kPinned, map.moment, map, 0.05, false, 2);
+  maximum_labels(fig, t, map, drawing);
   fig.close();
 }

@@ -61,11 +61,12 @@ TEST(MomentFigure, DepthCurveAndLabels) {
   const std::vector<std::string> lines = drawn(t);
   EXPECT_EQ(lines[0], "ZM_MT031.PZK    モーメント図");
   EXPECT_EQ(lines[1], "46  64");
-  // x_last = 20: D = 30, v = 4700/30; labels 10, 20 and 30 at trunc(q·v) + 1250, centred on the
-  // axis at 2050 and so moved off it to the left: two characters of 30 end on it.
+  // x_last = 20: D = 30, v = 4700/30; labels 10, 20 and 30 at trunc(q·v) + 1250, left of the
+  // dashed axis at 2050 (not centred on it, where it would strike them): two characters of 30
+  // ending 12 short of it.
   const double v = 4700.0 / 30.0;
   for (int q : {10, 20, 30}) {
-    EXPECT_TRUE(has_line(lines, format("K %4d %4d   60   60    0 2", 2050 - 2 * 60 / 2,
+    EXPECT_TRUE(has_line(lines, format("K %4d %4d   60   60    0 2", 2050 - 2 * 60 / 2 - 12,
                                        static_cast<int>(q * v) + 1250)))
         << q;
   }

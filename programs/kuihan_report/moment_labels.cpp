@@ -1,0 +1,248 @@
+#include "moment_labels.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/textfile.h"
+#include "report/figure.h"
+#include "report/figure_anchor.h"
+#include "report/text_placement.h"
+
+namespace {
+
+constexpr int kUnderline = 600;
+// The frame's sides, and the nearest a label's text comes to them.
+constexpr int kFrameLeft = 100;
+constexpr int kFrameRight = 4000;
+constexpr int kFrameBottom = 6200;
+constexpr int kMargin = 10;
+// How far a stand-off label goes up or down, and by what steps.
+constexpr int kStandOff = 1500;
+constexpr int kStep = 20;
+// How far beside its point a stand-off label's text may start or end.
+constexpr int kReach = 300;
+
+fig_segment segment(const std::array<int, 4>& l) {
+  return {1.0 * l[0], 1.0 * l[1], 1.0 * l[2], 1.0 * l[3]};
+}
+
+page_box hull(const page_box& a, fig_point p) {
+  return {std::min(a.x_lo, p.x), std::min(a.y_lo, p.y), std::max(a.x_hi, p.x),
+          std::max(a.y_hi, p.y)};
+}
+
+bool overlap(const page_box& a, const page_box& b) {
+  return std::min(a.x_hi, b.x_hi) > std::max(a.x_lo, b.x_lo) &&
+         std::min(a.y_hi, b.y_hi) > std::max(a.y_lo, b.y_lo);
+}
+
+// Whether `f` holds for a segment of the curve that reaches between heights y_lo and y_hi (the
+// curve runs down the depth, its points' y ascending).
+template <typename F>
+bool any_segment(const std::vector<fig_ipoint>& c, double y_lo, double y_hi, F&& f) {
+  const auto first = std::lower_bound(c.begin(), c.end(), y_lo,
+                                      [](const fig_ipoint& p, double y) { return p.y < y; });
+  std::size_t i = first == c.begin() ? 0 : static_cast<std::size_t>(first - c.begin()) - 1;
+  for (; i + 1 < c.size() && c[i].y <= y_hi; ++i) {
+    if (f(fig_segment{1.0 * c[i].x, 1.0 * c[i].y, 1.0 * c[i + 1].x, 1.0 * c[i + 1].y})) return true;
+  }
+  return false;
+}
+
+// What a label must keep clear of: the drawing, and the labels placed before it.
+struct Room {
+  const MomentDrawing& d;
+  std::vector<page_box> texts;
+  std::vector<fig_segment> lines;
+  std::vector<fig_ipoint> points;  // the maxima's
+};
+
+page_box text_box(const LabelPlace& at, double m) {
+  const fig_ipoint c = label_cell(at);
+  const double w = static_cast<double>(maximum_text(m).size()) * kFigureText / 2.0;
+  return {1.0 * c.x, c.y - 1.0 * kFigureText, c.x + w, 1.0 * c.y};
+}
+
+// A place that keeps the label by its point and reads as its curve's: inside the frame below the δ
+// axis, its text on its point's side of the zero axis and clear of every curve, line and text, no
+// curve between its text and its point or its leader's end, its leader crossing nothing and running
+// beside no line.
+bool clear(const MaximumLabel& l, const LabelPlace& at, const Room& room) {
+  const MomentDrawing& d = room.d;
+  const page_box t = text_box(at, l.m);
+  if (t.x_lo < kFrameLeft + kMargin || t.x_hi > kFrameRight - kMargin || t.y_lo < d.top + kMargin ||
+      at.uy > kFrameBottom - kMargin || std::min(at.u1, at.u2) < kFrameLeft ||
+      std::max(at.u1, at.u2) > kFrameRight)
+    return false;
+  if (l.m < 0.0 ? t.x_hi > d.axis_x : t.x_lo < d.axis_x) return false;
+  const std::vector<std::array<int, 4>> lines = label_lines(l.p, at);
+  const bool led = lines.size() > 1;
+  const fig_point from =
+      led ? fig_point{1.0 * at.lx, 1.0 * at.uy} : fig_point{1.0 * l.p.x, 1.0 * l.p.y};
+  const page_box between = hull(t, from);
+  for (std::size_t c = 0; c < d.curves.size(); ++c) {
+    const bool own = static_cast<int>(c) == l.curve;
+    const auto through = [&](const page_box& b) {
+      return any_segment(d.curves[c], b.y_lo, b.y_hi,
+                         [&](const fig_segment& s) { return crosses(s, b); });
+    };
+    if (through(t) || ((led || !own) && through(between))) return false;
+  }
+  page_box padded = t;
+  padded.x_lo -= kFigureText / 2.0;
+  padded.x_hi += kFigureText / 2.0;
+  for (const page_box& b : room.texts) {
+    if (overlap(padded, b)) return false;
+  }
+  for (const fig_segment& s : room.lines) {
+    if (crosses(s, t)) return false;
+  }
+  const fig_segment underline = segment(lines.back());
+  for (const page_box& b : room.texts) {
+    if (crosses(underline, b)) return false;
+  }
+  // A label off its point's level has its underline wholly clear of the curves too.
+  for (std::size_t c = 0; led && c < d.curves.size(); ++c) {
+    if (any_segment(d.curves[c], underline.y1, underline.y1,
+                    [&](const fig_segment& s) { return runs_through(underline, s); }))
+      return false;
+  }
+  // Nearer its own point than the other maximum's, as a reader measures.
+  const auto apart = [&](fig_ipoint p) {
+    return anchor_distance(anchor_point({1.0 * p.x, 1.0 * p.y}), t);
+  };
+  for (fig_ipoint other : room.points) {
+    if (other == l.p) continue;
+    const auto own = apart(l.p);
+    const auto theirs = apart(other);
+    if (theirs.first < own.first + 1.0 ||
+        (theirs.first <= own.first + 1.0 && theirs.second < own.second + 1.0))
+      return false;
+  }
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+    const fig_segment leader = segment(lines[k]);
+    if (crosses(leader, t)) return false;
+    for (const page_box& b : room.texts) {
+      if (crosses(leader, b)) return false;
+    }
+    for (const fig_segment& s : room.lines) {
+      if (runs_through(leader, s) || runs_alongside(leader, s, kFigureText)) return false;
+    }
+    const double y_lo = std::min(leader.y1, leader.y2) - kFigureText;
+    const double y_hi = std::max(leader.y1, leader.y2) + kFigureText;
+    for (std::size_t c = 0; c < d.curves.size(); ++c) {
+      if (any_segment(d.curves[c], y_lo, y_hi, [&](const fig_segment& s) {
+            return runs_through(leader, s) || runs_alongside(leader, s, kFigureText);
+          }))
+        return false;
+    }
+  }
+  return true;
+}
+
+int toward_axis(const MaximumLabel& l) {
+  return l.m >= 0.0 ? -1 : 1;
+}
+
+// The places beside the point, its underline from it 600 long and the text 60 along it (or ending
+// 30 short of its end, leftward): toward the axis (slid back along its underline to keep off the
+// axis, which still passes under the point), then on the outer side.
+std::array<LabelPlace, 2> beside_places(const MaximumLabel& l, const MomentDrawing& d) {
+  const int toward = toward_axis(l);
+  const auto beside = [&](int dir) {
+    return LabelPlace{dir > 0 ? l.p.x + 60 : l.p.x - 570, l.p.y, l.p.x,
+                      l.p.x + kUnderline * dir,           l.p.x, false};
+  };
+  LabelPlace near = beside(toward);
+  const page_box t = text_box(near, l.m);
+  // Slid, it keeps a hair off the dashed axis.
+  const double over = toward > 0 ? t.x_hi - (d.axis_x - kMargin) : d.axis_x + kMargin - t.x_lo;
+  if (over > 0.0 && over <= kFigureText) {
+    const int back = toward * static_cast<int>(std::ceil(over));
+    near.tx -= back;
+    near.u1 -= back;
+    near.u2 -= back;
+  }
+  return {near, beside(-toward)};
+}
+
+// The places above or below the point, nearest first, the underline just under the text and a
+// leader from the point: the text anywhere along its level within a few characters of the point,
+// or from the frame's edge on the outer side.
+std::vector<LabelPlace> stand_off_places(const MaximumLabel& l) {
+  const int toward = toward_axis(l);
+  const int w = static_cast<int>(maximum_text(l.m).size()) * kFigureText / 2;
+  const int edge = toward > 0 ? kFrameLeft + 70 : kFrameRight - 70 - w;
+  std::vector<std::pair<double, LabelPlace>> found;
+  for (int dy = kStep; dy <= kStandOff; dy += kStep) {
+    for (int sign : {-1, 1}) {
+      const int uy = l.p.y + sign * dy;
+      for (int tx = l.p.x - w - kReach; tx <= l.p.x + kReach; tx += kFigureText / 2) {
+        const auto add = [&](int lx) {
+          found.push_back({std::hypot(lx - l.p.x, dy), {tx, uy, tx, tx + w, lx, false}});
+        };
+        // At the text's end nearer the point; or off the point's vertical by half the rise, where
+        // the leader would run along the curve at its extreme (outward first: the curve bends back
+        // toward the axis above and below its extreme).
+        add(2 * tx + w >= 2 * l.p.x ? tx : tx + w);
+        for (int lx : {l.p.x - toward * dy / 2, l.p.x + toward * dy / 2}) {
+          if (lx > tx && lx < tx + w) {
+            add(lx);
+            break;
+          }
+        }
+      }
+      // From the frame's edge the leader goes out level first: past the ground line's end where
+      // the label stands beyond it.
+      const int lx = toward > 0 ? edge : edge + w;
+      found.push_back({1.0 * (std::abs(lx - l.p.x) + dy), {edge, uy, edge, edge + w, lx, true}});
+    }
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<LabelPlace> out;
+  out.reserve(found.size());
+  for (const auto& f : found) out.push_back(f.second);
+  return out;
+}
+
+}  // namespace
+
+std::string maximum_text(double m) {
+  return format("Max=%+7.3f(kN･m)", m);
+}
+
+std::vector<std::array<int, 4>> label_lines(fig_ipoint p, const LabelPlace& at) {
+  std::vector<std::array<int, 4>> lines;
+  if (at.uy != p.y && at.elbow) {
+    lines.push_back({p.x, p.y, at.lx, p.y});
+    lines.push_back({at.lx, p.y, at.lx, at.uy});
+  } else if (at.uy != p.y) {
+    lines.push_back({p.x, p.y, at.lx, at.uy});
+  }
+  lines.push_back({at.u1, at.uy, at.u2, at.uy});
+  return lines;
+}
+
+fig_ipoint label_cell(const LabelPlace& at) {
+  return {at.tx, at.uy - 12};
+}
+
+void place_maximum_labels(std::array<MaximumLabel, 2>& labels, const MomentDrawing& d) {
+  Room room{d, d.texts, {}, {labels[0].p, labels[1].p}};
+  for (const auto& line : d.lines) room.lines.push_back(segment(line));
+  for (MaximumLabel& l : labels) {
+    const auto fits = [&](const LabelPlace& at) { return clear(l, at, room); };
+    const std::array<LabelPlace, 2> beside = beside_places(l, d);
+    l.at = beside.front();
+    if (const auto at = std::find_if(beside.begin(), beside.end(), fits); at != beside.end()) {
+      l.at = *at;
+    } else {
+      // Most maxima have room beside them: the places farther off are sought only where not.
+      const std::vector<LabelPlace> off = stand_off_places(l);
+      if (const auto at = std::find_if(off.begin(), off.end(), fits); at != off.end()) l.at = *at;
+    }
+    room.texts.push_back(text_box(l.at, l.m));
+    for (const auto& line : label_lines(l.p, l.at)) room.lines.push_back(segment(line));
+  }
+}
