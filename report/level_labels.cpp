@@ -100,7 +100,7 @@ class series {
   // rule, and the figure check says so).
   std::vector<form> forms_of(const level_label& l, std::size_t per_way) const;
   // Two labels one after the other down the levels whose texts and leaders keep clear of each
-  // other.
+  // other, in the order of their levels.
   bool clear(const form& a, const form& b) const;
 
  private:
@@ -349,17 +349,23 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
 
 bool series::clear(const form& a, const form& b) const {
   const double along = s_.text_w / 2.0;
+  // Stacked labels keep half a line apart, so that a value under one underline does not read as
+  // one pair with the value on the next.
+  const double apart = a.lift != 0.0 || b.lift != 0.0 ? s_.text_h / 2.0 : kApart;
   for (const text_cell& p : a.cells()) {
-    const page_box wide{p.cell.x_lo - along, p.cell.y_lo - kApart, p.cell.x_hi + along,
-                        p.cell.y_hi + kApart};
+    const page_box wide{p.cell.x_lo - along, p.cell.y_lo - apart, p.cell.x_hi + along,
+                        p.cell.y_hi + apart};
     for (const text_cell& q : b.cells()) {
       if (meet(wide, q.cell)) return false;
     }
   }
+  // Their ticks end in the order of their levels: stacked the other way round, each would read as
+  // the other's.
   const double line = s_.text_h;
-  return !alongside(a.lead, b.lead, line) && !alongside(a.lead, b.under, line) &&
-         !alongside(b.lead, a.under, line) && !runs_through(segment(a.lead), segment(b.lead)) &&
-         !strikes(a, b) && !strikes(b, a) && keeps_to_own(a, b) && keeps_to_own(b, a);
+  return a.lead[3] < b.lead[3] && !alongside(a.lead, b.lead, line) &&
+         !alongside(a.lead, b.under, line) && !alongside(b.lead, a.under, line) &&
+         !runs_through(segment(a.lead), segment(b.lead)) && !strikes(a, b) && !strikes(b, a) &&
+         keeps_to_own(a, b) && keeps_to_own(b, a);
 }
 
 bool series::strikes(const form& p, const form& q) {

@@ -60,28 +60,31 @@ std::vector<std::array<int, 4>> lines_in(const std::string& file) {
   return out;
 }
 
-// Each label's first text stands a quarter line above an underline of its own, which a tick from
-// beside the anchor (1030) on its level reaches at its joint (1060); the underlines keep the order
-// of their levels and no two texts meet.
-void expect_on_their_own_ticks(const std::string& file,
-                               const std::vector<std::pair<std::string, double>>& firsts) {
+// Each label's first text (one of `firsts`, by its level) stands a quarter line above an underline
+// of its own, which a tick from beside the anchor (1030) on its level reaches at its joint (1060);
+// or else its level runs through the middle of the text, a tick on the level leading to it. The
+// labels keep the order of their levels and no two texts meet.
+void expect_on_their_own_ticks(
+    const std::string& file, const std::vector<std::pair<std::vector<std::string>, int>>& firsts) {
   const std::vector<written> texts = texts_of(file);
   const std::vector<std::array<int, 4>> lines = lines_in(file);
-  double last = -1e9;
-  for (const auto& [text, level] : firsts) {
-    const auto t =
-        std::find_if(texts.begin(), texts.end(), [&](const written& w) { return w.text == text; });
-    ASSERT_NE(t, texts.end()) << text;
+  const auto has = [&](const std::array<int, 4>& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  int last = -1;
+  for (const auto& [names, level] : firsts) {
+    const auto t = std::find_if(texts.begin(), texts.end(), [&](const written& w) {
+      return std::find(names.begin(), names.end(), w.text) != names.end();
+    });
+    ASSERT_NE(t, texts.end()) << names.front() << "\n" << file;
     const int under = t->y + 15;
-    const bool has_underline = std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
-      return l[0] == t->x && l[1] == under && l[3] == under && l[2] > l[0];
-    });
-    const bool ticked = std::any_of(lines.begin(), lines.end(), [&](const auto& l) {
-      return l == std::array<int, 4>{1030, static_cast<int>(level), 1060, under};
-    });
-    EXPECT_TRUE(has_underline && ticked) << text << " at " << level << "\n" << file;
-    EXPECT_GT(under, last) << text;
-    last = under;
+    const int end = t->x + 30 * static_cast<int>(t->text.size());
+    const bool stands = has({t->x, under, end, under}) && has({1030, level, 1060, under});
+    const bool across =
+        level > t->y - 60 + 7 && level < t->y - 7 && has({1030, level, 1060, level});
+    EXPECT_TRUE(stands || across) << t->text << " at " << level << "\n" << file;
+    EXPECT_GT(t->y, last) << t->text;
+    last = t->y;
   }
   for (std::size_t i = 0; i < texts.size(); ++i) {
     for (std::size_t k = 0; k < i; ++k) {
@@ -107,7 +110,8 @@ TEST(FigLevelLabelSeries, CrowdedLevelsStackOnTicksOfTheirOwn) {
                             {"50", "50", "", {1000, 2500}, 1090, 0}},
                            0, 4000);
   });
-  expect_on_their_own_ticks(file, {{"32", 1925}, {" 34 ", 1971}, {" 64 ", 2047}, {"50", 2500}});
+  expect_on_their_own_ticks(
+      file, {{{"32"}, 1925}, {{" 34 ", "34/60"}, 1971}, {{" 64 ", "64/99"}, 2047}, {{"50"}, 2500}});
 }
 
 TEST(FigLevelLabelSeries, ALabelUnderALevelTooNearStandsOnAnUnderlineOfItsOwn) {
