@@ -141,6 +141,31 @@ TEST(LoadDiagrams, OutlineOfALayerWithoutTopIntensity) {
   EXPECT_EQ(nothing, "");
 }
 
+// A number at its triangle's centroid whose cell touches the diagonal, though the line misses its
+// printed band, moves off it within half a line, staying in its own triangle.
+TEST(LoadDiagrams, ANumberTouchingTheDiagonalMovesOffIt) {
+  figure_coords p{};
+  p.axis_x = {1000, 1000};
+  p.active_x[1] = {1080, 1080};
+  p.active_y[1] = {2000, 2200};
+  const std::string out = drawn(upright_state(), [&](page_figure& fig) {
+    load_fig_active_outline(fig, 1, 2, p);
+    numbers(fig, p, 1, 2);
+  });
+  // "1" at the upper triangle's centroid (1026, 2066) would stand from 1011 to 1041, 2036 to 2096:
+  // the diagonal from (1080, 2000) to (1000, 2200) passes 0.6 from its corner (1041, 2096).
+  const std::size_t at = out.find("\n1\n");
+  ASSERT_NE(at, std::string::npos) << out;
+  int x = 0, y = 0;
+  std::istringstream(out.substr(out.rfind("K ", at) + 1)) >> x >> y;
+  EXPECT_NE(x * 10000 + y, 1011 * 10000 + 2096) << out;
+  // Clear of the diagonal (x + 0.4 y = 1880 on it) by 2 at its lower right corner, inside the
+  // triangle's other sides.
+  EXPECT_GE((1880.0 - (x + 30.0) - 0.4 * y) / std::hypot(1.0, 0.4), 2.0) << out;
+  EXPECT_GE(x, 1000) << out;
+  EXPECT_GE(y - 60, 2000) << out;
+}
+
 // A layer thinner than two lines (80 high) holds its numbers in the triangles' wide ends, each a
 // quarter line in from the zero line or the outline, its whole cell clear of the level lines and of
 // the diagonal from (1300, 2000) to (1000, 2080), which it touches nowhere.
