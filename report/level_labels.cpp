@@ -44,11 +44,13 @@ struct form : sketch {
 // line further off), the level through a text, both values in one text, or one value on the level
 // and the other beyond it; a label moved along its level costs per character. A text never hangs
 // under its level's tick: it would stand on the next level's underline and read as that level's.
+// A stacked label, on the side of its underline every other label stands on, costs less than a
+// level through a text, however far its underline lies off the level.
 constexpr double kStacks = 1.0;
 constexpr double kStacksPerLine = 0.5;
-constexpr double kStraddles = 2.0;
-constexpr double kJoins = 2.5;
-constexpr double kSplits = 3.0;
+constexpr double kStraddles = 3.0;
+constexpr double kJoins = 3.5;
+constexpr double kSplits = 4.0;
 constexpr double kShiftPerCharacter = 0.25;
 constexpr double kClash = 1000.0;
 // Texts of neighbouring labels keep this much apart across their reading line; a text keeps this
