@@ -37,6 +37,8 @@ struct form : sketch {
   std::array<text_cell, 2> cell_of{};
   std::array<double, 4> lead{};   // from beside the anchor on the level, to the underline's joint
   std::array<double, 4> under{};  // none: of no length
+  double top = 0.0;               // the drawing y its texts and lines take, from top to bottom
+  double bottom = 0.0;
   std::span<const text_cell> cells() const { return {cell_of.data(), count}; }
 };
 
@@ -254,6 +256,12 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
     for (std::size_t i = 0; i < f.count; ++i) f.cell_of[i] = cell(f.put[i]);
     f.lead = leader(l, f, n);
     if (f.underline) f.under = {f.x, level + f.lift, f.x + f.w, level + f.lift};
+    f.top = std::min(f.lead[1], f.lead[3]);
+    f.bottom = std::max(f.lead[1], f.lead[3]);
+    for (const text_cell& t : f.cells()) {
+      f.top = std::min(f.top, t.cell.y_lo);
+      f.bottom = std::max(f.bottom, t.cell.y_hi);
+    }
     return f;
   };
   // The usual form costs least: where it can be used, most labels need no other.
@@ -333,8 +341,8 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
   std::array<std::size_t, kWays> ways{};
   for (const std::size_t i : order) {
     const sketch& k = all[i];
-    // A stacked label's lift depends on its neighbours': it weighs every lift.
-    const std::size_t cap = k.kind == kStacked ? per_way * std::size(kLifts) : per_way;
+    // A stacked label's lift depends on its neighbours': it weighs twice as many lifts.
+    const std::size_t cap = k.kind == kStacked ? 2 * per_way : per_way;
     if (per_way > 0 && ways[static_cast<std::size_t>(k.kind)] == cap) continue;
     const form f = lay_out(k);
     if (!usable(l, f, n)) continue;
@@ -350,6 +358,9 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
 }
 
 bool series::clear(const form& a, const form& b) const {
+  // More than a line apart down the levels, nothing of the one comes near the other.
+  const double line = s_.text_h;
+  if (b.top > a.bottom + line || a.top > b.bottom + line) return a.lead[3] < b.lead[3];
   const double along = s_.text_w / 2.0;
   // Stacked labels keep half a line apart, so that a value under one underline does not read as
   // one pair with the value on the next.
@@ -363,7 +374,6 @@ bool series::clear(const form& a, const form& b) const {
   }
   // Their ticks end in the order of their levels: stacked the other way round, each would read as
   // the other's.
-  const double line = s_.text_h;
   return a.lead[3] < b.lead[3] && !alongside(a.lead, b.lead, line) &&
          !alongside(a.lead, b.under, line) && !alongside(b.lead, a.under, line) &&
          !runs_through(segment(a.lead), segment(b.lead)) && !strikes(a, b) && !strikes(b, a) &&
