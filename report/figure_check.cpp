@@ -14,6 +14,7 @@
 
 #include "catalogue.h"
 #include "figure_check_anchors.h"
+#include "figure_check_levels.h"
 #include "page_data_check.h"
 #include "tests/job_dir.h"
 
@@ -79,7 +80,9 @@ void check_recorded_anchors(const std::string& name, const std::vector<PrintedTe
     ADD_FAILURE() << name << ": no anchors recorded in " << dir;
     return;
   }
-  check_anchors(name, read_bytes(recorded), texts, strokes, counts);
+  const std::string record = read_bytes(recorded);
+  check_anchors(name, record, texts, strokes, counts);
+  check_level_rows(record, texts);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ struct placed {
 };
 
 // One way to write a label: its one or two texts, whether they stand above and below an underline
-// on the level (else a tick on the level leads to them: the level runs through a text, or the text
-// hangs under it), where the label starts and how long it is.
+// (else a tick on the level leads to them: the level runs through a text), where the label starts,
+// how long it is and how far its underline lies off the level (a tick from the level reaches it).
 struct sketch {
   int kind = 0;  // one of the ways below, from kUsual
   double cost = 0.0;
@@ -29,32 +29,43 @@ struct sketch {
   bool underline = true;
   double x = 0.0;
   double w = 0.0;
+  double lift = 0.0;  // drawing y from the level to the underline
 };
 
 // A sketch laid out: its texts' cells, its leader and underline.
 struct form : sketch {
   std::array<text_cell, 2> cell_of{};
-  std::array<double, 4> lead{};   // from beside the anchor
+  std::array<double, 4> lead{};   // from beside the anchor on the level, to the underline's joint
   std::array<double, 4> under{};  // none: of no length
+  double top = 0.0;               // the drawing y its texts and lines take, from top to bottom
+  double bottom = 0.0;
   std::span<const text_cell> cells() const { return {cell_of.data(), count}; }
 };
 
-// Beyond these costs a label departs from its usual form: text below the level, the level through
-// a text, both values in one text, or one value on the level and the other beyond it; a label
-// moved along its level costs per character.
-constexpr double kHangs = 1.0;
-constexpr double kStraddles = 2.0;
-constexpr double kJoins = 2.5;
-constexpr double kSplits = 3.0;
+// Beyond these costs a label departs from its usual form: its underline off the level (and per
+// line further off), the level through a text, both values in one text, or one value on the level
+// and the other beyond it; a label moved along its level costs per character. A text never hangs
+// under its level's tick: it would stand on the next level's underline and read as that level's.
+// A stacked label, on the side of its underline every other label stands on, costs less than a
+// level through a text, however far its underline lies off the level.
+constexpr double kStacks = 1.0;
+constexpr double kStacksPerLine = 0.5;
+constexpr double kStraddles = 3.0;
+constexpr double kJoins = 3.5;
+constexpr double kSplits = 4.0;
 constexpr double kShiftPerCharacter = 0.25;
 constexpr double kClash = 1000.0;
 // Texts of neighbouring labels keep this much apart across their reading line; a text keeps this
 // much nearer its own level than any other (the page truncates coordinates).
 constexpr double kApart = 6.0;
 constexpr double kNearer = 2.0;
-// The ways to write a label: the usual one (texts on an underline), under the level, across it,
-// both values in one text, and one value across the level with the other under or over it.
-enum { kUsual, kUnder, kAcross, kJoined, kSplitUnder, kSplitOver, kWays };
+// The ways to write a label: the usual one (texts on an underline), the same on an underline of its
+// own off the level, across the level, both values in one text, and one value across the level with
+// the other under or over it.
+enum { kUsual, kStacked, kAcross, kJoined, kSplitUnder, kSplitOver, kWays };
+// How far a stacked label's underline lies off its level, in lines, up (-) or down.
+constexpr double kLifts[] = {-0.25, 0.25, -0.5, 0.5, -0.75, 0.75, -1.0, 1.0,
+                             -1.5,  1.5,  -2.0, 2.0, -2.5,  2.5,  -3.0, 3.0};
 // Candidates kept per way and label, the cheapest first.
 constexpr std::size_t kForms = 4;
 
@@ -62,6 +73,10 @@ constexpr std::size_t kForms = 4;
 // a line.
 bool alongside(const std::array<double, 4>& a, const std::array<double, 4>& b, double line) {
   return runs_alongside({a[0], a[1], a[2], a[3]}, {b[0], b[1], b[2], b[3]}, line);
+}
+
+fig_segment segment(const std::array<double, 4>& l) {
+  return {l[0], l[1], l[2], l[3]};
 }
 
 // Boxes that share more than an edge.
@@ -89,7 +104,7 @@ class series {
   // rule, and the figure check says so).
   std::vector<form> forms_of(const level_label& l, std::size_t per_way) const;
   // Two labels one after the other down the levels whose texts and leaders keep clear of each
-  // other.
+  // other, in the order of their levels.
   bool clear(const form& a, const form& b) const;
 
  private:
@@ -108,6 +123,10 @@ class series {
   }
   double width(const std::string& text) const { return cell({&text, 0.0, 0.0}).cell.x_hi; }
   bool usable(const level_label& l, const form& f, const nearby& n) const;
+  // A line of `p`, its tick or underline, through a text of `q`.
+  static bool strikes(const form& p, const form& q);
+  // Each text of `q` nearer its own underline than that of `p`, where both have one.
+  static bool keeps_to_own(const form& p, const form& q);
   // The text from `top` to `top` + its height keeps nearer `level` than any other level.
   bool keeps_to(double level, double top, const nearby& n) const;
 
@@ -189,14 +208,17 @@ std::array<double, 4> series::leader(const level_label& l, const form& f, const 
     }
   }
   if (dir * (to - from) < 0.0) from = to;
-  return {from, y, to, y};
+  return {from, y, to, y + f.lift};
 }
 
 bool series::usable(const level_label& l, const form& f, const nearby& n) const {
   const double level = l.anchor.y;
   for (const text_cell& t : f.cells()) {
     const page_box& c = t.cell;
-    if (c.x_lo < x_lo_ || c.x_hi > x_hi_ || !keeps_to(level, c.y_lo, n)) return false;
+    // A stacked label's texts read by their own underline and its tick, kept clear of the
+    // neighbours' (`clear`), not by their nearness to the level.
+    if (c.x_lo < x_lo_ || c.x_hi > x_hi_ || (f.lift == 0.0 && !keeps_to(level, c.y_lo, n)))
+      return false;
     const page_box band = middle_band(t);
     for (const auto* lines : {&n.lines, &n.stretches}) {
       for (const auto& [x1, y1, x2, y2] : *lines) {
@@ -233,7 +255,13 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
     static_cast<sketch&>(f) = k;
     for (std::size_t i = 0; i < f.count; ++i) f.cell_of[i] = cell(f.put[i]);
     f.lead = leader(l, f, n);
-    if (f.underline) f.under = {f.x, level, f.x + f.w, level};
+    if (f.underline) f.under = {f.x, level + f.lift, f.x + f.w, level + f.lift};
+    f.top = std::min(f.lead[1], f.lead[3]);
+    f.bottom = std::max(f.lead[1], f.lead[3]);
+    for (const text_cell& t : f.cells()) {
+      f.top = std::min(f.top, t.cell.y_lo);
+      f.bottom = std::max(f.bottom, t.cell.y_hi);
+    }
     return f;
   };
   // The usual form costs least: where it can be used, most labels need no other.
@@ -260,14 +288,26 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
     const double x = l.side == 0 ? l.x + shift * step : l.x - shift * step;
     const double moved = kShiftPerCharacter * shift;
     const auto add = [&](int kind, double cost, placed first, placed second, bool underline,
-                         double at, double length) {
-      all.push_back(
-          {kind, cost + moved, {first, second}, second.text ? 2u : 1u, underline, at, length});
+                         double at, double length, double lift = 0.0) {
+      all.push_back({kind,
+                     cost + moved,
+                     {first, second},
+                     second.text ? 2u : 1u,
+                     underline,
+                     at,
+                     length,
+                     lift});
     };
+    // A stacked label keeps to the column: moved along its level too, its tick would run far.
+    for (const double lines : shift == 0.0 ? std::span(kLifts) : std::span<const double>()) {
+      const double u = level + lines * across;
+      const double g = across / 4.0;
+      add(kStacked, kStacks + kStacksPerLine * std::fabs(lines), {one, x, u - g},
+          two ? placed{other, x, u + g + across} : placed{}, true, x, w, lines * across);
+    }
     for (const double g1 : gaps) {
       if (!two) {
         add(kUsual, tight(g1), {one, x, level - g1}, {}, true, x, w);
-        add(kUnder, kHangs + tight(g1), {one, x, level + g1 + across}, {}, false, x, w);
         continue;
       }
       for (const double g2 : gaps) {
@@ -301,7 +341,9 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
   std::array<std::size_t, kWays> ways{};
   for (const std::size_t i : order) {
     const sketch& k = all[i];
-    if (per_way > 0 && ways[static_cast<std::size_t>(k.kind)] == per_way) continue;
+    // A stacked label's lift depends on its neighbours': it weighs twice as many lifts.
+    const std::size_t cap = k.kind == kStacked ? 2 * per_way : per_way;
+    if (per_way > 0 && ways[static_cast<std::size_t>(k.kind)] == cap) continue;
     const form f = lay_out(k);
     if (!usable(l, f, n)) continue;
     ++ways[static_cast<std::size_t>(k.kind)];
@@ -316,37 +358,74 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
 }
 
 bool series::clear(const form& a, const form& b) const {
+  // More than a line apart down the levels, nothing of the one comes near the other.
+  const double line = s_.text_h;
+  if (b.top > a.bottom + line || a.top > b.bottom + line) return a.lead[3] < b.lead[3];
   const double along = s_.text_w / 2.0;
+  // Stacked labels keep half a line apart, so that a value under one underline does not read as
+  // one pair with the value on the next.
+  const double apart = a.lift != 0.0 || b.lift != 0.0 ? s_.text_h / 2.0 : kApart;
   for (const text_cell& p : a.cells()) {
-    const page_box wide{p.cell.x_lo - along, p.cell.y_lo - kApart, p.cell.x_hi + along,
-                        p.cell.y_hi + kApart};
+    const page_box wide{p.cell.x_lo - along, p.cell.y_lo - apart, p.cell.x_hi + along,
+                        p.cell.y_hi + apart};
     for (const text_cell& q : b.cells()) {
       if (meet(wide, q.cell)) return false;
     }
   }
-  const double line = s_.text_h;
-  return !alongside(a.lead, b.lead, line) && !alongside(a.lead, b.under, line) &&
-         !alongside(b.lead, a.under, line);
+  // Their ticks end in the order of their levels: stacked the other way round, each would read as
+  // the other's.
+  return a.lead[3] < b.lead[3] && !alongside(a.lead, b.lead, line) &&
+         !alongside(a.lead, b.under, line) && !alongside(b.lead, a.under, line) &&
+         !runs_through(segment(a.lead), segment(b.lead)) && !strikes(a, b) && !strikes(b, a) &&
+         keeps_to_own(a, b) && keeps_to_own(b, a);
+}
+
+bool series::strikes(const form& p, const form& q) {
+  return std::any_of(q.cells().begin(), q.cells().end(), [&](const text_cell& t) {
+    const page_box band = middle_band(t);
+    return crosses(segment(p.lead), band) || (p.underline && crosses(segment(p.under), band));
+  });
+}
+
+bool series::keeps_to_own(const form& p, const form& q) {
+  if (!p.underline || !q.underline) return true;
+  const auto off = [](const page_box& b, const std::array<double, 4>& u) {
+    const double dx = std::max({0.0, u[0] - b.x_hi, b.x_lo - u[2]});
+    const double dy = std::max({0.0, u[1] - b.y_hi, b.y_lo - u[1]});
+    return std::hypot(dx, dy);
+  };
+  return std::all_of(q.cells().begin(), q.cells().end(), [&](const text_cell& t) {
+    return off(t.cell, p.under) > off(t.cell, q.under) + kNearer;
+  });
 }
 
 void draw(page_figure& fig, const level_label& l, const form& f) {
   const std::array<double, 4>& lead = f.lead;
   const figure_state& s = fig.state;
   const double y = l.anchor.y;
-  fig.mark(fig_level_anchor(s, y));
+  const double h = s.text_h / 2.0;
+  const double start = l.side == 0 ? f.x : f.x + f.w;
+  const double end = l.side == 0 ? f.x + f.w : f.x;
+  // A stacked label labels its own underline, which its tick ties to the level.
+  const double u = y + f.lift;
+  if (f.lift == 0.0) {
+    fig.mark(fig_level_anchor(s, y));
+  } else {
+    const fig_ipoint a = to_page(s, start, u);
+    const fig_ipoint b = to_page(s, end, u);
+    fig.mark(anchor_span({static_cast<double>(a.x), static_cast<double>(a.y)},
+                         {static_cast<double>(b.x), static_cast<double>(b.y)}));
+  }
   fig.begin_label(to_page(s, lead[0], lead[1]));
   const placed& first = f.put[0];
   fig_world_text(fig, first.x, first.y, s.text_w, s.text_h, *first.text);
   if (f.underline) {
-    const double h = s.text_h / 2.0;
-    const double start = l.side == 0 ? f.x : f.x + f.w;
-    const double end = l.side == 0 ? f.x + f.w : f.x;
-    const fig_ipoint u1 = to_page(s, start, y);
-    const fig_ipoint u2 = to_page(s, end, y);
+    const fig_ipoint u1 = to_page(s, start, u);
+    const fig_ipoint u2 = to_page(s, end, u);
     fig.underline(u1.x, u1.y, u2.x, u2.y, 2);
     const double joint = l.side == 0 ? start - h : start + h;
-    if (lead[0] != joint) fig_world_line(fig, lead[0], y, joint, y, 0);
-    fig_world_line(fig, joint, y, start, y, 0);
+    if (lead[0] != joint || u != y) fig_world_line(fig, lead[0], y, joint, u, 0);
+    fig_world_line(fig, joint, u, start, u, 0);
   } else if (lead[0] != lead[2]) {
     fig_world_line(fig, lead[0], y, lead[2], y, 0);
   }

@@ -2,8 +2,9 @@
 // load diagrams): the values at each boundary and the column of levels. A label stands at its own
 // level, never pushed onto the next one: each of its texts stays nearer its level than any other
 // level the figure labels, and the labels of one series keep clear of each other. Where a level
-// lies too near the next for a text above or below it, the text straddles the level, led to by a
-// tick on it.
+// lies too near the next for that, the label stands on an underline of its own off the level, in
+// the order of the levels, a tick from its level leading to it; or, where that finds no room, the
+// text straddles the level, led to by a tick on it. No text hangs under its level's tick.
 #pragma once
 
 #include <array>

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <array>
 #include <sstream>
 
 #include "figure_labels.h"
@@ -47,30 +48,58 @@ TEST(FigLevelLabelSeries, LevelsWithRoomTakeTheUsualLabelAtTheirAnchor) {
   EXPECT_EQ(series, pairs);
 }
 
-// Each text stays nearer its own level (by its text) than any other level; (top, bottom) of its
-// cell; no two cells overlap.
-void expect_with_their_levels(const std::vector<written>& texts, const std::vector<double>& levels,
-                              const std::map<std::string, double>& own) {
+// The lines of a figure file: (x1, y1, x2, y2) of each L record.
+std::vector<std::array<int, 4>> lines_in(const std::string& file) {
+  std::vector<std::array<int, 4>> out;
+  std::istringstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    std::array<int, 4> l{};
+    if (line[0] == 'L') std::istringstream(line.substr(1)) >> l[0] >> l[1] >> l[2] >> l[3];
+    if (line[0] == 'L') out.push_back(l);
+  }
+  return out;
+}
+
+// Each label's first text (one of `firsts`, by its level) stands a quarter line above an underline
+// of its own, which a tick from beside the anchor (1030) on its level reaches at its joint (1060);
+// or else its level runs through the middle of the text, a tick on the level leading to it. The
+// labels keep the order of their levels and no two texts meet.
+void expect_on_their_own_ticks(
+    const std::string& file, const std::vector<std::pair<std::vector<std::string>, int>>& firsts) {
+  const std::vector<written> texts = texts_of(file);
+  const std::vector<std::array<int, 4>> lines = lines_in(file);
+  const auto has = [&](const std::array<int, 4>& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  int last = -1;
+  for (const auto& [names, level] : firsts) {
+    const auto t = std::find_if(texts.begin(), texts.end(), [&](const written& w) {
+      return std::find(names.begin(), names.end(), w.text) != names.end();
+    });
+    ASSERT_NE(t, texts.end()) << names.front() << "\n" << file;
+    const int under = t->y + 15;
+    const int end = t->x + 30 * static_cast<int>(t->text.size());
+    const bool stands = has({t->x, under, end, under}) && has({1030, level, 1060, under});
+    const bool across =
+        level > t->y - 60 + 7 && level < t->y - 7 && has({1030, level, 1060, level});
+    EXPECT_TRUE(stands || across) << t->text << " at " << level << "\n" << file;
+    EXPECT_GT(t->y, last) << t->text;
+    last = t->y;
+  }
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    const written& t = texts[i];
-    ASSERT_TRUE(own.contains(t.text)) << t.text;
-    const double top = t.y - 60.0, bottom = t.y;
-    const auto gap = [&](double m) { return m < top ? top - m : m > bottom ? m - bottom : 0.0; };
-    for (double m : levels) {
-      if (m == own.at(t.text)) continue;
-      EXPECT_GT(gap(m), gap(own.at(t.text))) << t.text << " at " << m;
-    }
     for (std::size_t k = 0; k < i; ++k) {
-      const bool apart = texts[k].y <= top || texts[k].y - 60 >= bottom ||
-                         texts[k].x + 30.0 * texts[k].text.size() <= t.x ||
-                         t.x + 30.0 * t.text.size() <= texts[k].x;
-      EXPECT_TRUE(apart) << t.text << " over " << texts[k].text;
+      const written& a = texts[i];
+      const written& b = texts[k];
+      const bool apart = b.y <= a.y - 60 || b.y - 60 >= a.y || b.x + 30.0 * b.text.size() <= a.x ||
+                         a.x + 30.0 * a.text.size() <= b.x;
+      EXPECT_TRUE(apart) << a.text << " over " << b.text;
     }
   }
 }
 
-TEST(FigLevelLabelSeries, CrowdedLevelsKeepEachTextWithItsOwn) {
-  // Levels 46 and 76 apart, as the seismic load diagram's -3.00, -3.38 and -4.00.
+TEST(FigLevelLabelSeries, CrowdedLevelsStackOnTicksOfTheirOwn) {
+  // Levels 46 and 76 apart, as the seismic load diagram's -3.00, -3.38 and -4.00: no label at
+  // -3.38 or -4.00 has room on its level, and none hangs under its level.
   const std::vector<double> levels{1925, 1971, 2047, 2500};
   const level_label_room room{levels, {}, {}, {}};
   const std::string file = drawn(upright_state(), [&](page_figure& f) {
@@ -81,33 +110,24 @@ TEST(FigLevelLabelSeries, CrowdedLevelsKeepEachTextWithItsOwn) {
                             {"50", "50", "", {1000, 2500}, 1090, 0}},
                            0, 4000);
   });
-  // Two values one above the other have no room at -3.38: both stand in one text across its
-  // level, led to by a tick from beside the anchor to half a cell before the text.
-  EXPECT_NE(file.find("K 1090 2001   60   60    0 2\n34/60\nL 1030 1971 1060 1971 0 2\n"),
-            std::string::npos)
-      << file;
-  expect_with_their_levels(texts_of(file), levels,
-                           {{"32", 1925},
-                            {"34/60", 1971},
-                            {" 64 ", 2047},
-                            {" 99 ", 2047},
-                            {"64/99", 2047},
-                            {"50", 2500}});
+  expect_on_their_own_ticks(
+      file, {{{"32"}, 1925}, {{" 34 ", "34/60"}, 1971}, {{" 64 ", "64/99"}, 2047}, {{"50"}, 2500}});
 }
 
-TEST(FigLevelLabelSeries, ALabelUnderALevelTooNearHangsUnderItsTick) {
+TEST(FigLevelLabelSeries, ALabelUnderALevelTooNearStandsOnAnUnderlineOfItsOwn) {
   const std::vector<double> levels{2000, 2050, 2500};
   const std::string file = drawn(upright_state(), [&](page_figure& f) {
     fig_level_label_series(
         f, {levels, {}, {}, {}},
         {{"a", "a", "", {1000, 2000}, 1090, 0}, {"b", "b", "", {1000, 2050}, 1090, 0}}, 0, 4000);
   });
-  // "a" on its underline as usual; "b" a quarter line under its level 2050, a tick on the level
-  // reaching over its head.
+  // "a" on its underline as usual; "b" on an underline three quarters of a line under its level
+  // 2050, far enough from "a"'s (20 against its own 15), reached by a tick from the level.
   EXPECT_EQ(file,
             "K 1090 1985   60   60    0 2\na\n"
             "L 1090 2000 1120 2000 0 2\nL 1030 2000 1060 2000 0 2\nL 1060 2000 1090 2000 0 2\n"
-            "K 1090 2125   60   60    0 2\nb\nL 1030 2050 1090 2050 0 2\n");
+            "K 1090 2080   60   60    0 2\nb\n"
+            "L 1090 2095 1120 2095 0 2\nL 1030 2050 1060 2095 0 2\nL 1060 2095 1090 2095 0 2\n");
 }
 
 TEST(FigLevelLabelSeries, LeaderStartsBeyondALineAlongTheLevelAndATextAcrossIt) {

@@ -159,12 +159,15 @@ void fig_strip_number(page_figure& fig, const std::vector<fig_point>& corners, f
   const auto write = [&](fig_ipoint o) {
     fig.text(o.x, o.y, st.text_w, st.text_h, angle, 2, number);
   };
-  if (sides.size() < 3 || room(sides, cell, from) >= 0.0) return write(drawn);
+  // A little room keeps the number's characters off the strip's edges, which it would touch at
+  // none.
+  const double little = st.text_h / 8.0;
+  if (sides.size() < 3 || room(sides, cell, from) >= little) return write(drawn);
   const fig_point best = roomiest(sides, cell, from);
   const double most = room(sides, cell, best);
   if (most >= 0.0) {
     // Of the whole units around that place, the one with the most room.
-    const fig_point p = nearest_with_room(sides, cell, from, std::min(most, st.text_h / 8.0), best);
+    const fig_point p = nearest_with_room(sides, cell, from, std::min(most, little), best);
     fig_ipoint chosen = whole(p);
     double widest = -std::numeric_limits<double>::infinity();
     for (const double x : {std::floor(p.x), std::ceil(p.x)}) {

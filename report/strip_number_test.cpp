@@ -21,6 +21,13 @@ TEST(FigStripNumber, StaysWhereItsCellLiesInsideTheStrip) {
             "K  100  200   60   60    0 2\n5\n");
 }
 
+TEST(FigStripNumber, KeepsALittleRoomFromTheEdgesWhereThereIsRoom) {
+  // The cell x 100..130, y 140..200 at the foot of the rectangle x 0..200, y 0..202 keeps only 2 of
+  // room: it rises to the eighth of a cell (7.5) of room, its foot at 194.5 (194 leaves the more).
+  EXPECT_EQ(number_in({{0, 0}, {200, 0}, {200, 202}, {0, 202}}, {100, 200}),
+            "K  100  194   60   60    0 2\n5\n");
+}
+
 TEST(FigStripNumber, MovesInsideToTheNearestPlaceWithRoom) {
   // Rectangle x 0..200, y 0..100. At (85, 130) the cell (y 70..130) crosses the bottom side; the
   // nearest place with an eighth of a cell (7.5) of room on every side is straight up, its foot at

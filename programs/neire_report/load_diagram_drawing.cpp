@@ -108,17 +108,23 @@ page_box page_cell(const figure_state& s, number_place at, double length) {
           1.0 * std::max(a.y, b.y)};
 }
 
-// The printed band of the number whose head is at `top`, which no line may cross.
-page_box number_band(const figure_state& s, number_place at, const std::string& text) {
-  return middle_band(text_cell_of(static_cast<int>(at.left), static_cast<int>(at.top + s.text_h),
-                                  s.text_w, s.text_h, 0, text));
+// The printed band of the number whose head is at `top`, which no line may cross; with `whole`,
+// its printed characters and a hair about them, which no line touches.
+page_box number_band(const figure_state& s, number_place at, const std::string& text,
+                     bool whole = false) {
+  const text_cell t = text_cell_of(static_cast<int>(at.left), static_cast<int>(at.top + s.text_h),
+                                   s.text_w, s.text_h, 0, text);
+  if (!whole) return middle_band(t);
+  constexpr double kHair = 2.0;
+  return {t.ink.x_lo - kHair, t.ink.y_lo - kHair, t.ink.x_hi + kHair, t.ink.y_hi + kHair};
 }
 
 // Beside a thin strip, near `at`: the nearest place where the number stands nearer its strip than
-// any other strip of the figure by a unit at least, clear of the outlines; else `at`.
+// any other strip of the figure by a unit at least, clear of the outlines (with `whole`, touching
+// none); else `at`.
 number_place beside(const figure_state& s, number_place at, const std::string& text,
                     const fig_anchor& own, const std::vector<fig_anchor>& strips,
-                    const level_label_room& room) {
+                    const level_label_room& room, bool whole = false) {
   const double length = text_length(s, text);
   const double across = s.text_h;
   // The places within half a line, the nearest first.
@@ -145,7 +151,7 @@ number_place beside(const figure_state& s, number_place at, const std::string& t
   // The number's band where it was put, moved with it (the page takes whole units).
   const int x0 = static_cast<int>(at.left);
   const int y0 = static_cast<int>(at.top + across);
-  const page_box band0 = number_band(s, at, text);
+  const page_box band0 = number_band(s, at, text, whole);
   // Clear of the levels first, along which the labels' leaders run; else across one, where they
   // start beyond the number.
   for (const bool across_levels : {false, true}) {
@@ -190,10 +196,12 @@ void load_fig_triangle_numbers(page_figure& fig, const std::vector<load_strip>& 
     double cy = 0.0;
     triangle_centroid(t.x, t.y, cx, cy);
     number_place at{std::trunc(cx) - w / 2.0, std::trunc(cy) + across / 2.0 - across};
-    const page_box band = number_band(s, at, text);
-    const bool struck = std::any_of(room.lines.begin(), room.lines.end(), [&](const auto& m) {
-      return crosses({m[0], m[1], m[2], m[3]}, band);
-    });
+    const auto meets = [&](const page_box& band) {
+      return std::any_of(room.lines.begin(), room.lines.end(), [&](const auto& m) {
+        return crosses({m[0], m[1], m[2], m[3]}, band);
+      });
+    };
+    const bool struck = meets(number_band(s, at, text));
     if (yb - yt < 2.0 * across || struck) {
       // A layer thinner than two lines, or a strip too narrow at its centroid: the number stands
       // in its strip's wide end where its printed band fits between the level and the diagonal,
@@ -205,10 +213,14 @@ void load_fig_triangle_numbers(page_figure& fig, const std::vector<load_strip>& 
       const double span = std::fabs(xt - zero_x);
       const double mid = (yt + yb) / 2.0 - across / 2.0;
       if (t.upper) {
-        // The diagonal at the number's far end stays below its printed band.
+        // The diagonal at the number's far end stays below its cell, else below its printed band.
         const double reach = (gap + w) / span;
-        if (reach < 1.0 && yb - (yb - yt) * reach >= yt + across * 3.0 / 4.0 + 1.0) {
-          at = {dir > 0.0 ? zero_x + gap : zero_x - gap - w, yt - std::floor(across / 8.0)};
+        const double diagonal = yb - (yb - yt) * reach;
+        const double left = dir > 0.0 ? zero_x + gap : zero_x - gap - w;
+        if (reach < 1.0 && diagonal >= yt + across + 2.0) {
+          at = {left, yt + 1.0};
+        } else if (reach < 1.0 && diagonal >= yt + across * 3.0 / 4.0 + 1.0) {
+          at = {left, yt - std::floor(across / 8.0)};
         } else {
           at = beside(s, {dir > 0.0 ? zero_x - gap - w : zero_x + gap, mid}, text, own, all, room);
         }
@@ -217,16 +229,25 @@ void load_fig_triangle_numbers(page_figure& fig, const std::vector<load_strip>& 
         // and over the layer's foot.
         const double far = std::min(span, std::fabs(xb - zero_x)) - gap;
         const double near = far - w;
-        const double head =
-            near > 0.0 ? std::ceil(yb - (yb - yt) * near / span + 1.0 - across / 8.0) : 0.0;
-        if (near > 0.0 && head + across / 8.0 >= yt + 1.0 &&
-            head + across * 7.0 / 8.0 <= yb - 1.0) {
-          at = {dir > 0.0 ? zero_x + near : zero_x - far, head};
+        // Its whole cell under the diagonal where it fits, else its printed band.
+        const double diagonal = near > 0.0 ? yb - (yb - yt) * near / span + 1.0 : 0.0;
+        const double under = std::ceil(diagonal);
+        const double head = std::ceil(diagonal - across / 8.0);
+        const double x = dir > 0.0 ? zero_x + near : zero_x - far;
+        if (near > 0.0 && under >= yt + 1.0 && under + across <= yb - 1.0) {
+          at = {x, under};
+        } else if (near > 0.0 && head + across / 8.0 >= yt + 1.0 &&
+                   head + across * 7.0 / 8.0 <= yb - 1.0) {
+          at = {x, head};
         } else {
           const double edge = dir > 0.0 ? std::max(xt, xb) : std::min(xt, xb);
           at = beside(s, {dir > 0.0 ? edge + gap : edge - gap - w, mid}, text, own, all, room);
         }
       }
+    } else if (meets(number_band(s, at, text, true))) {
+      // A number at its centroid that touches a line moves off it within half a line, where it
+      // stays nearer its own strip.
+      at = beside(s, at, text, own, all, room, true);
     }
     fig.mark(own);
     const fig_ipoint cell = to_page(s, at.left, at.top + across);

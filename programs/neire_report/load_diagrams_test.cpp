@@ -141,10 +141,34 @@ TEST(LoadDiagrams, OutlineOfALayerWithoutTopIntensity) {
   EXPECT_EQ(nothing, "");
 }
 
+// A number at its triangle's centroid whose cell touches the diagonal, though the line misses its
+// printed band, moves off it within half a line, staying in its own triangle.
+TEST(LoadDiagrams, ANumberTouchingTheDiagonalMovesOffIt) {
+  figure_coords p{};
+  p.axis_x = {1000, 1000};
+  p.active_x[1] = {1080, 1080};
+  p.active_y[1] = {2000, 2200};
+  const std::string out = drawn(upright_state(), [&](page_figure& fig) {
+    load_fig_active_outline(fig, 1, 2, p);
+    numbers(fig, p, 1, 2);
+  });
+  // "1" at the upper triangle's centroid (1026, 2066) would stand from 1011 to 1041, 2036 to 2096:
+  // the diagonal from (1080, 2000) to (1000, 2200) passes 0.6 from its corner (1041, 2096).
+  const std::size_t at = out.find("\n1\n");
+  ASSERT_NE(at, std::string::npos) << out;
+  int x = 0, y = 0;
+  std::istringstream(out.substr(out.rfind("K ", at) + 1)) >> x >> y;
+  EXPECT_NE(x * 10000 + y, 1011 * 10000 + 2096) << out;
+  // Clear of the diagonal (x + 0.4 y = 1880 on it) by 2 at its lower right corner, inside the
+  // triangle's other sides.
+  EXPECT_GE((1880.0 - (x + 30.0) - 0.4 * y) / std::hypot(1.0, 0.4), 2.0) << out;
+  EXPECT_GE(x, 1000) << out;
+  EXPECT_GE(y - 60, 2000) << out;
+}
+
 // A layer thinner than two lines (80 high) holds its numbers in the triangles' wide ends, each a
-// quarter line in from the zero line or the outline, its printed band (the cell without an eighth
-// at top and bottom) clear of the level lines and of the diagonal from (1300, 2000) to
-// (1000, 2080).
+// quarter line in from the zero line or the outline, its whole cell clear of the level lines and of
+// the diagonal from (1300, 2000) to (1000, 2080), which it touches nowhere.
 TEST(LoadDiagrams, ThinLayerNumbersStandInTheirWideEnds) {
   figure_coords p{};
   p.axis_x = {1000, 1000};
@@ -154,12 +178,12 @@ TEST(LoadDiagrams, ThinLayerNumbersStandInTheirWideEnds) {
     load_fig_active_outline(fig, 1, 2, p);
     numbers(fig, p, 1, 2);
   });
-  // "1": from 1015, its head 7 above the top level (band from 2000.5); the diagonal at its far end
-  // 1045 lies at 2068, below the band's foot 2045.5.
-  EXPECT_NE(out.find("K 1015 2053   60   60    0 2\n1\n"), std::string::npos) << out;
+  // "1": from 1015, its whole cell from 2001 to 2061 under the top level 2000; the diagonal at its
+  // far end 1045 lies at 2068, below the cell's foot.
+  EXPECT_NE(out.find("K 1015 2061   60   60    0 2\n1\n"), std::string::npos) << out;
   // "2": its far end 15 inside the outline's near end 1300, from 1255; the diagonal at 1255 lies at
-  // 2012, its head at 2006 puts the band at 2013.5 to 2058.5, over the foot 2080.
-  EXPECT_NE(out.find("K 1255 2066   60   60    0 2\n2\n"), std::string::npos) << out;
+  // 2012, so its whole cell from 2013 to 2073 stands under it and over the foot 2080.
+  EXPECT_NE(out.find("K 1255 2073   60   60    0 2\n2\n"), std::string::npos) << out;
 }
 
 // A sliver 60 high and 20 to 40 wide holds no number: its lower triangle's number stands beside

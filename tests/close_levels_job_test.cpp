@@ -1,0 +1,56 @@
+// The example's stability job with R.W.L. at +0.62 in place of +0.67: on the whole platform's
+// summary figures (structure scale 2200/6 units a metre) the level +0.620 comes to lie 0.12 m,
+// 44 units, above the platform bottom +0.500, under a text height (60), and the seismic balance
+// level at -0.388. Every row of those figures still stands on its own stub, each value beside its
+// own level.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "example_run.h"
+#include "job_dir.h"
+#include "one_case_example.h"
+#include "report/figure_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(CloseLevelsJob, EveryRowStandsOnItsOwnStub) {
+  TempJobDir dir;
+  copy_example_run();
+  // Only the figures this job draws anew are checked, against the anchors of this run.
+  for (const auto& e : fs::directory_iterator(".")) {
+    if (e.path().extension() == ".PZK") fs::remove(e.path());
+  }
+  write_job_file("GOGAN.CAL", replaced(read_job_file("GOGAN.CAL"), "\n10.1 2.00 0.00 0.67\n",
+                                       "\n10.1 2.00 0.00 0.62\n"));
+  for (const char* program : {"gogan_calc", "gogan_report"}) {
+    const RunResult r = run_built(program);
+    ASSERT_EQ(r.exit_code, 0) << program << ": " << r.err;
+  }
+  // The whole platform's level column holds the crowded levels.
+  for (const char* file : {"SOKTZ10.PZK", "SOKTZ11.PZK"}) {
+    const std::string figure = read_job_file(file);
+    for (const char* level : {"\n  +0.620 \n", "\n  +0.500 \n"})
+      EXPECT_NE(figure.find(level), std::string::npos) << file << level;
+  }
+  // The only findings are the number of the thin layer's upper triangle (44 units thick, too thin
+  // for its number, with no open side to stand beyond): no row of a level column.
+  testing::TestPartResultArray found;
+  FigureCounts counts;
+  {
+    const testing::ScopedFakeTestPartResultReporter intercept(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &found);
+    counts = check_figures();
+  }
+  for (int i = 0; i < found.size(); ++i) {
+    const std::string message = found.GetTestPartResult(i).message();
+    EXPECT_NE(message.find(" 2 \"5\" struck through by L "), std::string::npos) << message;
+  }
+  EXPECT_EQ(counts.figures, 6);  // the summaries of both check points and cases, the divisions
+  EXPECT_GT(counts.underlines, 30);
+}
+
+}  // namespace
