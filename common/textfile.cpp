@@ -329,8 +329,10 @@ void TextWriter::write(std::string_view text) {
   }
   if (used > 0 && fwrite_unlocked(buffer, 1, used, file_) != used) failed_ = true;
   if (hold_) {
-    // Part of the file on disk and the rest not yet: the moment a kill would cut it.
+    // Part of the file on disk and the rest not yet: the moment a kill would cut it. A test that
+    // went away without its kill leaves no program waiting for long.
     std::fflush(file_);
+    alarm(60);
     for (;;) pause();
   }
 }

@@ -2,6 +2,7 @@
 // was before or whole (as the example run has it), and no scratch file that a clean run removes.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,7 +87,10 @@ TEST(InterruptedWrite, AKillLeavesEveryFileAsItWasOrWhole) {
       ScopedEnv hold("QW_TEST_HOLD_WRITING", k.file);
       pid = start_command(bin_dir() + "/" + k.program, {});
     }
-    ASSERT_TRUE(half_written(pid, k.file)) << wait_for_command(pid).err;
+    if (!half_written(pid, k.file)) {
+      kill(pid, SIGKILL);  // never left waiting
+      FAIL() << "no half-written " << k.file << ": " << wait_for_command(pid).err;
+    }
     kill(pid, k.signal);
     const RunResult r = wait_for_command(pid);
     EXPECT_NE(r.exit_code, 0);
@@ -136,6 +140,53 @@ TEST(InterruptedWrite, AFullDiskLeavesNoCutFileAndNoScratchFile) {
     for (const char* scratch : {"ETC0.TMP", "ETC1.TMP", "KAJYU0.TMP", "KAJYU1.TMP", "SHINDO.TMP"}) {
       EXPECT_EQ(exists(scratch), before.contains(scratch)) << scratch;
     }
+  }
+}
+
+// A small file system at `folder` while the object lives, where the machine lets the tests mount
+// one (as root).
+class SmallDisk {
+ public:
+  SmallDisk(const std::string& folder, const std::string& size) : folder_(folder) {
+    fs::create_directory(folder);
+    mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+// A disk that fills up during the scratch files (40k) or at DOATSU.SIK (64k): wherever it fills,
+// what the run leaves is as before or whole.
+TEST(InterruptedWrite, AFullFileSystemLeavesNoCutFileAndNoScratchFile) {
+  for (const char* size : {"40k", "64k"}) {
+    SCOPED_TRACE(size);
+    TempJobDir dir;
+    SmallDisk disk("disk", size);
+    if (!disk.mounted()) {
+      GTEST_SKIP() << "no file system can be mounted here; the file size limit stands for it";
+    }
+    fs::current_path("disk");
+    for (const char* input : {"CAL_DATA.INF", "DOATSU.CAL"}) {
+      fs::copy(source_dir() + "/examples/harbour/" + input, input);
+    }
+    const Files before = job_files();
+    const RunResult r = run_built("doatsu_calc");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(utf8("に書き込めません.")), std::string::npos) << r.err;
+    EXPECT_EQ(temporaries(), std::vector<std::string>{});
+    EXPECT_EQ(cut_files(before, job_files()), std::vector<std::string>{});
+    for (const char* scratch : {"ETC0.TMP", "ETC1.TMP", "KAJYU0.TMP", "KAJYU1.TMP", "SHINDO.TMP"}) {
+      EXPECT_FALSE(exists(scratch)) << scratch;
+    }
+    fs::current_path("..");
   }
 }
 
