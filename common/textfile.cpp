@@ -127,11 +127,6 @@ std::string folder_message(const std::string& entry) {
   return "(ERROR)-" + entry + " はファイルではなくフォルダです.";
 }
 
-bool is_folder(const std::string& entry) {
-  struct stat st {};
-  return stat(entry.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // The file a test stops in the middle of (QW_TEST_HOLD_WRITING), to be killed there.
 const std::string& held_file() {
   static const std::string name = [] {
@@ -279,15 +274,20 @@ bool TextWriter::create(const std::string& name) {
   failed_ = false;
   folder_.clear();
   const std::string found = find_file(name);
-  if (!found.empty() && is_folder(found)) {
+  struct stat old {};
+  const bool replacing = !found.empty() && stat(found.c_str(), &old) == 0;
+  if (replacing && S_ISDIR(old.st_mode)) {
     folder_ = found;
     return false;
   }
+  // A file that may not be written stays as it is, as it did when files were written in place.
+  if (replacing && access(found.c_str(), W_OK) != 0) return false;
   replaced_ = found != name ? found : "";
   temp_name_ = temporary_name(name);
   file_ = std::fopen(temp_name_.c_str(), "wb");
   if (!file_) return false;
   open_temporaries.push_back(temp_name_);
+  if (replacing) fchmod(fileno(file_), old.st_mode & 07777);
   hold_ = !held_file().empty() && held_file() == name;
   return true;
 }

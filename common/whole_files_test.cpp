@@ -36,6 +36,19 @@ TEST(WholeFiles, AnEntryDifferingInCaseIsReplacedByTheNameAsGiven) {
   EXPECT_EQ(find_file("Data.Dat"), "DATA.DAT");
 }
 
+// The new file takes the place of the old one with its permissions.
+TEST(WholeFiles, TheFileKeepsItsPermissions) {
+  TempJobDir dir;
+  write_bytes("DATA.DAT", "before");
+  ASSERT_EQ(chmod("DATA.DAT", 0640), 0);
+  TextWriter out;
+  ASSERT_TRUE(out.create("DATA.DAT"));
+  out.close();
+  struct stat st {};
+  ASSERT_EQ(stat("DATA.DAT", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
 TEST(WholeFiles, AFailedWriteLeavesTheFileAsItWas) {
   TempJobDir dir;
   write_bytes("DATA.DAT", "before");
