@@ -182,7 +182,11 @@ void remove_unfinished_files() {
   for (const std::string& temporary : std::exchange(open_temporaries, {})) {
     ::unlink(temporary.c_str());
   }
-  for (const std::string& scratch : std::exchange(scratch_files, {})) remove_file(scratch);
+  // A scratch file lies under the very name it was written under; nothing here may end the run
+  // again.
+  for (const std::string& scratch : std::exchange(scratch_files, {})) {
+    if (::unlink(scratch.c_str()) == 0) directory_index.erase(scratch);
+  }
 }
 
 void remove_left_temporaries() {
