@@ -65,6 +65,7 @@ class TextWriter {
   TextWriter() = default;
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
+  // A file not closed is dropped: only a run that is stopping leaves one.
   ~TextWriter();
   // Starts `name` (upper case as given) under its temporary name; false on failure, or when a
   // folder stands where the file must go.
