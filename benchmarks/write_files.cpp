@@ -1,6 +1,7 @@
 // write_files SOURCE_DIR TARGET_DIR NAME...
-// Writes the named files of SOURCE_DIR into TARGET_DIR, each with one open, write and close:
-// the floor that a program writing the same bytes cannot go below.
+// Writes the named files of SOURCE_DIR into TARGET_DIR, each with one open, write and close under
+// a temporary name and one rename into place: the floor that a program writing the same bytes,
+// each file whole or absent at any moment, cannot go below.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -20,9 +21,11 @@ int main(int argc, char** argv) {
   }
   for (int i = 3; i < argc; ++i) {
     const std::string& bytes = contents[static_cast<std::size_t>(i - 3)];
-    std::FILE* out = std::fopen((target + "/" + argv[i]).c_str(), "wb");
+    const std::string path = target + "/" + argv[i];
+    const std::string temporary = target + "/.qw-writing-" + argv[i];
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
     if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() ||
-        std::fclose(out) != 0) {
+        std::fclose(out) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
       std::fprintf(stderr, "write_files: cannot write %s\n", argv[i]);
       return 1;
     }

@@ -10,6 +10,8 @@
 #include <exception>
 #include <new>
 
+#include "textfile.h"
+
 namespace {
 
 const char* g_title = "";
@@ -148,8 +150,10 @@ const char* program_title() {
 int run_program(const char* title, Driver driver) {
   g_title = title;
   try {
+    remove_left_temporaries();
     driver();
   } catch (const FatalError& e) {
+    remove_unfinished_files();
     if (e.show == FatalError::Show::box) {
       message_box(e.message, e.caption, Buttons::ok, Icon::error);
     } else if (e.show == FatalError::Show::console) {
@@ -158,10 +162,12 @@ int run_program(const char* title, Driver driver) {
     std::fflush(stdout);
     return 1;
   } catch (const std::bad_alloc&) {
+    remove_unfinished_files();
     message_box("(ERROR)-メモリが確保できません.", "ERROR", Buttons::ok, Icon::error);
     return 1;
   } catch (const std::exception& e) {
     // A library exception would otherwise abort without a word and without closing the files.
+    remove_unfinished_files();
     message_box(std::string("(ERROR)-処理を続けられません: ") + e.what() + ".", "ERROR",
                 Buttons::ok, Icon::error);
     return 1;

@@ -1,18 +1,28 @@
 #include "textfile.h"
 
 #include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "frame.h"
 
 namespace {
+
+constexpr std::string_view kTemporaryPrefix = ".qw-writing-";
+
+bool is_temporary(std::string_view entry) {
+  return entry.starts_with(kTemporaryPrefix);
+}
 
 // The entries of the current directory by upper-case name. A job directory holds hundreds of
 // files, and listing it for every open made a run's cost grow with files times opens: it is
@@ -37,6 +47,11 @@ class DirectoryIndex {
     if (it->second.empty()) entries_.erase(it);
   }
   void forget() { listed_ = false; }
+  // The temporary files found by the last listing (a killed run's), handed over once.
+  std::vector<std::string> take_temporaries() {
+    if (!current()) rebuild();
+    return std::exchange(temporaries_, {});
+  }
 
  private:
   static std::string upper(const std::string& name) {
@@ -64,21 +79,62 @@ class DirectoryIndex {
   bool current() { return listed_ && current_place() == place_; }
   void rebuild() {
     entries_.clear();
+    temporaries_.clear();
     place_ = current_place();
     listed_ = !place_.path.empty();
     DIR* dir = opendir(".");
     if (!dir) return;
-    while (const dirent* entry = readdir(dir)) add(entry->d_name);
+    while (const dirent* entry = readdir(dir)) {
+      if (is_temporary(entry->d_name)) {
+        temporaries_.emplace_back(entry->d_name);
+      } else {
+        add(entry->d_name);
+      }
+    }
     closedir(dir);
   }
 
   std::unordered_map<std::string, std::vector<std::string>> entries_;
+  std::vector<std::string> temporaries_;
   const std::vector<std::string> none_;
   bool listed_ = false;
   Place place_;
 };
 
 DirectoryIndex directory_index;
+
+// What an error stop removes.
+std::vector<std::string> open_temporaries;
+std::vector<std::string> scratch_files;
+
+// Beside the file, so that the rename stays within one file system.
+std::string temporary_name(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+  return name.substr(0, base) + std::string(kTemporaryPrefix) + std::to_string(getpid()) + "-" +
+         name.substr(base);
+}
+
+// The temporary file's process, from its name; 0 when the name holds none.
+pid_t temporary_owner(const std::string& entry) {
+  const char* digits = entry.c_str() + kTemporaryPrefix.size();
+  char* end = nullptr;
+  const long pid = std::strtol(digits, &end, 10);
+  return end != digits && *end == '-' && pid > 0 ? static_cast<pid_t>(pid) : 0;
+}
+
+std::string folder_message(const std::string& entry) {
+  return "(ERROR)-" + entry + " はファイルではなくフォルダです.";
+}
+
+// The file a test stops in the middle of (QW_TEST_HOLD_WRITING), to be killed there.
+const std::string& held_file() {
+  static const std::string name = [] {
+    const char* held = std::getenv("QW_TEST_HOLD_WRITING");
+    return std::string(held ? held : "");
+  }();
+  return name;
+}
 
 std::string find_entry(const std::string& name, bool relist_on_miss) {
   const std::vector<std::string>& found = directory_index.matches(name, relist_on_miss);
@@ -100,6 +156,7 @@ bool file_exists(const std::string& name) {
 }
 
 void remove_file(const std::string& name) {
+  std::erase(scratch_files, name);
   const std::string found = find_file(name);
   if (!found.empty() && std::remove(found.c_str()) == 0) directory_index.erase(found);
 }
@@ -115,6 +172,30 @@ void forget_file_names() {
   directory_index.forget();
 }
 
+void mark_scratch_file(const std::string& name) {
+  if (std::find(scratch_files.begin(), scratch_files.end(), name) == scratch_files.end()) {
+    scratch_files.push_back(name);
+  }
+}
+
+void remove_unfinished_files() {
+  for (const std::string& temporary : std::exchange(open_temporaries, {})) {
+    ::unlink(temporary.c_str());
+  }
+  // A scratch file lies under the very name it was written under; nothing here may end the run
+  // again.
+  for (const std::string& scratch : std::exchange(scratch_files, {})) {
+    if (::unlink(scratch.c_str()) == 0) directory_index.erase(scratch);
+  }
+}
+
+void remove_left_temporaries() {
+  for (const std::string& entry : directory_index.take_temporaries()) {
+    const pid_t owner = temporary_owner(entry);
+    if (owner != 0 && kill(owner, 0) != 0 && errno == ESRCH) ::unlink(entry.c_str());
+  }
+}
+
 TextReader::~TextReader() {
   close();
 }
@@ -127,7 +208,13 @@ bool TextReader::open(const std::string& name) {
   const std::string found = find_entry(name, true);
   if (found.empty()) return false;
   file_ = std::fopen(found.c_str(), "rb");
-  return file_ != nullptr;
+  if (!file_) return false;
+  // A folder opens as an empty file: it would read as a file cut short.
+  struct stat st {};
+  if (fstat(fileno(file_), &st) == 0 && S_ISDIR(st.st_mode)) {
+    fatal(folder_message(found));
+  }
+  return true;
 }
 
 void TextReader::open_or_fatal(const std::string& name, const std::string& missing_message) {
@@ -182,27 +269,38 @@ bool TextReader::read_line(std::string& line, std::size_t buf_size) {
 }
 
 TextWriter::~TextWriter() {
-  if (file_) std::fclose(file_);
+  discard();
 }
 
 bool TextWriter::create(const std::string& name) {
   if (file_) close();
   name_ = name;
   failed_ = false;
-  // The file lives under the name as given: another entry differing only in case is replaced.
+  folder_.clear();
   const std::string found = find_file(name);
-  if (!found.empty() && found != name && std::remove(found.c_str()) == 0) {
-    directory_index.erase(found);
+  struct stat old {};
+  const bool replacing = !found.empty() && stat(found.c_str(), &old) == 0;
+  if (replacing && S_ISDIR(old.st_mode)) {
+    folder_ = found;
+    return false;
   }
-  file_ = std::fopen(name.c_str(), "wb");
-  if (file_) directory_index.add(name);
-  return file_ != nullptr;
+  // A file that may not be written stays as it is, as it did when files were written in place.
+  if (replacing && access(found.c_str(), W_OK) != 0) return false;
+  replaced_ = found != name ? found : "";
+  temp_name_ = temporary_name(name);
+  file_ = std::fopen(temp_name_.c_str(), "wb");
+  if (!file_) return false;
+  open_temporaries.push_back(temp_name_);
+  if (replacing) fchmod(fileno(file_), old.st_mode & 07777);
+  hold_ = !held_file().empty() && held_file() == name;
+  return true;
 }
 
 void TextWriter::create_or_fatal(const std::string& name, const std::string& message) {
-  if (!create(name)) {
-    fatal(message.empty() ? "(ERROR)-ファイル(" + name + ")が作成できません." : message);
-  }
+  if (create(name)) return;
+  // The cause first, then the text that the program gives for a file it cannot create.
+  const std::string cause = folder_.empty() ? "" : folder_message(folder_) + "\n";
+  fatal(cause + (message.empty() ? "(ERROR)-ファイル(" + name + ")が作成できません." : message));
 }
 
 void TextWriter::write(std::string_view text) {
@@ -234,6 +332,13 @@ void TextWriter::write(std::string_view text) {
     run = newline + 1;
   }
   if (used > 0 && fwrite_unlocked(buffer, 1, used, file_) != used) failed_ = true;
+  if (hold_) {
+    // Part of the file on disk and the rest not yet: the moment a kill would cut it. A test that
+    // went away without its kill leaves no program waiting for long.
+    std::fflush(file_);
+    alarm(60);
+    for (;;) pause();
+  }
 }
 
 // Report pages print thousands of short records: one vsnprintf into a buffer on the stack, and a
@@ -265,7 +370,25 @@ void TextWriter::close() {
   if (std::fflush(file_) != 0 || std::ferror(file_)) failed_ = true;
   if (std::fclose(file_) != 0) failed_ = true;
   file_ = nullptr;
-  if (failed_) fatal("(ERROR)-ファイル(" + name_ + ")に書き込めません.");
+  std::erase(open_temporaries, temp_name_);
+  // The file lives under the name as given. An entry that differs from it only in case is
+  // replaced and then renamed, so that one of the two names holds the file, whole, at any moment.
+  const std::string& target = replaced_.empty() ? name_ : replaced_;
+  if (failed_ || !rename_file(temp_name_, target)) {
+    ::unlink(temp_name_.c_str());
+    fatal("(ERROR)-ファイル(" + name_ + ")に書き込めません.");
+  }
+  if (target != name_ && !rename_file(target, name_)) {
+    fatal("(ERROR)-ファイル(" + name_ + ")に書き込めません.");
+  }
+}
+
+void TextWriter::discard() {
+  if (!file_) return;
+  std::fclose(file_);
+  file_ = nullptr;
+  ::unlink(temp_name_.c_str());
+  std::erase(open_temporaries, temp_name_);
 }
 
 std::string format(const char* fmt, ...) {

@@ -19,13 +19,26 @@ bool rename_file(const std::string& from, const std::string& to);
 // after another program has run in the directory, so that its files are found.
 void forget_file_names();
 
+// A file is written under a temporary name of its own (".qw-writing-<pid>-<NAME>" beside it, a
+// name no job file has) and renamed over its own name when whole and closed, so that a kill, a
+// failed write or a full disk leaves it as it was or whole.
+//
+// The files a program removes itself when it ends well: an error stop removes them too.
+void mark_scratch_file(const std::string& name);
+// What an error stop removes: the files being written (the files before them stay as they were)
+// and the scratch files. The frame calls it.
+void remove_unfinished_files();
+// Removes the temporary files that a killed run left in the current directory (those whose
+// process has gone). The frame calls it as a program starts.
+void remove_left_temporaries();
+
 class TextReader {
  public:
   TextReader() = default;
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
   ~TextReader();
-  // False when no such file can be opened.
+  // False when no such file can be opened. A folder of that name ends the run saying so.
   bool open(const std::string& name);
   // Opens or ends the run with `missing_message` (an error box).
   void open_or_fatal(const std::string& name, const std::string& missing_message);
@@ -52,22 +65,32 @@ class TextWriter {
   TextWriter() = default;
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
+  // A file not closed is dropped: only a run that is stopping leaves one.
   ~TextWriter();
-  // Creates `name` (upper case as given), replacing it; false on failure.
+  // Starts `name` (upper case as given) under its temporary name; false on failure, or when a
+  // folder stands where the file must go.
   bool create(const std::string& name);
-  // Creates or ends the run: `message`, or a text naming the file when it is empty.
+  // Creates or ends the run: `message`, or a text naming the file when it is empty; a folder in
+  // the file's place is named as such.
   void create_or_fatal(const std::string& name, const std::string& message = "");
   void write(std::string_view text);
   void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
-  // Closes; a failed write is a fatal error naming the file.
+  // Closes and puts the file in place of what its name held; a failed write is a fatal error
+  // naming the file, which then keeps what it held.
   void close();
+  // Drops what was written: the name keeps what it held.
+  void discard();
   bool is_open() const { return file_ != nullptr; }
   const std::string& name() const { return name_; }
 
  private:
   std::FILE* file_ = nullptr;
   std::string name_;
+  std::string temp_name_;
+  std::string replaced_;  // an entry of the name in another case, which the file replaces
+  std::string folder_;    // the folder found in the file's place by the last create
   bool failed_ = false;
+  bool hold_ = false;
 };
 
 // printf into a std::string (C locale formats as the files need them).

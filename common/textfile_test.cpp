@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "frame.h"
+#include "tests/file_size_limit.h"
 #include "tests/job_dir.h"
 
 namespace {
@@ -98,17 +99,18 @@ TEST(TextFiles, EndOfFileByteEndsTheFileOnlyAsItsLastByte) {
 // file, never a silent short file.
 TEST(TextFiles, WriteFailuresAreFatal) {
   TempJobDir dir;
-  ASSERT_EQ(symlink("/dev/full", "FULL.DAT"), 0);
   TextWriter full;
   ASSERT_TRUE(full.create("FULL.DAT"));
-  full.printf("%d\n", 1);
   try {
+    FileSizeLimit disk(4096);
+    full.write(std::string(10000, 'x'));
     full.close();
     FAIL();
   } catch (const FatalError& e) {
     EXPECT_NE(e.message.find("FULL.DAT"), std::string::npos);
   }
   ASSERT_EQ(mkdir("OUT.DAT", 0755), 0);
+  forget_file_names();  // the folder stands there as the program starts
   TextWriter blocked;
   EXPECT_FALSE(blocked.create("OUT.DAT"));
   try {

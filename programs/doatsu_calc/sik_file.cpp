@@ -309,6 +309,7 @@ void write_case_scratch(const DoatsuState& state, const ShindoWork& active_shind
     write_shindo_block(out, active_shindo);
     write_shindo_block(out, passive_shindo);
     out.close();
+    mark_scratch_file(kShindoScratch);
   }
   out.create_or_fatal(side_scratch_name(c));
   write_earth_pressure_side(out, active_side_record(state), c, true);
@@ -330,10 +331,12 @@ void write_case_scratch(const DoatsuState& state, const ShindoWork& active_shind
   out.create_or_fatal(load_scratch_name(c));
   write_load_intensity_tables(out, active, passive, c);
   out.close();
+  mark_scratch_file(load_scratch_name(c));
 
   out.create_or_fatal(force_scratch_name(c));
   write_other_force_list(out, p.other_forces[c], c);
   out.close();
+  mark_scratch_file(force_scratch_name(c));
 
   if (c == 1) {
     out.create_or_fatal(kDosuiScratch);

@@ -156,12 +156,12 @@ TEST(HikaeCalcRun, WarningAnswers) {
     const RunResult r = run_built("hikae_calc", c.input);
     EXPECT_EQ(r.exit_code, c.exit_code) << c.input;
     EXPECT_NE(r.err.find(utf8("(注意!!)-計算したタイロッド径が大きすぎます.")), std::string::npos);
-    const std::vector<std::string> sik = lines_of(read_job_file("HIKAE.SIK"));
     if (c.exit_code == 0) {
+      const std::vector<std::string> sik = lines_of(read_job_file("HIKAE.SIK"));
       ASSERT_EQ(sik.size(), 13u);
       EXPECT_NE(sik[8].find(" 19.000000 "), std::string::npos) << sik[8];
     } else {
-      EXPECT_EQ(sik.size(), 5u);  // the header only: the run stopped in the tie check
+      EXPECT_FALSE(exists("HIKAE.SIK"));  // stopped in the tie check: no file cut after its header
     }
   }
 }

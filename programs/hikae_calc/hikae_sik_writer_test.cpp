@@ -35,6 +35,7 @@ TEST(HikaeSikBlocks, TieMemberAndWaleLinesByteForByte) {
     out.create("HIKAE.SIK");
     write_sik_tie_member(out, m, "$ タイロッド以外許容応力データ");
     write_sik_wale(out, w, "$ 腹起こし許容応力データ");
+    out.close();
   }
   EXPECT_EQ(read_bytes("HIKAE.SIK"),
             "$ タイロッド以外許容応力データ\r\n"

@@ -121,7 +121,7 @@ void check_tie_rod(const HikaeCal& cal, TextWriter& trial_file, TieRodResult& r)
     // The allowable stresses of thicker rods are lower: size again, and keep only these trials.
     r.sa1 = r.sa1_over40 = m.sa1_over40;
     r.sa2 = r.sa2_over40 = m.sa2_over40;
-    trial_file.close();
+    trial_file.discard();
     trial_file.create_or_fatal("HIKAE.TRL");
     write_tizai(trial_file, cal, m.name);
     taken = rod_pass(cal, diameters, table->row_count, trial_file, r);

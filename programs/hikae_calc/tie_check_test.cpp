@@ -206,6 +206,7 @@ TEST(TieMember, AllowableTensionStrictlyAboveInTableOrder) {
     TextWriter trial;
     trial.create("HIKAE.TRL");
     check_tie_member(cal, trial, r);
+    trial.close();
   }
   // C2's Ta1 equals T1: it fails; 'C 3' passes, its apostrophes kept.
   EXPECT_EQ(
@@ -227,6 +228,7 @@ TEST(TieMember, AllowableTensionStrictlyAboveInTableOrder) {
     TextWriter trial;
     trial.create("HIKAE.TRL");
     check_tie_member(cal, trial, r);
+    trial.close();
   }
   EXPECT_EQ(lines_of(read_job_file("HIKAE.TRL")),
             (std::vector<std::string>{"TIZAI,3,1,\"タイケーブル\"", "T_ELM,\"'C 3'\"",

@@ -188,17 +188,17 @@ INSTANTIATE_TEST_SUITE_P(Runs, KuihanCalcFile,
                                                    "1 0 1 2 0.0 0.0 0 100.0 1", 2}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(KekkaReportRun, MissingCheckResultsKeepTheMemberResults) {
+// The results chapter stops before its pile part: the page data is left as it was, never cut.
+TEST(KekkaReportRun, MissingCheckResultsLeaveTheResultsAsTheyWere) {
   TempJobDir dir;
   write_job(kNeireTrlPlatform, kHikaeTrlRod);
+  write_bytes("WBRM0000.PDT", "before");
   const RunResult r = run_built("kekka_report");
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_NE(r.err.find(utf8("(ERROR)-杭反力検討結果ﾌｧｲﾙ(KUIHAN.KEK)がｵｰﾌﾟﾝできません.")),
             std::string::npos)
       << r.err;
-  const auto results = page_lines("WBRM0000.PDT");
-  EXPECT_EQ(results.back(), "$0  BLANK00.PFM");
-  EXPECT_NE(std::find(results.begin(), results.end(), "$0  HKEKKA10.PFM"), results.end());
+  EXPECT_EQ(read_bytes("WBRM0000.PDT"), "before");
   EXPECT_TRUE(exists("WBRM0001.PDT"));
 }
 

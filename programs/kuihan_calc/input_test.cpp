@@ -317,15 +317,17 @@ TEST(ReadKuihanCal, MissingFiles) {
   }
 }
 
-TEST(ReadKuihanCal, ChwriteCreatedEmptyRightAfterKuihanCal) {
+// CHWRITE is started right after KUIHAN.CAL is opened; a stop in the input leaves it as it was.
+TEST(ReadKuihanCal, ChwriteAsItWasAfterAStopInTheInput) {
   TempJobDir dir;
   TestKuihanCal cal = small_kuihan_cal();
   cal.at("3") = "0";  // fails after the file is opened
   write_pile_job(cal);
+  write_bytes("CHWRITE", "before");
+  const auto before = job_files();
   KuihanState state;
   EXPECT_NE(start_failure(state), "");
-  EXPECT_TRUE(exists("CHWRITE"));
-  EXPECT_EQ(read_bytes("CHWRITE"), "");
+  EXPECT_EQ(job_files(), before);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr char kExchangeFile[] = "PICKSEC.DAT";
-constexpr char kTempFile[] = "PICKSEC.TMP";
 
 // The user's choice among `count` levels: a whole number 0 .. count-1, 0 at end of input.
 int read_choice(int count) {
@@ -59,15 +58,10 @@ int picksec_main() {
   std::fflush(stderr);
   const int choice = read_choice(static_cast<int>(levels.size()));
 
-  // Written aside and renamed, so that PICKSEC.DAT is never half written.
   TextWriter out;
-  out.create_or_fatal(kTempFile);
+  out.create_or_fatal(kExchangeFile);
   out.printf("%d\n", choice);
   for (const std::string& kept : rest) out.write(kept);
   out.close();
-  const std::string target = find_file(kExchangeFile);
-  if (!rename_file(kTempFile, target.empty() ? kExchangeFile : target)) {
-    fatal("(ERROR)-仮想海底面の選択ファイル(PICKSEC.DAT)が書き換えられません.");
-  }
   return 0;
 }

@@ -25,7 +25,7 @@ TEST_P(PicksecExchange, AnswerLandsOnTheFirstLine) {
       std::string(GetParam().first_line) + "\n0\n  -9.250\n -11.500\n -14.125\n";
   EXPECT_EQ(read_bytes("PICKSEC.DAT").find("\r\n"), std::string(GetParam().first_line).size());
   EXPECT_EQ(read_job_file("PICKSEC.DAT"), expected);
-  EXPECT_FALSE(exists("PICKSEC.TMP"));
+  EXPECT_EQ(job_files().size(), 1u);  // nothing left beside it
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PicksecExchange,
