@@ -21,6 +21,8 @@ struct FigureCounts {
   int leaders_alongside = 0;     // leaders beside a line or leader, nearer than a text height
   int underlines = 0;            // underlines checked
   int misplaced_underlines = 0;  // underlines not along and under their text
+  int pile_dimensions = 0;       // lengths dimensioned on a pile, checked
+  int misplaced_dimensions = 0;  // of them, nearer another pile, or below their pile's end
 };
 
 // Checks every figure of the current directory that a program drew (not the catalogue's fixed

@@ -57,11 +57,19 @@ std::vector<std::string> figure_of(const KuihanReport& s) {
 }
 
 // The outline's transform reaching down to `low`: k = min(2500/10, 3500/(2 − low)), centre
-// (5, (2 + low)/2) on (2250, 2750), converted toward zero.
+// (5, (2 + low)/2) on (2250, 2750), converted toward zero. The length dimensions (`depths` of them)
+// stand 380 and further steps of 150 left of the outline with their texts: the outline's left end
+// needs 1130 + 380 + 80 = 1590 and 150 more for each further one (the sea-bottom label at the left
+// ends at 1130). Where it lands farther left, the drawing moves right, k staying, into the middle
+// of the room between that and the outline's right end on 3540 (short of the level texts).
 struct Fitted {
   double low;
+  int depths = 1;
   double k = std::min(2500.0 / 10.0, 3500.0 / (2.0 - low));
-  int x(double v) const { return static_cast<int>((v - 5.0) * k + 2250.0); }
+  double need = 1590.0 + 150.0 * (depths - 1);
+  bool moved = (0.0 - 5.0) * k + 2250.0 < need;
+  double left = (need + (3540.0 - 10.0 * k)) / 2.0;
+  int x(double v) const { return static_cast<int>(moved ? v * k + left : (v - 5.0) * k + 2250.0); }
   int y(double v) const { return static_cast<int>(((2.0 + low) / 2.0 - v) * k + 2750.0); }
 };
 
@@ -93,7 +101,7 @@ TEST(ConditionFigure, EachPileToItsOwnTip) {
   KuihanReport s = two_pile_state(1);
   s.pile_depths = {20.0, 15.0};
   const std::vector<std::string> lines = figure_of(s);
-  const Fitted f{-20.0};
+  const Fitted f{-20.0, 2};
   EXPECT_TRUE(has_line(
       lines, format("L %4d %4d %4d %4d 0 2", f.x(2.0), f.y(0.0) - 25, f.x(2.0), f.y(-20.0))));
   EXPECT_TRUE(has_line(
@@ -114,8 +122,11 @@ TEST(ConditionFigure, EachPileToItsOwnTip) {
 
 // A connection 30 m below the head, under the figure depth of 20 m (a length from the embedment
 // record may end above the connection): the figure reaches down to −30, k = min(2500/10, 3500/32),
-// centre (5, −14) on (2250, 2750), so −30 lands on the foot of the height, Y 4500. The pile still
-// ends at B with its length at X_T − 380; the connection's ticks and the chain stand below it.
+// centre (5, −14) on (2250, 2750), so −30 lands on the foot of the height, Y 4500. The pile is
+// drawn down to its connection, its length still at X_T − 380; the chain stands below it. The
+// piles 4 m (437 units) apart leave the connection's dimension the column beside its pile: its
+// arrow 20 left of the pile, its tick from 35 to 5 left, its text's edge 30 left; the level
+// stands right of the pile on its line, as the Parts draw it, since no pile stands in its way.
 TEST(ConditionFigure, ConnectionBelowTheFigureDepth) {
   TempJobDir dir;
   KuihanReport s = two_pile_state(1);
@@ -126,10 +137,14 @@ TEST(ConditionFigure, ConnectionBelowTheFigureDepth) {
   const Fitted f{-30.0};
   ASSERT_EQ(f.y(-30.0), 4500);
   const int x = f.x(2.0);
-  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 0 2", x, f.y(0.0) - 25, x, f.y(-20.0))));
+  ASSERT_FALSE(f.moved);
+  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d 4500 0 2", x, f.y(0.0) - 25, x)));
   EXPECT_TRUE(has_line(lines, format("Y %4d %4d %4d %4d   50   30 2", f.x(0.0) - 380, f.y(0.0),
                                      f.x(0.0) - 380, f.y(-20.0))));
-  EXPECT_TRUE(has_line(lines, format("L %4d 4500 %4d 4500 0 1", x - 200, x - 20)));
+  EXPECT_TRUE(has_line(lines, format("L %4d 4500 %4d 4500 0 1", x - 35, x - 5)));
+  EXPECT_TRUE(has_line(lines, format("Y %4d %4d %4d 4500   50   30 2", x - 20, f.y(0.0), x - 20)));
+  EXPECT_TRUE(
+      has_line(lines, format("K %4d %4d   60   60 90 2", x - 30, (f.y(0.0) + 4500) / 2 + 90)));
   EXPECT_TRUE(has_line(lines, format("L %4d 4500 %4d 4500 0 1", x + 20, x + 260)));
   EXPECT_TRUE(has_line(lines, " -30.000"));
   EXPECT_TRUE(has_line(lines, "30.000"));
