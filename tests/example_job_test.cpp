@@ -52,6 +52,8 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   const FigureCounts figures = check_figures();
   EXPECT_GT(figures.figures, 20);
   EXPECT_GT(figures.texts, 500);
+  // The condition figures' two lengths on each of the three piles, each in its pile's column.
+  EXPECT_EQ(figures.pile_dimensions, 12);
 }
 
 // Every outside template and fixed table reaches the job, except where the job holds its own copy

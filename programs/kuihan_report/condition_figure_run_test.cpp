@@ -11,8 +11,9 @@
 
 namespace {
 
-// The small job on an 8 m outline with three piles 1.5, 4.0 and 6.5 m from the origin (20 m each)
-// and the collapse line's offset 20 m to the left of the outline.
+// The small job on an 8 m outline with three connected piles 1.5, 4.0 and 6.5 m from the origin
+// (20 m each, connected 10 m below the head, the third, battered, 9 m along) and the collapse
+// line's offset 20 m to the left of the outline.
 void three_pile_job() {
   TestKuihanCal cal = small_kuihan_cal();
   cal.at("2.2") = "8.0 0.5";
@@ -25,10 +26,10 @@ void three_pile_job() {
   cal.insert_after("11.3.1", "11.3.2", "2 -4.0 30.0 2.0 2 6 0.0 0.0 0");
   cal.insert_after("11.3.2", "11.3.3", "3 -12.0 0.0 0.0 3 2 40.0 0.0 0");
   cal.insert_after("11.3.3", "11.3b", "-30.0");
-  cal.at("13.1") = "1.5 20.0 800.0 12.0 12.0 1 1 0.0 0.0 0.1 0.1 0.01 0.1 0.01 1 1";
+  cal.at("13.1") = "1.5 20.0 800.0 12.0 9.0 1 1 0.0 10.0 0.1 0.1 0.01 0.1 0.01 1 1";
   cal.insert_after("13.1", "13.1b",
-                   "2.5 20.0 800.0 12.0 12.0 1 1 0.0 0.0 0.1 0.1 0.01 0.1 0.01 1 1");
-  cal.at("13.2") = "2.5 20.0 800.0 12.0 12.0 1 1 10.0 0.0 0.1 0.1 0.01 0.1 0.01 1 1";
+                   "2.5 20.0 800.0 12.0 9.0 1 1 0.0 10.0 0.1 0.1 0.01 0.1 0.01 1 1");
+  cal.at("13.2") = "2.5 20.0 800.0 12.0 9.0 1 1 10.0 9.0 0.1 0.1 0.01 0.1 0.01 1 1";
   cal.insert_after("15.2", "15.3", "40.0 40.0");
   write_pile_job(cal);
   write_job_file("PRT_NO.DAT", "7\n");
@@ -41,7 +42,8 @@ TEST(ConditionFigureRun, ThreePilesWithTheCollapseLineFarBehind) {
   three_pile_job();
   const RunResult r = run_built("kuihan_report");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_GE(check_figures().figures, 2);
+  // Each pile's connection length in its own column, in both figures.
+  EXPECT_EQ(check_figures().pile_dimensions, 6);
   // The collapse line's offset 20 m left of the outline and the footing edge 10 m right of its left
   // end span 30 m: k = min((3540 − 1130)/30, 3500/22.5) takes them in between the sea-bottom label
   // (ending at 1130) and the level texts (from 3555 on): the offset on 1130, the footing edge on

@@ -192,7 +192,8 @@ TEST(KuihanReportRun, ConnectionsBelowTheFigureDepth) {
   ASSERT_EQ(run_built("kuihan_calc").exit_code, 0);
   const RunResult r = run_built("kuihan_report");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_GE(check_figures().figures, 2);
+  // The protrusion and the connection of each pile, in both figures, each in its pile's column.
+  EXPECT_EQ(check_figures().pile_dimensions, 8);
   const double k = std::min(2500.0 / 6.0, 3500.0 / 29.5);
   const int x_left = static_cast<int>((0.0 - 3.0) * k + 2250.0);
   const auto map_y = [&](double y) { return static_cast<int>((-11.75 - y) * k + 2750.0); };
