@@ -445,7 +445,8 @@ void dimension_chain(page_figure& fig, const KuihanReport& state, const SikEccen
 
 // Where the collapse line, its offset or the footing edge falls outside the frame, or an upright
 // line runs through the sea-bottom label at the left (the outline's or the offset's extension
-// line, or the length dimensions `depths` steps of 150 left of the outline), the transform takes
+// line, or the length dimensions `depths` steps of 150 left of the outline, whose texts keep a
+// character from it), the transform takes
 // them in between that label and the level texts at the right, keeping an angle text's length
 // before the level lines' end beside each point of the collapse line that has one. A figure whose
 // drawing fits keeps its transform.
@@ -460,7 +461,7 @@ void take_in_collapse_line(LayoutTransform& t, const SikCollapse& collapse, doub
   constexpr double kAngleTexts = 3800 - 360;
   constexpr double kLevelLines = 3780;  // the collapse line's last point, with no text beside it
   std::vector<bound> lefts = {
-      {t.x_min, kLabelEnd + 380 + 150.0 * (static_cast<double>(depths) - 1) + 80},
+      {t.x_min, kLabelEnd + 380 + 150.0 * (static_cast<double>(depths) - 1) + 125},
       {t.x_min + offset, kLabelEnd}};
   std::vector<bound> rights = {
       {t.x_max, kLevelTexts}, {t.x_min + offset, kLevelTexts}, {t.x_min + row_end, kLevelTexts}};

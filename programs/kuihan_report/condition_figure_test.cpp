@@ -58,15 +58,16 @@ std::vector<std::string> figure_of(const KuihanReport& s) {
 
 // The outline's transform reaching down to `low`: k = min(2500/10, 3500/(2 − low)), centre
 // (5, (2 + low)/2) on (2250, 2750), converted toward zero. The length dimensions (`depths` of them)
-// stand 380 and further steps of 150 left of the outline with their texts: the outline's left end
-// needs 1130 + 380 + 80 = 1590 and 150 more for each further one (the sea-bottom label at the left
-// ends at 1130). Where it lands farther left, the drawing moves right, k staying, into the middle
-// of the room between that and the outline's right end on 3540 (short of the level texts).
+// stand 380 and further steps of 150 left of the outline, each text's far edge 80 beyond its
+// arrow: the outline's left end needs 1130 + 45 + 380 + 80 = 1635 and 150 more for each further
+// one (the sea-bottom label at the left ends at 1130, a character before the texts). Where it lands
+// farther left, the drawing moves right, k staying, into the middle of the room between that and
+// the outline's right end on 3540 (short of the level texts).
 struct Fitted {
   double low;
   int depths = 1;
   double k = std::min(2500.0 / 10.0, 3500.0 / (2.0 - low));
-  double need = 1590.0 + 150.0 * (depths - 1);
+  double need = 1635.0 + 150.0 * (depths - 1);
   bool moved = (0.0 - 5.0) * k + 2250.0 < need;
   double left = (need + (3540.0 - 10.0 * k)) / 2.0;
   int x(double v) const { return static_cast<int>(moved ? v * k + left : (v - 5.0) * k + 2250.0); }
