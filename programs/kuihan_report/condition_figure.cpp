@@ -34,11 +34,13 @@ struct upright_line {
   int x, y1, y2;
 };
 
-// A length written upright beside a vertical dimension, centred between y1 and y2.
-void upright_text(page_figure& fig, int x, int y1, int y2, double value) {
+// A length written upright beside a vertical dimension, its right edge at x, centred on `centre`;
+// returns where it stands.
+page_box upright_text(page_figure& fig, int x, int centre, double value) {
   const std::string t = format("%1.3f", value);
-  fig.text(x, (y1 + y2) / 2 + text_length(t) * 15, kFigureText, kFigureText, 90, 2, t,
-           Operand::bare);
+  const int half = text_length(t) * 15;
+  fig.text(x, centre + half, kFigureText, kFigureText, 90, 2, t, Operand::bare);
+  return {x - 1.0 * kFigureText, 1.0 * (centre - half), 1.0 * x, 1.0 * (centre + half)};
 }
 
 // A line from a to b, broken where it would run through one of the piles' dimension texts `gaps`
@@ -92,7 +94,7 @@ upright_line depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint tip, i
   fig.line(x - 20, top.y, top.x - 20, top.y, 0, 1);
   fig.line(x - 20, tip.y, std::max(top.x, pile_x) - 20, tip.y, 0, 1);
   fig_pile_arrow(fig, x, top.y, x, tip.y, 2);
-  upright_text(fig, x - 20, top.y, tip.y, depth);
+  upright_text(fig, x - 20, (top.y + tip.y) / 2, depth);
   fig.mark(level_at(tip.y));
   fig.text(out == 0 ? x + 130 : top.x - 360, tip.y, kFigureText, kFigureText, 0, 2,
            format("%1.3f", level), Operand::bare);
@@ -182,9 +184,10 @@ std::vector<upright_line> depth_dimensions(page_figure& fig, const KuihanReport&
 }
 
 // How a pile's dimensions stand left of it, in offsets from the pile line. The Parts' places (the
-// protrusion's arrow 40 and the connection's 180 to the left, each text 20 beyond its arrow) hold
-// where the next pile on the left lies farther than twice their width; nearer, both arrows close in
-// to the pile and their texts share one column, each text nearer its own pile than the next.
+// protrusion's arrow 40 and the connection's 180 to the left, each text 20 beyond its arrow, the
+// farthest text from 200 to 260) hold where the next pile on the left lies farther than 460, so
+// that each text stands nearer its own pile; nearer, both arrows close in to the pile and their
+// texts share one column, its near edge under half of what the room leaves beside it.
 struct dimension_layout {
   bool parts = true;
   int inner = 0;  // the longer dimension's arrow (the only one's, where a pile has one)
@@ -202,8 +205,7 @@ struct pile_dimension {
 constexpr int kPartsDimensionWidth = 260;  // the connection text's far edge
 
 dimension_layout layout_for(int room) {
-  if (room > 2 * kPartsDimensionWidth - 50) return {};
-  // The texts' near edge stays under half of what the room leaves beside them.
+  if (room > 2 * kPartsDimensionWidth - kFigureText) return {};
   const int text = std::clamp((room - kFigureText) / 2 - 2, 30, 60);
   const int outer = text - 10;
   return {false, std::max(16, outer * 2 / 5), outer, text};
@@ -225,10 +227,7 @@ void draw_dimensions(page_figure& fig, const dimension_layout& l, fig_ipoint hea
         fig_pile_arrow(fig, x - a, head.y, x - a, d.end, 2);
       }
       fig.mark(anchor_span({1.0 * (x - a), 1.0 * head.y}, {1.0 * (x - a), 1.0 * d.end}));
-      upright_text(fig, x - a - 20, head.y, d.end, d.length);
-      const double half = format("%1.3f", d.length).size() * 15.0;
-      const double centre = (head.y + d.end) / 2;
-      texts.push_back({x - a - 80.0, centre - half, x - a - 20.0, centre + half});
+      texts.push_back(upright_text(fig, x - a - 20, (head.y + d.end) / 2, d.length));
     }
     return;
   }
@@ -241,15 +240,13 @@ void draw_dimensions(page_figure& fig, const dimension_layout& l, fig_ipoint hea
     const int a = longer ? l.inner : l.outer;
     fig.line(x - a - 15, d.end, x - 5, d.end, 0, 1);
     fig_pile_arrow(fig, x - a, head.y, x - a, d.end, 2);
-    const std::string t = format("%1.3f", d.length);
-    const int half = text_length(t) * 15;
-    const int centre = std::max((from + d.end) / 2, from + half + 10);
+    const int half = text_length(format("%1.3f", d.length)) * 15;
     const int edge = dims.size() == 1 ? l.inner + 10 : l.text;
     fig.mark(anchor_span({1.0 * (x - a), 1.0 * head.y}, {1.0 * (x - a), 1.0 * d.end}));
-    fig.text(x - edge, centre + half, kFigureText, kFigureText, 90, 2, t, Operand::bare);
-    texts.push_back(
-        {x - edge - 60.0, 1.0 * (centre - half), 1.0 * (x - edge), 1.0 * (centre + half)});
-    from = std::max(d.end, centre + half);
+    const page_box box =
+        upright_text(fig, x - edge, std::max((from + d.end) / 2, from + half + 10), d.length);
+    texts.push_back(box);
+    from = std::max(d.end, fig_int(box.y_hi));
   }
 }
 
