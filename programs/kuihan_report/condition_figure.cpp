@@ -261,10 +261,11 @@ struct pile_joint {
 };
 
 // Each connection level once, its text beside the piles it joins, on the side whose line reaches
-// them past fewer other piles: right of the rightmost as the Parts draw it, or left of the
-// leftmost beyond their dimensions. The line runs under the text and from pile to pile, leaving
-// each pile's line clear by 20. A text keeps clear of the upright lines at its level; a level a
-// text's height or less below another on its side stands beyond that one's text.
+// them past fewer other piles (and whose text stands in no other pile's column): right of the
+// rightmost as the Parts draw it, or left of the leftmost beyond their dimensions. The line runs
+// under the text and from pile to pile, leaving each pile's line clear by 20. A text keeps clear of
+// the upright lines at its level; a level a text's height or less below another on its side stands
+// beyond that one's text.
 void joint_levels(page_figure& fig, std::vector<pile_joint> joints,
                   const std::vector<pile_line>& piles, const std::vector<upright_line>& uprights,
                   int dims_width) {
@@ -311,8 +312,8 @@ void joint_levels(page_figure& fig, std::vector<pile_joint> joints,
     const int ink = (text_length(t) - blanks) * 30;
     const int right_at = xs.back() + 20;
     const int left_end = xs.front() - dims_width - 10;
-    const bool right = crosses(xs.front(), right_at + ink + 30, j.y, j.level) <=
-                       crosses(left_end - ink, xs.back(), j.y, j.level);
+    const bool right = crosses(xs.front(), right_at + 30 + ink + dims_width, j.y, j.level) <=
+                       crosses(left_end - ink - 20, xs.back(), j.y, j.level);
     auto& [above, edge] = last[right ? 1 : 0];
     int from = 0;  // where the ink starts
     if (right) {

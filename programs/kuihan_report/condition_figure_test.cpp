@@ -48,10 +48,11 @@ KuihanReport two_pile_state(int cases) {
   return s;
 }
 
-// KU_ZIT00.PZK of `s` with the piles 2 and 6 m from the origin.
-std::vector<std::string> figure_of(const KuihanReport& s) {
+// KU_ZIT00.PZK of `s` with the piles `positions` from the origin.
+std::vector<std::string> figure_of(const KuihanReport& s,
+                                   const std::vector<double>& positions = {2.0, 6.0}) {
   SikEccentricity e;
-  e.positions = {2.0, 6.0};
+  e.positions = positions;
   write_condition_figure(s, e, 0);
   return lines_of(read_job_file("KU_ZIT00.PZK"));
 }
@@ -152,6 +153,46 @@ TEST(ConditionFigure, ConnectionBelowTheFigureDepth) {
   // The chain below the connection: the extension lines reach Y 4900, the arrows lie at 4730.
   EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d 4900 0 1", f.x(0.0), f.y(0.0) + 20, f.x(0.0))));
   EXPECT_TRUE(has_line(lines, format("Y %4d 4730 %4d 4730   50   30 2", f.x(0.0), f.x(1.0))));
+}
+
+// Three piles 2 m (318 units) apart, at 2, 4 and 6 m, 20 m long: the first two joined at −12, the
+// third at −11.5. A line from the right of the third pile to the first two would cross it, so
+// " -12.000" stands left of the first pile: beyond its dimensions' column (60 + 60 + 10), and
+// past the outline's extension line at x = 0 that it would meet there, its printed part (210
+// wide) ending 15 before it. " -11.500" stands right of the third pile as the Parts draw it.
+TEST(ConditionFigure, ConnectionLevelsOnTheSideFreeOfOtherPiles) {
+  TempJobDir dir;
+  KuihanReport s = two_pile_state(1);
+  s.counts.connected = 1;
+  s.pile_specs.piles.push_back(s.pile_specs.piles[1]);
+  s.pile_depths = {20.0, 20.0, 20.0};
+  s.connected_sections[0] = {{1, -12.0, 9.0, 223.7, 173400.0, 4334.0, 1},
+                             {1, -12.0, 9.0, 223.7, 173400.0, 4334.0, 1},
+                             {1, -11.5, 9.0, 223.7, 173400.0, 4334.0, 1}};
+  const std::vector<std::string> lines = figure_of(s, {2.0, 4.0, 6.0});
+  const Fitted f{-20.0};
+  const auto cell_of = [&](const std::string& text) {
+    int x = 0, y = 0;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+      if (lines[k] == text) std::sscanf(lines[k - 1].c_str(), "K %d %d", &x, &y);
+    }
+    return std::pair{x, y};
+  };
+  const int y = f.y(-12.0);
+  const auto [x_left, y_left] = cell_of(" -12.000");
+  EXPECT_EQ(y_left, y);
+  EXPECT_EQ(x_left + 30 + 210, f.x(0.0) - 15);
+  // Its line runs under it to the first pile and on between the two it joins.
+  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 0 1", x_left + 30, y, f.x(2.0) - 20, y)));
+  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 0 1", f.x(2.0) + 20, y, f.x(4.0) - 20, y)));
+  EXPECT_EQ(cell_of(" -11.500"), std::pair(f.x(6.0) + 20, f.y(-11.5)));
+  // Each connection's arrow 20 left of its pile, its tick from 35 to 5 left of it.
+  for (const auto& [x, level] : {std::pair{2.0, -12.0}, std::pair{6.0, -11.5}}) {
+    EXPECT_TRUE(has_line(lines, format("Y %4d %4d %4d %4d   50   30 2", f.x(x) - 20, f.y(0.0),
+                                       f.x(x) - 20, f.y(level))));
+    EXPECT_TRUE(has_line(
+        lines, format("L %4d %4d %4d %4d 0 1", f.x(x) - 35, f.y(level), f.x(x) - 5, f.y(level))));
+  }
 }
 
 }  // namespace
