@@ -30,7 +30,7 @@ TEST(CheckPiles, FindsADimensionTextNearerAnotherPile) {
     int failures;
   };
   const Case cases[] = {
-      // The Parts' places, 180 and 200 left of P2: the text's printed part 896-956 lies 44 from
+      // The usual places, 180 and 200 left of P2: the text's printed part 896-956 lies 44 from
       // P1 and 200 from P2.
       {connection(976, 956, 1136, 956), 1},
       // Shrunk into P2's column: the text's printed part 1050-1110, 46 from P2 and 50 from P1.

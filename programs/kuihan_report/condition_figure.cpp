@@ -183,16 +183,16 @@ std::vector<upright_line> depth_dimensions(page_figure& fig, const KuihanReport&
   return arrows;
 }
 
-// How a pile's dimensions stand left of it, in offsets from the pile line. The Parts' places (the
+// How a pile's dimensions stand left of it, in offsets from the pile line. The usual places (the
 // protrusion's arrow 40 and the connection's 180 to the left, each text 20 beyond its arrow, the
 // farthest text from 200 to 260) hold where the next pile on the left lies farther than 460, so
 // that each text stands nearer its own pile; nearer, both arrows close in to the pile and their
 // texts share one column, its near edge under half of what the room leaves beside it.
 struct dimension_layout {
-  bool parts = true;
-  int inner = 0;  // the longer dimension's arrow (the only one's, where a pile has one)
-  int outer = 0;  // the shorter one's
-  int text = 0;   // the right edge of the texts' column
+  bool apart = true;  // the piles far enough apart for the usual places
+  int inner = 0;      // the longer dimension's arrow (the only one's, where a pile has one)
+  int outer = 0;      // the shorter one's
+  int text = 0;       // the right edge of the texts' column
 };
 
 // The dimension drawn beside a pile: its length below the head and where it ends.
@@ -202,22 +202,22 @@ struct pile_dimension {
   bool connection;
 };
 
-constexpr int kPartsDimensionWidth = 260;  // the connection text's far edge
+constexpr int kUsualDimensionWidth = 260;  // the connection text's far edge
 
 dimension_layout layout_for(int room) {
-  if (room > 2 * kPartsDimensionWidth - kFigureText) return {};
+  if (room > 2 * kUsualDimensionWidth - kFigureText) return {};
   const int text = std::clamp((room - kFigureText) / 2 - 2, 30, 60);
   const int outer = text - 10;
   return {false, std::max(16, outer * 2 / 5), outer, text};
 }
 
-// Draws one pile's dimensions from the head at `head` (x the pile's): in the Parts' places, or
+// Draws one pile's dimensions from the head at `head` (x the pile's): in the usual places, or
 // in the shared column, the shorter one's text beside its span and the longer one's below it.
 // Adds the texts' boxes to `texts`.
 void draw_dimensions(page_figure& fig, const dimension_layout& l, fig_ipoint head,
                      std::vector<pile_dimension> dims, std::vector<page_box>& texts) {
   const int x = head.x;
-  if (l.parts) {
+  if (l.apart) {
     for (const pile_dimension& d : dims) {
       const int a = d.connection ? 180 : 40;
       fig.line(x - a - 20, d.end, x - 20, d.end, 0, 1);
@@ -262,7 +262,7 @@ struct pile_joint {
 
 // Each connection level once, its text beside the piles it joins, on the side whose line reaches
 // them past fewer other piles (and whose text stands in no other pile's column): right of the
-// rightmost as the Parts draw it, or left of the leftmost beyond their dimensions. The line runs
+// rightmost as usual, or left of the leftmost beyond their dimensions. The line runs
 // under the text and from pile to pile, leaving each pile's line clear by 20. A text keeps clear of
 // the upright lines at its level; a level a text's height or less below another on its side stands
 // beyond that one's text.
@@ -400,7 +400,7 @@ std::vector<page_box> piles(page_figure& fig, const KuihanReport& state, const S
   }
   for (const pile_line& p : lines) uprights.push_back({p.x, p.top, p.tip});
   joint_levels(fig, joints, lines, uprights,
-               layout.parts ? kPartsDimensionWidth : layout.text + kFigureText);
+               layout.apart ? kUsualDimensionWidth : layout.text + kFigureText);
   return texts;
 }
 

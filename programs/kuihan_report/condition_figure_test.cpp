@@ -128,7 +128,7 @@ TEST(ConditionFigure, EachPileToItsOwnTip) {
 // drawn down to its connection, its length still at X_T − 380; the chain stands below it. The
 // piles 4 m (437 units) apart leave the connection's dimension the column beside its pile: its
 // arrow 20 left of the pile, its tick from 35 to 5 left, its text's edge 30 left; the level
-// stands right of the pile on its line, as the Parts draw it, since no pile stands in its way.
+// stands right of the pile on its line, as usual, since no pile stands in its way.
 TEST(ConditionFigure, ConnectionBelowTheFigureDepth) {
   TempJobDir dir;
   KuihanReport s = two_pile_state(1);
@@ -159,7 +159,7 @@ TEST(ConditionFigure, ConnectionBelowTheFigureDepth) {
 // third at −11.5. A line from the right of the third pile to the first two would cross it, so
 // " -12.000" stands left of the first pile: beyond its dimensions' column (60 + 60 + 10), and
 // past the outline's extension line at x = 0 that it would meet there, its printed part (210
-// wide) ending 15 before it. " -11.500" stands right of the third pile as the Parts draw it.
+// wide) ending 15 before it. " -11.500" stands right of the third pile as usual.
 TEST(ConditionFigure, ConnectionLevelsOnTheSideFreeOfOtherPiles) {
   TempJobDir dir;
   KuihanReport s = two_pile_state(1);
