@@ -15,6 +15,7 @@
 #include "catalogue.h"
 #include "figure_check_anchors.h"
 #include "figure_check_levels.h"
+#include "figure_check_piles.h"
 #include "page_data_check.h"
 #include "tests/job_dir.h"
 
@@ -163,6 +164,7 @@ FigureCounts check_figures() {
       }
     }
     check_recorded_anchors(name, texts, strokes, counts);
+    check_piles(texts, strokes, counts);
   }
   return counts;
 }

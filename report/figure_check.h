@@ -23,6 +23,8 @@ struct FigureCounts {
   int misplaced_underlines = 0;  // underlines not along and under their text
   int point_labels = 0;          // labels of a point with lines of their own, checked
   int labels_astray = 0;         // of them, off their point or across a line from it
+  int pile_dimensions = 0;       // lengths dimensioned on a pile, checked
+  int misplaced_dimensions = 0;  // of them, nearer another pile, or below their pile's end
 };
 
 // Checks every figure of the current directory that a program drew (not the catalogue's fixed

@@ -54,6 +54,8 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
   EXPECT_GT(figures.texts, 500);
   // Each of the twelve maxima of the moment diagrams stands by its own curve.
   EXPECT_GE(figures.point_labels, 12);
+  // The condition figures' two lengths on each of the three piles, each in its pile's column.
+  EXPECT_EQ(figures.pile_dimensions, 12);
 }
 
 // Every outside template and fixed table reaches the job, except where the job holds its own copy

@@ -29,16 +29,56 @@ fig_anchor level_at(int y) {
   return anchor_level({0.0, 1.0 * y}, {1000.0, 1.0 * y});
 }
 
-// A length written upright beside a vertical dimension, centred between y1 and y2.
-void upright_text(page_figure& fig, int x, int y1, int y2, double value) {
+// A vertical line of the figure, which a level's text keeps clear of.
+struct upright_line {
+  int x, y1, y2;
+};
+
+// A length written upright beside a vertical dimension, its right edge at x, centred on `centre`;
+// returns where it stands.
+page_box upright_text(page_figure& fig, int x, int centre, double value) {
   const std::string t = format("%1.3f", value);
-  fig.text(x, (y1 + y2) / 2 + text_length(t) * 15, kFigureText, kFigureText, 90, 2, t,
-           Operand::bare);
+  const int half = text_length(t) * 15;
+  fig.text(x, centre + half, kFigureText, kFigureText, 90, 2, t, Operand::bare);
+  return {x - 1.0 * kFigureText, 1.0 * (centre - half), 1.0 * x, 1.0 * (centre + half)};
+}
+
+// A line from a to b, broken where it would run through one of the piles' dimension texts `gaps`
+// (and 5 around them), as a drafting line is for a text.
+void broken_line(page_figure& fig, fig_ipoint a, fig_ipoint b, int type,
+                 const std::vector<page_box>& gaps) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  std::vector<std::pair<double, double>> cut;  // stretches of the line, as fractions of it
+  for (const page_box& g : gaps) {
+    double lo = 0.0, hi = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - (g.x_lo - 5), g.x_hi + 5 - a.x, a.y - (g.y_lo - 5),
+                         g.y_hi + 5 - a.y};
+    for (int k = 0; k < 4 && lo < hi; ++k) {
+      if (p[k] == 0.0) {
+        if (q[k] < 0.0) hi = lo;
+      } else if (p[k] < 0.0) {
+        lo = std::max(lo, q[k] / p[k]);
+      } else {
+        hi = std::min(hi, q[k] / p[k]);
+      }
+    }
+    if (lo < hi) cut.emplace_back(lo, hi);
+  }
+  std::sort(cut.begin(), cut.end());
+  const auto at = [&](double f) { return fig_int(fig_point{a.x + f * dx, a.y + f * dy}); };
+  double from = 0.0;
+  for (const auto& [lo, hi] : cut) {
+    if (lo > from) fig.line(at(from).x, at(from).y, at(lo).x, at(lo).y, type, 2);
+    from = std::max(from, hi);
+  }
+  if (from < 1.0) fig.line(at(from).x, at(from).y, b.x, b.y, type, 2);
 }
 
 // A level line to the right edge and its value.
-void level_line(page_figure& fig, int x_from, int y, double level) {
-  fig.line(x_from, y, 3800, y, 3, 2);
+void level_line(page_figure& fig, int x_from, int y, double level,
+                const std::vector<page_box>& gaps) {
+  broken_line(fig, {x_from, y}, {3800, y}, 3, gaps);
   const std::string t = format("%+6.2f", level);
   fig.text(3800 - (text_length(t) + 1) * 35, y - 14, kLevelText, kLevelText, 0, 2, t,
            Operand::bare);
@@ -46,16 +86,19 @@ void level_line(page_figure& fig, int x_from, int y, double level) {
 
 // The length of the piles that reach `depth` below the head at T (level `top`), as a vertical
 // dimension `out` steps of 150 left of the one at X_T − 380 (the deepest), from the head line down
-// to the line at their tip, which runs on to the first of them at `pile_x`; the tip's level on it.
-void depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint tip, int pile_x, double depth,
-                     double level, int out) {
+// to the line at their tip, which runs on to the first of them at `pile_x`; the tip's level on it,
+// clear of the deepest one's arrow.
+upright_line depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint tip, int pile_x,
+                             double depth, double level, int out) {
   const int x = top.x - 380 - 150 * out;
   fig.line(x - 20, top.y, top.x - 20, top.y, 0, 1);
   fig.line(x - 20, tip.y, std::max(top.x, pile_x) - 20, tip.y, 0, 1);
   fig_pile_arrow(fig, x, top.y, x, tip.y, 2);
-  upright_text(fig, x - 20, top.y, tip.y, depth);
+  upright_text(fig, x - 20, (top.y + tip.y) / 2, depth);
   fig.mark(level_at(tip.y));
-  fig.text(x + 130, tip.y, kFigureText, kFigureText, 0, 2, format("%1.3f", level), Operand::bare);
+  fig.text(out == 0 ? x + 130 : top.x - 360, tip.y, kFigureText, kFigureText, 0, 2,
+           format("%1.3f", level), Operand::bare);
+  return {x, top.y, tip.y};
 }
 
 // The soil levels of the collapse angles, the level S and the collapse line with its angles.
@@ -63,19 +106,19 @@ void depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint tip, int pile_
 // from the top down pair with the points as the figure draws them: the top row's top level, every
 // row's bottom level, and at point q the angle of the row that the segment from it crosses.
 void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTransform& t,
-                   double offset) {
+                   double offset, const std::vector<page_box>& gaps) {
   const std::vector<std::array<double, 5>> top_first(collapse.rows.rbegin(), collapse.rows.rend());
   const double s = collapse.points.front()[1];
   const fig_ipoint start = fig_int(t.map(t.x_min + collapse.points.front()[0], s));
   const int x_offset = fig_int(t.map(t.x_min + offset, 0.0)).x;
   if (!top_first.empty()) {
     const double first_top = top_first.front()[0];
-    level_line(fig, x_offset, fig_int(t.map(0.0, first_top)).y, first_top);
+    level_line(fig, x_offset, fig_int(t.map(0.0, first_top)).y, first_top, gaps);
   }
   for (const auto& row : top_first) {
-    level_line(fig, row[1] < s ? 100 : x_offset, fig_int(t.map(0.0, row[1])).y, row[1]);
+    level_line(fig, row[1] < s ? 100 : x_offset, fig_int(t.map(0.0, row[1])).y, row[1], gaps);
   }
-  fig.line(100, start.y, start.x + 500, start.y, 0, 2);
+  broken_line(fig, {100, start.y}, {start.x + 500, start.y}, 0, gaps);
   const char* const labels[3] = {"設計海底面            %+6.2f", "仮想海底面            %+6.2f",
                                  "曲げモーメント第一0点 %+6.2f"};
   const int rule = collapse.protrusion_rule;
@@ -91,7 +134,7 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
     const auto& b = collapse.points[q + 1];
     const fig_ipoint pa = fig_int(t.map(t.x_min + a[0], a[1]));
     const fig_ipoint pb = fig_int(t.map(t.x_min + b[0], b[1]));
-    fig.line(pa.x, pa.y, pb.x, pb.y, 0, 2);
+    broken_line(fig, pa, pb, 0, gaps);
     if (q < n) {
       const double zeta = top_first[n - q - 1][4];
       draw_angle_arc(fig, pa.x, pa.y, zeta);
@@ -106,64 +149,192 @@ double pile_depth(const KuihanReport& state, std::size_t i) {
   return d > 0.0 ? d : state.figure_depth();
 }
 
-// One length dimension for each depth the piles reach, the deepest at its usual place, the
-// others further out; piles of one length share theirs.
-void depth_dimensions(page_figure& fig, const KuihanReport& state, const SikEccentricity& e,
-                      const LayoutTransform& t, double top) {
+// Each depth the piles reach once, the deepest first, with the x of its first pile; the figure's
+// depth where there are no piles.
+std::vector<std::pair<double, double>> pile_depth_list(const KuihanReport& state,
+                                                       const SikEccentricity& e, double x_min) {
   const double xo = origin_x(*state.superstructure);
-  std::vector<std::pair<double, double>> depths;  // depth, x of its first pile
+  std::vector<std::pair<double, double>> depths;
   for (std::size_t i = 0; i < e.positions.size(); ++i) {
     const double d = pile_depth(state, i);
     const bool known = std::any_of(depths.begin(), depths.end(),
                                    [&](const auto& p) { return std::fabs(p.first - d) < 5e-4; });
     if (!known) depths.emplace_back(d, xo + e.positions[i]);
   }
-  if (depths.empty()) depths.emplace_back(state.figure_depth(), t.x_min);
+  if (depths.empty()) depths.emplace_back(state.figure_depth(), x_min);
   std::stable_sort(depths.begin(), depths.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
+  return depths;
+}
+
+// One length dimension for each depth the piles reach, the deepest at its usual place, the
+// others further out; piles of one length share theirs. Returns their arrows.
+std::vector<upright_line> depth_dimensions(page_figure& fig, const KuihanReport& state,
+                                           const SikEccentricity& e, const LayoutTransform& t,
+                                           double top) {
+  const std::vector<std::pair<double, double>> depths = pile_depth_list(state, e, t.x_min);
   const fig_ipoint head = fig_int(t.map(t.x_min, top));
+  std::vector<upright_line> arrows;
   for (std::size_t j = 0; j < depths.size(); ++j) {
     const auto [d, x] = depths[j];
-    depth_dimension(fig, head, fig_int(t.map(t.x_min, top - d)), fig_int(t.map(x, 0.0)).x, d,
-                    top - d, static_cast<int>(j));
+    arrows.push_back(depth_dimension(fig, head, fig_int(t.map(t.x_min, top - d)),
+                                     fig_int(t.map(x, 0.0)).x, d, top - d, static_cast<int>(j)));
+  }
+  return arrows;
+}
+
+// How a pile's dimensions stand left of it, in offsets from the pile line. The usual places (the
+// protrusion's arrow 40 and the connection's 180 to the left, each text 20 beyond its arrow, the
+// farthest text from 200 to 260) hold where the next pile on the left lies farther than 460, so
+// that each text stands nearer its own pile; nearer, both arrows close in to the pile and their
+// texts share one column, its near edge under half of what the room leaves beside it.
+struct dimension_layout {
+  bool apart = true;  // the piles far enough apart for the usual places
+  int inner = 0;      // the longer dimension's arrow (the only one's, where a pile has one)
+  int outer = 0;      // the shorter one's
+  int text = 0;       // the right edge of the texts' column
+};
+
+// The dimension drawn beside a pile: its length below the head and where it ends.
+struct pile_dimension {
+  double length;
+  int end;  // Y of its lower end
+  bool connection;
+};
+
+constexpr int kUsualDimensionWidth = 260;  // the connection text's far edge
+
+dimension_layout layout_for(int room) {
+  if (room > 2 * kUsualDimensionWidth - kFigureText) return {};
+  const int text = std::clamp((room - kFigureText) / 2 - 2, 30, 60);
+  const int outer = text - 10;
+  return {false, std::max(16, outer * 2 / 5), outer, text};
+}
+
+// Draws one pile's dimensions from the head at `head` (x the pile's): in the usual places, or
+// in the shared column, the shorter one's text beside its span and the longer one's below it.
+// Adds the texts' boxes to `texts`.
+void draw_dimensions(page_figure& fig, const dimension_layout& l, fig_ipoint head,
+                     std::vector<pile_dimension> dims, std::vector<page_box>& texts) {
+  const int x = head.x;
+  if (l.apart) {
+    for (const pile_dimension& d : dims) {
+      const int a = d.connection ? 180 : 40;
+      fig.line(x - a - 20, d.end, x - 20, d.end, 0, 1);
+      if (d.connection) {
+        fig_pile_arrow(fig, x - a, d.end, x - a, head.y, 2);
+      } else {
+        fig_pile_arrow(fig, x - a, head.y, x - a, d.end, 2);
+      }
+      fig.mark(anchor_span({1.0 * (x - a), 1.0 * head.y}, {1.0 * (x - a), 1.0 * d.end}));
+      texts.push_back(upright_text(fig, x - a - 20, (head.y + d.end) / 2, d.length));
+    }
+    return;
+  }
+  std::stable_sort(dims.begin(), dims.end(),
+                   [](const pile_dimension& a, const pile_dimension& b) { return a.end < b.end; });
+  int from = head.y;  // where the span beside the next text starts
+  for (std::size_t k = 0; k < dims.size(); ++k) {
+    const pile_dimension& d = dims[k];
+    const bool longer = k + 1 == dims.size();
+    const int a = longer ? l.inner : l.outer;
+    fig.line(x - a - 15, d.end, x - 5, d.end, 0, 1);
+    fig_pile_arrow(fig, x - a, head.y, x - a, d.end, 2);
+    const int half = text_length(format("%1.3f", d.length)) * 15;
+    const int edge = dims.size() == 1 ? l.inner + 10 : l.text;
+    fig.mark(anchor_span({1.0 * (x - a), 1.0 * head.y}, {1.0 * (x - a), 1.0 * d.end}));
+    const page_box box =
+        upright_text(fig, x - edge, std::max((from + d.end) / 2, from + half + 10), d.length);
+    texts.push_back(box);
+    from = std::max(d.end, fig_int(box.y_hi));
   }
 }
 
+struct pile_line {
+  int x, top, tip;
+};
+
 struct pile_joint {
-  fig_ipoint at;  // where the joint line leaves the pile
+  std::size_t pile;
+  int y;
   double level;
 };
 
-// Each joint level once, right of the last pile with a joint, on its joint line drawn on to it:
-// piles a text's length apart or less leave no room beside each. A level a text's height or less
-// below the one before would read as that one's: it stands beyond the upper one's text, on its own
-// line drawn on under it, and each text labels its line as far as it is drawn.
-void joint_levels(page_figure& fig, std::vector<pile_joint> joints) {
-  if (joints.empty()) return;
-  int x = 0;
-  for (const pile_joint& j : joints) x = std::max(x, j.at.x + 20);
+// Each connection level once, its text beside the piles it joins, on the side whose line reaches
+// them past fewer other piles (and whose text stands in no other pile's column): right of the
+// rightmost as usual, or left of the leftmost beyond their dimensions. The line runs
+// under the text and from pile to pile, leaving each pile's line clear by 20. A text keeps clear of
+// the upright lines at its level; a level a text's height or less below another on its side stands
+// beyond that one's text.
+void joint_levels(page_figure& fig, std::vector<pile_joint> joints,
+                  const std::vector<pile_line>& piles, const std::vector<upright_line>& uprights,
+                  int dims_width) {
   std::stable_sort(joints.begin(), joints.end(),
-                   [](const pile_joint& a, const pile_joint& b) { return a.at.y < b.at.y; });
-  int above = -100000;
-  int above_end = x;
+                   [](const pile_joint& a, const pile_joint& b) { return a.y < b.y; });
+  // The other piles a line from x1 to x2 at y crosses, each counting two, or passes above or
+  // below, each counting one.
+  const auto crosses = [&](int x1, int x2, int y, double level) {
+    int n = 0;
+    for (std::size_t i = 0; i < piles.size(); ++i) {
+      const pile_line& p = piles[i];
+      const bool own = std::any_of(joints.begin(), joints.end(), [&](const pile_joint& j) {
+        return j.pile == i && std::fabs(j.level - level) < 0.0005;
+      });
+      if (!own && p.x > x1 && p.x < x2) n += p.top <= y && p.tip >= y ? 2 : 1;
+    }
+    return n;
+  };
+  const auto clear_of = [&](int x, int len, int y, int step) {
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const upright_line& u : uprights) {
+        if (u.y1 > y || u.y2 < y - kFigureText || u.x <= x - 15 || u.x >= x + len + 15) continue;
+        x = step > 0 ? u.x + 15 : u.x - 15 - len;
+        moved = true;
+      }
+    }
+    return x;
+  };
+  std::array<std::pair<int, int>, 2> last = {std::pair{-100000, 0}, std::pair{-100000, 0}};
   for (std::size_t k = 0; k < joints.size(); ++k) {
     const pile_joint& j = joints[k];
-    if (k > 0 && std::fabs(j.level - joints[k - 1].level) < 0.0005) continue;
-    const std::string t = format("%8.3f", j.level);
-    const int at = j.at.y - above < kFigureText ? above_end + kFigureText / 2 : x;
-    const int end = at + text_length(t) * 30;
-    int reach = j.at.x + 260;
-    int from = j.at.x + 20;
+    bool seen = false;
+    for (std::size_t m = 0; m < k; ++m)
+      seen = seen || std::fabs(joints[m].level - j.level) < 0.0005;
+    if (seen) continue;
+    std::vector<int> xs;
     for (const pile_joint& o : joints) {
-      if (std::fabs(o.level - j.level) >= 0.0005) continue;
-      reach = std::max(reach, o.at.x + 260);
-      from = std::min(from, o.at.x + 20);
+      if (std::fabs(o.level - j.level) < 0.0005) xs.push_back(piles[o.pile].x);
     }
-    if (end > reach) fig.line(reach, j.at.y, end, j.at.y, 0, 1);
-    above = j.at.y;
-    above_end = end;
-    fig.mark(anchor_span({1.0 * from, 1.0 * j.at.y}, {1.0 * std::max(end, reach), 1.0 * j.at.y}));
-    fig.text(at, j.at.y, kFigureText, kFigureText, 0, 2, t, Operand::bare);
+    std::sort(xs.begin(), xs.end());
+    const std::string t = format("%8.3f", j.level);
+    const int blanks = static_cast<int>(t.find_first_not_of(' '));
+    const int ink = (text_length(t) - blanks) * 30;
+    const int right_at = xs.back() + 20;
+    const int left_end = xs.front() - dims_width - 10;
+    const bool right = crosses(xs.front(), right_at + 30 + ink + dims_width, j.y, j.level) <=
+                       crosses(left_end - ink - 20, xs.back(), j.y, j.level);
+    auto& [above, edge] = last[right ? 1 : 0];
+    int from = 0;  // where the ink starts
+    if (right) {
+      from = clear_of(j.y - above < kFigureText ? std::max(right_at + 30, edge + kFigureText / 2)
+                                                : right_at + 30,
+                      ink, j.y, 1);
+      edge = from + ink;
+      fig.line(right_at, j.y, edge, j.y, 0, 1);
+    } else {
+      const int end =
+          j.y - above < kFigureText ? std::min(left_end, edge - kFigureText / 2) : left_end;
+      from = clear_of(end - ink, ink, j.y, -1);
+      edge = from;
+      fig.line(from, j.y, xs.front() - 20, j.y, 0, 1);
+    }
+    above = j.y;
+    for (std::size_t m = 0; m + 1 < xs.size(); ++m)
+      fig.line(xs[m] + 20, j.y, xs[m + 1] - 20, j.y, 0, 1);
+    fig.mark(anchor_span({1.0 * std::min(from, xs.front()), 1.0 * j.y},
+                         {1.0 * std::max(from + ink, xs.back()), 1.0 * j.y}));
+    fig.text(from - blanks * 30, j.y, kFigureText, kFigureText, 0, 2, t, Operand::bare);
   }
 }
 
@@ -185,36 +356,52 @@ double lowest_level(const KuihanReport& state, const SikEccentricity& e, double 
   return bottom;
 }
 
-void piles(page_figure& fig, const KuihanReport& state, const SikEccentricity& e, int c,
-           const LayoutTransform& t, double top) {
+// Each pile from its head down to its tip, or to its connection where that lies lower (a pile
+// never ends above a connection drawn on it), with its label, its dimensions and its connection.
+// Returns the boxes of the dimensions' texts.
+std::vector<page_box> piles(page_figure& fig, const KuihanReport& state, const SikEccentricity& e,
+                            int c, const LayoutTransform& t, double top,
+                            std::vector<upright_line> uprights) {
   const double xo = origin_x(*state.superstructure);
-  std::vector<pile_joint> joints;
+  std::vector<pile_line> lines;
   for (std::size_t i = 0; i < e.positions.size(); ++i) {
     const double x = xo + e.positions[i];
     const fig_ipoint head = fig_int(t.map(x, top));
-    const fig_ipoint tip = fig_int(t.map(x, top - pile_depth(state, i)));
-    fig.line(head.x, head.y - 25, tip.x, tip.y, 0, 2);
-    fig.text(head.x - 60, head.y - 25, kFigureText, kFigureText, 0, 2,
-             format("P%d", static_cast<int>(i) + 1), Operand::bare);
-    const double pr =
-        i < state.pile_specs.piles.size() ? state.pile_specs.piles[i].protrusion[c] : 0.0;
-    if (pr > 0.0) {
-      const fig_ipoint q = fig_int(t.map(x, top - pr));
-      fig.line(q.x - 60, q.y, q.x - 20, q.y, 0, 1);
-      fig_pile_arrow(fig, head.x - 40, head.y, q.x - 40, q.y, 2);
-      upright_text(fig, q.x - 60, head.y, q.y, pr);
-    }
-    if (const auto connection = connection_level(state, i)) {
-      const double level = *connection;
-      const fig_ipoint p = fig_int(t.map(x, level));
-      fig.line(p.x - 200, p.y, p.x - 20, p.y, 0, 1);
-      fig.line(p.x + 20, p.y, p.x + 260, p.y, 0, 1);
-      joints.push_back({p, level});
-      fig_pile_arrow(fig, p.x - 180, p.y, head.x - 180, head.y, 2);
-      upright_text(fig, p.x - 200, p.y, head.y, top - level);
+    double tip = top - pile_depth(state, i);
+    if (const auto connection = connection_level(state, i)) tip = std::min(tip, *connection);
+    lines.push_back({head.x, head.y - 25, fig_int(t.map(x, tip)).y});
+  }
+  int room = 100000;
+  for (const pile_line& p : lines) {
+    for (const pile_line& o : lines) {
+      if (o.x < p.x) room = std::min(room, p.x - o.x);
     }
   }
-  joint_levels(fig, joints);
+  const dimension_layout layout = layout_for(room);
+  std::vector<pile_joint> joints;
+  std::vector<page_box> texts;
+  for (std::size_t i = 0; i < e.positions.size(); ++i) {
+    const double x = xo + e.positions[i];
+    const pile_line& p = lines[i];
+    const fig_ipoint head{p.x, p.top + 25};
+    fig.line(p.x, p.top, p.x, p.tip, 0, 2);
+    fig.text(p.x - 60, p.top, kFigureText, kFigureText, 0, 2,
+             format("P%d", static_cast<int>(i) + 1), Operand::bare);
+    std::vector<pile_dimension> dims;
+    const double pr =
+        i < state.pile_specs.piles.size() ? state.pile_specs.piles[i].protrusion[c] : 0.0;
+    if (pr > 0.0) dims.push_back({pr, fig_int(t.map(x, top - pr)).y, false});
+    if (const auto connection = connection_level(state, i)) {
+      const int y = fig_int(t.map(x, *connection)).y;
+      dims.push_back({top - *connection, y, true});
+      joints.push_back({i, y, *connection});
+    }
+    draw_dimensions(fig, layout, head, dims, texts);
+  }
+  for (const pile_line& p : lines) uprights.push_back({p.x, p.top, p.tip});
+  joint_levels(fig, joints, lines, uprights,
+               layout.apart ? kUsualDimensionWidth : layout.text + kFigureText);
+  return texts;
 }
 
 void dimension_chain(page_figure& fig, const KuihanReport& state, const SikEccentricity& e,
@@ -252,6 +439,55 @@ void dimension_chain(page_figure& fig, const KuihanReport& state, const SikEccen
     sum += lengths.back();
   }
   place_dimension_texts(fig, lengths, x_left, y_bottom + 230, t.k);
+}
+
+// Where the collapse line, its offset or the footing edge falls outside the frame, or an upright
+// line runs through the sea-bottom label at the left (the outline's or the offset's extension
+// line, or the length dimensions `depths` steps of 150 left of the outline, whose texts keep a
+// character from it), the transform takes
+// them in between that label and the level texts at the right, keeping an angle text's length
+// before the level lines' end beside each point of the collapse line that has one. A figure whose
+// drawing fits keeps its transform.
+void take_in_collapse_line(LayoutTransform& t, const SikCollapse& collapse, double offset,
+                           double row_end, std::size_t depths) {
+  struct bound {
+    double x;     // drawing x
+    double page;  // the page x it keeps to
+  };
+  constexpr double kLabelEnd = 135 + 28 * 35 + 15;  // the label's end, and a gap
+  constexpr double kLevelTexts = 3540;
+  constexpr double kAngleTexts = 3800 - 360;
+  constexpr double kLevelLines = 3780;  // the collapse line's last point, with no text beside it
+  std::vector<bound> lefts = {
+      {t.x_min, kLabelEnd + 380 + 150.0 * (static_cast<double>(depths) - 1) + 125},
+      {t.x_min + offset, kLabelEnd}};
+  std::vector<bound> rights = {
+      {t.x_max, kLevelTexts}, {t.x_min + offset, kLevelTexts}, {t.x_min + row_end, kLevelTexts}};
+  for (std::size_t q = 0; q < collapse.points.size(); ++q) {
+    const double x = t.x_min + collapse.points[q][0];
+    lefts.push_back({x, kLabelEnd});
+    rights.push_back({x, q + 1 < collapse.points.size() ? kAngleTexts : kLevelLines});
+  }
+  const auto fits = [&] {
+    return std::all_of(lefts.begin(), lefts.end(),
+                       [&](const bound& b) { return t.map(b.x, 0.0).x >= b.page; }) &&
+           std::all_of(rights.begin(), rights.end(),
+                       [&](const bound& b) { return t.map(b.x, 0.0).x <= b.page; });
+  };
+  if (fits()) return;
+  // The largest scale at which every pair keeps to its bounds, and the room left over shared.
+  t.k = 3500.0 / (2.0 * (t.y_max - t.yc));
+  for (const bound& r : rights) {
+    for (const bound& l : lefts) {
+      if (r.x > l.x) t.k = std::min(t.k, (r.page - l.page) / (r.x - l.x));
+    }
+  }
+  double lowest = -1e9;
+  double highest = 1e9;
+  for (const bound& l : lefts) lowest = std::max(lowest, l.page - l.x * t.k);
+  for (const bound& r : rights) highest = std::min(highest, r.page - r.x * t.k);
+  t.xc = 0.0;
+  t.fig_x = (lowest + highest) / 2.0;
 }
 
 }  // namespace
@@ -306,6 +542,8 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
   const double bottom = lowest_level(state, e, top - state.figure_depth());
   auto t = allocate_cleared<LayoutTransform>(kPrintConditionText);
   *t = fitted_transform(*state.superstructure, bottom, 2500.0, 3500.0, 2250.0, 2750.0);
+  take_in_collapse_line(*t, collapse, g.offset, g.row_end,
+                        pile_depth_list(state, e, t->x_min).size());
 
   const std::string name = format("KU_ZIT%02d.PZK", c);
   page_figure fig;
@@ -320,9 +558,15 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
 
   const fig_ipoint head = fig_int(t->map(t->x_min, top));
   const fig_ipoint foot = fig_int(t->map(t->x_min, bottom));
-  depth_dimensions(fig, state, e, *t, top);
-  if (!collapse.points.empty()) collapse_line(fig, collapse, *t, g.offset);
-  piles(fig, state, e, c, *t, top);
+  std::vector<upright_line> uprights = depth_dimensions(fig, state, e, *t, top);
+  // The chain's extension lines at either end of the outline and at the collapse line's offset.
+  const int x_edge = fig_int(t->map(t->x_min + g.row_end, 0.0)).x;
+  const int x_offset = fig_int(t->map(t->x_min + g.offset, 0.0)).x;
+  uprights.push_back({head.x, head.y + 20, foot.y + 400});
+  uprights.push_back({x_edge, head.y + 20, foot.y + 400});
+  uprights.push_back({x_offset, head.y, foot.y + 250});
+  const std::vector<page_box> texts = piles(fig, state, e, c, *t, top, uprights);
+  if (!collapse.points.empty()) collapse_line(fig, collapse, *t, g.offset, texts);
   dimension_chain(fig, state, e, *t, head.y, foot.y);
   fig.close();
 }

@@ -48,20 +48,30 @@ KuihanReport two_pile_state(int cases) {
   return s;
 }
 
-// KU_ZIT00.PZK of `s` with the piles 2 and 6 m from the origin.
-std::vector<std::string> figure_of(const KuihanReport& s) {
+// KU_ZIT00.PZK of `s` with the piles `positions` from the origin.
+std::vector<std::string> figure_of(const KuihanReport& s,
+                                   const std::vector<double>& positions = {2.0, 6.0}) {
   SikEccentricity e;
-  e.positions = {2.0, 6.0};
+  e.positions = positions;
   write_condition_figure(s, e, 0);
   return lines_of(read_job_file("KU_ZIT00.PZK"));
 }
 
 // The outline's transform reaching down to `low`: k = min(2500/10, 3500/(2 − low)), centre
-// (5, (2 + low)/2) on (2250, 2750), converted toward zero.
+// (5, (2 + low)/2) on (2250, 2750), converted toward zero. The length dimensions (`depths` of them)
+// stand 380 and further steps of 150 left of the outline, each text's far edge 80 beyond its
+// arrow: the outline's left end needs 1130 + 45 + 380 + 80 = 1635 and 150 more for each further
+// one (the sea-bottom label at the left ends at 1130, a character before the texts). Where it lands
+// farther left, the drawing moves right, k staying, into the middle of the room between that and
+// the outline's right end on 3540 (short of the level texts).
 struct Fitted {
   double low;
+  int depths = 1;
   double k = std::min(2500.0 / 10.0, 3500.0 / (2.0 - low));
-  int x(double v) const { return static_cast<int>((v - 5.0) * k + 2250.0); }
+  double need = 1635.0 + 150.0 * (depths - 1);
+  bool moved = (0.0 - 5.0) * k + 2250.0 < need;
+  double left = (need + (3540.0 - 10.0 * k)) / 2.0;
+  int x(double v) const { return static_cast<int>(moved ? v * k + left : (v - 5.0) * k + 2250.0); }
   int y(double v) const { return static_cast<int>(((2.0 + low) / 2.0 - v) * k + 2750.0); }
 };
 
@@ -93,7 +103,7 @@ TEST(ConditionFigure, EachPileToItsOwnTip) {
   KuihanReport s = two_pile_state(1);
   s.pile_depths = {20.0, 15.0};
   const std::vector<std::string> lines = figure_of(s);
-  const Fitted f{-20.0};
+  const Fitted f{-20.0, 2};
   EXPECT_TRUE(has_line(
       lines, format("L %4d %4d %4d %4d 0 2", f.x(2.0), f.y(0.0) - 25, f.x(2.0), f.y(-20.0))));
   EXPECT_TRUE(has_line(
@@ -114,8 +124,11 @@ TEST(ConditionFigure, EachPileToItsOwnTip) {
 
 // A connection 30 m below the head, under the figure depth of 20 m (a length from the embedment
 // record may end above the connection): the figure reaches down to −30, k = min(2500/10, 3500/32),
-// centre (5, −14) on (2250, 2750), so −30 lands on the foot of the height, Y 4500. The pile still
-// ends at B with its length at X_T − 380; the connection's ticks and the chain stand below it.
+// centre (5, −14) on (2250, 2750), so −30 lands on the foot of the height, Y 4500. The pile is
+// drawn down to its connection, its length still at X_T − 380; the chain stands below it. The
+// piles 4 m (437 units) apart leave the connection's dimension the column beside its pile: its
+// arrow 20 left of the pile, its tick from 35 to 5 left, its text's edge 30 left; the level
+// stands right of the pile on its line, as usual, since no pile stands in its way.
 TEST(ConditionFigure, ConnectionBelowTheFigureDepth) {
   TempJobDir dir;
   KuihanReport s = two_pile_state(1);
@@ -126,16 +139,60 @@ TEST(ConditionFigure, ConnectionBelowTheFigureDepth) {
   const Fitted f{-30.0};
   ASSERT_EQ(f.y(-30.0), 4500);
   const int x = f.x(2.0);
-  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 0 2", x, f.y(0.0) - 25, x, f.y(-20.0))));
+  ASSERT_FALSE(f.moved);
+  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d 4500 0 2", x, f.y(0.0) - 25, x)));
   EXPECT_TRUE(has_line(lines, format("Y %4d %4d %4d %4d   50   30 2", f.x(0.0) - 380, f.y(0.0),
                                      f.x(0.0) - 380, f.y(-20.0))));
-  EXPECT_TRUE(has_line(lines, format("L %4d 4500 %4d 4500 0 1", x - 200, x - 20)));
+  EXPECT_TRUE(has_line(lines, format("L %4d 4500 %4d 4500 0 1", x - 35, x - 5)));
+  EXPECT_TRUE(has_line(lines, format("Y %4d %4d %4d 4500   50   30 2", x - 20, f.y(0.0), x - 20)));
+  EXPECT_TRUE(
+      has_line(lines, format("K %4d %4d   60   60 90 2", x - 30, (f.y(0.0) + 4500) / 2 + 90)));
   EXPECT_TRUE(has_line(lines, format("L %4d 4500 %4d 4500 0 1", x + 20, x + 260)));
   EXPECT_TRUE(has_line(lines, " -30.000"));
   EXPECT_TRUE(has_line(lines, "30.000"));
   // The chain below the connection: the extension lines reach Y 4900, the arrows lie at 4730.
   EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d 4900 0 1", f.x(0.0), f.y(0.0) + 20, f.x(0.0))));
   EXPECT_TRUE(has_line(lines, format("Y %4d 4730 %4d 4730   50   30 2", f.x(0.0), f.x(1.0))));
+}
+
+// Three piles 2 m (318 units) apart, at 2, 4 and 6 m, 20 m long: the first two joined at −12, the
+// third at −11.5. A line from the right of the third pile to the first two would cross it, so
+// " -12.000" stands left of the first pile: beyond its dimensions' column (60 + 60 + 10), and
+// past the outline's extension line at x = 0 that it would meet there, its printed part (210
+// wide) ending 15 before it. " -11.500" stands right of the third pile as usual.
+TEST(ConditionFigure, ConnectionLevelsOnTheSideFreeOfOtherPiles) {
+  TempJobDir dir;
+  KuihanReport s = two_pile_state(1);
+  s.counts.connected = 1;
+  s.pile_specs.piles.push_back(s.pile_specs.piles[1]);
+  s.pile_depths = {20.0, 20.0, 20.0};
+  s.connected_sections[0] = {{1, -12.0, 9.0, 223.7, 173400.0, 4334.0, 1},
+                             {1, -12.0, 9.0, 223.7, 173400.0, 4334.0, 1},
+                             {1, -11.5, 9.0, 223.7, 173400.0, 4334.0, 1}};
+  const std::vector<std::string> lines = figure_of(s, {2.0, 4.0, 6.0});
+  const Fitted f{-20.0};
+  const auto cell_of = [&](const std::string& text) {
+    int x = 0, y = 0;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+      if (lines[k] == text) std::sscanf(lines[k - 1].c_str(), "K %d %d", &x, &y);
+    }
+    return std::pair{x, y};
+  };
+  const int y = f.y(-12.0);
+  const auto [x_left, y_left] = cell_of(" -12.000");
+  EXPECT_EQ(y_left, y);
+  EXPECT_EQ(x_left + 30 + 210, f.x(0.0) - 15);
+  // Its line runs under it to the first pile and on between the two it joins.
+  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 0 1", x_left + 30, y, f.x(2.0) - 20, y)));
+  EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 0 1", f.x(2.0) + 20, y, f.x(4.0) - 20, y)));
+  EXPECT_EQ(cell_of(" -11.500"), std::pair(f.x(6.0) + 20, f.y(-11.5)));
+  // Each connection's arrow 20 left of its pile, its tick from 35 to 5 left of it.
+  for (const auto& [x, level] : {std::pair{2.0, -12.0}, std::pair{6.0, -11.5}}) {
+    EXPECT_TRUE(has_line(lines, format("Y %4d %4d %4d %4d   50   30 2", f.x(x) - 20, f.y(0.0),
+                                       f.x(x) - 20, f.y(level))));
+    EXPECT_TRUE(has_line(
+        lines, format("L %4d %4d %4d %4d 0 1", f.x(x) - 35, f.y(level), f.x(x) - 5, f.y(level))));
+  }
 }
 
 }  // namespace

@@ -171,8 +171,11 @@ TEST(KuihanReportRun, LimitStateJointPages) {
 // figure draws is the one the embedment record finds (about 14 and 12 m in the stiff clay), so the
 // connections at 0.50 − 27 = −26.50 (pile 1) and 0.50 − 27·cos 10° = −26.09 (pile 2) lie far
 // below the figure depth. Each figure reaches down to −26.50: the outline 6 m × 2.5 m up to +3.00
-// gives k = min(2500/6, 3500/29.5) and the centre (3, −11.75) on (2250, 2750); pile 1's connection
-// ticks stand at −26.50 and the dimension chain's extension lines run on to 400 below it.
+// gives k = min(2500/6, 3500/29.5) and the centre (3, −11.75) on (2250, 2750); each pile is drawn
+// down to its connection, and the dimension chain's extension lines run on to 400 below −26.50.
+// The piles 1.5 m apart (178 units) leave each one's dimensions the column beside it: the texts'
+// edge (178 − 60)/2 − 2 = 57 left of the pile, the shorter one's arrow 10 nearer, the longer
+// one's (the connection's) at 2/5 of that, 18, its tick from 33 to 5 left of the pile.
 TEST(KuihanReportRun, ConnectionsBelowTheFigureDepth) {
   TempJobDir dir;
   TestKuihanCal cal = small_kuihan_cal();
@@ -189,27 +192,31 @@ TEST(KuihanReportRun, ConnectionsBelowTheFigureDepth) {
   ASSERT_EQ(run_built("kuihan_calc").exit_code, 0);
   const RunResult r = run_built("kuihan_report");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_GE(check_figures().figures, 2);
+  // The protrusion and the connection of each pile, in both figures, each in its pile's column.
+  EXPECT_EQ(check_figures().pile_dimensions, 8);
   const double k = std::min(2500.0 / 6.0, 3500.0 / 29.5);
   const int x_left = static_cast<int>((0.0 - 3.0) * k + 2250.0);
   const auto map_y = [&](double y) { return static_cast<int>((-11.75 - y) * k + 2750.0); };
   const int y_low = map_y(-26.5);
+  const int x_pile1 = static_cast<int>((4.0 - 3.0) * k + 2250.0);
+  const int x_pile2 = static_cast<int>((5.5 - 3.0) * k + 2250.0);
   for (const char* name : {"KU_ZIT00.PZK", "KU_ZIT01.PZK"}) {
     SCOPED_TRACE(name);
     const std::vector<std::string> lines = lines_of(read_job_file(name));
     // Pile 1's connection: its depth below the head and its level.
     EXPECT_TRUE(has_line(lines, "27.000"));
     EXPECT_TRUE(has_line(lines, " -26.500"));
-    const bool tick = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-      int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-      return std::sscanf(l.c_str(), "L %d %d %d %d 0 1", &x1, &y1, &x2, &y2) == 4 && y1 == y_low &&
-             y2 == y_low && x2 - x1 == 180;
-    });
-    EXPECT_TRUE(tick);
+    EXPECT_TRUE(
+        has_line(lines, format("L %4d %4d %4d %4d 0 1", x_pile1 - 33, y_low, x_pile1 - 5, y_low)));
+    EXPECT_TRUE(
+        has_line(lines, format("L %4d %4d %4d %4d 0 2", x_pile1, map_y(0.5) - 25, x_pile1, y_low)));
+    EXPECT_TRUE(has_line(
+        lines, format("L %4d %4d %4d %4d 0 2", x_pile2, map_y(0.5) - 25, x_pile2, map_y(-26.09))));
     EXPECT_TRUE(has_line(
         lines, format("L %4d %4d %4d %4d 0 1", x_left, map_y(0.5) + 20, x_left, y_low + 400)));
     // Pile 2's connection at -26.09 lies less than a text's height above pile 1's: each level
-    // stands on its own line, the lower one beyond the upper one's text.
+    // stands on its own line, pile 1's left of it (right, its line would pass under pile 2's
+    // end), pile 2's right of it.
     const auto cell_of = [&](const std::string& text) {
       int x = 0, y = 0;
       for (std::size_t k = 1; k < lines.size(); ++k) {
@@ -221,7 +228,8 @@ TEST(KuihanReportRun, ConnectionsBelowTheFigureDepth) {
     const auto [x_lower, y_lower] = cell_of(" -26.500");
     EXPECT_EQ(y_upper, map_y(-26.09));
     EXPECT_EQ(y_lower, y_low);
-    EXPECT_GE(x_lower, x_upper + 8 * 30);
+    EXPECT_GE(x_upper, x_pile2 + 20);
+    EXPECT_LE(x_lower + 8 * 30, x_pile1 - 57 - 60);
   }
 }
 

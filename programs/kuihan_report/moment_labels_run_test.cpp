@@ -40,10 +40,8 @@ TEST(MomentLabelsRun, ThreePilesBehindACollapseLine) {
   three_pile_job();
   const RunResult r = run_built("kuihan_report");
   ASSERT_EQ(r.exit_code, 0) << r.err;
-  // The condition figures are another figure's concern, mended apart: checked here are the rest.
-  for (const char* name : {"KU_ZIT00.PZK", "KU_ZIT01.PZK"}) remove_file(name);
   const FigureCounts counts = check_figures();
-  EXPECT_GE(counts.figures, 6);
+  EXPECT_GE(counts.figures, 8);
   EXPECT_EQ(counts.point_labels, 12);
 }
 
