@@ -50,6 +50,35 @@ void check_point_labels(const std::vector<PrintedText>& texts, const std::vector
                     << p.y << "): no line of its label reaches it";
       continue;
     }
+    // Clear of every other line: none runs into its text (a curve drawn thick reads as touching it
+    // from an eighth of a text height off), and none is met by an end of its underline or leader
+    // away from the point, which would tie the label to that line. Near the point the line met is
+    // the point's curve.
+    const double clearance = t.cell.h / 8.0;
+    const auto near_point = [&](Pt e) {
+      return std::hypot(e.x - p.x, e.y - p.y) <= t.cell.h / 4.0;
+    };
+    std::vector<Pt> ends;
+    for (const Seg& l : lines) {
+      for (const Pt e : {Pt{l[0], l[1]}, Pt{l[2], l[3]}}) {
+        if (!near_point(e)) ends.push_back(e);
+      }
+    }
+    bool touched = false;
+    for (std::size_t j = 0; j < strokes.size() && !touched; ++j) {
+      const Seg& s = strokes[j].s;
+      if (own.contains(j) || distance(Box{p.x, p.y, p.x, p.y}, s) <= t.cell.h / 4.0) continue;
+      const bool at_text = distance(t.ink.box, s) < clearance;
+      const bool at_line = std::any_of(ends.begin(), ends.end(), [&](Pt e) {
+        return distance(Box{e.x, e.y, e.x, e.y}, s) < clearance / 2.0;
+      });
+      if (!at_text && !at_line) continue;
+      touched = true;
+      ++counts.labels_astray;
+      ADD_FAILURE() << t.where << " \"" << t.cell.text << "\" touched by " << strokes[j].where
+                    << (at_text ? " at its text" : " at an end of its line");
+    }
+    if (touched) continue;
     // From the point a curve through it, drawn in short segments, may start a hair aside: what
     // the sight line meets within a quarter of a text height of it is the point's own curve.
     const Pt from = far.value_or(p);

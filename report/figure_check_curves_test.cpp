@@ -41,6 +41,14 @@ TEST(CheckPointLabels, FindsALabelAwayFromItsCurve) {
        "L 1300 1600 1300 1800 0 2\nL 1500 2000 1400 1700 0 2\nL 1400 1700  800 1700 0 2\n" +
            label(830, 1688),
        "leader 0 1500 2000 1400 1700\nunderline 0 1400 1700 800 1700\n", 1},
+      // Its text ends at 1890: a curve 5 off it, drawn thick, runs into it on the page.
+      {"another curve touching its text",
+       "L 1895 1900 1895 1985 0 6\nL 1500 2000 2100 2000 0 2\n" + label(1560, 1988),
+       "underline 0 1500 2000 2100 2000\n", 1},
+      {"its underline ending on another curve",
+       "L  790 1600  810 1800 0 2\nL 1500 2000 1400 1700 0 2\nL 1400 1700  800 1700 0 2\n" +
+           label(830, 1688),
+       "leader 0 1500 2000 1400 1700\nunderline 0 1400 1700 800 1700\n", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -74,15 +74,23 @@ void axis_ticks(page_figure& fig, const MomentAxis& a, int axis_y, const Mapping
 }
 
 // The depth numbers, each a little left of the dashed axis; returns where they stand.
-std::vector<page_box> depth_labels(page_figure& fig, double depth, const Mapping& map) {
+std::vector<page_box> depth_labels(page_figure& fig, double depth, const Mapping& map, int ground) {
   std::vector<page_box> boxes;
   for (double q = 10.0; q <= depth; q += 10.0) {
     const std::string t = format("%1.0f", q);
     // The number belongs to its depth's level; along it, it may step off the curves.
-    const int y = map.y(q);
+    const int level = map.y(q);
     const int width = static_cast<int>(t.size()) * kFigureText / 2;
     const int x = 2050 - width - kDepthGap;
-    fig.mark(anchor_level({250.0, 1.0 * y}, {3850.0, 1.0 * y}));
+    // The ground line across the figure would strike a number at its level: the number stands
+    // just above it or just below it, whichever is nearer its level.
+    int y = level;
+    if (ground > level - kFigureText - kDepthGap / 2 && ground < level + kDepthGap / 2) {
+      const int above = ground - kDepthGap / 2;
+      const int below = ground + kFigureText + kDepthGap / 2;
+      y = level - above <= below - level ? above : below;
+    }
+    fig.mark(anchor_level({250.0, 1.0 * level}, {3850.0, 1.0 * level}));
     fig.text(x, y, kFigureText, kFigureText, 0, 2, t);
     boxes.push_back({1.0 * x, 1.0 * (y - kFigureText), 1.0 * (x + width), 1.0 * y});
   }
@@ -230,8 +238,8 @@ void write_moment_figure(TextWriter& out, const SikMomentTable& t, const SikPile
   MomentDrawing drawing;
   drawing.axis_x = 2050;
   drawing.top = kDeltaAxisY;
-  drawing.texts = depth_labels(fig, depth, map);
   const int g = map.y(specs.piles[static_cast<std::size_t>(pile)].protrusion[c]);
+  drawing.texts = depth_labels(fig, depth, map, g);
   fig.line(250, g, 3850, g, 0, 2);
   drawing.lines = {{2050, 850, 2050, 5950}, {250, g, 3850, g}};
   const int symbol = 3850 - 2 * kFigureText - 150;

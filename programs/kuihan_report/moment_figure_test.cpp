@@ -44,9 +44,9 @@ SikMomentTable table(int rows, double moment_sign) {
   return t;
 }
 
-std::vector<std::string> drawn(const SikMomentTable& t) {
+std::vector<std::string> drawn(const SikMomentTable& t, double protrusion = 2.5) {
   SikPileConstants specs;
-  specs.piles.assign(4, {20.0, {2.5, 2.5}, 0.0, 0.0, 1, 0.0});
+  specs.piles.assign(4, {20.0, {protrusion, protrusion}, 0.0, 0.0, 1, 0.0});
   TextWriter out;
   out.create_or_fatal("T.PDT");
   write_moment_figure(out, t, specs, 1, 3);
@@ -98,6 +98,24 @@ TEST(MomentFigure, NegativeMaximumToTheRight) {
   const int ya = static_cast<int>(4700.0 / 30.0 * 6.0) + 1250;
   EXPECT_TRUE(has_line(lines, format("L %4d %4d %4d %4d 0 2", xa, ya, xa + 600, ya)));
   EXPECT_TRUE(has_line(lines, format("K %4d %4d   60   60    0 2", xa + 60, ya - 12)));
+}
+
+// The ground line 7 above the depth 10's level (protrusion 9.955 m: trunc(9.955·v) = 1559, the
+// level trunc(10·v) = 1566, v = 4700/30) would run through the foot of "10": the number stands
+// clear of it, still within a text height of its level.
+TEST(MomentFigure, TheGroundLineStrikesNoDepthNumber) {
+  TempJobDir dir;
+  const std::vector<std::string> lines = drawn(table(21, 1.0), 9.955);
+  const int g = 1559 + 1250;
+  const int level = 1566 + 1250;
+  ASSERT_TRUE(has_line(lines, format("L  250 %4d 3850 %4d 0 2", g, g)));
+  const auto ten = std::find(lines.begin(), lines.end(), "10");
+  ASSERT_NE(ten, lines.end());
+  int x = 0;
+  int y = 0;
+  ASSERT_EQ(std::sscanf((ten - 1)->c_str(), "K %d %d", &x, &y), 2);
+  EXPECT_TRUE(y <= g - 6 || y - 60 >= g + 6) << y;
+  EXPECT_LE(std::abs(y - level), 60);
 }
 
 // Three rows: the curve follows the straight lines between them.

@@ -31,6 +31,10 @@ page_box hull(const page_box& a, fig_point p) {
           std::max(a.y_hi, p.y)};
 }
 
+page_box pad(const page_box& b, double by) {
+  return {b.x_lo - by, b.y_lo - by, b.x_hi + by, b.y_hi + by};
+}
+
 bool overlap(const page_box& a, const page_box& b) {
   return std::min(a.x_hi, b.x_hi) > std::max(a.x_lo, b.x_lo) &&
          std::min(a.y_hi, b.y_hi) > std::max(a.y_lo, b.y_lo);
@@ -80,13 +84,25 @@ bool clear(const MaximumLabel& l, const LabelPlace& at, const Room& room) {
   const fig_point from =
       led ? fig_point{1.0 * at.lx, 1.0 * at.uy} : fig_point{1.0 * l.p.x, 1.0 * l.p.y};
   const page_box between = hull(t, from);
+  // A curve keeps a little off the text (a thick one, drawn wide, would touch it) and off the ends
+  // of its lines away from the point (one ending on a curve reads as leading from it).
+  const page_box near_text = pad(t, kMargin);
+  std::vector<page_box> line_ends;
+  for (const auto& line : lines) {
+    for (const fig_point e :
+         {fig_point{1.0 * line[0], 1.0 * line[1]}, fig_point{1.0 * line[2], 1.0 * line[3]}}) {
+      if (e.x != l.p.x || e.y != l.p.y)
+        line_ends.push_back(pad({e.x, e.y, e.x, e.y}, kMargin / 2.0));
+    }
+  }
   for (std::size_t c = 0; c < d.curves.size(); ++c) {
     const bool own = static_cast<int>(c) == l.curve;
     const auto through = [&](const page_box& b) {
       return any_segment(d.curves[c], b.y_lo, b.y_hi,
                          [&](const fig_segment& s) { return crosses(s, b); });
     };
-    if (through(t) || ((led || !own) && through(between))) return false;
+    if (through(near_text) || ((led || !own) && through(between))) return false;
+    if (std::any_of(line_ends.begin(), line_ends.end(), through)) return false;
   }
   page_box padded = t;
   padded.x_lo -= kFigureText / 2.0;

@@ -55,4 +55,17 @@ TEST(MaximumLabels, BetweenTwoCurvesTheLabelStandsOffOnALeader) {
   EXPECT_LT(std::abs(l.at.uy - 2500), 600);
 }
 
+// A curve down x = 1125, 5 short of where the outward place's text would start (x 1130): on paper
+// it touches the text. The label stands elsewhere, its text 10 or more off that curve.
+TEST(MaximumLabels, ACurveTouchingTheTextSendsTheLabelElsewhere) {
+  MomentDrawing d = drawing();
+  d.curves[2] = {{1125, 2300}, {1125, 2480}};
+  const MaximumLabel l = maxima(d)[0];
+  const fig_ipoint cell = label_cell(l.at);
+  EXPECT_NE(cell.x, 1130);
+  if (cell.y > 2300 - 10 && cell.y - 60 < 2480 + 10) {
+    EXPECT_TRUE(cell.x >= 1125 + 10 || cell.x + 510 <= 1125 - 10) << cell.x;
+  }
+}
+
 }  // namespace
