@@ -78,7 +78,8 @@ bool clear(const MaximumLabel& l, const LabelPlace& at, const Room& room) {
       at.uy > kFrameBottom - kMargin || std::min(at.u1, at.u2) < kFrameLeft ||
       std::max(at.u1, at.u2) > kFrameRight)
     return false;
-  if (l.m < 0.0 ? t.x_hi > d.axis_x : t.x_lo < d.axis_x) return false;
+  // Off the dashed zero axis by a hair, as off a curve: a text touching it reads as across it.
+  if (l.m < 0.0 ? t.x_hi > d.axis_x - kMargin : t.x_lo < d.axis_x + kMargin) return false;
   const std::vector<std::array<int, 4>> lines = label_lines(l.p, at);
   const bool led = lines.size() > 1;
   const fig_point from =
