@@ -123,6 +123,23 @@ pid_t temporary_owner(const std::string& entry) {
   return end != digits && *end == '-' && pid > 0 ? static_cast<pid_t>(pid) : 0;
 }
 
+// Whether the process that wrote a temporary file has ended. A process killed with the run that
+// started it stays a zombie until something reaps it (in a container whose first process does not,
+// for as long as the container lives), and a signal still reaches one.
+bool process_ended(pid_t pid) {
+  if (kill(pid, 0) != 0) return errno == ESRCH;
+  char path[32];
+  std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
+  std::FILE* stat_file = std::fopen(path, "rb");
+  if (!stat_file) return false;
+  char line[512];
+  const bool got = std::fgets(line, sizeof line, stat_file) != nullptr;
+  std::fclose(stat_file);
+  // "pid (name) state ...": the name may hold anything, the state follows its last ')'.
+  const char* name_end = got ? std::strrchr(line, ')') : nullptr;
+  return name_end && name_end[1] == ' ' && (name_end[2] == 'Z' || name_end[2] == 'X');
+}
+
 std::string folder_message(const std::string& entry) {
   return "(ERROR)-" + entry + " はファイルではなくフォルダです.";
 }
@@ -192,7 +209,7 @@ void remove_unfinished_files() {
 void remove_left_temporaries() {
   for (const std::string& entry : directory_index.take_temporaries()) {
     const pid_t owner = temporary_owner(entry);
-    if (owner != 0 && kill(owner, 0) != 0 && errno == ESRCH) ::unlink(entry.c_str());
+    if (owner != 0 && process_ended(owner)) ::unlink(entry.c_str());
   }
 }
 

@@ -92,19 +92,25 @@ TEST(WholeFiles, AnErrorStopRemovesWhatItWasWritingAndItsScratch) {
 
 // A run that was killed left its temporary file; the next one removes it, and never the file of
 // a run that is still going (the selection program runs while the earth-pressure program waits).
+// A killed program that nobody has reaped yet (a zombie: its run was killed with it) has ended.
 TEST(WholeFiles, TheNextRunRemovesWhatAKilledRunLeft) {
   TempJobDir dir;
   const pid_t ended = fork();
   if (ended == 0) _exit(0);
   ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const pid_t unreaped = fork();
+  if (unreaped == 0) _exit(0);
+  ASSERT_EQ(waitid(P_PID, static_cast<id_t>(unreaped), nullptr, WEXITED | WNOWAIT), 0);
   const std::string left = ".qw-writing-" + std::to_string(ended) + "-DOATSU.SIK";
   const std::string running = ".qw-writing-" + std::to_string(getpid()) + "-PICKSEC.DAT";
   write_bytes(left, "cut");
+  write_bytes(".qw-writing-" + std::to_string(unreaped) + "-WBRM2003.PDT", "cut");
   write_bytes(running, "going");
   write_bytes(".qw-writing-notes", "no process named");
   write_bytes("DOATSU.SIK", "whole");
   forget_file_names();
   remove_left_temporaries();
+  waitpid(unreaped, nullptr, 0);
   EXPECT_EQ(
       job_files(),
       (std::map<std::string, std::string>{

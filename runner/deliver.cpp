@@ -2,9 +2,10 @@
 // (a process start costs about as much as a program's run). Started in the job directory as
 // `deliver FOLDER SOURCE...`, it makes FOLDER there, copies every SOURCE into it, then renames each
 // copy into the job under its own name and removes FOLDER: an interrupt leaves the job as it was or
-// with whole files, never one cut short. Exit code 0; 3 when FOLDER cannot be made (the job cannot
-// be written); 1 when a copy fails, on standard output the file and the cause: the job's file
-// (its name in the job) when the job's side failed, a full disk say, else the source.
+// with whole files, never one cut short. Exit code 0; 3 when FOLDER may not be made (the job cannot
+// be written); 1 when a copy fails or a full disk (or quota) leaves no room for FOLDER, on
+// standard output the file and the cause: FOLDER or the job's file (its name in the job) when the
+// job's side failed, else the source.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,7 +72,11 @@ int main(int argc, char** argv) {
     return kFailed;
   }
   const std::string folder = argv[1];
-  if (mkdir(folder.c_str(), 0777) != 0) return kNotWritable;
+  if (mkdir(folder.c_str(), 0777) != 0) {
+    if (errno != ENOSPC && errno != EDQUOT) return kNotWritable;
+    std::printf("%s: %s\n", folder.c_str(), std::strerror(errno));
+    return kFailed;
+  }
   std::vector<std::string> names;
   for (int i = 2; i < argc; ++i) {
     names.push_back(fs::path(argv[i]).filename());

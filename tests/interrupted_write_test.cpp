@@ -12,6 +12,7 @@
 #include "example_run.h"
 #include "file_size_limit.h"
 #include "job_dir.h"
+#include "run_job.h"
 
 namespace {
 
@@ -143,13 +144,13 @@ TEST(InterruptedWrite, AFullDiskLeavesNoCutFileAndNoScratchFile) {
   }
 }
 
-// A small file system at `folder` while the object lives, where the machine lets the tests mount
-// one (as root).
+// A small file system at `folder` while the object lives (tmpfs `options`: its size, its count of
+// entries), where the machine lets the tests mount one (as root).
 class SmallDisk {
  public:
-  SmallDisk(const std::string& folder, const std::string& size) : folder_(folder) {
+  SmallDisk(const std::string& folder, const std::string& options) : folder_(folder) {
     fs::create_directory(folder);
-    mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0;
+    mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
   }
   ~SmallDisk() {
     if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
@@ -169,7 +170,7 @@ TEST(InterruptedWrite, AFullFileSystemLeavesNoCutFileAndNoScratchFile) {
   for (const char* size : {"40k", "64k"}) {
     SCOPED_TRACE(size);
     TempJobDir dir;
-    SmallDisk disk("disk", size);
+    SmallDisk disk("disk", std::string("size=") + size);
     if (!disk.mounted()) {
       GTEST_SKIP() << "no file system can be mounted here; the file size limit stands for it";
     }
@@ -188,6 +189,20 @@ TEST(InterruptedWrite, AFullFileSystemLeavesNoCutFileAndNoScratchFile) {
     }
     fs::current_path("..");
   }
+}
+
+// A file system without room for the runner's copy folder (a full disk where a new folder takes a
+// block of its own) was said to be a job that cannot be written: the stop names the cause.
+TEST(InterruptedWrite, AFullFileSystemStopsTheCopyNamingTheCause) {
+  TempJobDir dir;
+  SmallDisk disk("job", "size=1m,nr_inodes=1");
+  if (!disk.mounted()) GTEST_SKIP() << "no file system can be mounted here";
+  const RunResult r = run_job("job");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.err,
+            "run_job: job directory 'job': the templates and tables could not be copied "
+            "(.run_job-copy: No space left on device).\n");
+  EXPECT_TRUE(fs::is_empty("job"));
 }
 
 struct Folder {

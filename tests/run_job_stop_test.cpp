@@ -70,6 +70,47 @@ TEST(JobRunnerStop, SaysWhichFolderStandsWhereAFileShould) {
   }
 }
 
+// After a one-case tie-member run the runner copies JYO_TOSS.DAT to JIS_TOSS.DAT: a folder under
+// that name took the copy in (and the run went on), and a failed copy did not say why. The programs
+// before the copy stand in as scripts that write nothing; the disk is full at 1 KiB a file
+// (a limit on the size of a file).
+TEST(JobRunnerStop, TheFailurePlanesCopyNamesAFolderInItsPlaceAndTheCause) {
+  struct Case {
+    bool folder;
+    const char* line;
+  };
+  for (const Case& c :
+       {Case{true, "run_job: job directory '.': JIS_TOSS.DAT is a folder, not a file.\n"},
+        Case{false,
+             "run_job: job directory '.': JYO_TOSS.DAT could not be copied to JIS_TOSS.DAT "
+             "(File too large).\n"}}) {
+    SCOPED_TRACE(c.line);
+    TempJobDir dir;
+    copy_example_job();
+    const std::string suite = stand_in_suite("suite");
+    for (const char* program : {"doatsu_calc", "doatsu_report", "hikae_calc"}) {
+      const std::string stand_in = std::string("suite/bin/") + program;
+      fs::remove(stand_in);
+      write_bytes(stand_in, "#!/bin/sh\n");
+      fs::permissions(stand_in, fs::perms::owner_all);
+    }
+    write_bytes("JYO_TOSS.DAT", std::string(4096, '1'));
+    if (c.folder) fs::create_directory("JIS_TOSS.DAT");
+    const std::string full_disk = c.folder ? "" : "ulimit -f 1 && trap '' XFSZ && ";
+    const RunResult r =
+        run_command("/bin/bash", {"-c", full_disk + "exec /usr/bin/env \"$@\"", "bash", suite,
+                                  source_dir() + "/scripts/run_job", "."});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(r.err.ends_with(c.line)) << r.err;
+    EXPECT_FALSE(exists(".run_job-JIS_TOSS.DAT"));
+    if (c.folder) {
+      EXPECT_TRUE(fs::is_empty("JIS_TOSS.DAT"));
+    } else {
+      EXPECT_FALSE(exists("JIS_TOSS.DAT"));
+    }
+  }
+}
+
 // Before each program's account the runner reads its helper's answer; a helper gone stops the job
 // naming it (it was "LISTING[1]: unbound variable"). Here it answers the first listing alone.
 TEST(JobRunnerStop, SaysWhenItsListingHelperHasEnded) {

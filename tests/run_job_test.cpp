@@ -103,4 +103,16 @@ TEST(ExampleRunner, RefusesAFolderThatHoldsFiles) {
   EXPECT_EQ(read_bytes("job/DOATSU.CAL"), "our own\r\n");
 }
 
+// A DIR that starts with '-' is a folder's name, not an option of the commands that copy into it
+// and list it.
+TEST(ExampleRunner, TakesAFolderNamedLikeAnOption) {
+  TempJobDir dir;
+  const RunResult r = run_command(source_dir() + "/scripts/run_example", {"-job"});
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_TRUE(r.err.ends_with("run_job: done.\n")) << r.err;
+  EXPECT_NE(r.out.find("Job directory: -job\n"), std::string::npos) << r.out;
+  EXPECT_TRUE(exists("-job/WBRM0000.PDT"));
+  EXPECT_FALSE(exists("-job/README.md"));
+}
+
 }  // namespace
