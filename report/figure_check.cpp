@@ -108,6 +108,7 @@ FigureCounts check_figures() {
     const Box frame = frame_of(cmds, height);
     std::vector<PrintedText> texts;
     std::vector<Stroke> strokes;
+    std::vector<Stroke> arcs;  // as chords: they strike texts, but label nothing
     for (const Command& c : cmds) {
       const std::size_t operands = c.kind == 'K' ? 5 : c.kind == 'P' ? 6 : 4;
       std::string command(1, c.kind);
@@ -150,13 +151,18 @@ FigureCounts check_figures() {
         const double r = std::hypot(c.v[0] - c.v[2], c.v[1] - c.v[3]);
         EXPECT_TRUE(inside({c.v[2] - r, c.v[3] - r, c.v[2] + r, c.v[3] + r}, frame))
             << where << " leaves the frame";
+        for (const Seg& e : arc_chords({1.0 * c.v[0], 1.0 * c.v[1]}, {1.0 * c.v[2], 1.0 * c.v[3]},
+                                       {1.0 * c.v[4], 1.0 * c.v[5]}, 5.0))
+          arcs.push_back({e, command});
       }
     }
-    // A line through a text, drawn before it or after it.
+    // A line or an arc through a text, drawn before it or after it.
+    std::vector<Stroke> drawn = strokes;
+    drawn.insert(drawn.end(), arcs.begin(), arcs.end());
     for (const PrintedText& p : texts) {
       if (!p.ink.any) continue;
       const Box band = band_of(p.ink, p.cell.h);
-      for (const Stroke& s : strokes) {
+      for (const Stroke& s : drawn) {
         if (!strikes(s.s, band)) continue;
         ++counts.struck;
         ADD_FAILURE() << p.where << " \"" << p.cell.text << "\" struck through by " << s.where;

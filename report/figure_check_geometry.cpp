@@ -83,6 +83,23 @@ bool strikes(const Seg& s, const Box& b) {
   return lo < -kHair && hi > kHair;
 }
 
+std::vector<Seg> arc_chords(Pt a, Pt c, Pt b, double chord) {
+  const double r = std::hypot(a.x - c.x, a.y - c.y);
+  const double from = std::atan2(c.y - a.y, a.x - c.x);
+  double sweep = std::atan2(c.y - b.y, b.x - c.x) - from;
+  if (sweep < 0.0) sweep += 2.0 * std::numbers::pi;
+  const int n = std::max(1, static_cast<int>(std::ceil(sweep * r / chord)));
+  std::vector<Seg> out;
+  Pt p = a;
+  for (int i = 1; i <= n; ++i) {
+    const double t = from + sweep * i / n;
+    const Pt q{c.x + r * std::cos(t), c.y - r * std::sin(t)};
+    out.push_back({p.x, p.y, q.x, q.y});
+    p = q;
+  }
+  return out;
+}
+
 double distance(const Box& b, Pt p) {
   return std::hypot(std::max({b.x_lo - p.x, 0.0, p.x - b.x_hi}),
                     std::max({b.y_lo - p.y, 0.0, p.y - b.y_hi}));

@@ -22,6 +22,10 @@ bool overlap(const Box& a, const Box& b);
 // A segment through the inside of a box (touching its edge is not).
 bool strikes(const Seg& s, const Box& b);
 
+// An arc about c from a counterclockwise on the page (y down) to the ray from c through b, as
+// chords no longer than `chord`.
+std::vector<Seg> arc_chords(Pt a, Pt c, Pt b, double chord);
+
 // Distances of a box from shapes: 0 where they meet.
 double distance(const Box& b, Pt p);
 double distance(const Box& b, const Seg& s);

@@ -27,7 +27,7 @@ TEST(CheckFigures, FindsLabelsThatReadAsOne) {
 
 // "10" printed from 2020 to 2080 over y 2756..2816; its middle band leaves 7.5 free above and
 // below.
-TEST(CheckFigures, FindsTextsStruckThroughByALine) {
+TEST(CheckFigures, FindsTextsStruckThroughByALineOrAnArc) {
   const std::string text = "K 2020 2816   60   60    0 2\n10\n";
   struct Case {
     std::string stroke;
@@ -35,12 +35,18 @@ TEST(CheckFigures, FindsTextsStruckThroughByALine) {
   };
   const Case cases[] = {
       {"L 2050  850 2050 5950 0 2\n", 1},  // an axis through it, drawn after it
-      {"Y 1900 2790 2200 2790 30 20 1\n", 1}, {"L 1900 2700 2200 2900 0 2\n", 1},  // slanted
+      {"Y 1900 2790 2200 2790 30 20 1\n", 1},
+      {"L 1900 2700 2200 2900 0 2\n", 1},  // slanted
       {"Q 2000 2500 2040 3000 0 2\n", 1},  // a rectangle's side
       {"L 1900 2816 2200 2816 0 2\n", 0},  // its underline
       {"L 1900 2810 2200 2810 0 2\n", 0},  // within the band's margin
       {"L 2080  850 2080 5950 0 2\n", 0},  // along its end
       {"L 1900 2700 2010 2900 0 2\n", 0},  // past it
+      // Arcs of radius 120 about (2050, 2900): over the top through it, under the bottom, and
+      // over the top but ending at 45 degrees, right of it.
+      {"P 2170 2900 2050 2900 1930 2900 2\n", 1},
+      {"P 1930 2900 2050 2900 2170 2900 2\n", 0},
+      {"P 2170 2900 2050 2900 2150 2800 2\n", 0},
   };
   for (const Case& c : cases) {
     const FigureCounts before = checked(c.stroke + text, c.struck);
@@ -48,6 +54,11 @@ TEST(CheckFigures, FindsTextsStruckThroughByALine) {
     EXPECT_EQ(before.struck, c.struck) << c.stroke;
     EXPECT_EQ(after.struck, c.struck) << c.stroke;
   }
+  // A closing degree sign prints in the left half of its cell: "45°" inks x 1100..1220, and an
+  // arc of radius 150 about (1400, 1450) passing x 1255 at y 1490 leaves it clear.
+  const std::string degrees = "K 1100 1550   80   80    0 2\n45\x81\x8B\n";
+  EXPECT_EQ(checked(degrees + "P 1250 1450 1400 1450 1300 1550 2\n", 0).struck, 0);
+  EXPECT_EQ(checked(degrees + "L 1200 1400 1200 1600 0 2\n", 1).struck, 1);
   // Blanks print nothing: a line through them strikes no text.
   EXPECT_EQ(checked("K 1900 2816   60   60    0 2\n   10\nL 1950  850 1950 5950 0 2\n", 0).struck,
             0);

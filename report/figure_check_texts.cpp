@@ -50,7 +50,9 @@ Ink ink_of(const TextCell& t) {
   ink.any = end > lead;
   ink.axis = t.angle % 180 == 0 ? 0 : t.angle % 90 == 0 ? 1 : 2;
   const double a = t.angle * std::numbers::pi / 180.0;
-  const std::string printed = t.text.substr(lead, end - lead);
+  std::string printed = t.text.substr(lead, end - lead);
+  // A closing degree sign prints in the left half of its full-width cell: its ink ends there.
+  if (printed.ends_with("\x81\x8B")) printed.replace(printed.size() - 2, 2, "o");
   ink.from = printed_bytes(t.text.substr(0, lead)) * t.w / 2.0;
   ink.to = ink.from + printed_bytes(printed) * t.w / 2.0;
   ink.box = cell_box({static_cast<int>(std::lround(t.x + ink.from * std::cos(a))),

@@ -137,8 +137,9 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
     broken_line(fig, pa, pb, 0, gaps);
     if (q < n) {
       const double zeta = top_first[n - q - 1][4];
-      draw_angle_arc(fig, pa.x, pa.y, zeta);
-      draw_angle_text(fig, pa.x, pa.y, zeta);
+      const int r = angle_arc_radius(pa.x, pa.y, zeta, gaps);
+      draw_angle_arc(fig, pa.x, pa.y, zeta, r);
+      draw_angle_text(fig, pa.x, pa.y, zeta, r);
     }
   }
 }
@@ -492,18 +493,36 @@ void take_in_collapse_line(LayoutTransform& t, const SikCollapse& collapse, doub
 
 }  // namespace
 
-void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg) {
-  const double r = zeta_deg * std::numbers::pi / 180.0;
-  fig.arc(x + 90, y, x, y, fig_int(x + std::cos(r) * 90.0), fig_int(y - std::sin(r) * 90.0), 1);
+int angle_arc_radius(int x, int y, double zeta_deg, const std::vector<page_box>& texts) {
+  // Points a degree apart lie closer than the 5 kept clear.
+  const auto clear = [&](int r) {
+    for (int d = 0; d <= static_cast<int>(std::ceil(zeta_deg)); ++d) {
+      const double a = std::min<double>(d, zeta_deg) * std::numbers::pi / 180.0;
+      const double px = x + std::cos(a) * r, py = y - std::sin(a) * r;
+      for (const page_box& b : texts) {
+        if (px > b.x_lo - 5 && px < b.x_hi + 5 && py > b.y_lo - 5 && py < b.y_hi + 5) return false;
+      }
+    }
+    return true;
+  };
+  for (int r = 90; r >= 30; r -= 10) {
+    if (clear(r)) return r;
+  }
+  return 90;
 }
 
-void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg) {
+void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg, int r) {
+  const double a = zeta_deg * std::numbers::pi / 180.0;
+  fig.arc(x + r, y, x, y, fig_int(x + std::cos(a) * r), fig_int(y - std::sin(a) * r), 1);
+}
+
+void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r) {
   // The angle of the collapse line in a layer: where the piles run through the angle the text moves
   // along its layer's line, and never to another layer's; moved off it, it takes a leader from the
   // middle of the arc.
   const double half = zeta_deg * std::numbers::pi / 360.0;
   fig.mark(level_at(y));
-  fig.begin_label({fig_int(x + std::cos(half) * 90.0), fig_int(y - std::sin(half) * 90.0)});
+  fig.begin_label({fig_int(x + std::cos(half) * r), fig_int(y - std::sin(half) * r)});
   fig.text(x + 90, y, kFigureText, kFigureText, 0, 2, format("ζ=%4.1f°", zeta_deg));
   fig.end_label();
 }

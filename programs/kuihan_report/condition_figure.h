@@ -8,9 +8,14 @@
 #include "report/figure.h"
 #include "report_state.h"
 
-// "P": the arc of radius 90 about (x, y) from the horizontal to the angle ζ.
-void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg);
-void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg);
+// The radius of the angle arc about (x, y): 90, or where that would run through one of `texts`
+// (or within 5 of it), the largest of 80, 70, … 30 that keeps clear of them all (90 where none
+// does).
+int angle_arc_radius(int x, int y, double zeta_deg, const std::vector<page_box>& texts);
+// "P": the arc of radius r about (x, y) from the horizontal to the angle ζ.
+void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg, int r);
+// The angle's text, led from the middle of the arc of radius r.
+void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r);
 
 // The texts of a horizontal dimension chain at `y`: each length centred over its span (starting
 // at `start_x`, `k` figure units per metre), in the lowest of three tiers 75 units apart where

@@ -26,6 +26,24 @@ TEST(ConditionFigure, DimensionTextTiers) {
   EXPECT_EQ(lines[7], "0.100");
 }
 
+// The angle arc about (1904, 2696) keeps 5 clear of the texts: a text from x 1982 leaves room
+// for r ≤ 72; one above the arc's end at 60° (y to 2620) is cleared from r = 80, whose end lies
+// at y 2696 − 80·sin 60° = 2626.7; a text over the centre leaves none.
+TEST(ConditionFigure, AngleArcClearOfTheTexts) {
+  struct Case {
+    double zeta;
+    std::vector<page_box> texts;
+    int r;
+  };
+  const Case cases[] = {
+      {37.9, {}, 90},
+      {37.9, {{1982, 2592, 2042, 2772}}, 70},
+      {60.0, {{1930, 2500, 1990, 2620}}, 80},
+      {37.9, {{1800, 2600, 2000, 2800}}, 90},
+  };
+  for (const Case& c : cases) EXPECT_EQ(angle_arc_radius(1904, 2696, c.zeta, c.texts), c.r);
+}
+
 // A 10 m × 2 m outline from level 0 to 2, pile head at 0, figure depth 20: B = −20,
 // k = min(2500/10, 3500/22), centre (5, −9) on (2250, 2750).
 KuihanReport two_pile_state(int cases) {
