@@ -176,6 +176,10 @@ void check_leaders(const std::vector<PrintedText>& texts, const std::vector<Stro
     }
     const double h = t.cell.h;
     const double len = std::hypot(line.s[2] - line.s[0], line.s[3] - line.s[1]);
+    if (len < h / 8.0) {
+      ADD_FAILURE() << t.where << " \"" << t.cell.text << "\": its leader " << shown(line.s)
+                    << " is a speck, shorter than an eighth of a text height";
+    }
     for (std::size_t j = 0; j < strokes.size(); ++j) {
       if (own.contains(j)) continue;
       const auto pair = std::minmax(*drawn[l], j);

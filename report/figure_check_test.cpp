@@ -112,6 +112,16 @@ TEST(CheckFigures, FindsTextsNearerAnotherAnchorOfTheirKind) {
   }
 }
 
+// A leader a few units long prints as a speck beside its text, no tie to its point: "1.250"
+// (y 4660..4720) labels a point 5 or 25 above its leader's end at 4655.
+TEST(CheckFigures, FindsALeaderTooShortToSee) {
+  for (const auto& [point_y, failures] : {std::pair{4650, 1}, std::pair{4630, 0}}) {
+    const std::string leader = "2308 " + std::to_string(point_y) + " 2308 4655";
+    checked("K 2300 4720   60   60    0 2\n1.250\nL " + leader + " 0 2\n", failures,
+            "text 0 point 1 2308 " + std::to_string(point_y) + "\nleader 0 " + leader + "\n");
+  }
+}
+
 // "121.279" (x 1500..1710, y 2430..2490) labels the point (1000, 3000): underlined, its leader at
 // 45° from the point to the underline's start.
 TEST(CheckFigures, FindsLeadersThatCrossOrRunAlongside) {

@@ -567,7 +567,8 @@ text_move text_placement::clearing_offset(const std::vector<text_cell>& group, i
       if (own_leader || led) {
         const std::vector<fig_segment> leaders = leaders_at(p);
         if (!leaders_ok(leaders)) continue;
-        if (!own_leader && length(leaders.front()) > 0.0) m.leader = leaders.front();
+        // A leader shorter than an eighth of a line would print as a speck beside its text.
+        if (!own_leader && length(leaders.front()) > height / 8.0) m.leader = leaders.front();
       }
       return std::optional(m);
     }
