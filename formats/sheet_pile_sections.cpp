@@ -95,8 +95,9 @@ int load_added_sheet_piles(SectionRows& section_rows, const std::vector<int>& ch
   if (chosen_added_ids.empty()) return 0;
   TextReader in;
   in.open_or_fatal("KOUYAITA.APD", "追加矢板ファイルがオープンできません.");
+  // The title is a label, not read: a tab in it is text.
   std::string title;
-  if (in.read_line(title)) refuse_control_bytes(title, in);
+  if (in.read_line(title)) refuse_control_bytes(title, in, true);
   // The count leads its line; what follows it is a label.
   CsvRecord count_record(1, 0);
   count_record.refuse_further_fields = false;
