@@ -9,9 +9,12 @@ namespace {
 constexpr std::size_t kLineBuf = 128;
 const char kFile[] = "CAL_DATA.INF";
 
-std::string read_text(TextReader& in, const char* item, std::size_t max_bytes) {
+// `tokens`: the line holds a number, which a NUL or another control byte would end unseen.
+std::string read_text(TextReader& in, const char* item, std::size_t max_bytes,
+                      bool tokens = false) {
   std::string line;
   if (!in.read_line(line, kLineBuf)) bad_input(in, std::string(item) + " の行がありません");
+  if (tokens) refuse_control_bytes(line, in, true);
   strip_newline(line, kLineBuf);
   // A longer text would not fit the record; cutting it could split a double-byte character.
   if (line.size() > max_bytes) {
@@ -36,7 +39,7 @@ int read_cal_data_inf(RunInfo& run_info) {
                                           {"時", 23}, {"分", 59}, {"秒", 59}};
   for (int i = 0; i < 6; ++i) {
     const StampItem& item = kStampItems[i];
-    std::string line = read_text(in, item.name, kLineBuf - 1);
+    std::string line = read_text(in, item.name, kLineBuf - 1, true);
     // A line without digits is 0, as the standard conversion reads it; other text is refused.
     const int v = blanks_only(line) ? 0 : token_int(line, in, item.name);
     run_info.stamp[i] = int_in_range(v, 0, item.high, in, item.name);

@@ -62,6 +62,14 @@ TEST(RunInfoFile, MissingShortOrOverlongIsFatal) {
   // A stamp without a number would print as 0 in every report header.
   write_job_file("CAL_DATA.INF", "t\nn\n1\n2\nx\n4\n5\n6\n");
   EXPECT_THROW(read_cal_data_inf(info), FatalError);
+  // The number was read up to the NUL.
+  write_job_file("CAL_DATA.INF", std::string("t\nn\n1\n2\n3\0\n4\n5\n6\n", 17));
+  try {
+    read_cal_data_inf(info);
+    ADD_FAILURE();
+  } catch (const FatalError& e) {
+    EXPECT_EQ(e.message, "(ERROR)-CAL_DATA.INF の 5 行目: 2 バイト目に制御文字(0x00)があります.");
+  }
 }
 
 // Every page prints the stamp: each number must be one of its calendar (0 for the month and the

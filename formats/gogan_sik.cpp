@@ -21,10 +21,16 @@ void write_reals(TextWriter& out, const R& r, Reals<R> fields) {
   out.printf("%s\n", line.c_str());
 }
 
+// No value of a platform comes near the bound; a larger one is a damaged file, which would
+// overflow the report's sums or print across its page.
+double sik_real(std::string& line, TextReader& in, const std::string& item) {
+  return bounded_real(token_double(line, in, item), in, item);
+}
+
 template <class R>
 void read_reals(TextReader& in, R& r, Reals<R> fields, const std::string& item) {
   std::string line = require_line(in, item);
-  for (double R::*f : fields) r.*f = token_double(line, in, item);
+  for (double R::*f : fields) r.*f = sik_real(line, in, item);
 }
 
 // A count that sizes what follows: never negative.
@@ -285,9 +291,9 @@ void read_gogan_sik_header(TextReader& in, GoganSikHeader& h) {
   if (h.case_count != 1 && h.case_count != 2) bad_input(in, "ケース数が 1 でも 2 でもありません");
   h.seismic_method = token_int(line, in, item);
   h.seismic_clay_rule = token_int(line, in, item);
-  token_double(line, in, item);  // δ, always 15.0
-  h.kc = token_double(line, in, item);
-  h.gamma_water = token_double(line, in, item);
+  sik_real(line, in, item);  // δ, always 15.0
+  h.kc = sik_real(line, in, item);
+  h.gamma_water = sik_real(line, in, item);
   h.pile_method = token_int(line, in, item);
   h.hydro_switch = token_int(line, in, item);
   h.normal_clay_rule = token_int(line, in, item);
@@ -300,13 +306,13 @@ void read_gogan_sik_header(TextReader& in, GoganSikHeader& h) {
              item);
   line = require_line(in, item);
   h.rwl_top_code = token_int(line, in, item);
-  h.clay_bound_level = token_double(line, in, item);
-  h.clay_angle_normal = token_double(line, in, item);
-  h.clay_angle_fallback = token_double(line, in, item);
+  h.clay_bound_level = sik_real(line, in, item);
+  h.clay_angle_normal = sik_real(line, in, item);
+  h.clay_angle_fallback = sik_real(line, in, item);
   line = require_line(in, item);
-  for (double& x : h.check_x) x = token_double(line, in, item);
+  for (double& x : h.check_x) x = sik_real(line, in, item);
   line = require_line(in, item);
-  for (double& l : h.check_level) l = token_double(line, in, item);
+  for (double& l : h.check_level) l = sik_real(line, in, item);
   h.intermediate_count = read_count(line, in, item + " 検討点数");
 }
 
@@ -332,8 +338,8 @@ void read_superstructure(TextReader& in, Superstructure& s) {
       block.outline.push_back(point);
     }
     line = require_line(in, item + " ブロックの名称位置");
-    block.label_x = token_double(line, in, item + " ブロックの名称位置");
-    block.label_level = token_double(line, in, item + " ブロックの名称位置");
+    block.label_x = sik_real(line, in, item + " ブロックの名称位置");
+    block.label_level = sik_real(line, in, item + " ブロックの名称位置");
     s.blocks.push_back(block);
   }
 }
@@ -360,7 +366,7 @@ void read_jijyu(TextReader& in, Jijyu& t, const std::string& where) {
   const std::string item = where + " 自重・浮力";
   std::string line = require_line(in, item);
   const int n = read_count(line, in, item + " 要素数");
-  t.k = token_double(line, in, item);
+  t.k = sik_real(line, in, item);
   t.built = n > 0 || t.k != 0.0;  // an empty table and "0  0.0" mean the same to the report
   t.elements.clear();
   for (int i = 0; i < n; ++i) {
@@ -368,7 +374,7 @@ void read_jijyu(TextReader& in, Jijyu& t, const std::string& where) {
     line = require_line(in, item);
     e.sign = token_int(line, in, item);
     e.shape = token_int(line, in, item);
-    for (double JijyuElement::*f : kJijyuA) e.*f = token_double(line, in, item);
+    for (double JijyuElement::*f : kJijyuA) e.*f = sik_real(line, in, item);
     read_reals(in, e, kJijyuB, item);
     t.elements.push_back(e);
   }
@@ -389,7 +395,7 @@ void read_dosui(TextReader& in, Dosui& d, const std::string& where) {
   std::string line = require_line(in, item);
   d.acts = token_int(line, in, item);
   d.above_removed = token_int(line, in, item);
-  d.ground_top_level = token_double(line, in, item);
+  d.ground_top_level = sik_real(line, in, item);
   read_reals(in, d.whole, kDosuiPart, item);
   read_reals(in, d.above, kDosuiPart, item);
 }
@@ -402,19 +408,19 @@ void read_doatsu(TextReader& in, Doatsu& d, const std::string& where) {
   if (d.start_row < 0 || (n > 0 && d.start_row >= n) || (n == 0 && d.start_row != 0)) {
     bad_input(in, item + " の開始行が層の外です");
   }
-  d.delta = token_double(line, in, item);
-  d.beta = token_double(line, in, item);
+  d.delta = sik_real(line, in, item);
+  d.beta = sik_real(line, in, item);
   d.split_count = read_count(line, in, item + " 分割数");
   read_rows(d.rows, n, [&](DoatsuRow& r) {
     line = require_line(in, item);
     r.soil_kind = token_int(line, in, item);
-    for (double DoatsuRow::*f : kRow1) r.*f = token_double(line, in, item);
+    for (double DoatsuRow::*f : kRow1) r.*f = sik_real(line, in, item);
     for (const Reals<DoatsuRow>* fields : {&kRow2, &kRow3, &kRow4, &kRow5, &kRow6, &kRow7}) {
       read_reals(in, r, *fields, item);
     }
     line = require_line(in, item);
     r.split = token_int(line, in, item);
-    r.positive_level = token_double(line, in, item);
+    r.positive_level = sik_real(line, in, item);
   });
   // The halves of a split layer follow each other, one pair per split the head counts.
   int halves = 0;
@@ -443,7 +449,7 @@ void read_syrkn_gki(TextReader& in, SyrknGki& t, const std::string& where) {
   read_rows(t.rows, n, [&](SyrknRow& r) {
     std::string line = require_line(in, item);
     r.name = checked_name(token_text(line, in, item), in, item + " の名称");
-    for (double SyrknRow::*f : kSyrknValues) r.*f = token_double(line, in, item);
+    for (double SyrknRow::*f : kSyrknValues) r.*f = sik_real(line, in, item);
   });
   if (n > 0) read_reals(in, t, kSyrknTotals, item + " 合計");
 }
@@ -451,10 +457,10 @@ void read_syrkn_gki(TextReader& in, SyrknGki& t, const std::string& where) {
 void read_katu_tn(TextReader& in, KatuTn& k, const std::string& where) {
   const std::string item = where + " 安全率";
   std::string line = require_line(in, item);
-  for (double KatuTn::*f : kSlide) k.*f = token_double(line, in, item);
+  for (double KatuTn::*f : kSlide) k.*f = sik_real(line, in, item);
   k.slide_ok = token_int(line, in, item);
   line = require_line(in, item);
-  for (double KatuTn::*f : kTurn) k.*f = token_double(line, in, item);
+  for (double KatuTn::*f : kTurn) k.*f = sik_real(line, in, item);
   k.turn_ok = token_int(line, in, item);
 }
 

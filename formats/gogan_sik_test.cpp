@@ -62,6 +62,9 @@ TEST(GoganSik, DamagedFilesAreRefused) {
       good.substr(0, inside_row),                                 // cut inside a doatsu row
       replace_first("$zan_sui_t.h  ", "$zan_sui_t.h\r\n9\r\n$"),  // count beyond the lines
       replace_first("2.500000 24.500000", "2.500000 abc"),        // no number
+      // Beyond any value of a platform: the report's sums overflowed and its page stopped
+      // without naming the file.
+      replace_first("2.500000 24.500000", "2.500000 1e308"),
       replace_first("$bnkt_zhy.h  関連ﾌﾞﾛｯｸ分割線\r\n1", "$bnkt_zhy.h\r\n-1"),  // negative count
       replace_first("3 0 15.000000", "3 3 15.000000"),      // start row outside the rows
       replace_first("係船柱", "係船柱係船柱係船柱係船柱"),  // name longer than 19 bytes

@@ -14,16 +14,26 @@ const char* case_label(int case_flag) {
   return case_flag == 0 ? "[常  時]" : "[地震時]";
 }
 
+// A real of hikae_calc's own blocks: none comes near the bound, and a larger one (a damaged file)
+// would run across its page. The outside anchorage calculation's blocks carry sections' I
+// (cm⁴/m), which a large wall takes past it.
+double own_real(std::string& line, TextReader& in, const std::string& item) {
+  return bounded_real(token_double(line, in, item), in, item);
+}
+
 // One value line of a block: `layout` holds 'i' for an integer and 'r' for a real per value;
-// the values go to values[1..]. Tokens after the layout's are not read.
+// the values go to values[1..]. Tokens after the layout's are not read. `own`: a block that
+// hikae_calc writes.
 template <std::size_t N>
 void read_values(TextReader& in, const std::string& block, int m, std::string_view layout,
-                 std::array<double, N>& values) {
+                 std::array<double, N>& values, bool own = true) {
   const std::string where = block + format(" %d 行目", m);
   std::string line = require_line(in, where);
   for (std::size_t n = 1; n <= layout.size(); ++n) {
     const std::string item = where + format(" %zu 番目の値", n);
-    values[n] = layout[n - 1] == 'i' ? token_int(line, in, item) : token_double(line, in, item);
+    values[n] = layout[n - 1] == 'i' ? token_int(line, in, item)
+                : own                ? own_real(line, in, item)
+                                     : token_double(line, in, item);
   }
 }
 
@@ -41,7 +51,7 @@ void read_anchorage(TextReader& in, const std::string& block,
   for (std::string_view layout : layouts) {
     ++m;
     if (layout != "t") {
-      read_values(in, block, m, layout, record.v[static_cast<std::size_t>(m)]);
+      read_values(in, block, m, layout, record.v[static_cast<std::size_t>(m)], false);
       continue;
     }
     std::string line = require_line(in, block + " 4 行目");
@@ -122,9 +132,9 @@ void read_sik_tie_member(TextReader& in_file, TieMemberResult& r) {
   r.T2 = l1[5];
   std::string line = require_line(in_file, block + " 2 行目");
   for (std::size_t k = 0; k < 3; ++k)
-    r.fixed_values[k] = token_double(line, in_file, block + format(" 2 行目 %zu 番目の値", k + 1));
-  r.Ta1 = token_double(line, in_file, block + " 2 行目 Ta1");
-  r.Ta2 = token_double(line, in_file, block + " 2 行目 Ta2");
+    r.fixed_values[k] = own_real(line, in_file, block + format(" 2 行目 %zu 番目の値", k + 1));
+  r.Ta1 = own_real(line, in_file, block + " 2 行目 Ta1");
+  r.Ta2 = own_real(line, in_file, block + " 2 行目 Ta2");
   const std::string name = token_text(line, in_file, block + " 2 行目 部材名");
   if (name.size() > kMemberNameBytes)
     bad_input(in_file, block + format(" の部材名が %zu バイトを超えています", kMemberNameBytes));
@@ -182,7 +192,7 @@ void read_sik_koken_case(TextReader& in_file, int case_flag, KokenDetailLines& f
   for (int m = 1; m <= 13; ++m) {
     KokenDetailLines& record = m <= 5 ? first : second;
     read_values(in_file, block, m, std::string(static_cast<std::size_t>(kReals[m]), 'r'),
-                record.d[static_cast<std::size_t>(m)]);
+                record.d[static_cast<std::size_t>(m)], false);
   }
 }
 

@@ -21,7 +21,8 @@ std::array<T, N> read_line(TextReader& in, const std::string& item) {
     if constexpr (std::is_same_v<T, int>) {
       slot = token_int(line, in, item);
     } else {
-      slot = token_double(line, in, item);
+      // No pile's value comes near the bound: a larger one is a damaged file.
+      slot = bounded_real(token_double(line, in, item), in, item);
     }
   }
   return v;

@@ -10,6 +10,7 @@ int read_prt_no() {
   in.open_or_fatal("PRT_NO.DAT", kPrtNoMissing);
   std::string line;
   if (!in.read_line(line, 10)) bad_input(in, "章番号がありません");
+  refuse_control_bytes(line, in, true);
   return token_int(line, in, "章番号");
 }
 

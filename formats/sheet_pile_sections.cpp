@@ -94,9 +94,12 @@ int load_added_sheet_piles(SectionRows& section_rows, const std::vector<int>& ch
                            std::size_t n_table) {
   if (chosen_added_ids.empty()) return 0;
   TextReader in;
-  in.open_or_fatal("KOUYAITA.APD", "追加矢板ファイルがオープンできません.");
+  // The program's own text names no file: a second line does.
+  in.open_or_fatal("KOUYAITA.APD", "追加矢板ファイルがオープンできません.\n" +
+                                       input_place_line({"KOUYAITA.APD"}, "がオープンできません"));
+  // The title is a label, not read: a tab in it is text.
   std::string title;
-  if (in.read_line(title)) refuse_control_bytes(title, in);
+  if (in.read_line(title)) refuse_control_bytes(title, in, true);
   // The count leads its line; what follows it is a label.
   CsvRecord count_record(1, 0);
   count_record.refuse_further_fields = false;

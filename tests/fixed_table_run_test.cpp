@@ -181,12 +181,13 @@ TEST(FixedTableRun, TablesInTheFormsTheirFormatsAllowWriteTheSameFiles) {
        section_table("YAITA.D02"),
        section_table("YAITA.D03"),
        section_table("YAITA.D04"),
-       // The title, the count with a label, rows with fields 4 and 5 empty and a further one.
+       // The title with a tab, the count with a label, rows with fields 4 and 5 empty and a
+       // further one.
        {"KOUYAITA.APD",
         [](const std::string& text) {
           return each_data_line(text,
                                 [](const std::string& line, int k) {
-                                  if (k == 0) return line;
+                                  if (k == 0) return "\t" + line;
                                   return k == 1 ? line + ",行数" : emptied(line, 4, 5) + ",7";
                                 }) +
                  "\n  \n\x1A";

@@ -90,8 +90,9 @@ TEST(ChkSections, MissingAndBrokenTables) {
   without_d03.erase(without_d03.begin() + 2);
   EXPECT_EQ(refusal(write_chk_any_sheetpile, chosen({}, {}), without_d03),
             "矢板データファイル(YAITA.D03)がオープンできません.");
+  // The text names no file: a second line does.
   EXPECT_EQ(refusal(write_chk_any_sheetpile, chosen({1}, {10}), section_tables()),
-            "追加矢板ファイルがオープンできません.");
+            "追加矢板ファイルがオープンできません.\n(ERROR)-KOUYAITA.APD がオープンできません.");
   const struct {
     const char* what;
     std::string file, text, expected;

@@ -263,6 +263,15 @@ TEST(HikaeReportRun, MissingFileAndBadValuesAreFatal) {
        },
        ""},
       {"case count 3", [](Job& j) { j.header.case_count = 3; }, "ケース数 3 は 1 か 2 です"},
+      // Printed whole, such a value ran across its page.
+      {"tension beyond any tie", [](Job& j) { j.tie_rod.T1 = 1e7; },
+       "タイロッド許容応力データ 2 行目 2 番目の値 10000000 が大きすぎます"},
+      {"allowable tension beyond any tie",
+       [](Job& j) {
+         j.header.tie_kind = 2;
+         j.tie_member.Ta1 = -1e9;
+       },
+       "Ta1 -1000000000 が大きすぎます"},
       {"section name of 68 bytes",
        [](Job& j) {
          j.header.structure_type = 2;

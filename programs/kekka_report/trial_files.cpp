@@ -36,7 +36,11 @@ class TrialLine {
            });
   }
   const std::string& key() const { return record_.num_fields[0]; }
-  double number(std::size_t k) const { return csv_double(record_, k, in_, item(k)); }
+  // No trial value comes near the bound: a larger one is a damaged file, and would run across
+  // its page.
+  double number(std::size_t k) const {
+    return bounded_real(csv_double(record_, k, in_, item(k)), in_, item(k));
+  }
   int integer(std::size_t k) const { return csv_int(record_, k, in_, item(k)); }
   // The quoted text; empty when the line has none.
   const std::string& text() const { return record_.text_fields[0]; }

@@ -156,6 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "HIKAE.TRL の 2 行目: T_ELM の項目 2 がありません"},
         Refusal{"NonNumber", "TRLSW,1\nZDNMN,1,1340.0,\"SP-III\"\nZSGM1,250.0,abc,180.0\n", "",
                 "NEIRE.TRL の 3 行目: ZSGM1 の項目 2 が数値ではありません"},
+        // Printed whole, it ran across its page as a number of 309 digits.
+        Refusal{"BeyondAnyValue", "TRLSW,1\nZDNMN,1,1340.0,\"SP-III\"\nZSGM1,1e308,186.6,180.0\n",
+                "", "NEIRE.TRL の 3 行目: ZSGM1 の項目 1 1e+308 が大きすぎます"},
         Refusal{"ShortEmbedment", trials(1) + "ZNEIR,8.1,8.6\n", "",
                 "NEIRE.TRL の 4 行目: ZNEIR の項目 3 がありません"},
         Refusal{"TrlswAboveTwo", "TRLSW,3\n", "", "NEIRE.TRL の 1 行目: TRLSW"},

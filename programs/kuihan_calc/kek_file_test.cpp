@@ -193,22 +193,33 @@ TEST(KuihanKek, RoundTripOfEveryForm) {
   }
 }
 
-TEST(KuihanKek, ReaderRefusesALineOutOfStep) {
-  TempJobDir dir;
-  const KuihanState state = computed(small_kuihan_cal());
-  TextWriter out;
-  out.create_or_fatal("KUIHAN.KEK");
-  write_kek(out, state);
-  out.close();
-  std::string text = read_job_file("KUIHAN.KEK");
-  const std::size_t at = text.find("$杭頭変位量\n");
-  text.insert(at, "1.0 2.0\n");  // a stress line repeated
-  write_job_file("KUIHAN.KEK", text);
-  try {
-    read_kuihan_kek("missing");
-    FAIL();
-  } catch (const FatalError& e) {
-    EXPECT_FALSE(e.message.empty());
+TEST(KuihanKek, ReaderRefusesADamagedFile) {
+  const std::string head = "$杭頭変位量\n";
+  struct Damage {
+    std::size_t offset;  // from the head displacement's label
+    const char* text;
+    const char* message;
+  };
+  const Damage damages[] = {
+      {0, "1.0 2.0\n", "(ERROR)-KUIHAN.KEK の "},  // a stress line repeated
+      // Printed whole, such a value ran across its page as a number of 309 digits.
+      {head.size(), "1e308 ", "1e+308 が大きすぎます"},
+  };
+  for (const Damage& d : damages) {
+    TempJobDir dir;
+    const KuihanState state = computed(small_kuihan_cal());
+    TextWriter out;
+    out.create_or_fatal("KUIHAN.KEK");
+    write_kek(out, state);
+    out.close();
+    std::string text = read_job_file("KUIHAN.KEK");
+    write_job_file("KUIHAN.KEK", text.insert(text.find(head) + d.offset, d.text));
+    try {
+      read_kuihan_kek("missing");
+      ADD_FAILURE() << d.text;
+    } catch (const FatalError& e) {
+      EXPECT_NE(e.message.find(d.message), std::string::npos) << utf8(e.message);
+    }
   }
 }
 

@@ -28,6 +28,7 @@ void read_heading_counters(NeireReport& state) {
     if (!in.read_line(line, 80)) {
       fatal("(ERROR)-" + in.name() + " が途中で終わっています(" + item + " がありません).");
     }
+    refuse_control_bytes(line, in, true);
     strip_newline(line, 80);
     state.heading_counters[static_cast<std::size_t>(i)] = token_int(line, in, item);
   }
