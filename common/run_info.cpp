@@ -40,8 +40,10 @@ int read_cal_data_inf(RunInfo& run_info) {
   for (int i = 0; i < 6; ++i) {
     const StampItem& item = kStampItems[i];
     std::string line = read_text(in, item.name, kLineBuf - 1, true);
-    // A line without digits is 0, as the standard conversion reads it; other text is refused.
-    const int v = blanks_only(line) ? 0 : token_int(line, in, item.name);
+    // A line without digits is 0, as the standard conversion reads it (doatsu_calc, the first
+    // program, stamps it anew); a number on it must be whole.
+    const bool digits = line.find_first_of("0123456789") != std::string::npos;
+    const int v = digits ? token_int(line, in, item.name) : 0;
     run_info.stamp[i] = int_in_range(v, 0, item.high, in, item.name);
   }
   return 0;

@@ -32,7 +32,7 @@ TEST(RunInfoFile, RoundTripKeepsEveryField) {
 // stamp.
 TEST(RunInfoFile, StampLinesReadAsWholeNumbers) {
   TempJobDir dir;
-  write_job_file("CAL_DATA.INF", "t\nn\n26.0\n\n \t\n-0\n1e1\n+5\n");
+  write_job_file("CAL_DATA.INF", "t\nn\n26.0\n\n \t\nx\n1e1\n+5\n");
   RunInfo info;
   read_cal_data_inf(info);
   const int stamp[6] = {26, 0, 0, 0, 10, 5};
@@ -59,8 +59,8 @@ TEST(RunInfoFile, MissingShortOrOverlongIsFatal) {
   EXPECT_THROW(read_cal_data_inf(info), FatalError);
   write_job_file("CAL_DATA.INF", std::string(33, 'a') + "\nn\n1\n2\n3\n4\n5\n6\n");
   EXPECT_THROW(read_cal_data_inf(info), FatalError);
-  // A stamp without a number would print as 0 in every report header.
-  write_job_file("CAL_DATA.INF", "t\nn\n1\n2\nx\n4\n5\n6\n");
+  // Digits with other text are no number.
+  write_job_file("CAL_DATA.INF", "t\nn\n1\n2\n3x\n4\n5\n6\n");
   EXPECT_THROW(read_cal_data_inf(info), FatalError);
   // The number was read up to the NUL.
   write_job_file("CAL_DATA.INF", std::string("t\nn\n1\n2\n3\0\n4\n5\n6\n", 17));
