@@ -163,8 +163,9 @@ int toward_axis(const MaximumLabel& l) {
 
 // The places beside the point, its underline from it 600 long and the text 60 along it (or ending
 // 30 short of its end, leftward): toward the axis (slid back along its underline to keep off the
-// axis, which still passes under the point), then on the outer side.
-std::array<LabelPlace, 2> beside_places(const MaximumLabel& l, const MomentDrawing& d) {
+// axis, which still passes under the point), then on the outer side. Where the axis leaves no room
+// toward it, only the outer side: the first place keeps its text on the point's side of the axis.
+std::vector<LabelPlace> beside_places(const MaximumLabel& l, const MomentDrawing& d) {
   const int toward = toward_axis(l);
   const auto beside = [&](int dir) {
     return LabelPlace{dir > 0 ? l.p.x + 60 : l.p.x - 570, l.p.y, l.p.x,
@@ -174,7 +175,8 @@ std::array<LabelPlace, 2> beside_places(const MaximumLabel& l, const MomentDrawi
   const page_box t = text_box(near, l.m);
   // Slid, it keeps a hair off the dashed axis.
   const double over = toward > 0 ? t.x_hi - (d.axis_x - kMargin) : d.axis_x + kMargin - t.x_lo;
-  if (over > 0.0 && over <= kFigureText) {
+  if (over > kFigureText) return {beside(-toward)};
+  if (over > 0.0) {
     const int back = toward * static_cast<int>(std::ceil(over));
     near.tx -= back;
     near.u1 -= back;
@@ -208,6 +210,9 @@ std::vector<LabelPlace> stand_off_places(const MaximumLabel& l) {
             break;
           }
         }
+        // The curve, drawn from interpolated values, may pass a hair beside its point, where a
+        // steep leader leaves across it: a shallow one, outward, leaves within that hair.
+        if (const int lx = l.p.x - toward * 2 * dy; lx > tx && lx < tx + w) add(lx);
       }
       // From the frame's edge the leader goes out level first: past the ground line's end where
       // the label stands beyond it.
@@ -250,7 +255,7 @@ void place_maximum_labels(std::array<MaximumLabel, 2>& labels, const MomentDrawi
   for (const auto& line : d.lines) room.lines.push_back(segment(line));
   for (MaximumLabel& l : labels) {
     const auto fits = [&](const LabelPlace& at) { return clear(l, at, room); };
-    const std::array<LabelPlace, 2> beside = beside_places(l, d);
+    const std::vector<LabelPlace> beside = beside_places(l, d);
     l.at = beside.front();
     if (const auto at = std::find_if(beside.begin(), beside.end(), fits); at != beside.end()) {
       l.at = *at;

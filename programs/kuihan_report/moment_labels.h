@@ -49,5 +49,6 @@ fig_ipoint label_cell(const LabelPlace& at);
 // Places the labels one after the other, each clear of the drawing and of those before it: beside
 // its point toward the axis (slid back along its underline to keep off the axis), else on the
 // point's outer side, else the nearest place above or below with a leader that crosses nothing.
-// Where no place is clear, the first stays.
+// Where no place is clear, the first beside its point stays: toward the axis where its text keeps
+// off the axis, else on the outer side, so that it never stands across the axis.
 void place_maximum_labels(std::array<MaximumLabel, 2>& labels, const MomentDrawing& d);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "report/text_placement.h"
+
 namespace {
 
 // A fixed-head curve with its extreme at (1700, 2500), 350 left of the zero axis at 2050: two
@@ -66,6 +68,53 @@ TEST(MaximumLabels, ACurveTouchingTheTextSendsTheLabelElsewhere) {
   if (cell.y > 2300 - 10 && cell.y - 60 < 2480 + 10) {
     EXPECT_TRUE(cell.x >= 1125 + 10 || cell.x + 510 <= 1125 - 10) << cell.x;
   }
+}
+
+// A curve drawn in short segments from interpolated values (x = 1529 + ⌈(y − 2135)²/1600⌉, every 8
+// down) passes a hair beside the computed maximum (1530, 2137): at its level 0.75 left of it, as
+// rounding leaves it. Toward the axis the text (510 wide, 10 off either side) does not fit in what
+// the curve leaves; the outer place is struck by another curve, x = y − 1050, which leaves room
+// left of the own curve only some lines up. The label stands off there on a short leader that
+// leaves the point without crossing its own curve (a steep one meets it more than a unit from the
+// point).
+int own_x(int y) {
+  return 1529 + ((y - 2135) * (y - 2135) + 1599) / 1600;
+}
+
+TEST(MaximumLabels, BesideTheAxisTheLeaderLeavesItsPointClearOfItsCurve) {
+  MomentDrawing d = drawing();
+  d.curves[1].clear();
+  for (int y = 1303; y <= 3703; y += 8) d.curves[1].push_back({own_x(y), y});
+  d.curves[2] = {{400, 1450}, {1600, 2650}};
+  std::array<MaximumLabel, 2> l{{{1, {1530, 2137}, -57.776, {}}, {2, {600, 4500}, -10.0, {}}}};
+  place_maximum_labels(l, d);
+  const fig_ipoint cell = label_cell(l[0].at);
+  EXPECT_NE(l[0].at.uy, 2137);
+  EXPECT_GE(cell.x, cell.y - 1050 + 10);
+  // Left of its own curve over the text's rows, and so well off the axis.
+  EXPECT_LE(cell.x + 510, own_x(l[0].at.uy < 2137 ? cell.y : cell.y - 60) - 10);
+  const std::vector<std::array<int, 4>> lines = label_lines(l[0].p, l[0].at);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ((std::array<int, 2>{lines[0][0], lines[0][1]}), (std::array<int, 2>{1530, 2137}));
+  EXPECT_LT(std::abs(l[0].at.uy - 2137), 600);
+  const fig_segment leader{1530.0, 2137.0, 1.0 * lines[0][2], 1.0 * lines[0][3]};
+  for (std::size_t k = 0; k + 1 < d.curves[1].size(); ++k) {
+    const fig_ipoint a = d.curves[1][k];
+    const fig_ipoint b = d.curves[1][k + 1];
+    EXPECT_FALSE(runs_through(leader, {1.0 * a.x, 1.0 * a.y, 1.0 * b.x, 1.0 * b.y})) << a.y;
+  }
+}
+
+// Nowhere clear: a curve down the whole figure 10 left of the point cuts every leader to the left,
+// and right of it the axis leaves no room. The label stays beside its point on the outer side,
+// never across the axis.
+TEST(MaximumLabels, WhereNothingIsClearTheLabelStaysOffTheAxis) {
+  MomentDrawing d = drawing();
+  d.curves[2] = {{1690, 1000}, {1690, 6200}};
+  std::array<MaximumLabel, 2> l{{{1, {1700, 2500}, -30.777, {}}, {2, {600, 4500}, -10.0, {}}}};
+  place_maximum_labels(l, d);
+  EXPECT_EQ(l[0].at.uy, 2500);
+  EXPECT_LE(label_cell(l[0].at).x + 510, 2050 - 10);
 }
 
 }  // namespace
