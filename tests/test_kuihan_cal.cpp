@@ -1,5 +1,7 @@
 #include "test_kuihan_cal.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 #include "job_dir.h"
@@ -118,4 +120,11 @@ void write_pile_job(const TestKuihanCal& cal, const std::string& mode_word) {
   write_job_file("KAJYUU.DAT", short_kajyuu_dat());
   write_job_file("JYO_TOSS.DAT", test_toss_dat());
   write_job_file("JIS_TOSS.DAT", test_toss_dat());
+}
+
+void calculated_pile_job(const TestKuihanCal& cal, const std::string& mode_word) {
+  write_pile_job(cal, mode_word);
+  write_job_file("PRT_NO.DAT", "7\n");
+  const RunResult r = run_built("kuihan_calc");
+  ASSERT_EQ(r.exit_code, 0) << r.err;
 }

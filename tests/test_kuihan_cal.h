@@ -36,3 +36,6 @@ std::string test_toss_dat();
 // CAL_DATA.INF, T_PROGSW.DAT (`mode_word`, a 3.0, b 1.5), the KUIHAN.CAL of `cal`, the short
 // KAJYUU.DAT and both collapse-line files, in the current directory.
 void write_pile_job(const TestKuihanCal& cal, const std::string& mode_word = "STD");
+// The pile job of `cal` with PRT_NO.DAT for the report, run through kuihan_calc (which must end
+// with exit code 0).
+void calculated_pile_job(const TestKuihanCal& cal, const std::string& mode_word = "STD");

@@ -31,10 +31,7 @@ void three_pile_job() {
                    "2.5 20.0 800.0 12.0 9.0 1 1 0.0 10.0 0.1 0.1 0.01 0.1 0.01 1 1");
   cal.at("13.2") = "2.5 20.0 800.0 12.0 9.0 1 1 10.0 9.0 0.1 0.1 0.01 0.1 0.01 1 1";
   cal.insert_after("15.2", "15.3", "40.0 40.0");
-  write_pile_job(cal);
-  write_job_file("PRT_NO.DAT", "7\n");
-  const RunResult calc = run_built("kuihan_calc");
-  ASSERT_EQ(calc.exit_code, 0) << calc.err;
+  calculated_pile_job(cal);
 }
 
 TEST(ConditionFigureRun, ThreePilesWithTheCollapseLineFarBehind) {

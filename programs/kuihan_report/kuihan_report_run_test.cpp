@@ -26,10 +26,7 @@ void calculated_job(const std::string& mode_word = "STD", const std::string& met
     cal.at("15.1") = "40.0 0.0";
     cal.at("15.2") = "40.0 -1.0";
   }
-  write_pile_job(cal, mode_word);
-  write_job_file("PRT_NO.DAT", "7\n");
-  const RunResult r = run_built("kuihan_calc");
-  ASSERT_EQ(r.exit_code, 0) << r.err;
+  calculated_pile_job(cal, mode_word);
 }
 
 std::size_t line_after(const std::vector<std::string>& lines, const std::string& label) {
@@ -187,9 +184,7 @@ TEST(KuihanReportRun, ConnectionsBelowTheFigureDepth) {
   }
   cal.at("13.1") = "4.0 29.0 800.0 12.0 9.0 1 1 0.0 27.0 0.1 0.1 0.01 0.1 0.01 1 1";
   cal.at("13.2") = "1.5 29.0 800.0 12.0 9.0 1 1 10.0 27.0 0.1 0.1 0.01 0.1 0.01 1 1";
-  write_pile_job(cal);
-  write_job_file("PRT_NO.DAT", "7\n");
-  ASSERT_EQ(run_built("kuihan_calc").exit_code, 0);
+  calculated_pile_job(cal);
   const RunResult r = run_built("kuihan_report");
   ASSERT_EQ(r.exit_code, 0) << r.err;
   // The protrusion and the connection of each pile, in both figures, each in its pile's column.

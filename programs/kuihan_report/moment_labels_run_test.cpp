@@ -29,10 +29,7 @@ void three_pile_job() {
   cal.at("13.2") = "2.5" + pile + "10.0" + joint;
   cal.insert_after("13.2", "13.3", "2.5" + pile + "10.0" + joint);
   cal.insert_after("15.2", "15.3", "40.0 40.0");
-  write_pile_job(cal);
-  write_job_file("PRT_NO.DAT", "7\n");
-  const RunResult r = run_built("kuihan_calc");
-  ASSERT_EQ(r.exit_code, 0) << r.err;
+  calculated_pile_job(cal);
 }
 
 TEST(MomentLabelsRun, ThreePilesBehindACollapseLine) {
