@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "frame.h"
 
@@ -250,25 +251,33 @@ bool only_blanks(const char* p, const char* end) {
 
 // The standard conversions would read a token without digits as 0, and a number followed by other
 // text ("2,50", "10a1") as its front part: neither token holds a value.
-bool is_number_token(const std::string& token) {
-  if (token == "-") return true;  // the input's way of leaving a value out
+namespace {
+
+// The number a token holds ("-", a value left out, holds 0), or none.
+std::optional<double> number_in(const std::string& token) {
+  if (token == "-") return 0.0;  // the input's way of leaving a value out
   const char* begin = token.c_str();
   char* end = nullptr;
   const double v = std::strtod(begin, &end);
-  return end != begin && std::strpbrk(begin, "0123456789") != nullptr && std::isfinite(v) &&
-         std::strpbrk(begin, "xXnN") == nullptr && only_blanks(end, begin + token.size());
+  if (end == begin || std::strpbrk(begin, "0123456789") == nullptr || !std::isfinite(v) ||
+      std::strpbrk(begin, "xXnN") != nullptr || !only_blanks(end, begin + token.size()))
+    return std::nullopt;
+  return v == 0.0 ? 0.0 : v;  // "-0" is a zero like any other, never printed with a minus
+}
+
+}  // namespace
+
+bool is_number_token(const std::string& token) {
+  return number_in(token).has_value();
 }
 
 double checked_number(const std::string& token, const TextReader& in_file,
                       const std::string& item) {
-  if (token == "-") return 0.0;
   if (token.find_first_not_of(" \t") == std::string::npos)
     bad_input(in_file, item + " がありません");
-  if (!is_number_token(token)) {
-    bad_input(in_file, item + " が数値ではありません(\"" + token + "\")");
-  }
-  const double v = std::strtod(token.c_str(), nullptr);
-  return v == 0.0 ? 0.0 : v;  // "-0" is a zero like any other, never printed with a minus
+  const std::optional<double> v = number_in(token);
+  if (!v) bad_input(in_file, item + " が数値ではありません(\"" + token + "\")");
+  return *v;
 }
 
 std::string token_text(std::string& line, const TextReader& in_file, const std::string& item,
