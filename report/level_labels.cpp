@@ -451,6 +451,8 @@ std::vector<std::size_t> cheapest_clear(const series& in,
       if (i > 0) {
         least = std::numeric_limits<double>::infinity();
         for (std::size_t k = 0; k < forms[i - 1].size(); ++k) {
+          // Clear or not, a whole that already costs as much as the least cannot win.
+          if (best[i - 1][k] >= least) continue;
           const double total = best[i - 1][k] + (in.clear(forms[i - 1][k], f) ? 0.0 : kClash);
           if (total < least) {
             least = total;

@@ -99,6 +99,15 @@ void each_square(const page_box& box, F&& f) {
   }
 }
 
+// Segments whose bounding boxes lie more than `d` apart across or along the page: no point of the
+// one comes within `d` of the other.
+bool boxes_apart(const fig_segment& a, const fig_segment& b, double d) {
+  return std::min(a.x1, a.x2) - std::max(b.x1, b.x2) > d ||
+         std::min(b.x1, b.x2) - std::max(a.x1, a.x2) > d ||
+         std::min(a.y1, a.y2) - std::max(b.y1, b.y2) > d ||
+         std::min(b.y1, b.y2) - std::max(a.y1, a.y2) > d;
+}
+
 }  // namespace
 
 page_box shifted(const page_box& b, double dx, double dy) {
@@ -197,6 +206,8 @@ bool crosses(const fig_segment& s, const page_box& box) {
 }
 
 bool runs_through(const fig_segment& leader, const fig_segment& m) {
+  // Most lines lie well away from the leader: a unit's margin covers the rounding below.
+  if (boxes_apart(leader, m, 1.0)) return false;
   const double rx = leader.x2 - leader.x1;
   const double ry = leader.y2 - leader.y1;
   const double sx = m.x2 - m.x1;
@@ -214,6 +225,8 @@ bool runs_through(const fig_segment& leader, const fig_segment& m) {
 }
 
 bool runs_alongside(const fig_segment& leader, const fig_segment& m, double gap) {
+  // What runs alongside comes nearer than `gap`: most lines lie well away.
+  if (boxes_apart(leader, m, gap + 1.0)) return false;
   const double len = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
   const double mlen = std::hypot(m.x2 - m.x1, m.y2 - m.y1);
   if (len == 0.0 || mlen == 0.0) return false;
