@@ -119,6 +119,22 @@ page_box number_band(const figure_state& s, number_place at, const std::string& 
   return {t.ink.x_lo - kHair, t.ink.y_lo - kHair, t.ink.x_hi + kHair, t.ink.y_hi + kHair};
 }
 
+// The box about a strip's corners.
+page_box bounds(const fig_anchor& strip) {
+  page_box b{1e300, 1e300, -1e300, -1e300};
+  for (const fig_point& p : strip.at)
+    b = {std::min(b.x_lo, p.x), std::min(b.y_lo, p.y), std::max(b.x_hi, p.x),
+         std::max(b.y_hi, p.y)};
+  return b;
+}
+
+// How far apart two boxes lie (0 where they meet).
+double apart(const page_box& a, const page_box& b) {
+  const double dx = std::max({a.x_lo - b.x_hi, 0.0, b.x_lo - a.x_hi});
+  const double dy = std::max({a.y_lo - b.y_hi, 0.0, b.y_lo - a.y_hi});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
 // The moves a number tries about its place, within half a line, the nearest first: the same for
 // every number of a figure.
 std::vector<fig_point> moves_nearest_first(const figure_state& s) {
@@ -149,9 +165,10 @@ number_place beside(const figure_state& s, number_place at, std::vector<fig_poin
   const double reach = 2.0 * across;
   const page_box base = page_cell(s, at, length);
   const page_box wide{base.x_lo - reach, base.y_lo - reach, base.x_hi + reach, base.y_hi + reach};
-  std::vector<const fig_anchor*> others;
+  // Each with the box about its corners, which it lies no nearer to a place than.
+  std::vector<std::pair<const fig_anchor*, page_box>> others;
   for (const fig_anchor& o : strips) {
-    if (!(o == own) && anchor_distance(o, wide).first <= 0.0) others.push_back(&o);
+    if (!(o == own) && anchor_distance(o, wide).first <= 0.0) others.push_back({&o, bounds(o)});
   }
   std::vector<fig_segment> lines;
   for (const auto& m : room.lines) {
@@ -178,8 +195,9 @@ number_place beside(const figure_state& s, number_place at, std::vector<fig_poin
         continue;
       const page_box box = page_cell(s, p, length);
       const double mine = anchor_distance(own, box).first;
-      if (std::all_of(others.begin(), others.end(), [&](const fig_anchor* o) {
-            return anchor_distance(*o, box).first > mine + 1.0;
+      if (std::all_of(others.begin(), others.end(), [&](const auto& o) {
+            return apart(o.second, box) > mine + 1.0 ||
+                   anchor_distance(*o.first, box).first > mine + 1.0;
           }))
         return p;
     }
