@@ -113,16 +113,18 @@ class series {
   // along the level, which it would otherwise double, and beyond a text drawn across the level.
   std::array<double, 4> leader(const level_label& l, const form& f, const nearby& n) const;
   nearby near(double level) const;
-  // A label's text is weighed at many places: its cell is taken once and moved.
-  text_cell cell(const placed& p) const {
-    auto at_origin = cells_.find(*p.text);
-    if (at_origin == cells_.end())
-      at_origin =
-          cells_.emplace(*p.text, text_cell_of(0, 0, s_.text_w, s_.text_h, 0, *p.text)).first;
-    return shifted(at_origin->second, static_cast<double>(std::lround(p.x)),
+  // A label's text is weighed at many places: its cell is taken once at the origin and moved.
+  const text_cell& at_origin(const std::string& text) const {
+    auto found = cells_.find(text);
+    if (found == cells_.end())
+      found = cells_.emplace(text, text_cell_of(0, 0, s_.text_w, s_.text_h, 0, text)).first;
+    return found->second;
+  }
+  static text_cell moved(const text_cell& origin, const placed& p) {
+    return shifted(origin, static_cast<double>(std::lround(p.x)),
                    static_cast<double>(std::lround(p.y)));
   }
-  double width(const std::string& text) const { return cell({&text, 0.0, 0.0}).cell.x_hi; }
+  double width(const std::string& text) const { return at_origin(text).cell.x_hi; }
   // A form's texts stand in the column clear of what lies about them; then its leader does too.
   // The texts are weighed first: a form whose texts fail needs no leader drawn.
   bool texts_usable(const level_label& l, const form& f, const nearby& n) const;
@@ -258,11 +260,19 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
   const double w = width(l.text1);
   const double wj = l.joined.empty() ? 0.0 : width(l.joined);
   const nearby n = near(level);
-  // A sketch's texts where they stand; its leader and extent are drawn only for usable texts.
+  // A sketch's texts where they stand (the label's texts, each looked up once); its leader and
+  // extent are drawn only for usable texts.
+  const text_cell& one_cell = at_origin(l.text1);
+  const text_cell& other_cell = at_origin(l.text2);
+  const text_cell& joined_cell = at_origin(l.joined);
+  const auto origin_of = [&](const std::string* text) -> const text_cell& {
+    return text == &l.text1 ? one_cell : text == &l.text2 ? other_cell : joined_cell;
+  };
   const auto texts_of = [&](const sketch& k) {
     form f;
     static_cast<sketch&>(f) = k;
-    for (std::size_t i = 0; i < f.count; ++i) f.cell_of[i] = cell(f.put[i]);
+    for (std::size_t i = 0; i < f.count; ++i)
+      f.cell_of[i] = moved(origin_of(f.put[i].text), f.put[i]);
     return f;
   };
   const auto draw_lines = [&](form& f) {
