@@ -168,7 +168,9 @@ number_place beside(const figure_state& s, number_place at, std::vector<fig_poin
   // Each with the box about its corners, which it lies no nearer to a place than.
   std::vector<std::pair<const fig_anchor*, page_box>> others;
   for (const fig_anchor& o : strips) {
-    if (!(o == own) && anchor_distance(o, wide).first <= 0.0) others.push_back({&o, bounds(o)});
+    const page_box b = bounds(o);
+    if (apart(b, wide) == 0.0 && !(o == own) && anchor_distance(o, wide).first <= 0.0)
+      others.push_back({&o, b});
   }
   std::vector<fig_segment> lines;
   for (const auto& m : room.lines) {
@@ -193,6 +195,8 @@ number_place beside(const figure_state& s, number_place at, std::vector<fig_poin
       if (std::any_of(lines.begin(), lines.end(),
                       [&](const fig_segment& m) { return crosses(m, band); }))
         continue;
+      // With no other strip in reach, the place is the number's own.
+      if (others.empty()) return p;
       const page_box box = page_cell(s, p, length);
       const double mine = anchor_distance(own, box).first;
       if (std::all_of(others.begin(), others.end(), [&](const auto& o) {
