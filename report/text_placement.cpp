@@ -289,7 +289,7 @@ fig_segment leader_to(const std::vector<text_cell>& texts, fig_point from) {
 
 void text_placement::add(const text_cell& t) {
   placed_.push_back(t);
-  each_square(t.cell, [&](std::size_t key) { grid_[key].push_back(placed_.size() - 1); });
+  each_square(t.cell, [&](std::size_t key) { grid_.add(key, placed_.size() - 1); });
 }
 
 page_box box_of(const fig_segment& s) {
@@ -303,7 +303,7 @@ std::size_t text_placement::add_line(const fig_segment& s, int group,
   };
   lines_.push_back({s, group, at_anchor(s.x1, s.y1), at_anchor(s.x2, s.y2)});
   const std::size_t index = lines_.size() - 1;
-  each_square(box_of(s), [&](std::size_t key) { line_grid_[key].push_back(index); });
+  each_square(box_of(s), [&](std::size_t key) { line_grid_.add(key, index); });
   if (group >= 0) group_lines_[group].push_back(index);
   return index;
 }
@@ -311,14 +311,12 @@ std::size_t text_placement::add_line(const fig_segment& s, int group,
 void text_placement::move_line(std::size_t index, const fig_segment& s) {
   lines_[index].s = s;
   // Its old squares keep it too: a line found there is tested where it lies now.
-  each_square(box_of(s), [&](std::size_t key) { line_grid_[key].push_back(index); });
+  each_square(box_of(s), [&](std::size_t key) { line_grid_.add(key, index); });
 }
 
 std::vector<fig_segment> text_placement::lines_near(const page_box& region, int group) const {
   std::vector<std::size_t> found;
-  each_square(region, [&](std::size_t key) {
-    found.insert(found.end(), line_grid_[key].begin(), line_grid_[key].end());
-  });
+  each_square(region, [&](std::size_t key) { line_grid_.append(key, found); });
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
   std::vector<fig_segment> segs;
@@ -334,9 +332,7 @@ std::vector<fig_segment> text_placement::lines_near(const page_box& region, int 
 
 std::vector<std::size_t> text_placement::near(const page_box& region) const {
   std::vector<std::size_t> found;
-  each_square(region, [&](std::size_t key) {
-    found.insert(found.end(), grid_[key].begin(), grid_[key].end());
-  });
+  each_square(region, [&](std::size_t key) { grid_.append(key, found); });
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
