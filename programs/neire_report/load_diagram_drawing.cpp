@@ -135,6 +135,13 @@ double apart(const page_box& a, const page_box& b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
+// How far a box lies from a strip's nearest corner, which the strip lies no farther from.
+double nearest_corner(const fig_anchor& strip, const page_box& box) {
+  double d = 1e300;
+  for (const fig_point& p : strip.at) d = std::min(d, apart({p.x, p.y, p.x, p.y}, box));
+  return d;
+}
+
 // The moves a number tries about its place, within half a line, the nearest first: the same for
 // every number of a figure.
 std::vector<fig_point> moves_nearest_first(const figure_state& s) {
@@ -172,6 +179,7 @@ number_place beside(const figure_state& s, number_place at, std::vector<fig_poin
     if (apart(b, wide) == 0.0 && !(o == own) && anchor_distance(o, wide).first <= 0.0)
       others.push_back({&o, b});
   }
+  const page_box own_bounds = bounds(own);
   std::vector<fig_segment> lines;
   for (const auto& m : room.lines) {
     if (std::max(m[1], m[3]) >= at.top - reach && std::min(m[1], m[3]) <= at.top + across + reach)
@@ -198,6 +206,14 @@ number_place beside(const figure_state& s, number_place at, std::vector<fig_poin
       // With no other strip in reach, the place is the number's own.
       if (others.empty()) return p;
       const page_box box = page_cell(s, p, length);
+      // Another strip whose nearest corner lies within a unit of the least distance of the
+      // number's own (from the box about its corners) is as near: the place is not the number's.
+      // The distances themselves are weighed only where the bounds leave it open.
+      const double mine_at_least = apart(own_bounds, box);
+      if (std::any_of(others.begin(), others.end(), [&](const auto& o) {
+            return nearest_corner(*o.first, box) <= mine_at_least + 1.0;
+          }))
+        continue;
       const double mine = anchor_distance(own, box).first;
       if (std::all_of(others.begin(), others.end(), [&](const auto& o) {
             return apart(o.second, box) > mine + 1.0 ||
