@@ -231,13 +231,18 @@ void page_figure::close() {
   // The offset of every label or lone text, set as its texts are placed in the order drawn.
   std::vector<fig_ipoint> moves(static_cast<std::size_t>(groups_));
   text_placement placement;
-  // The lines of each stroke in the placement (a rectangle's four sides).
-  std::vector<std::vector<std::size_t>> lines_of(strokes_.size());
+  // The lines of each stroke in the placement (a rectangle's four sides), kept without an
+  // allocation per stroke: a figure's strokes run to thousands.
+  struct stroke_sides {
+    std::array<fig_segment, 4> at{};
+    std::size_t count = 0;
+  };
+  std::vector<std::array<std::size_t, 4>> lines_of(strokes_.size());
   const auto sides = [](const std::array<int, 4>& p, char kind) {
     const auto [x1, y1, x2, y2] = p;
     const double a = x1, b = y1, c = x2, d = y2;
-    if (kind != 'Q') return std::vector<fig_segment>{{a, b, c, d}};
-    return std::vector<fig_segment>{{a, b, c, b}, {c, b, c, d}, {c, d, a, d}, {a, d, a, b}};
+    if (kind != 'Q') return stroke_sides{{{{a, b, c, d}}}, 1};
+    return stroke_sides{{{{a, b, c, b}, {c, b, c, d}, {c, d, a, d}, {a, d, a, b}}}, 4};
   };
   for (std::size_t k = 0; k < strokes_.size(); ++k) {
     const stroke& st = strokes_[k];
@@ -245,8 +250,9 @@ void page_figure::close() {
         st.group >= 0 && !st.underline ? std::optional(fig_point{static_cast<double>(st.anchor.x),
                                                                  static_cast<double>(st.anchor.y)})
                                        : std::nullopt;
-    for (const fig_segment& s : sides(st.p, st.kind))
-      lines_of[k].push_back(placement.add_line(s, st.group, anchor));
+    const stroke_sides drawn = sides(st.p, st.kind);
+    for (std::size_t e = 0; e < drawn.count; ++e)
+      lines_of[k][e] = placement.add_line(drawn.at[e], st.group, anchor);
   }
   // What each text labels: its label's anchor, its own, or the place it is drawn at.
   std::vector<fig_anchor> whats(texts_.size());
@@ -310,8 +316,8 @@ void page_figure::close() {
     if (move == fig_ipoint{}) continue;
     for (std::size_t k = 0; k < strokes_.size(); ++k) {
       if (strokes_[k].group != group) continue;
-      const std::vector<fig_segment> now = sides(moved(strokes_[k], move), strokes_[k].kind);
-      for (std::size_t e = 0; e < now.size(); ++e) placement.move_line(lines_of[k][e], now[e]);
+      const stroke_sides now = sides(moved(strokes_[k], move), strokes_[k].kind);
+      for (std::size_t e = 0; e < now.count; ++e) placement.move_line(lines_of[k][e], now.at[e]);
     }
   }
   for (const held& h : order_) {

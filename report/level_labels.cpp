@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -112,17 +113,22 @@ class series {
   // along the level, which it would otherwise double, and beyond a text drawn across the level.
   std::array<double, 4> leader(const level_label& l, const form& f, const nearby& n) const;
   nearby near(double level) const;
-  // A label's text is weighed at many places: its cell is taken once and moved.
-  text_cell cell(const placed& p) const {
-    auto at_origin = cells_.find(*p.text);
-    if (at_origin == cells_.end())
-      at_origin =
-          cells_.emplace(*p.text, text_cell_of(0, 0, s_.text_w, s_.text_h, 0, *p.text)).first;
-    return shifted(at_origin->second, static_cast<double>(std::lround(p.x)),
+  // A label's text is weighed at many places: its cell is taken once at the origin and moved.
+  const text_cell& at_origin(const std::string& text) const {
+    auto found = cells_.find(text);
+    if (found == cells_.end())
+      found = cells_.emplace(text, text_cell_of(0, 0, s_.text_w, s_.text_h, 0, text)).first;
+    return found->second;
+  }
+  static text_cell moved(const text_cell& origin, const placed& p) {
+    return shifted(origin, static_cast<double>(std::lround(p.x)),
                    static_cast<double>(std::lround(p.y)));
   }
-  double width(const std::string& text) const { return cell({&text, 0.0, 0.0}).cell.x_hi; }
-  bool usable(const level_label& l, const form& f, const nearby& n) const;
+  double width(const std::string& text) const { return at_origin(text).cell.x_hi; }
+  // A form's texts stand in the column clear of what lies about them; then its leader does too.
+  // The texts are weighed first: a form whose texts fail needs no leader drawn.
+  bool texts_usable(const level_label& l, const form& f, const nearby& n) const;
+  bool leader_usable(const form& f, const nearby& n) const;
   // A line of `p`, its tick or underline, through a text of `q`.
   static bool strikes(const form& p, const form& q);
   // Each text of `q` nearer its own underline than that of `p`, where both have one.
@@ -211,7 +217,7 @@ std::array<double, 4> series::leader(const level_label& l, const form& f, const 
   return {from, y, to, y + f.lift};
 }
 
-bool series::usable(const level_label& l, const form& f, const nearby& n) const {
+bool series::texts_usable(const level_label& l, const form& f, const nearby& n) const {
   const double level = l.anchor.y;
   for (const text_cell& t : f.cells()) {
     const page_box& c = t.cell;
@@ -231,6 +237,10 @@ bool series::usable(const level_label& l, const form& f, const nearby& n) const 
         return false;
     }
   }
+  return true;
+}
+
+bool series::leader_usable(const form& f, const nearby& n) const {
   const auto [a, b, c, d] = f.lead;
   const fig_segment lead{a, b, c, d};
   return std::none_of(n.lines.begin(), n.lines.end(),
@@ -250,10 +260,22 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
   const double w = width(l.text1);
   const double wj = l.joined.empty() ? 0.0 : width(l.joined);
   const nearby n = near(level);
-  const auto lay_out = [&](const sketch& k) {
+  // A sketch's texts where they stand (the label's texts, each looked up once); its leader and
+  // extent are drawn only for usable texts.
+  const text_cell& one_cell = at_origin(l.text1);
+  const text_cell& other_cell = at_origin(l.text2);
+  const text_cell& joined_cell = at_origin(l.joined);
+  const auto origin_of = [&](const std::string* text) -> const text_cell& {
+    return text == &l.text1 ? one_cell : text == &l.text2 ? other_cell : joined_cell;
+  };
+  const auto texts_of = [&](const sketch& k) {
     form f;
     static_cast<sketch&>(f) = k;
-    for (std::size_t i = 0; i < f.count; ++i) f.cell_of[i] = cell(f.put[i]);
+    for (std::size_t i = 0; i < f.count; ++i)
+      f.cell_of[i] = moved(origin_of(f.put[i].text), f.put[i]);
+    return f;
+  };
+  const auto draw_lines = [&](form& f) {
     f.lead = leader(l, f, n);
     if (f.underline) f.under = {f.x, level + f.lift, f.x + f.w, level + f.lift};
     f.top = std::min(f.lead[1], f.lead[3]);
@@ -262,15 +284,21 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
       f.top = std::min(f.top, t.cell.y_lo);
       f.bottom = std::max(f.bottom, t.cell.y_hi);
     }
+  };
+  const auto usable_form = [&](const sketch& k) -> std::optional<form> {
+    form f = texts_of(k);
+    if (!texts_usable(l, f, n)) return std::nullopt;
+    draw_lines(f);
+    if (!leader_usable(f, n)) return std::nullopt;
     return f;
   };
   // The usual form costs least: where it can be used, most labels need no other.
   if (per_way == 0) {
     const double g = across / 4.0;
     const placed under = two ? placed{&l.text2, l.x, level + g + across} : placed{};
-    const form usual = lay_out(
-        {kUsual, 0.0, {placed{&l.text1, l.x, level - g}, under}, two ? 2u : 1u, true, l.x, w});
-    if (usable(l, usual, n)) return {usual};
+    if (const auto usual = usable_form(
+            {kUsual, 0.0, {placed{&l.text1, l.x, level - g}, under}, two ? 2u : 1u, true, l.x, w}))
+      return {*usual};
   }
   std::vector<sketch>& all = sketches_;
   std::vector<std::size_t>& order = order_;
@@ -344,14 +372,15 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
     // A stacked label's lift depends on its neighbours': it weighs twice as many lifts.
     const std::size_t cap = k.kind == kStacked ? 2 * per_way : per_way;
     if (per_way > 0 && ways[static_cast<std::size_t>(k.kind)] == cap) continue;
-    const form f = lay_out(k);
-    if (!usable(l, f, n)) continue;
+    const std::optional<form> f = usable_form(k);
+    if (!f) continue;
     ++ways[static_cast<std::size_t>(k.kind)];
-    kept.push_back(f);
+    kept.push_back(*f);
     if (per_way == 0) break;
   }
   if (kept.empty()) {
-    kept.push_back(lay_out(all[order.front()]));
+    kept.push_back(texts_of(all[order.front()]));
+    draw_lines(kept.back());
     kept.back().cost = kClash;
   }
   return kept;
@@ -451,6 +480,8 @@ std::vector<std::size_t> cheapest_clear(const series& in,
       if (i > 0) {
         least = std::numeric_limits<double>::infinity();
         for (std::size_t k = 0; k < forms[i - 1].size(); ++k) {
+          // Clear or not, a whole that already costs as much as the least cannot win.
+          if (best[i - 1][k] >= least) continue;
           const double total = best[i - 1][k] + (in.clear(forms[i - 1][k], f) ? 0.0 : kClash);
           if (total < least) {
             least = total;

@@ -99,6 +99,15 @@ void each_square(const page_box& box, F&& f) {
   }
 }
 
+// Segments whose bounding boxes lie more than `d` apart across or along the page: no point of the
+// one comes within `d` of the other.
+bool boxes_apart(const fig_segment& a, const fig_segment& b, double d) {
+  return std::min(a.x1, a.x2) - std::max(b.x1, b.x2) > d ||
+         std::min(b.x1, b.x2) - std::max(a.x1, a.x2) > d ||
+         std::min(a.y1, a.y2) - std::max(b.y1, b.y2) > d ||
+         std::min(b.y1, b.y2) - std::max(a.y1, a.y2) > d;
+}
+
 }  // namespace
 
 page_box shifted(const page_box& b, double dx, double dy) {
@@ -197,6 +206,8 @@ bool crosses(const fig_segment& s, const page_box& box) {
 }
 
 bool runs_through(const fig_segment& leader, const fig_segment& m) {
+  // Most lines lie well away from the leader: a unit's margin covers the rounding below.
+  if (boxes_apart(leader, m, 1.0)) return false;
   const double rx = leader.x2 - leader.x1;
   const double ry = leader.y2 - leader.y1;
   const double sx = m.x2 - m.x1;
@@ -214,6 +225,8 @@ bool runs_through(const fig_segment& leader, const fig_segment& m) {
 }
 
 bool runs_alongside(const fig_segment& leader, const fig_segment& m, double gap) {
+  // What runs alongside comes nearer than `gap`: most lines lie well away.
+  if (boxes_apart(leader, m, gap + 1.0)) return false;
   const double len = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
   const double mlen = std::hypot(m.x2 - m.x1, m.y2 - m.y1);
   if (len == 0.0 || mlen == 0.0) return false;
@@ -276,7 +289,7 @@ fig_segment leader_to(const std::vector<text_cell>& texts, fig_point from) {
 
 void text_placement::add(const text_cell& t) {
   placed_.push_back(t);
-  each_square(t.cell, [&](std::size_t key) { grid_[key].push_back(placed_.size() - 1); });
+  each_square(t.cell, [&](std::size_t key) { grid_.add(key, placed_.size() - 1); });
 }
 
 page_box box_of(const fig_segment& s) {
@@ -290,7 +303,7 @@ std::size_t text_placement::add_line(const fig_segment& s, int group,
   };
   lines_.push_back({s, group, at_anchor(s.x1, s.y1), at_anchor(s.x2, s.y2)});
   const std::size_t index = lines_.size() - 1;
-  each_square(box_of(s), [&](std::size_t key) { line_grid_[key].push_back(index); });
+  each_square(box_of(s), [&](std::size_t key) { line_grid_.add(key, index); });
   if (group >= 0) group_lines_[group].push_back(index);
   return index;
 }
@@ -298,14 +311,12 @@ std::size_t text_placement::add_line(const fig_segment& s, int group,
 void text_placement::move_line(std::size_t index, const fig_segment& s) {
   lines_[index].s = s;
   // Its old squares keep it too: a line found there is tested where it lies now.
-  each_square(box_of(s), [&](std::size_t key) { line_grid_[key].push_back(index); });
+  each_square(box_of(s), [&](std::size_t key) { line_grid_.add(key, index); });
 }
 
 std::vector<fig_segment> text_placement::lines_near(const page_box& region, int group) const {
   std::vector<std::size_t> found;
-  each_square(region, [&](std::size_t key) {
-    found.insert(found.end(), line_grid_[key].begin(), line_grid_[key].end());
-  });
+  each_square(region, [&](std::size_t key) { line_grid_.append(key, found); });
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
   std::vector<fig_segment> segs;
@@ -321,9 +332,7 @@ std::vector<fig_segment> text_placement::lines_near(const page_box& region, int 
 
 std::vector<std::size_t> text_placement::near(const page_box& region) const {
   std::vector<std::size_t> found;
-  each_square(region, [&](std::size_t key) {
-    found.insert(found.end(), grid_[key].begin(), grid_[key].end());
-  });
+  each_square(region, [&](std::size_t key) { grid_.append(key, found); });
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;

@@ -112,11 +112,25 @@ class text_placement {
   std::vector<text_cell> placed_;
   std::array<std::vector<fig_anchor>, 5> anchors_;  // by kind
   std::vector<line> lines_;
+  // Indices by square of the page. Each square's are chained through one store: a figure adds
+  // thousands, and a list of its own for each square cost more than placing the texts.
+  struct by_square {
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> first = std::vector<std::size_t>(kSquares * kSquares, kNone);
+    std::vector<std::pair<std::size_t, std::size_t>> entries;  // an index, the square's next entry
+    void add(std::size_t square, std::size_t index) {
+      entries.push_back({index, first[square]});
+      first[square] = entries.size() - 1;
+    }
+    // The square's indices, in no particular order.
+    void append(std::size_t square, std::vector<std::size_t>& out) const {
+      for (std::size_t e = first[square]; e != kNone; e = entries[e].second)
+        out.push_back(entries[e].first);
+    }
+  };
   // The texts and the lines by squares of the page, so that a text meets only its neighbours.
-  std::vector<std::vector<std::size_t>> grid_ =
-      std::vector<std::vector<std::size_t>>(kSquares * kSquares);
-  std::vector<std::vector<std::size_t>> line_grid_ =
-      std::vector<std::vector<std::size_t>>(kSquares * kSquares);
+  by_square grid_;
+  by_square line_grid_;
   std::unordered_map<int, std::vector<std::size_t>> group_lines_;
   std::vector<std::size_t> near(const page_box& region) const;
   // The texts' printed box stays nearer `what` than any other anchor of its kind.

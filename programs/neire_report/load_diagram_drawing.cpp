@@ -119,30 +119,67 @@ page_box number_band(const figure_state& s, number_place at, const std::string& 
   return {t.ink.x_lo - kHair, t.ink.y_lo - kHair, t.ink.x_hi + kHair, t.ink.y_hi + kHair};
 }
 
-// Beside a thin strip, near `at`: the nearest place where the number stands nearer its strip than
-// any other strip of the figure by a unit at least, clear of the outlines (with `whole`, touching
-// none); else `at`.
-number_place beside(const figure_state& s, number_place at, const std::string& text,
-                    const fig_anchor& own, const std::vector<fig_anchor>& strips,
-                    const level_label_room& room, bool whole = false) {
-  const double length = text_length(s, text);
+// The box about a strip's corners.
+page_box bounds(const fig_anchor& strip) {
+  page_box b{1e300, 1e300, -1e300, -1e300};
+  for (const fig_point& p : strip.at)
+    b = {std::min(b.x_lo, p.x), std::min(b.y_lo, p.y), std::max(b.x_hi, p.x),
+         std::max(b.y_hi, p.y)};
+  return b;
+}
+
+// How far apart two boxes lie (0 where they meet).
+double apart(const page_box& a, const page_box& b) {
+  const double dx = std::max({a.x_lo - b.x_hi, 0.0, b.x_lo - a.x_hi});
+  const double dy = std::max({a.y_lo - b.y_hi, 0.0, b.y_lo - a.y_hi});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+// How far a box lies from a strip's nearest corner, which the strip lies no farther from.
+double nearest_corner(const fig_anchor& strip, const page_box& box) {
+  double d = 1e300;
+  for (const fig_point& p : strip.at) d = std::min(d, apart({p.x, p.y, p.x, p.y}, box));
+  return d;
+}
+
+// The moves a number tries about its place, within half a line, the nearest first: the same for
+// every number of a figure.
+std::vector<fig_point> moves_nearest_first(const figure_state& s) {
   const double across = s.text_h;
-  // The places within half a line, the nearest first.
-  std::vector<std::pair<double, number_place>> tries;
+  std::vector<std::pair<double, fig_point>> moves;
   for (double dy = -across / 2.0; dy <= across / 2.0; dy += 3.0) {
     for (double dx = -12.0; dx <= across / 2.0; dx += 3.0)
-      tries.push_back({dx * dx + dy * dy, {at.left + dx, at.top + dy}});
+      moves.push_back({dx * dx + dy * dy, {dx, dy}});
   }
-  std::stable_sort(tries.begin(), tries.end(),
+  std::stable_sort(moves.begin(), moves.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<fig_point> nearest_first;
+  for (const auto& [key, d] : moves) nearest_first.push_back(d);
+  return nearest_first;
+}
+
+// Beside a thin strip, near `at` (by `moves`, taken at the figure's first number that needs them):
+// the nearest place where the number stands nearer its strip than any other strip of the figure by
+// a unit at least, clear of the outlines (with `whole`, touching none); else `at`.
+number_place beside(const figure_state& s, number_place at, std::vector<fig_point>& moves,
+                    const std::string& text, const fig_anchor& own,
+                    const std::vector<fig_anchor>& strips, const level_label_room& room,
+                    bool whole = false) {
+  if (moves.empty()) moves = moves_nearest_first(s);
+  const double length = text_length(s, text);
+  const double across = s.text_h;
   // The strips and lines within reach of them.
   const double reach = 2.0 * across;
   const page_box base = page_cell(s, at, length);
   const page_box wide{base.x_lo - reach, base.y_lo - reach, base.x_hi + reach, base.y_hi + reach};
-  std::vector<const fig_anchor*> others;
+  // Each with the box about its corners, which it lies no nearer to a place than.
+  std::vector<std::pair<const fig_anchor*, page_box>> others;
   for (const fig_anchor& o : strips) {
-    if (!(o == own) && anchor_distance(o, wide).first <= 0.0) others.push_back(&o);
+    const page_box b = bounds(o);
+    if (apart(b, wide) == 0.0 && !(o == own) && anchor_distance(o, wide).first <= 0.0)
+      others.push_back({&o, b});
   }
+  const page_box own_bounds = bounds(own);
   std::vector<fig_segment> lines;
   for (const auto& m : room.lines) {
     if (std::max(m[1], m[3]) >= at.top - reach && std::min(m[1], m[3]) <= at.top + across + reach)
@@ -153,22 +190,34 @@ number_place beside(const figure_state& s, number_place at, const std::string& t
   const int y0 = static_cast<int>(at.top + across);
   const page_box band0 = number_band(s, at, text, whole);
   // Clear of the levels first, along which the labels' leaders run; else across one, where they
-  // start beyond the number.
+  // start beyond the number (the places clear of them failed already).
   for (const bool across_levels : {false, true}) {
-    for (const auto& [key, p] : tries) {
+    for (const fig_point& move : moves) {
+      const number_place p{at.left + move.x, at.top + move.y};
       const double dx = static_cast<int>(p.left) - x0;
       const double dy = static_cast<int>(p.top + across) - y0;
       const page_box band{band0.x_lo + dx, band0.y_lo + dy, band0.x_hi + dx, band0.y_hi + dy};
+      if (std::any_of(room.levels.begin(), room.levels.end(),
+                      [&](double y) { return band.y_lo < y && y < band.y_hi; }) != across_levels)
+        continue;
       if (std::any_of(lines.begin(), lines.end(),
                       [&](const fig_segment& m) { return crosses(m, band); }))
         continue;
-      if (!across_levels && std::any_of(room.levels.begin(), room.levels.end(),
-                                        [&](double y) { return band.y_lo < y && y < band.y_hi; }))
-        continue;
+      // With no other strip in reach, the place is the number's own.
+      if (others.empty()) return p;
       const page_box box = page_cell(s, p, length);
+      // Another strip whose nearest corner lies within a unit of the least distance of the
+      // number's own (from the box about its corners) is as near: the place is not the number's.
+      // The distances themselves are weighed only where the bounds leave it open.
+      const double mine_at_least = apart(own_bounds, box);
+      if (std::any_of(others.begin(), others.end(), [&](const auto& o) {
+            return nearest_corner(*o.first, box) <= mine_at_least + 1.0;
+          }))
+        continue;
       const double mine = anchor_distance(own, box).first;
-      if (std::all_of(others.begin(), others.end(), [&](const fig_anchor* o) {
-            return anchor_distance(*o, box).first > mine + 1.0;
+      if (std::all_of(others.begin(), others.end(), [&](const auto& o) {
+            return apart(o.second, box) > mine + 1.0 ||
+                   anchor_distance(*o.first, box).first > mine + 1.0;
           }))
         return p;
     }
@@ -183,6 +232,7 @@ void load_fig_triangle_numbers(page_figure& fig, const std::vector<load_strip>& 
   const figure_state& s = fig.state;
   const double across = s.text_h;
   const double gap = across / 4.0;
+  std::vector<fig_point> moves;
   for (std::size_t k = 0; k < strips.size(); ++k) {
     const load_strip& t = strips[k];
     const std::string text = format("%zu", k + 1);
@@ -222,7 +272,8 @@ void load_fig_triangle_numbers(page_figure& fig, const std::vector<load_strip>& 
         } else if (reach < 1.0 && diagonal >= yt + across * 3.0 / 4.0 + 1.0) {
           at = {left, yt - std::floor(across / 8.0)};
         } else {
-          at = beside(s, {dir > 0.0 ? zero_x - gap - w : zero_x + gap, mid}, text, own, all, room);
+          at = beside(s, {dir > 0.0 ? zero_x - gap - w : zero_x + gap, mid}, moves, text, own, all,
+                      room);
         }
       } else {
         // In the wide end the number keeps off the outline, its printed band under the diagonal
@@ -241,13 +292,14 @@ void load_fig_triangle_numbers(page_figure& fig, const std::vector<load_strip>& 
           at = {x, head};
         } else {
           const double edge = dir > 0.0 ? std::max(xt, xb) : std::min(xt, xb);
-          at = beside(s, {dir > 0.0 ? edge + gap : edge - gap - w, mid}, text, own, all, room);
+          at = beside(s, {dir > 0.0 ? edge + gap : edge - gap - w, mid}, moves, text, own, all,
+                      room);
         }
       }
     } else if (meets(number_band(s, at, text, true))) {
       // A number at its centroid that touches a line moves off it within half a line, where it
       // stays nearer its own strip.
-      at = beside(s, at, text, own, all, room, true);
+      at = beside(s, at, moves, text, own, all, room, true);
     }
     fig.mark(own);
     const fig_ipoint cell = to_page(s, at.left, at.top + across);
