@@ -143,7 +143,7 @@ fig_ipoint whole(fig_point p) {
 }  // namespace
 
 void fig_strip_number(page_figure& fig, const std::vector<fig_point>& corners, fig_point at,
-                      const std::string& number, std::optional<std::size_t> open) {
+                      const std::string& number, std::optional<std::size_t> open, bool past_end) {
   const figure_state& st = fig.state;
   const int angle = fig_int(st.rot_deg);
   std::vector<fig_point> page;
@@ -182,24 +182,39 @@ void fig_strip_number(page_figure& fig, const std::vector<fig_point>& corners, f
     return write(chosen);
   }
   if (!open || *open >= page.size()) return write(drawn);
-  // Beyond the open side, half a character off it, with a leader from the side's middle.
+  // Beyond the open side, half a character off it, with a leader from the side's middle; or, where
+  // the side's middle has something across it, past the side's end at corner `open`, a little off
+  // the side.
   const fig_point& a = page[*open];
   const fig_point& b = page[(*open + 1) % page.size()];
   if (a.x == b.x && a.y == b.y) return write(drawn);
   const fig_point in = normal_toward(a, b, mean_of(page));
   const fig_point out{-in.x, -in.y};
+  const double len = std::hypot(b.x - a.x, b.y - a.y);
+  const fig_point along{(a.x - b.x) / len, (a.y - b.y) / len};  // past corner `open`
   const fig_point m{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0};
   const fig_point centre{(cell.x_lo + cell.x_hi) / 2.0, (cell.y_lo + cell.y_hi) / 2.0};
   const double hx = (cell.x_hi - cell.x_lo) / 2.0;
   const double hy = (cell.y_hi - cell.y_lo) / 2.0;
-  const double reach = std::fabs(out.x) * hx + std::fabs(out.y) * hy + st.text_h / 2.0;
-  const fig_ipoint origin = whole({m.x + out.x * reach - centre.x, m.y + out.y * reach - centre.y});
-  // The leader leaves the cell where the line from its centre to the side leaves it.
-  const double exit = std::min(std::fabs(out.x) > 1e-9 ? hx / std::fabs(out.x) : 1e300,
-                               std::fabs(out.y) > 1e-9 ? hy / std::fabs(out.y) : 1e300);
-  const fig_point c{origin.x + centre.x, origin.y + centre.y};
-  const fig_ipoint tail = whole({c.x - out.x * exit, c.y - out.y * exit});
+  const auto half = [&](fig_point d) { return std::fabs(d.x) * hx + std::fabs(d.y) * hy; };
+  const fig_point c =
+      past_end ? fig_point{a.x + out.x * (half(out) + little) + along.x * (half(along) + little),
+                           a.y + out.y * (half(out) + little) + along.y * (half(along) + little)}
+               : fig_point{m.x + out.x * (half(out) + st.text_h / 2.0),
+                           m.y + out.y * (half(out) + st.text_h / 2.0)};
+  const fig_ipoint origin = whole({c.x - centre.x, c.y - centre.y});
+  const fig_point at_cell{origin.x + centre.x, origin.y + centre.y};
   const fig_ipoint head = whole({m.x + out.x, m.y + out.y});  // just off the side, never across
+  // The leader leaves the cell where the line from its centre toward the side leaves it.
+  const double to = std::hypot(head.x - at_cell.x, head.y - at_cell.y);
+  const fig_point u =
+      past_end ? fig_point{(head.x - at_cell.x) / to, (head.y - at_cell.y) / to} : in;
+  const double exit = std::min(std::fabs(u.x) > 1e-9 ? hx / std::fabs(u.x) : 1e300,
+                               std::fabs(u.y) > 1e-9 ? hy / std::fabs(u.y) : 1e300);
+  const fig_ipoint tail = whole({at_cell.x + u.x * exit, at_cell.y + u.y * exit});
+  // Past the side's end the number stands as near the strips beyond that end: it labels the point
+  // its leader reaches.
+  if (past_end) fig.mark(anchor_point({static_cast<double>(head.x), static_cast<double>(head.y)}));
   fig.begin_label(head);
   write(origin);
   fig.line(tail.x, tail.y, head.x, head.y, 0, 2);

@@ -11,8 +11,8 @@ namespace {
 // A one-digit number upright: its cell 30 wide and 60 high above its drawing point.
 std::string number_in(const std::vector<fig_point>& strip, fig_point at,
                       std::optional<std::size_t> open = std::nullopt,
-                      const figure_state& state = upright_state()) {
-  return drawn(state, [&](page_figure& f) { fig_strip_number(f, strip, at, "5", open); });
+                      const figure_state& state = upright_state(), bool past_end = false) {
+  return drawn(state, [&](page_figure& f) { fig_strip_number(f, strip, at, "5", open, past_end); });
 }
 
 TEST(FigStripNumber, StaysWhereItsCellLiesInsideTheStrip) {
@@ -55,6 +55,11 @@ TEST(FigStripNumber, TooThinItStandsBesideItsOpenSideWithALeader) {
             "K  995  970   60   60    0 2\n5\nL 1010  970 1010  999 0 2\n");
   // With no open side it stays where it was put.
   EXPECT_EQ(number_in(sliver, {1000, 1200}), "K 1000 1200   60   60    0 2\n5\n");
+  // Past the side's end at (1000, 1000), an eighth of a cell (7.5) off the side and off the end:
+  // the cell's centre at (977.5, 962.5), its origin (963, 993); the leader from the cell's edge on
+  // the line from its centre (978, 963) to just above the side's middle (1010, 999).
+  EXPECT_EQ(number_in(sliver, {1000, 1200}, 0, upright_state(), true),
+            "K  963  993   60   60    0 2\n5\nL  993  980 1010  999 0 2\n");
 }
 
 TEST(FigStripNumber, IsMarkedAsItsStripsNumber) {

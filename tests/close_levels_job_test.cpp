@@ -3,7 +3,6 @@
 // 44 units, above the platform bottom +0.500, under a text height (60), and the seismic balance
 // level at -0.388. Every row of those figures still stands on its own stub, each value beside its
 // own level.
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,19 +35,9 @@ TEST(CloseLevelsJob, EveryRowStandsOnItsOwnStub) {
     for (const char* level : {"\n  +0.620 \n", "\n  +0.500 \n"})
       EXPECT_NE(figure.find(level), std::string::npos) << file << level;
   }
-  // The only findings are the number of the thin layer's upper triangle (44 units thick, too thin
-  // for its number, with no open side to stand beyond): no row of a level column.
-  testing::TestPartResultArray found;
-  FigureCounts counts;
-  {
-    const testing::ScopedFakeTestPartResultReporter intercept(
-        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &found);
-    counts = check_figures();
-  }
-  for (int i = 0; i < found.size(); ++i) {
-    const std::string message = found.GetTestPartResult(i).message();
-    EXPECT_NE(message.find(" 2 \"5\" struck through by L "), std::string::npos) << message;
-  }
+  // No finding: no row of a level column off its stub, and the number of the thin layer's upper
+  // triangle (44 units thick, too thin for it) clear past the structure's end with its leader.
+  const FigureCounts counts = check_figures();
   EXPECT_EQ(counts.figures, 6);  // the summaries of both check points and cases, the divisions
   EXPECT_GT(counts.underlines, 30);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "common/frame.h"
@@ -54,16 +55,16 @@ int label_length(const std::string& text) {
 
 // The number of the triangle (a, b, c), placed at its centroid (centred, lowered by half a cell);
 // `open` the side, from that corner to the next, beside which it goes where the triangle is too
-// thin.
+// thin (`past_end`: past that corner, fig_strip_number).
 void triangle_number(page_figure& fig, const fig_point& a, const fig_point& b, const fig_point& c,
-                     int number, std::optional<std::size_t> open) {
+                     int number, std::optional<std::size_t> open, bool past_end = false) {
   double cx = 0.0;
   double cy = 0.0;
   triangle_centroid({a.x, b.x, c.x}, {a.y, b.y, c.y}, cx, cy);
   const std::string text = std::to_string(number);
   fig_strip_number(fig, {a, b, c},
                    {cx - static_cast<double>(text.size()) * kCell / 4.0, cy + kCell / 2.0}, text,
-                   open);
+                   open, past_end);
 }
 
 void draw_lines(page_figure& fig, const std::vector<DiagramLine>& lines) {
@@ -97,12 +98,18 @@ void earth_diagram(page_figure& fig, const SoktzInput& in, const Placement& p,
                       format("%.3lf/%.3lfkN/m\\U2", upper, lower), from, widest + 1.5 * kCell, 0});
   }
   fig_level_label_series(fig, room, labels, widest, values_end);
-  // The upper triangle borders the structure's gap alone; the lower one the open side of the
-  // diagram, its slanted edge.
+  // Too thin for its number, the lower triangle takes it beyond the open side of the diagram, its
+  // slanted edge. The upper one borders the structure's gap alone: where the structure ends at or
+  // above the triangle's lower level, it takes the number past that end across the gap.
+  double structure_end = -std::numeric_limits<double>::infinity();
+  for (const ZhyPoint& z : in.superstructure.zhy)
+    structure_end = std::max(structure_end, p.structure(z.x, z.level).y);
   int number = 0;
   for (const LayerPair& q : pairs) {
     if (std::fabs(q.top.x - q.base_top.x) >= 0.001) {
-      triangle_number(fig, q.base_top, q.top, q.base_bottom, ++number, std::nullopt);
+      const bool past_end = q.base_bottom.y >= structure_end - 0.5;
+      triangle_number(fig, q.base_top, q.top, q.base_bottom, ++number,
+                      past_end ? std::optional<std::size_t>(2) : std::nullopt, past_end);
     }
     if (std::fabs(q.bottom.x - q.base_bottom.x) >= 0.001) {
       triangle_number(fig, q.top, q.bottom, q.base_bottom, ++number, 0);
