@@ -420,12 +420,15 @@ void fig_world_line(page_figure& fig, double x1, double y1, double x2, double y2
 }
 
 void fig_diagram_frame(page_figure& fig) {
-  fig.set_frame({100.0, 300.0, 4000.0, 6200.0});
-  fig.line(100, 300, 4000, 300, 0, 3);
-  fig.line(4000, 300, 4000, 6200, 0, 3);
-  fig.line(4000, 6200, 100, 6200, 0, 3);
-  fig.line(100, 6200, 100, 300, 0, 3);
-  fig.line(100, 500, 4000, 500, 0, 3);
+  const page_box& f = kDiagramFrame;
+  const int left = static_cast<int>(f.x_lo), top = static_cast<int>(f.y_lo);
+  const int right = static_cast<int>(f.x_hi), bottom = static_cast<int>(f.y_hi);
+  fig.set_frame(f);
+  fig.line(left, top, right, top, 0, 3);
+  fig.line(right, top, right, bottom, 0, 3);
+  fig.line(right, bottom, left, bottom, 0, 3);
+  fig.line(left, bottom, left, top, 0, 3);
+  fig.line(left, 500, right, 500, 0, 3);
 }
 
 void fig_closed_outline(page_figure& fig, const std::vector<fig_point>& vertices) {

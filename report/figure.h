@@ -188,7 +188,8 @@ void fig_pile_arrow(page_figure& fig, int x1, int y1, int x2, int y2, int heads)
 int fig_title_box(page_figure& fig, const std::string& caption, int vertical);
 // A line between two drawing points, through the state's rotation and page offset, pen 2.
 void fig_world_line(page_figure& fig, double x1, double y1, double x2, double y2, int type);
-// The frame of a full-page diagram (100-4000 across, 300-6200 down) with its caption rule at 500.
+// The frame of a full-page diagram, and its drawing with its caption rule at 500.
+inline constexpr page_box kDiagramFrame{100.0, 300.0, 4000.0, 6200.0};
 void fig_diagram_frame(page_figure& fig);
 // A closed polygon: a line from each vertex to the next and from the last back to the first.
 void fig_closed_outline(page_figure& fig, const std::vector<fig_point>& vertices);

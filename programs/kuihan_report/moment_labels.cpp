@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kUnderline = 600;
 // The frame's sides, and the nearest a label's text comes to them.
-constexpr int kFrameLeft = 100;
-constexpr int kFrameRight = 4000;
-constexpr int kFrameBottom = 6200;
+constexpr int kFrameLeft = static_cast<int>(kDiagramFrame.x_lo);
+constexpr int kFrameRight = static_cast<int>(kDiagramFrame.x_hi);
+constexpr int kFrameBottom = static_cast<int>(kDiagramFrame.y_hi);
 constexpr int kMargin = 10;
 // How far a stand-off label goes up or down, and by what steps.
 constexpr int kStandOff = 1500;
