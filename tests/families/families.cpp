@@ -1,0 +1,8 @@
+#include "families.h"
+
+#include <stdexcept>
+
+const std::vector<Family>& families() {
+  static const std::vector<Family> all = {doatsu_family()};
+  return all;
+}
