@@ -229,8 +229,12 @@ int draw_doatu_z(TextWriter& page, int case_index, const DoatsuSikHeader& header
   const double column = fig.state.frame_y1 - 460.0;
   if (water) {
     fig_water_outline(fig, header, coords);
-    // The water values end half a character before the column of levels.
-    fig_level_label_series(fig, room, pw, coords.water_x[0], column + fig.state.text_h);
+    // The water values reach the column of levels, whose ticks start there: they keep off the
+    // ticks and underlines the levels take.
+    level_label_room beside = room;
+    const auto taken = level_label_series_lines(fig, room, levels, column, fig.state.frame_y1);
+    beside.lines.insert(beside.lines.end(), taken.begin(), taken.end());
+    fig_level_label_series(fig, beside, pw, coords.water_x[0], column + fig.state.text_h);
   }
   fig_level_label_series(fig, room, levels, column, fig.state.frame_y1);
   fig.close();
