@@ -153,8 +153,8 @@ TEST(FigLevelLabelSeries, TheLinesASeriesTakesAreTheLinesItDraws) {
   });
   std::vector<std::array<int, 4>> expected;
   for (const auto& [x1, y1, x2, y2] : taken) {
-    expected.push_back({static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
-                        static_cast<int>(y2)});
+    expected.push_back(
+        {static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2)});
   }
   std::vector<std::array<int, 4>> lines = lines_in(file);
   std::sort(expected.begin(), expected.end());
