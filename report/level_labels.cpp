@@ -79,6 +79,8 @@ constexpr auto kCrowdedLifts = [] {
 constexpr double kCrowdedShifts[] = {3.0, 8.0};
 // Candidates kept per way and label, the cheapest first.
 constexpr std::size_t kForms = 4;
+// Times the whole is weighed again where labels apart in the order meet.
+constexpr int kRounds = 20;
 
 // Two stretches along levels that run alongside: nearer each other than a line for more than half
 // a line.
@@ -438,11 +440,12 @@ bool series::clear(const form& a, const form& b) const {
   }
   // Their ticks end in the order of their levels: stacked the other way round, each would read as
   // the other's.
+  // Alongside is weighed along the one it is measured on: the two ticks each way.
   return a.lead[3] < b.lead[3] && !alongside(a.lead, b.lead, line) &&
-         !alongside(a.lead, b.under, line) && !alongside(b.lead, a.under, line) &&
-         !runs_through(segment(a.lead), segment(b.lead)) && !crosses_lines(a, b) &&
-         !crosses_lines(b, a) && !strikes(a, b) && !strikes(b, a) && keeps_to_own(a, b) &&
-         keeps_to_own(b, a);
+         !alongside(b.lead, a.lead, line) && !alongside(a.lead, b.under, line) &&
+         !alongside(b.lead, a.under, line) && !runs_through(segment(a.lead), segment(b.lead)) &&
+         !crosses_lines(a, b) && !crosses_lines(b, a) && !strikes(a, b) && !strikes(b, a) &&
+         keeps_to_own(a, b) && keeps_to_own(b, a);
 }
 
 bool series::crosses_lines(const form& p, const form& q) {
@@ -605,11 +608,29 @@ series_plan plan_series(const page_figure& fig, const level_label_room& room,
   for (std::size_t i = 0; i < order.size(); ++i) {
     if (crowded[i]) forms[i] = in.forms_of(labels[order[i]], kForms);
   }
-  const std::vector<std::size_t> chosen = cheapest_clear(in, forms);
+  // The cheapest whole weighs neighbours only: where two labels further apart in the order still
+  // meet (a lifted label's long tick beside another's), the later gives up its form and the
+  // whole is weighed again.
+  std::vector<std::size_t> chosen;
+  for (int round = 0;; ++round) {
+    chosen = cheapest_clear(in, forms);
+    const auto meets = [&]() -> std::optional<std::pair<std::size_t, std::size_t>> {
+      for (std::size_t k = 2; k < order.size(); ++k)
+        for (std::size_t i = 0; i + 1 < k; ++i)
+          if (!in.clear(forms[i][chosen[i]], forms[k][chosen[k]])) return std::pair{i, k};
+      return std::nullopt;
+    }();
+    if (!meets || round == kRounds) break;
+    const auto [i, k] = *meets;
+    const std::size_t gives = forms[k].size() > 1 ? k : i;
+    if (forms[gives].size() == 1) break;
+    forms[gives].erase(forms[gives].begin() + static_cast<std::ptrdiff_t>(chosen[gives]));
+  }
   bool clear = true;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const form& f = forms[i][chosen[i]];
-    if (f.cost >= kClash || (i > 0 && !in.clear(forms[i - 1][chosen[i - 1]], f))) clear = false;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (forms[k][chosen[k]].cost >= kClash) clear = false;
+    for (std::size_t i = 0; i < k; ++i)
+      if (!in.clear(forms[i][chosen[i]], forms[k][chosen[k]])) clear = false;
   }
   std::vector<std::size_t> at(labels.size());
   for (std::size_t i = 0; i < order.size(); ++i) at[order[i]] = i;
