@@ -31,6 +31,9 @@ bool chance(std::mt19937& rng, double p) {
   return std::bernoulli_distribution(p)(rng);
 }
 
+// The thinnest layer an engineer models (m).
+constexpr double kThinnest = 0.3;
+
 // Levels are given to the centimetre.
 double cm(double v) {
   return std::round(v * 100.0) / 100.0;
@@ -106,9 +109,10 @@ std::vector<double> land_boundaries(std::mt19937& rng, const Levels& v, int coun
     } else {
       t = cm(uniform(rng, deepest, v.slab_bottom - 0.3));
     }
-    // Each boundary lies below the crown and at least a few centimetres from the others.
+    // Each boundary lies below the crown; no layer is thinner than 0.3 m.
     if (t >= v.crown - 0.5 || t < deepest) continue;
-    if (std::any_of(tops.begin(), tops.end(), [&](double o) { return std::fabs(o - t) < 0.05; }))
+    if (std::any_of(tops.begin(), tops.end(),
+                    [&](double o) { return std::fabs(o - t) < kThinnest; }))
       continue;
     tops.push_back(t);
   }
@@ -159,12 +163,12 @@ void add_sea_layers(std::mt19937& rng, const Levels& v, TestCal& cal) {
   };
   cal.sea = {chance(rng, 0.5) ? land_at(v.sea_bottom) : sand(v.sea_bottom, v.kh, rng)};
   for (const TestLayer& l : cal.land) {
-    if (l.top < v.sea_bottom - 0.05 && chance(rng, 0.6)) cal.sea.push_back(land_at(l.top));
+    if (l.top < v.sea_bottom - kThinnest && chance(rng, 0.6)) cal.sea.push_back(land_at(l.top));
   }
   if (chance(rng, 0.3)) {
     const double t = cm(uniform(rng, v.sea_bottom - 6.0, v.sea_bottom - 0.3));
     if (std::none_of(cal.sea.begin(), cal.sea.end(),
-                     [&](const TestLayer& l) { return std::fabs(l.top - t) < 0.05; })) {
+                     [&](const TestLayer& l) { return std::fabs(l.top - t) < kThinnest; })) {
       cal.sea.push_back(sand(t, v.kh, rng));
       std::sort(cal.sea.begin() + 1, cal.sea.end(),
                 [](const TestLayer& a, const TestLayer& b) { return a.top > b.top; });
