@@ -76,7 +76,7 @@ constexpr auto kCrowdedLifts = [] {
   return l;
 }();
 // Where labels crowd, a stacked label may also move along its level by these many characters.
-constexpr double kCrowdedShifts[] = {3.0, 8.0};
+constexpr double kCrowdedShifts[] = {1.0, 2.0, 3.0, 5.0, 8.0};
 // Candidates kept per way and label, the cheapest first.
 constexpr std::size_t kForms = 4;
 // Times the whole is weighed again where labels apart in the order meet.
@@ -439,8 +439,7 @@ bool series::clear(const form& a, const form& b) const {
     }
   }
   // Their ticks end in the order of their levels: stacked the other way round, each would read as
-  // the other's.
-  // Alongside is weighed along the one it is measured on: the two ticks each way.
+  // the other's. Two ticks beside each other are weighed along each of them.
   return a.lead[3] < b.lead[3] && !alongside(a.lead, b.lead, line) &&
          !alongside(b.lead, a.lead, line) && !alongside(a.lead, b.under, line) &&
          !alongside(b.lead, a.under, line) && !runs_through(segment(a.lead), segment(b.lead)) &&
