@@ -1,5 +1,6 @@
 #include "readers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -53,6 +54,10 @@ bool blank_end(const std::string& line, TextReader& in_file) {
   if (!blanks_only(line)) return false;
   if (data_line_follows(in_file)) bad_input(in_file, "空行の後ろにもデータがあります");
   return true;
+}
+
+void tabs_as_blanks(std::string& name) {
+  std::replace(name.begin(), name.end(), '\t', ' ');
 }
 
 int strip_newline(std::string& line_buf, std::size_t buf_len) {

@@ -24,6 +24,9 @@ bool blanks_only(const std::string& line);
 // For files read to their end: true when `line` is blank, which ends the data, as every line after
 // it must be blank or a label (a data line there is fatal); false for a data line.
 bool blank_end(const std::string& line, TextReader& in_file);
+// A name read as a whole line: each tab in it becomes a blank, as a tab separates tokens as a blank
+// does, so that a name never holds one.
+void tabs_as_blanks(std::string& name);
 // Newline bytes within the first buf_len bytes become NUL; the text ends at the first NUL.
 int strip_newline(std::string& line_buf, std::size_t buf_len);
 
