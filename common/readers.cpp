@@ -305,12 +305,6 @@ double token_double(std::string& line, TextReader& in_file, const std::string& i
   return checked_number(token_text(line, in_file, item, unmatched_text), in_file, item);
 }
 
-double token_double_or_zero(std::string& line, TextReader& in_file, const std::string& item,
-                            const char* unmatched_text) {
-  const std::string token = token_text(line, in_file, item, unmatched_text);
-  return token.empty() ? 0.0 : checked_number(token, in_file, item);
-}
-
 namespace {
 
 // The text-to-integer conversion would read "2.5" as 2 and "1e1" as 1: an integer item takes a

@@ -85,10 +85,9 @@ std::string token_text(std::string& line, const TextReader& in_file, const std::
 bool is_number_token(const std::string& token);
 // `token` as a number, under the rules of token_double.
 double checked_number(const std::string& token, const TextReader& in_file, const std::string& item);
-// For the layouts that let a writer leave trailing values off a line: a token absent at the end
-// of the line reads 0; a present token that holds no number is still fatal.
-double token_double_or_zero(std::string& line, TextReader& in_file, const std::string& item,
-                            const char* unmatched_text = kUnmatchedQuote);
+// For a trailing value that no program reads, which a writer may leave off its line: absent, it
+// reads 0; a present token that holds no number is still fatal. A value a program uses is never
+// read so.
 int token_int_or_zero(std::string& line, TextReader& in_file, const std::string& item,
                       const char* unmatched_text = kUnmatchedQuote);
 // A count that sizes what follows: a negative one ends the run naming `item`. A count beyond the
