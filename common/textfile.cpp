@@ -217,9 +217,10 @@ TextReader::~TextReader() {
   close();
 }
 
-bool TextReader::open(const std::string& name) {
+bool TextReader::open(const std::string& name, WrittenBy writer) {
   close();
   name_ = name;
+  writer_ = writer;
   line_number_ = 0;
   at_end_ = false;
   const std::string found = find_entry(name, true);
@@ -234,8 +235,9 @@ bool TextReader::open(const std::string& name) {
   return true;
 }
 
-void TextReader::open_or_fatal(const std::string& name, const std::string& missing_message) {
-  if (!open(name)) fatal(missing_message);
+void TextReader::open_or_fatal(const std::string& name, const std::string& missing_message,
+                               WrittenBy writer) {
+  if (!open(name, writer)) fatal(missing_message);
 }
 
 void TextReader::close() {
@@ -276,6 +278,10 @@ bool TextReader::read_line(std::string& line, std::size_t buf_size) {
   }
   if (newline && !text.empty() && text.back() == '\r') text.pop_back();
   ++line_number_;
+  if (!newline && writer_ == WrittenBy::suite) {
+    fatal("(ERROR)-" + name_ + " の " + std::to_string(line_number_) +
+          " 行目が途中で切れています(行末の改行がありません).");
+  }
   if (text.size() + (newline ? 1 : 0) > buf_size - 1) {
     fatal("(ERROR)-" + name_ + " の " + std::to_string(line_number_) + " 行目が長すぎます(" +
           std::to_string(buf_size - 1) + " バイトまで).");

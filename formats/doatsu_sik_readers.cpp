@@ -197,6 +197,7 @@ void read_doatsu_sik_etc(TextReader& in, OtherForceList& list, const std::string
     }
     strip_newline(line, 256);
     if (line.size() > kForceNameBytes) bad_input(in, name_item + " が 32 バイトを超えています");
+    tabs_as_blanks(line);
     f.name = line;
   }
   if (count > 0) {

@@ -22,8 +22,6 @@ class BlockLine {
     return bounded_real(token_double(line_, in_, item), in_, item);
   }
   int integer() { return token_int(line_, in_, next_item()); }
-  // A last value that the writer may leave off: absent, it is 0.
-  int optional_integer() { return token_int_or_zero(line_, in_, next_item()); }
   template <std::size_t N>
   void reals(std::array<double, N>& values) {
     for (double& v : values) v = real();
@@ -71,7 +69,7 @@ void read_neire_sik_header(TextReader& in_file, NeireSikHeader& h) {
   l1.reals(h.deflection_factor_input);
   h.bottom_rule = l1.integer();
   h.residual_chart = l1.integer();
-  h.bottom_given = l1.optional_integer();
+  h.bottom_given = l1.integer();
   rounding_rule = h.rounding_rule;
 
   BlockLine l2(in_file, block, 2);
@@ -190,12 +188,13 @@ void read_sheet_pile_stress(TextReader& in_file, SheetPileStress& rec) {
   l5.reals(rec.allowance_t2);
   BlockLine l6(in_file, block, 6);
   rec.section_id = l6.integer();
-  // Line 7 is the section name, kept whole with its blanks.
+  // Line 7 is the section name, kept whole with its blanks (a tab among them one too).
   const std::string name_item = block + " の7行目(断面の名称)";
   std::string name = require_line(in_file, name_item);
   strip_newline(name, 256);
   if (name.size() > kSectionNameBytes)
     bad_input(in_file, name_item + " が 67 バイトを超えています");
+  tabs_as_blanks(name);
   rec.section_name = name;
   BlockLine l8(in_file, block, 8);
   for (double* v : {&rec.pipe_b_plus_d, &rec.pipe_i, &rec.pipe_z, &rec.i_before, &rec.z_before,

@@ -14,6 +14,8 @@ TProgsw read_t_progsw(TProgswUse use) {
   TProgsw sw;
   std::string line = require_line(in, "モード");
   sw.mode_word = token_text(line, in, "モード");
+  // Every program switches pages or methods by it: a line without it is no mode.
+  if (sw.mode_word.empty()) bad_input(in, "モード がありません");
   sw.mode_flag = (sw.mode_word == "USR" || sw.mode_word == "usr") ? 0 : 1;
   if (use == TProgswUse::mode_word_only) return sw;
   const char* const labels[] = {"根入れ目標値", "継手位置目標値"};

@@ -108,7 +108,8 @@ void trace_for_platform(const HikaeState& state) {
   std::array<CollapseLayerTable, 2> tables;
   TextReader tnzita;
   tnzita.open_or_fatal("TNZITA.DAT",
-                       "(ERROR)-崩壊角データファイル(TNZITA.DAT)がオープンできません.");
+                       "(ERROR)-崩壊角データファイル(TNZITA.DAT)がオープンできません.",
+                       WrittenBy::suite);
   for (int c = 0; c < cal.case_count; ++c) {
     tables[c].first_row = 0;
     tables[c].case_label = kCaseNames[c];

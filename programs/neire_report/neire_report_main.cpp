@@ -21,7 +21,8 @@ constexpr double kFactorGiven = 0.001;
 
 void read_heading_counters(NeireReport& state) {
   TextReader in;
-  in.open_or_fatal("PRT_NO.TMP", "(ERROR)-見出し番号ファイル(PRT_NO.TMP)がオープンできません.");
+  in.open_or_fatal("PRT_NO.TMP", "(ERROR)-見出し番号ファイル(PRT_NO.TMP)がオープンできません.",
+                   WrittenBy::suite);
   for (int i = 0; i < 2; ++i) {
     const std::string item = format("見出し番号の%d行目", i + 1);
     std::string line;
