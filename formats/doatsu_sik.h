@@ -92,6 +92,7 @@ struct OtherForce {
   double force_value = 0.0;
   double force_moment = 0.0;
   std::string name;
+  int line = 0;  // the file's line of the four values
 };
 
 // The other external forces of one case; the totals line exists only when forces is not empty.

@@ -184,23 +184,27 @@ void read_doatsu_sik_loads(TextReader& in, LoadIntensityTable& table, const std:
 
 void read_doatsu_sik_etc(TextReader& in, OtherForceList& list, const std::string& block) {
   const int count = read_count(in, block);
-  list.forces.clear();
+  read_other_force_entries(in, count, list.forces, block);
+  if (count > 0) {
+    read_doubles(in, item_of(block, "合計"), {&list.sum_moment, &list.sum_value});
+  }
+}
+
+void read_other_force_entries(TextReader& in, int count, std::vector<OtherForce>& forces,
+                              const std::string& block) {
+  forces.clear();
   for (int i = 0; i < count; ++i) {
-    OtherForce& f = list.forces.emplace_back();
+    OtherForce& f = forces.emplace_back();
     read_doubles(in, item_of(block, format("第%d外力", i + 1)),
                  {&f.force_level, &f.force_arm, &f.force_value, &f.force_moment});
+    f.line = in.line_number();
     std::string line;
     // The name is the whole next line, also when it begins with '$'.
     const std::string name_item = item_of(block, format("第%d外力の名称", i + 1));
-    if (!in.read_line(line, 256)) {
-      fatal("(ERROR)-" + in.name() + " が途中で終わっています(" + name_item + " がありません).");
-    }
+    if (!in.read_line(line, 256)) file_ends_before(in, name_item);
     strip_newline(line, 256);
     if (line.size() > kForceNameBytes) bad_input(in, name_item + " が 32 バイトを超えています");
     f.name = line;
-  }
-  if (count > 0) {
-    read_doubles(in, item_of(block, "合計"), {&list.sum_moment, &list.sum_value});
   }
 }
 

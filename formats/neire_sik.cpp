@@ -56,6 +56,10 @@ std::string case_block(int case_index, const char* block) {
   return std::string(block) + (case_index == 0 ? "[常  時]" : "[地震時]");
 }
 
+std::string sik_block_name(int case_index, const char* letter_and_name) {
+  return case_block(case_index, (std::string("ブロック") + letter_and_name).c_str());
+}
+
 void read_neire_sik_header(TextReader& in_file, NeireSikHeader& h) {
   const std::string block = "ヘッダー";
   BlockLine l1(in_file, block, 1);
