@@ -45,6 +45,7 @@ struct DoatsuSikHeader {
   double clay_angle_seismic_deg = 0.0;
   double clay_natural_angle_normal_deg = 0.0;
   double clay_natural_angle_seismic_deg = 0.0;
+  std::array<int, 5> lines{};  // the file's lines of the five
 };
 
 // Number of tokens on each of the nine lines of a side row.

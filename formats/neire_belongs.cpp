@@ -32,6 +32,10 @@ class Comparison {
   void whole(const Said& neire, const Said& gairyok) const {
     if (neire.value != gairyok.value) differs(neire, gairyok, true);
   }
+  // A rounding rule: 0 is rule A, any other value rule B.
+  void rule(const Said& neire, const Said& other) const {
+    if ((neire.value != 0.0) != (other.value != 0.0)) differs(neire, other, true);
+  }
   const std::string& file() const { return file_; }
 
  private:
@@ -140,6 +144,18 @@ void compare_forces(const Comparison& cmp, const OtherForceList& n, const std::s
   }
 }
 
+// What the header restates of DOATSU.SIK's: the rounding rule and the design sea bottom.
+void compare_header(const Comparison& cmp, const NeireSikHeader& n) {
+  TextReader in;
+  if (!in.open("DOATSU.SIK")) return;
+  DoatsuSikHeader d;
+  read_doatsu_sik_header(in, d);
+  cmp.rule({static_cast<double>(n.rounding_rule), {cmp.file(), n.lines[0], "ヘッダー 丸め方法"}},
+           {static_cast<double>(d.rounding_rule), {in.name(), d.lines[0], "ヘッダー 丸め方法"}});
+  cmp.real({n.sea_bottom_level, {cmp.file(), n.lines[1], "ヘッダー 海底面"}},
+           {d.sea_bottom_level, {in.name(), d.lines[1], "ヘッダー 海底面"}});
+}
+
 // GAIRYOK.DAT's blocks; none where the job has no such file.
 std::vector<GairyokBlock> earth_pressure_loads() {
   TextReader in;
@@ -183,6 +199,7 @@ void check_neire_sik_belongs() {
   const Comparison cmp(in.name());
   NeireSikHeader header;
   read_neire_sik_header(in, header);
+  compare_header(cmp, header);
   for (int c = 0; c < header.case_count; ++c) {
     const auto name = [c](const char* block) { return sik_block_name(c, block); };
     LayeredPressure pressure;

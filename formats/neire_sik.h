@@ -36,6 +36,7 @@ struct NeireSikHeader {
   double support_level = 0.0;
   // line 5
   int rowe_switch = 0;
+  std::array<int, 5> lines{};  // the file's lines of the five
 };
 
 // The moment balance about the platform bottom that fixes the embedment depth. X is measured

@@ -97,19 +97,25 @@ struct SikCase {
   const char* what;
   const char* line_start;  // of the NEIRE.SIK line changed
   const char* changed;
-  const char* stop;  // the NEIRE.SIK item and its value; "" where the run goes on
+  const char* stop;   // the NEIRE.SIK item and its value; "" where the run goes on
+  const char* other;  // the start of the line naming the other file's value
 };
 
-// neire_report checks NEIRE.SIK before it writes a page: the seismic virtual sea bottom (block E)
-// and the normal case's bollard pull (block D). NEIRE.SIK states to 0.001: a value written
-// finer is the same where it rounds to GAIRYOK.DAT's.
+// neire_report checks NEIRE.SIK before it writes a page: the header against DOATSU.SIK's, the
+// seismic virtual sea bottom (block E) and the normal case's bollard pull (block D) against
+// GAIRYOK.DAT. NEIRE.SIK states to 0.001: a value written finer is the same where it rounds to
+// GAIRYOK.DAT's.
 TEST(NeireBelongs, NeireReportComparesBeforeItWritesAPage) {
   const SikCase cases[] = {
+      {"another rounding rule", "0 1 2 1 1 ", "1 1 2 1 1 1.500 1.200 0.000 0.000 0 0 0",
+       "ヘッダー 丸め方法 は 1 です.", "DOATSU.SIK の 1 行目: ヘッダー 丸め方法 は 0 です."},
+      {"another design sea bottom", "-7.500 -17.500", "-8.500 -17.500 0.500 0.000",
+       "ヘッダー 海底面 は -8.500 です.", "DOATSU.SIK の 2 行目: ヘッダー 海底面 は -7.500 です."},
       {"another virtual sea bottom", "0 -10.551", "0 -10.552",
-       "ブロックE(仮想海底面)[地震時] 標高 は -10.552 です."},
-      {"the same one written finer", "0 -10.551", "0 -10.5514", ""},
+       "ブロックE(仮想海底面)[地震時] 標高 は -10.552 です.", "GAIRYOK.DAT の "},
+      {"the same one written finer", "0 -10.551", "0 -10.5514", "", ""},
       {"another bollard pull", "3.000 -2.500 10.000 -25.000", "3.000 -2.500 12.000 -25.000",
-       "ブロックD(その他外力)[常  時] 第1外力の荷重 は 12.000 です."},
+       "ブロックD(その他外力)[常  時] 第1外力の荷重 は 12.000 です.", "GAIRYOK.DAT の "},
   };
   for (const SikCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -125,7 +131,7 @@ TEST(NeireBelongs, NeireReportComparesBeforeItWritesAPage) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(
         r.err.find(utf8(stop_text("NEIRE.SIK") + "\n(ERROR)-NEIRE.SIK の " +
-                        std::to_string(n_line) + " 行目: " + c.stop + "\n(ERROR)-GAIRYOK.DAT")),
+                        std::to_string(n_line) + " 行目: " + c.stop + "\n(ERROR)-" + c.other)),
         std::string::npos)
         << r.err;
     EXPECT_FALSE(exists("WBRM1003.PDT"));
