@@ -23,14 +23,15 @@ struct Said {
   InputPlace where;
 };
 
+// The embedment file's values against those of the file they restate.
 class Comparison {
  public:
   explicit Comparison(std::string neire_file) : file_(std::move(neire_file)) {}
-  void real(const Said& neire, const Said& gairyok) const {
-    if (std::fabs(neire.value - gairyok.value) > kHalfUnit) differs(neire, gairyok, false);
+  void real(const Said& neire, const Said& other) const {
+    if (std::fabs(neire.value - other.value) > kHalfUnit) differs(neire, other, false);
   }
-  void whole(const Said& neire, const Said& gairyok) const {
-    if (neire.value != gairyok.value) differs(neire, gairyok, true);
+  void whole(const Said& neire, const Said& other) const {
+    if (neire.value != other.value) differs(neire, other, true);
   }
   // A rounding rule: 0 is rule A, any other value rule B.
   void rule(const Said& neire, const Said& other) const {
@@ -39,7 +40,7 @@ class Comparison {
   const std::string& file() const { return file_; }
 
  private:
-  [[noreturn]] void differs(const Said& neire, const Said& gairyok, bool whole) const {
+  [[noreturn]] void differs(const Said& neire, const Said& other, bool whole) const {
     const auto stated = [whole](const Said& s) {
       return input_place_line(
           s.where, "は " + (whole ? format("%.0f", s.value) : format("%.3f", s.value)) + " です");
@@ -47,7 +48,7 @@ class Comparison {
     fatal("(ERROR)-根入れ計算の結果(" + file_ +
           ")は, この土圧とは別の荷重で計算されています. この GAIRYOK.DAT で根入れ計算をやり直し"
           "てください.\n" +
-          stated(neire) + "\n" + stated(gairyok));
+          stated(neire) + "\n" + stated(other));
   }
   std::string file_;
 };
