@@ -236,10 +236,12 @@ void rows_beyond_count(const TextReader& in_file, int count) {
 
 std::string require_line(TextReader& in_file, const std::string& item) {
   std::string line;
-  if (!read_line_skip_dollar(line, in_file)) {
-    fatal("(ERROR)-" + in_file.name() + " が途中で終わっています(" + item + " がありません).");
-  }
+  if (!read_line_skip_dollar(line, in_file)) file_ends_before(in_file, item);
   return line;
+}
+
+void file_ends_before(const TextReader& in_file, const std::string& item) {
+  fatal("(ERROR)-" + in_file.name() + " が途中で終わっています(" + item + " がありません).");
 }
 
 namespace {

@@ -75,6 +75,8 @@ void zero_fill_console(void* area, long nbytes);
 // `unmatched_text` is the program's own wording of an unclosed quote; a second line names the
 // file, its line and the item.
 std::string require_line(TextReader& in_file, const std::string& item);
+// Ends the run for a file that ends before `item`.
+[[noreturn]] void file_ends_before(const TextReader& in_file, const std::string& item);
 double token_double(std::string& line, TextReader& in_file, const std::string& item,
                     const char* unmatched_text = kUnmatchedQuote);
 int token_int(std::string& line, TextReader& in_file, const std::string& item,

@@ -79,12 +79,13 @@ class TextWriter {
   // folder stands where the file must go.
   bool create(const std::string& name);
   // Creates or ends the run: `message`, or a text naming the file when it is empty; a folder in
-  // the file's place is named as such.
+  // the file's place is named as such, and a cause the system gives follows the text.
   void create_or_fatal(const std::string& name, const std::string& message = "");
   void write(std::string_view text);
   void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // Closes and puts the file in place of what its name held; a failed write is a fatal error
-  // naming the file, which then keeps what it held.
+  // naming the file and the cause the system gives (" (No space left on device)"), and the file
+  // then keeps what it held.
   void close();
   // Drops what was written: the name keeps what it held.
   void discard();
@@ -92,12 +93,17 @@ class TextWriter {
   const std::string& name() const { return name_; }
 
  private:
+  // Keeps the cause of the first failure (errno as the failed call left it).
+  void fail();
+  // `text` and, where the system gave one, the cause: " (File too large)".
+  std::string with_cause(const std::string& text) const;
   std::FILE* file_ = nullptr;
   std::string name_;
   std::string temp_name_;
   std::string replaced_;  // an entry of the name in another case, which the file replaces
   std::string folder_;    // the folder found in the file's place by the last create
   bool failed_ = false;
+  int cause_ = 0;  // errno of the first failure, 0 for none
   bool hold_ = false;
 };
 

@@ -54,9 +54,14 @@ std::string case_block(int case_index, const char* block) {
   return std::string(block) + (case_index == 0 ? "[常  時]" : "[地震時]");
 }
 
+std::string sik_block_name(int case_index, const char* letter_and_name) {
+  return case_block(case_index, (std::string("ブロック") + letter_and_name).c_str());
+}
+
 void read_neire_sik_header(TextReader& in_file, NeireSikHeader& h) {
   const std::string block = "ヘッダー";
   BlockLine l1(in_file, block, 1);
+  h.lines[0] = in_file.line_number();
   h.rounding_rule = l1.integer();
   h.reference_mode = l1.integer();
   h.case_count = l1.integer();
@@ -73,20 +78,24 @@ void read_neire_sik_header(TextReader& in_file, NeireSikHeader& h) {
   rounding_rule = h.rounding_rule;
 
   BlockLine l2(in_file, block, 2);
+  h.lines[1] = in_file.line_number();
   h.sea_bottom_level = l2.real();
   l2.skip();
   h.platform_bottom_level = l2.real();
   h.label_level = l2.real();
 
   BlockLine l3(in_file, block, 3);
+  h.lines[2] = in_file.line_number();
   h.corrosion_protection = l3.integer();
   h.protection_rate = l3.real();
   h.protection_years = l3.integer();
 
   BlockLine l4(in_file, block, 4);
+  h.lines[3] = in_file.line_number();
   h.support_level = l4.real();
 
   BlockLine l5(in_file, block, 5);
+  h.lines[4] = in_file.line_number();
   h.rowe_switch = l5.integer();  // the value after it is not read
 }
 

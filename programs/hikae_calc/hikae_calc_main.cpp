@@ -4,6 +4,7 @@
 #include "common/rounding.h"
 #include "common/run_info.h"
 #include "failure_plane.h"
+#include "formats/neire_belongs.h"
 #include "formats/neire_records.h"
 #include "hikae_cal.h"
 #include "hikae_calc.h"
@@ -136,6 +137,7 @@ int hikae_calc_main() {
   create_result_files(state);
   read_embedment_results(state, neire);
   neire.close();
+  check_neire_dat_belongs(state.cal.case_count, state.cal.embedment_method);
   size_tie_member(state);
   size_wale(state);
   if (state.cal.structure_type == 1) trace_for_platform(state);
