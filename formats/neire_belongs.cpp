@@ -148,7 +148,7 @@ void compare_forces(const Comparison& cmp, const OtherForceList& n, const std::s
 // What the header restates of DOATSU.SIK's: the rounding rule and the design sea bottom.
 void compare_header(const Comparison& cmp, const NeireSikHeader& n) {
   TextReader in;
-  if (!in.open("DOATSU.SIK")) return;
+  if (!in.open("DOATSU.SIK", WrittenBy::suite)) return;
   DoatsuSikHeader d;
   read_doatsu_sik_header(in, d);
   cmp.rule({static_cast<double>(n.rounding_rule), {cmp.file(), n.lines[0], "ヘッダー 丸め方法"}},
@@ -160,7 +160,7 @@ void compare_header(const Comparison& cmp, const NeireSikHeader& n) {
 // GAIRYOK.DAT's blocks; none where the job has no such file.
 std::vector<GairyokBlock> earth_pressure_loads() {
   TextReader in;
-  if (!in.open(kGairyok)) return {};
+  if (!in.open(kGairyok, WrittenBy::suite)) return {};
   return read_gairyok_dat(in);
 }
 

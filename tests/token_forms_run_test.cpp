@@ -350,6 +350,7 @@ const CutFile kCutFiles[] = {
     {"KUIHAN.SIK", "kuihan_calc", "kuihan_report", "KUIHAN.SIK"},
     {"HIKAE.TRL", "hikae_calc", "kekka_report", "HIKAE.TRL"},
     {"KUIHAN.KEK", "kuihan_calc", "kekka_report", "KUIHAN.KEK"},
+    {"GAIRYOK.DAT", "doatsu_calc", "hikae_calc", "GAIRYOK.DAT"},
 };
 
 // The text up to the middle of its last line, without that line's end; the number of its lines
