@@ -4,3 +4,6 @@
 #include "family.h"
 
 Family doatsu_family();
+Family sekkei_family();
+Family hikae_family();
+Family neire_family();
