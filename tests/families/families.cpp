@@ -4,6 +4,6 @@
 
 const std::vector<Family>& families() {
   static const std::vector<Family> all = {doatsu_family(), sekkei_family(), hikae_family(),
-                                          neire_family()};
+                                          neire_family(), neire_fes_family()};
   return all;
 }

@@ -7,3 +7,4 @@ Family doatsu_family();
 Family sekkei_family();
 Family hikae_family();
 Family neire_family();
+Family neire_fes_family();
