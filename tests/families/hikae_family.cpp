@@ -109,5 +109,6 @@ Family hikae_family() {
           .write_job = write_hikae_job,
           .programs = {"hikae_report"},
           .accepted_stops = {},
-          .sample = 30};
+          .sample = 30,
+          .open_jobs = {}};
 }

@@ -519,7 +519,8 @@ Family neire_family() {
           .write_job = [](std::mt19937& rng) { write_neire_job(rng, false); },
           .programs = {"neire_report"},
           .accepted_stops = {},
-          .sample = 50};
+          .sample = 50,
+          .open_jobs = {}};
 }
 
 // The same jobs by the free earth support method, with its load diagrams.
@@ -529,5 +530,6 @@ Family neire_fes_family() {
           .programs = {"neire_report"},
           .accepted_stops = {},
           // Not in the tests until the load diagrams are mended where it finds faults.
-          .sample = 0};
+          .sample = 0,
+          .open_jobs = {}};
 }

@@ -134,5 +134,6 @@ Family sekkei_family() {
           .programs = {"sekkei_report"},
           .accepted_stops = {},
           // Not in the tests until the design-conditions figure is mended where it finds faults.
-          .sample = 0};
+          .sample = 0,
+          .open_jobs = {}};
 }
