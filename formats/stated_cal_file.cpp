@@ -163,7 +163,6 @@ void read_cal_values(FileStatements& f) {
       {76, 7, kNaturalAngleNormal, 1},
       {76, 8, kNaturalAngleSeismic, 1},
       {78, 1, kJointMethod, 0},
-      {84, 1, kWaleRows, 0, row_count},
       {86, 1, kNormalClay, 0, normal_clay_rule},
       {90, 1, kWeightPush, 0, zero_or_one},
       {90, 2, kWeightPull, 0, zero_or_one},
@@ -181,6 +180,7 @@ void read_cal_values(FileStatements& f) {
     cal_field(f, kTieRows, 82, cal.tie_rows[static_cast<std::size_t>(tie_kind - 1)].count, 1, 0,
               row_count);
   }
+  cal_field(f, kWaleRows, 84, cal.wale_rows.count, 1, 0, row_count);
   failure_plane_start(f, cal);
   cal_layers(f, "陸側", 49, cal.land_layers);
   cal_layers(f, "海側", 52, cal.sea_layers);

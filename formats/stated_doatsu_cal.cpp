@@ -47,13 +47,10 @@ const DoatsuItem kItems1To40[] = {
     {37, kHydrodynamic, 0, one_or_zero},
 };
 const DoatsuItem kItems45To57[] = {
-    {45, kDelta, 1},
-    {47, kClayAngleNormal, 1},
-    {48, kClayAngleSeismic, 1},
-    {49, kNikenTop, 0, zero_or_one},
-    {54, kShindoRounding, 0, zero_or_one},
-    {56, kNaturalAngleNormal, 0},
-    {57, kNaturalAngleSeismic, 0},
+
+    {47, kClayAngleNormal, 1},       {48, kClayAngleSeismic, 1},
+    {49, kNikenTop, 0, zero_or_one}, {54, kShindoRounding, 0, zero_or_one},
+    {56, kNaturalAngleNormal, 0},    {57, kNaturalAngleSeismic, 0},
 };
 
 std::string doatsu_item(int number) {
@@ -79,19 +76,25 @@ void doatsu_layers(FileStatements& f, const char* side, const char* count_quanti
     const char* what;
     int decimals;
     CodeMap code;
+    bool land_only = false;
   };
-  // Lines 1-8 of a group; 9-13 are kept and not used.
+  // Lines 1-8 of a group; 9-13 are kept and not used. CAL_FILE.DAT holds neither γ' nor the soil
+  // kind (no reader takes its R49.4), GOGAN.CAL the landside layers alone: the seaside's γ' and
+  // kind DOATSU.CAL alone states.
+  const bool land = item == 41;
   const Value values[] = {{"上端", 2, same_code},
                           {"γt", 1, same_code},
-                          {"γ'", 1, same_code},
+                          {"γ'", 1, same_code, true},
                           {"γsat", 1, same_code},
-                          {"土質区分", 0, doatsu_soil_kind},
+                          {"土質区分", 0, doatsu_soil_kind, true},
                           {"φ", 1, same_code},
                           {"c0", 1, same_code},
                           {"c の増加率", 2, same_code}};
   for (int k = 0; k < count; ++k) {
     for (const Value& v : values) {
-      f.add(layer(side, static_cast<std::size_t>(k), v.what), f.next(), 0, v.decimals, "", v.code);
+      const DataLine& l = f.next();
+      if (v.land_only && !land) continue;
+      f.add(layer(side, static_cast<std::size_t>(k), v.what), l, 0, v.decimals, "", v.code);
     }
     for (int skip = 0; skip < 5; ++skip) f.next();
   }

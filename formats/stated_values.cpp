@@ -152,7 +152,6 @@ const char kShindoMethod[] = "見かけの震度の算出方法";
 const char kShindoRounding[] = "見かけの震度の丸め";
 const char kNikenTop[] = "二建式 上載土圧0のときの震度";
 const char kHydrodynamic[] = "動水圧";
-const char kDelta[] = "壁面摩擦角";
 const char kClayAngleNormal[] = "常時粘性土崩壊角";
 const char kClayAngleSeismic[] = "地震時粘性土崩壊角";
 const char kNaturalAngleNormal[] = "常時粘性土自然崩壊角";

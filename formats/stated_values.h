@@ -95,7 +95,7 @@ std::string pile(std::size_t index, const char* what);
 extern const char kRounding[], kCases[], kFrontWater[], kResidualWater[], kHighWater[], kGround[],
     kTie[], kSlabBottom[], kPlatformA[], kPlatformB[], kSeaBottom[], kCohesionLevel[],
     kCalcBottom[], kGammaWater[], kSurchargeNormal[], kSurchargeSeismic[], kSurchargeX[], kKh[],
-    kShindoMethod[], kShindoRounding[], kNikenTop[], kHydrodynamic[], kDelta[], kClayAngleNormal[],
+    kShindoMethod[], kShindoRounding[], kNikenTop[], kHydrodynamic[], kClayAngleNormal[],
     kClayAngleSeismic[], kNaturalAngleNormal[], kNaturalAngleSeismic[], kSeismicClay[],
     kNormalClay[], kLandLayers[], kSeaLayers[], kForcesNormal[], kForcesSeismic[],
     kEmbedmentMethod[], kFailurePlaneStart[], kRequiredNormal[], kRequiredSeismic[], kTieSpacing[],
