@@ -85,8 +85,11 @@ std::vector<std::string> disagreements(const std::vector<StatedValue>& values,
       if (&c == &*most) continue;
       for (std::size_t i : c) {
         if (!reads_common && !in(reads, values[i].file)) continue;
+        // The same digit that two files spell as two codes (GOGAN.CAL's 1 is DOATSU.CAL's 2).
+        const bool same_digits = values[i].shown == values[named].shown;
         lines.push_back("(ERROR)-" + values[i].quantity + " が入力ファイルで異なります: " +
-                        place_of(values[i]) + ", " + place_of(values[named]) + ".");
+                        place_of(values[i]) + ", " + place_of(values[named]) +
+                        (same_digits ? " (符号の意味はファイルごとに異なります)." : "."));
       }
     }
   }

@@ -80,7 +80,7 @@ const OneFileChange kChanges[] = {
     {"ShindoMethodInGoganCal", "GOGAN.CAL", "\n2 0.00 0 0 0 0 1 45.0 45.0\n",
      "\n1 0.00 0 0 0 0 1 45.0 45.0\n",
      "(ERROR)-見かけの震度の算出方法 が入力ファイルで異なります: GOGAN.CAL 17 行目 1 番目 = 1, "
-     "DOATSU.CAL 71 行目 項目35 = 1."},
+     "DOATSU.CAL 71 行目 項目35 = 1 (符号の意味はファイルごとに異なります)."},
     // Two files, one value each: the later file's is named first.
     {"PileLengthInKuihanCal", "KUIHAN.CAL", "\n1.25 25.50 1100.0", "\n1.25 26.00 1100.0",
      "(ERROR)-杭3 の杭長 が入力ファイルで異なります: CAL_FILE.DAT 40 行目 R38.2 = 25.50, "
