@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "common/frame.h"
 #include "common/rounding.h"
@@ -34,6 +35,7 @@ std::vector<StatedValue> stated_values() {
   // input sets it after this check.
   const int rule = rounding_rule;
   std::vector<StatedValue> values;
+  values.reserve(512);  // the example's inputs state about 470
   state_doatsu_cal(values);
   state_hikae_cal(values);
   state_gogan_cal(values);
@@ -52,14 +54,18 @@ bool values_agree(const StatedValue& a, const StatedValue& b) {
 std::vector<std::string> disagreements(const std::vector<StatedValue>& values,
                                        const std::vector<std::string>& reads) {
   std::vector<std::string> lines;
-  std::vector<bool> done(values.size(), false);
-  for (std::size_t first = 0; first < values.size(); ++first) {
-    if (done[first]) continue;
-    // The statements of this quantity, in classes that agree with the class's first statement.
+  // The statements of each quantity, the quantities in the order first stated.
+  std::vector<std::vector<std::size_t>> quantities;
+  std::unordered_map<std::string, std::size_t> quantity_at;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const auto [at, added] = quantity_at.try_emplace(values[i].quantity, quantities.size());
+    if (added) quantities.emplace_back();
+    quantities[at->second].push_back(i);
+  }
+  for (const std::vector<std::size_t>& stated : quantities) {
+    // In classes that agree with the class's first statement.
     std::vector<std::vector<std::size_t>> classes;
-    for (std::size_t i = first; i < values.size(); ++i) {
-      if (values[i].quantity != values[first].quantity) continue;
-      done[i] = true;
+    for (std::size_t i : stated) {
       auto agreeing = std::find_if(classes.begin(), classes.end(), [&](const auto& c) {
         return values_agree(values[c.front()], values[i]);
       });

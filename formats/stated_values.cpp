@@ -1,6 +1,7 @@
 #include "stated_values.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "common/frame.h"
@@ -106,7 +107,9 @@ void state_file(std::vector<StatedValue>& out, const char* file, void (*read)(Fi
   } catch (const FatalError&) {
     return;  // a line the file's own reader refuses as well (a control byte, an open quote)
   }
-  out.insert(out.end(), statements.values().begin(), statements.values().end());
+  std::vector<StatedValue>& values = statements.values();
+  out.insert(out.end(), std::make_move_iterator(values.begin()),
+             std::make_move_iterator(values.end()));
 }
 
 namespace quantity {
