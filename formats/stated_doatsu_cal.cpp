@@ -71,7 +71,7 @@ void doatsu_items(FileStatements& f, int from, int to, const DoatsuItem* list, s
 void doatsu_layers(FileStatements& f, const char* side, const char* count_quantity, int item) {
   const DataLine& count_line = f.next();
   f.add(count_quantity, count_line, 0, 0, doatsu_item(item));
-  const int count = static_cast<int>(f.number(count_line, 0));
+  const std::size_t count = f.count(count_line, 0);
   struct Value {
     const char* what;
     int decimals;
@@ -90,11 +90,11 @@ void doatsu_layers(FileStatements& f, const char* side, const char* count_quanti
                           {"φ", 1, same_code},
                           {"c0", 1, same_code},
                           {"c の増加率", 2, same_code}};
-  for (int k = 0; k < count; ++k) {
+  for (std::size_t k = 0; k < count; ++k) {
     for (const Value& v : values) {
       const DataLine& l = f.next();
       if (v.land_only && !land) continue;
-      f.add(layer(side, static_cast<std::size_t>(k), v.what), l, 0, v.decimals, "", v.code);
+      f.add(layer(side, k, v.what), l, 0, v.decimals, "", v.code);
     }
     for (int skip = 0; skip < 5; ++skip) f.next();
   }
@@ -103,10 +103,9 @@ void doatsu_layers(FileStatements& f, const char* side, const char* count_quanti
 void doatsu_forces(FileStatements& f, int c) {
   const DataLine& count_line = f.next();
   f.add(c == 0 ? kForcesNormal : kForcesSeismic, count_line, 0, 0, doatsu_item(43 + c));
-  const int count = static_cast<int>(f.number(count_line, 0));
-  for (int k = 0; k < count; ++k) {
+  const std::size_t count = f.count(count_line, 0);
+  for (std::size_t i = 0; i < count; ++i) {
     f.next();  // the name
-    const auto i = static_cast<std::size_t>(k);
     f.add(force(c, i, "水平力"), f.next(), 0, 1, "");
     f.add(force(c, i, "作用位置"), f.next(), 0, 2, "");
   }

@@ -55,12 +55,12 @@ void tokens(FileStatements& f, const DataLine& l, const std::string& item,
 void superstructure(FileStatements& f) {
   const DataLine& points = f.next();
   f.add(kPoints, points, 0, 0, "");
-  for (std::size_t i = 0; i < static_cast<std::size_t>(f.number(points, 0)); ++i) {
+  for (std::size_t i = 0; i < f.count(points, 0); ++i) {
     tokens(f, f.next(), "", {{0, point(i, "x").c_str(), 2}, {1, point(i, "高さ").c_str(), 2}});
   }
   const DataLine& blocks = f.next();
   f.add(kBlocks, blocks, 0, 0, "");
-  for (std::size_t i = 0; i < static_cast<std::size_t>(f.number(blocks, 0)); ++i) {
+  for (std::size_t i = 0; i < f.count(blocks, 0); ++i) {
     const std::string names[] = {block(i, "γ1"), block(i, "γ2"), block(i, "γ3")};
     tokens(f, f.next(), "",
            {{1, names[0].c_str(), 1}, {2, names[1].c_str(), 1}, {3, names[2].c_str(), 1}});
@@ -68,7 +68,7 @@ void superstructure(FileStatements& f) {
   }
   const DataLine& checks = f.next();
   f.add(kCheckPoints, checks, 0, 0, "");
-  for (std::size_t i = 0; i < static_cast<std::size_t>(f.number(checks, 0)); ++i) {
+  for (std::size_t i = 0; i < f.count(checks, 0); ++i) {
     if (f.number(f.next(), 1) > 0) f.next();  // the point and the related blocks' names
     f.next();                                 // the face's point count and its points
     f.next();
@@ -79,7 +79,7 @@ void superstructure(FileStatements& f) {
 void gogan_forces(FileStatements& f, int c) {
   const DataLine& count = f.next();
   f.add(c == 0 ? kForcesNormal : kForcesSeismic, count, 0, 0, "");
-  for (std::size_t i = 0; i < static_cast<std::size_t>(f.number(count, 0)); ++i) {
+  for (std::size_t i = 0; i < f.count(count, 0); ++i) {
     f.next();  // the name
     const std::string names[] = {force(c, i, "鉛直力"), force(c, i, "作用位置 x"),
                                  force(c, i, "水平力"), force(c, i, "作用位置"),
@@ -120,7 +120,7 @@ void read_gogan_values(FileStatements& f) {
   superstructure(f);
   const DataLine& count = f.next();
   f.add(kLandLayers, count, 0, 0, "");
-  for (std::size_t i = 0; i < static_cast<std::size_t>(f.number(count, 0)); ++i) {
+  for (std::size_t i = 0; i < f.count(count, 0); ++i) {
     const std::string names[] = {layer("陸側", i, "上端"),     layer("陸側", i, "γsat"),
                                  layer("陸側", i, "γt"),       layer("陸側", i, "γ'"),
                                  layer("陸側", i, "土質区分"), layer("陸側", i, "φ"),
@@ -184,10 +184,10 @@ void read_kuihan_values(FileStatements& f) {
           {8, kAxialSpring, 0, zero_or_one}});
   const DataLine& i10 = f.next();
   tokens(f, i10, kuihan_item(10), {{0, kPileType, 0, kuihan_pile_type}, {1, kPileCount, 0}});
-  const auto piles = static_cast<std::size_t>(f.number(i10, 1));
+  const auto piles = f.count(i10, 1);
   f.next();  // item 11: each pile's own soil column, which the design may set per pile
   for (std::size_t i = 0; i < piles; ++i) {
-    const auto layers = static_cast<std::size_t>(f.number(f.next(), 0));
+    const auto layers = f.count(f.next(), 0);
     for (std::size_t k = 0; k <= layers; ++k) f.next();
   }
   tokens(f, f.next(), kuihan_item(12), {{0, kAlphaNormal, 1}, {1, kAlphaSeismic, 1}});

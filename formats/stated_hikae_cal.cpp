@@ -37,8 +37,8 @@ std::vector<const DataLine*> hikae_items(FileStatements& f, int from, int to,
 }
 
 // The entries of a list whose count line has been read, `per_entry` lines each.
-void skip_entries(FileStatements& f, double count, int per_entry) {
-  for (int k = 0; k < static_cast<int>(count) * per_entry; ++k) f.next();
+void skip_entries(FileStatements& f, std::size_t count, std::size_t per_entry) {
+  for (std::size_t k = 0; k < count * per_entry; ++k) f.next();
 }
 
 void read_hikae_values(FileStatements& f) {
@@ -58,11 +58,11 @@ void read_hikae_values(FileStatements& f) {
                                  {28, kTieRate, 2},
                                  {29, kTieRows, 0, row_count}});
   const double tie_rows = f.number(*ties.back(), 0);
-  if (tie_rows > 0) skip_entries(f, tie_rows, 1);  // item 30
+  if (tie_rows > 0) skip_entries(f, f.count(*ties.back(), 0), 1);  // item 30
   const auto wales = hikae_items(
       f, 31, 33, {{31, kWaleYears, 0}, {32, kWaleRate, 2}, {33, kWaleRows, 0, row_count}});
   const double wale_rows = f.number(*wales.back(), 0);
-  if (wale_rows > 0) skip_entries(f, wale_rows, 1);  // item 34
+  if (wale_rows > 0) skip_entries(f, f.count(*wales.back(), 0), 1);  // item 34
   const auto start = hikae_items(f, 35, 37, {{35, kSlabBottom, 2}});
   // Item 37: 0 starts the failure plane where the embedment calculation puts it (with the free
   // earth support method the virtual sea bottom), 1 at the level of item 12.

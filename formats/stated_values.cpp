@@ -75,7 +75,16 @@ double FileStatements::number(const DataLine& l, std::size_t k) const {
   if (k >= l.tokens.size() || l.tokens[k] == "-" || !is_number_token(l.tokens[k])) {
     throw LayoutEnds{};
   }
-  return std::strtod(l.tokens[k].c_str(), nullptr);
+  // Beyond what any quay wall holds the program's own reader refuses the value.
+  const double v = std::strtod(l.tokens[k].c_str(), nullptr);
+  if (!(std::fabs(v) <= kLargestValue)) throw LayoutEnds{};
+  return v;
+}
+
+std::size_t FileStatements::count(const DataLine& l, std::size_t k) const {
+  const double n = number(l, k);
+  if (!(n >= 0 && n <= 10000) || n != std::floor(n)) throw LayoutEnds{};
+  return static_cast<std::size_t>(n);
 }
 
 void FileStatements::add(const std::string& quantity, const DataLine& l, std::size_t k,
@@ -90,6 +99,7 @@ void FileStatements::add(const std::string& quantity, const DataLine& l, std::si
 
 void FileStatements::add_value(const std::string& quantity, int line, const std::string& field,
                                const std::string& shown, double value, int decimals) {
+  if (!std::isfinite(value)) throw LayoutEnds{};
   values_.push_back({quantity, file_, line, field, shown, value, decimals});
 }
 

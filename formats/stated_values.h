@@ -56,6 +56,8 @@ class FileStatements {
   // Token k (from 0) of `l` as a number; a token the line lacks, or one that holds no number,
   // ends the reading of the file.
   double number(const DataLine& l, std::size_t k) const;
+  // Token k as a count: one below 0, a fraction or one beyond any table ends the reading too.
+  std::size_t count(const DataLine& l, std::size_t k) const;
   // States token k of `l` as `quantity`, written with `decimals` places; `field` says where on the
   // line (the program's item, or "k 番目").
   void add(const std::string& quantity, const DataLine& l, std::size_t k, int decimals,
