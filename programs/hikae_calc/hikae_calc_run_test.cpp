@@ -18,17 +18,19 @@ namespace {
 void example_after_earth_pressure() {
   copy_example_job();
   ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
+  keep_only_inputs({"HIKAE.CAL"});  // the tests vary HIKAE.CAL alone
 }
 
 // The example computed for the normal case alone, from DOATSU.CAL on.
 void one_case_job() {
   copy_example_job();
+  keep_only_inputs({"DOATSU.CAL", "HIKAE.CAL"});  // those made one-case
   write_job_file("DOATSU.CAL", normal_case_doatsu_cal());
-  ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
   TestHikaeCal cal = relieving_platform_hikae_cal();
   cal.items[4] = "1";
   write_job_file("HIKAE.CAL", cal.text());
   write_job_file("NEIRE.DAT", normal_case_neire());
+  ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
 }
 
 // TNZITA.DAT's blocks as rows of four values (levels and angles).
