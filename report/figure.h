@@ -173,6 +173,7 @@ class page_figure {
   std::vector<stroke> strokes_;
   std::vector<held_text> texts_;
   std::vector<std::string> raw_;
+  std::vector<fig_segment> arc_steps_;
   int groups_ = 0;
   int label_ = -1;
   fig_ipoint anchor_{};

@@ -84,21 +84,86 @@ void level_line(page_figure& fig, int x_from, int y, double level,
            Operand::bare);
 }
 
+// A pile tip's level text: its level's Y, where its line runs and where the text stands (its foot
+// on the line, or its head under it where it hangs).
+struct tip_text {
+  int y = 0;
+  int line_from = 0;
+  int line_to = 0;
+  std::string text;
+  int x = 0;
+  bool hanging = false;
+};
+
+page_box tip_box(const tip_text& t) {
+  const double w = text_length(t.text) * kFigureText / 2.0;
+  return {1.0 * t.x, t.hanging ? 1.0 * t.y : t.y - 1.0 * kFigureText, t.x + w,
+          t.hanging ? t.y + 1.0 * kFigureText : 1.0 * t.y};
+}
+
+// The tips' level texts in order, each where it first keeps clear: on its line at its usual place,
+// else slid along it between the innermost arrow and the outline's extension line at `head_x`,
+// else hanging under its line there; clear of the texts before it and of the other tips' lines,
+// and nearer its own level than any other of `levels`. Where none is clear, the usual place.
+void place_tip_texts(std::vector<tip_text>& tips, int head_x, const std::vector<int>& levels) {
+  constexpr double kGap = kFigureText / 2.0;   // half a character
+  constexpr double kBand = kFigureText / 8.0;  // what a line may cut of a text's edge
+  const auto clear = [&](const tip_text& t, std::size_t placed) {
+    const page_box b = tip_box(t);
+    for (std::size_t k = 0; k < placed; ++k) {
+      const page_box o = tip_box(tips[k]);
+      if (o.y_hi > b.y_lo && o.y_lo < b.y_hi && o.x_lo < b.x_hi + kGap && o.x_hi > b.x_lo - kGap)
+        return false;
+    }
+    for (const tip_text& o : tips) {
+      if (&o != &t && o.line_from < b.x_hi && o.line_to > b.x_lo && o.y > b.y_lo + kBand - 1 &&
+          o.y < b.y_hi - kBand + 1)
+        return false;
+    }
+    // Another level within the text's height, nearer its middle than its own, takes it.
+    const double middle = (b.y_lo + b.y_hi) / 2.0;
+    return std::none_of(levels.begin(), levels.end(), [&](int l) {
+      return l != t.y && l >= b.y_lo - 1 && l <= b.y_hi + 1 &&
+             std::fabs(l - middle) < std::fabs(t.y - middle) + 1;
+    });
+  };
+  for (std::size_t k = 0; k < tips.size(); ++k) {
+    tip_text& t = tips[k];
+    const int usual = t.x;
+    const int w = text_length(t.text) * kFigureText / 2;
+    const int lo = std::max(head_x - 380 + static_cast<int>(kGap) / 2, t.line_from);
+    const int hi = head_x - static_cast<int>(kGap) - w;
+    bool found = false;
+    for (bool hanging : {false, true}) {
+      for (int d = 0; !found && (usual - d >= lo || usual + d <= hi); d += 5) {
+        for (int x : {usual - d, usual + d}) {
+          if (found || ((x < lo || x > hi) && d > 0)) continue;
+          t.x = x;
+          t.hanging = hanging;
+          found = clear(t, k);
+        }
+      }
+    }
+    if (!found) {
+      t.x = usual;
+      t.hanging = false;
+    }
+  }
+}
+
 // The length of the piles that reach `depth` below the head at T (level `top`), as a vertical
 // dimension `out` steps of 150 left of the one at X_T − 380 (the deepest), from the head line down
-// to the line at their tip, which runs on to the first of them at `pile_x`; the tip's level on it,
-// clear of the deepest one's arrow.
-upright_line depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint tip, int pile_x,
-                             double depth, double level, int out) {
+// to the line at their tip, which runs on to the first of them at `pile_x`. Returns the tip's
+// level text at its usual place, clear of the deepest one's arrow.
+tip_text depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint tip, int pile_x,
+                         double depth, double level, int out) {
   const int x = top.x - 380 - 150 * out;
   fig.line(x - 20, top.y, top.x - 20, top.y, 0, 1);
   fig.line(x - 20, tip.y, std::max(top.x, pile_x) - 20, tip.y, 0, 1);
   fig_pile_arrow(fig, x, top.y, x, tip.y, 2);
   upright_text(fig, x - 20, (top.y + tip.y) / 2, depth);
-  fig.mark(level_at(tip.y));
-  fig.text(out == 0 ? x + 130 : top.x - 360, tip.y, kFigureText, kFigureText, 0, 2,
-           format("%1.3f", level), Operand::bare);
-  return {x, top.y, tip.y};
+  return {tip.y, x - 20, std::max(top.x, pile_x) - 20, format("%1.3f", level),
+          out == 0 ? x + 130 : top.x - 360};
 }
 
 // The soil levels of the collapse angles, the level S and the collapse line with its angles.
@@ -169,17 +234,30 @@ std::vector<std::pair<double, double>> pile_depth_list(const KuihanReport& state
 }
 
 // One length dimension for each depth the piles reach, the deepest at its usual place, the
-// others further out; piles of one length share theirs. Returns their arrows.
+// others further out; piles of one length share theirs, and each tip's level text stands by its
+// line, clear of the others and nearer its level than any other of `levels`. Returns their arrows
+// and adds the texts to `texts`.
 std::vector<upright_line> depth_dimensions(page_figure& fig, const KuihanReport& state,
                                            const SikEccentricity& e, const LayoutTransform& t,
-                                           double top) {
+                                           double top, std::vector<int> levels,
+                                           std::vector<page_box>& texts) {
   const std::vector<std::pair<double, double>> depths = pile_depth_list(state, e, t.x_min);
   const fig_ipoint head = fig_int(t.map(t.x_min, top));
   std::vector<upright_line> arrows;
+  std::vector<tip_text> tips;
   for (std::size_t j = 0; j < depths.size(); ++j) {
     const auto [d, x] = depths[j];
-    arrows.push_back(depth_dimension(fig, head, fig_int(t.map(t.x_min, top - d)),
-                                     fig_int(t.map(x, 0.0)).x, d, top - d, static_cast<int>(j)));
+    tips.push_back(depth_dimension(fig, head, fig_int(t.map(t.x_min, top - d)),
+                                   fig_int(t.map(x, 0.0)).x, d, top - d, static_cast<int>(j)));
+    arrows.push_back({head.x - 380 - 150 * static_cast<int>(j), head.y, tips.back().y});
+    levels.push_back(tips.back().y);
+  }
+  place_tip_texts(tips, head.x, levels);
+  for (const tip_text& tip : tips) {
+    fig.mark(level_at(tip.y));
+    fig.text(tip.x, tip.hanging ? tip.y + kFigureText : tip.y, kFigureText, kFigureText, 0, 2,
+             tip.text, Operand::bare);
+    texts.push_back(tip_box(tip));
   }
   return arrows;
 }
@@ -414,10 +492,6 @@ void dimension_chain(page_figure& fig, const KuihanReport& state, const SikEccen
   fig.line(x_left, y_top + 20, x_left, y_bottom + 400, 0, 1);
   fig.line(x_edge, y_top + 20, x_edge, y_bottom + 400, 0, 1);
   fig_pile_arrow(fig, x_left, y_bottom + 380, x_edge, y_bottom + 380, 2);
-  const std::string w = format("%1.3f", g.row_end);
-  fig.mark(anchor_span({1.0 * x_left, y_bottom + 380.0}, {1.0 * x_edge, y_bottom + 380.0}));
-  fig.text((x_left + x_edge) / 2 - text_length(w) * 15, y_bottom + 360, kFigureText, kFigureText, 0,
-           2, w, Operand::bare);
   const int x_offset = fig_int(t.map(xmin + g.offset, 0.0)).x;
   fig.line(x_offset, y_top, x_offset, y_bottom + 250, 3, 1);
 
@@ -439,7 +513,19 @@ void dimension_chain(page_figure& fig, const KuihanReport& state, const SikEccen
     lengths.push_back(stops[i + 1] - xmin - sum);
     sum += lengths.back();
   }
-  place_dimension_texts(fig, lengths, x_left, y_bottom + 230, t.k);
+  chain_room room;
+  for (double x : stops) room.uprights.push_back(fig_int(t.map(x, 0.0)).x);
+  room.below = {x_left, x_edge};
+  const std::vector<page_box> below = place_dimension_texts(fig, lengths, x_left, y_bottom + 230, t.k, room);
+  // The overall width over its arrow, or under it where the chain's texts have taken that place.
+  const std::string w = format("%1.3f", g.row_end);
+  const int x = (x_left + x_edge) / 2 - text_length(w) * 15;
+  const bool taken = std::any_of(below.begin(), below.end(), [&](const page_box& b) {
+    return b.x_lo < x + text_length(w) * 30 + kFigureText / 2 && b.x_hi > x - kFigureText / 2 &&
+           b.y_hi > y_bottom + 300;
+  });
+  fig.mark(anchor_span({1.0 * x_left, y_bottom + 380.0}, {1.0 * x_edge, y_bottom + 380.0}));
+  fig.text(x, y_bottom + (taken ? 460 : 360), kFigureText, kFigureText, 0, 2, w, Operand::bare);
 }
 
 // Where the collapse line, its offset or the footing edge falls outside the frame, or an upright
@@ -527,30 +613,110 @@ void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r) {
   fig.end_label();
 }
 
-void place_dimension_texts(page_figure& fig, const std::vector<double>& lengths, int start_x, int y,
-                           double k) {
-  // The right ends of the texts placed so far, per tier.
-  auto ends = allocate_record<std::array<std::vector<int>, 4>>(kChainTexts[0]);
+std::vector<page_box> place_dimension_texts(page_figure& fig, const std::vector<double>& lengths,
+                                            int start_x, int y, double k, const chain_room& room) {
+  // The texts placed so far, per tier above the chain and per row below it: where they stand.
+  auto tiers = allocate_record<std::array<std::vector<std::pair<int, int>>, 3>>(kChainTexts[0]);
+  // The row under the chain keeps its texts' middle band clear of the extension lines' ends, 20
+  // below the chain.
+  constexpr int kGap = kFigureText / 2;  // half a character, as between two texts on a line
+  const auto clear_of = [&](const std::vector<std::pair<int, int>>& placed, int x, int w) {
+    return std::all_of(placed.begin(), placed.end(), [&](const std::pair<int, int>& p) {
+      return p.second + kGap <= x || x + w + kGap <= p.first;
+    });
+  };
+  const auto between = [&](const std::vector<int>& uprights, int x, int w) {
+    return std::none_of(uprights.begin(), uprights.end(),
+                        [&](int u) { return u > x - kGap && u < x + w + kGap; });
+  };
+  struct pending {
+    std::string text;
+    int lo, hi;  // the span's ends
+    fig_anchor span;
+  };
+  std::vector<pending> below;
   double start = start_x;
   for (double length : lengths) {
     const std::string t = format("%1.3f", length);
-    const int x = fig_int(start + length * k / 2.0 - text_length(t) * 15);
-    int tier = 4;
-    for (int candidate = 1; candidate <= 3; ++candidate) {
-      bool clear = true;
-      for (int end : (*ends)[static_cast<std::size_t>(candidate - 1)]) clear = clear && end < x;
-      if (clear) {
-        tier = candidate;
-        break;
+    const int w = text_length(t) * 30;
+    const double end = start + length * k;
+    const int lo = fig_int(std::min(start, end));
+    const int hi = fig_int(std::max(start, end));
+    const fig_anchor span = anchor_span({start, 1.0 * y}, {end, 1.0 * y});
+    start = end;
+    // Over its span where it keeps clear of the extension lines: centred, else slid along it.
+    const int centred = (lo + hi) / 2 - w / 2;
+    std::optional<int> over;
+    for (int d = 0; !over && centred - d >= lo; d += 5) {
+      for (int at : {centred - d, centred + d}) {
+        if (!over && at >= lo && at + w <= hi && between(room.uprights, at, w)) over = at;
       }
     }
-    (*ends)[static_cast<std::size_t>(tier - 1)].push_back(x + text_length(t) * 30);
+    std::optional<int> tier;
+    for (std::size_t c = 0; over && !tier && c < 3; ++c) {
+      if (clear_of((*tiers)[c], *over, w)) tier = static_cast<int>(c) + 1;
+    }
+    if (!tier) {
+      below.push_back({t, lo, hi, span});
+      continue;
+    }
+    (*tiers)[static_cast<std::size_t>(*tier - 1)].emplace_back(*over, *over + w);
     // A nil length (the collapse line at the left end) spans nothing: it keeps to where it is
     // drawn.
-    if (length * k >= 1.0) fig.mark(anchor_span({start, 1.0 * y}, {start + length * k, 1.0 * y}));
-    fig.text(x, y - 15 - 75 * (tier - 1), kFigureText, kFigureText, 0, 2, t);
-    start += length * k;
+    if (hi - lo >= 1) fig.mark(span);
+    fig.text(*over, y - 15 - 75 * (*tier - 1), kFigureText, kFigureText, 0, 2, t);
   }
+  // A span too short for its text (or whose tiers are taken) has it beside the chain's end where
+  // it ends the chain and no other span reaches past it, else in the row just under the chain, the
+  // texts packed along it in the order of their spans, each with its middle over its own span.
+  int chain_lo = start_x;
+  int chain_hi = start_x;
+  for (const pending& p : below) {
+    chain_lo = std::min(chain_lo, p.lo);
+    chain_hi = std::max(chain_hi, p.hi);
+  }
+  for (int u : room.uprights) {
+    chain_lo = std::min(chain_lo, u);
+    chain_hi = std::max(chain_hi, u);
+  }
+  std::vector<pending> row;
+  for (const pending& p : below) {
+    const int w = text_length(p.text) * 30;
+    std::optional<int> x;
+    if (p.hi == chain_hi && clear_of((*tiers)[0], chain_hi + kGap, w)) x = chain_hi + kGap;
+    if (!x && p.lo == chain_lo && clear_of((*tiers)[0], chain_lo - kGap - w, w))
+      x = chain_lo - kGap - w;
+    if (!x) {
+      row.push_back(p);
+      continue;
+    }
+    (*tiers)[0].emplace_back(*x, *x + w);
+    fig.mark(p.span);
+    fig.text(*x, y - 15, kFigureText, kFigureText, 0, 2, p.text);
+  }
+  std::stable_sort(row.begin(), row.end(),
+                   [](const pending& a, const pending& b) { return a.lo + a.hi < b.lo + b.hi; });
+  // Each text's middle: from the left as far left as its span and the texts before it let it, then
+  // from the right back toward its span's middle as far as the texts after it let it.
+  std::vector<int> middles(row.size());
+  const auto half = [&](std::size_t i) { return text_length(row[i].text) * 15; };
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    middles[i] = row[i].lo + 5;
+    if (i > 0) middles[i] = std::max(middles[i], middles[i - 1] + half(i - 1) + kGap + half(i));
+  }
+  for (std::size_t i = row.size(); i-- > 0;) {
+    int most = (row[i].lo + row[i].hi) / 2;
+    if (i + 1 < row.size()) most = std::min(most, middles[i + 1] - half(i + 1) - kGap - half(i));
+    middles[i] = std::max(middles[i], most);
+  }
+  std::vector<page_box> placed;
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const int x = middles[i] - half(i);
+    fig.mark(row[i].span);
+    fig.text(x, y + 73, kFigureText, kFigureText, 0, 2, row[i].text);
+    placed.push_back({1.0 * x, y + 13.0, 2.0 * half(i) + x, y + 73.0});
+  }
+  return placed;
 }
 
 void write_condition_figure(const KuihanReport& state, const SikEccentricity& e, int c) {
@@ -577,14 +743,20 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
 
   const fig_ipoint head = fig_int(t->map(t->x_min, top));
   const fig_ipoint foot = fig_int(t->map(t->x_min, bottom));
-  std::vector<upright_line> uprights = depth_dimensions(fig, state, e, *t, top);
+  // The levels the collapse line's angles mark, which the tips' texts keep off.
+  std::vector<int> levels;
+  for (const auto& p : collapse.points)
+    levels.push_back(fig_int(t->map(t->x_min + p[0], p[1])).y);
+  std::vector<page_box> tip_texts;
+  std::vector<upright_line> uprights = depth_dimensions(fig, state, e, *t, top, levels, tip_texts);
   // The chain's extension lines at either end of the outline and at the collapse line's offset.
   const int x_edge = fig_int(t->map(t->x_min + g.row_end, 0.0)).x;
   const int x_offset = fig_int(t->map(t->x_min + g.offset, 0.0)).x;
   uprights.push_back({head.x, head.y + 20, foot.y + 400});
   uprights.push_back({x_edge, head.y + 20, foot.y + 400});
   uprights.push_back({x_offset, head.y, foot.y + 250});
-  const std::vector<page_box> texts = piles(fig, state, e, c, *t, top, uprights);
+  std::vector<page_box> texts = piles(fig, state, e, c, *t, top, uprights);
+  texts.insert(texts.end(), tip_texts.begin(), tip_texts.end());
   if (!collapse.points.empty()) collapse_line(fig, collapse, *t, g.offset, texts);
   dimension_chain(fig, state, e, *t, head.y, foot.y);
   fig.close();

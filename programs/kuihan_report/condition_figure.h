@@ -17,10 +17,19 @@ void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg, int r);
 // The angle's text, led from the middle of the arc of radius r.
 void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r);
 
-// The texts of a horizontal dimension chain at `y`: each length centred over its span (starting
-// at `start_x`, `k` figure units per metre), in the lowest of three tiers 75 units apart where
-// it clears the texts before it, else in the fourth.
-void place_dimension_texts(page_figure& fig, const std::vector<double>& lengths, int start_x, int y,
-                           double k);
+// What a dimension chain's texts keep clear of: the extension lines through the tiers above the
+// chain, and those that go on through the rows below it.
+struct chain_room {
+  std::vector<int> uprights;
+  std::vector<int> below;
+};
+
+// The texts of a horizontal dimension chain at `y`: each length over its span (starting at
+// `start_x`, `k` figure units per metre), centred or slid along it clear of the extension lines,
+// in the lowest of three tiers 75 units apart where it clears the texts before it by half a
+// character. A span too short for its text (or whose tiers are taken) has it in one of two rows
+// below the chain on a leader from its middle. Returns the cells and leaders placed below.
+std::vector<page_box> place_dimension_texts(page_figure& fig, const std::vector<double>& lengths,
+                                            int start_x, int y, double k, const chain_room& room);
 
 void write_condition_figure(const KuihanReport& state, const SikEccentricity& e, int c);
