@@ -45,7 +45,7 @@ page_box upright_text(page_figure& fig, int x, int centre, double value) {
 
 // A line from a to b, broken where it would run through one of the piles' dimension texts `gaps`
 // (and 5 around them), as a drafting line is for a text.
-void broken_line(page_figure& fig, fig_ipoint a, fig_ipoint b, int type,
+void broken_line(page_figure& fig, fig_ipoint a, fig_ipoint b, int type, int pen,
                  const std::vector<page_box>& gaps) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   std::vector<std::pair<double, double>> cut;  // stretches of the line, as fractions of it
@@ -69,16 +69,16 @@ void broken_line(page_figure& fig, fig_ipoint a, fig_ipoint b, int type,
   const auto at = [&](double f) { return fig_int(fig_point{a.x + f * dx, a.y + f * dy}); };
   double from = 0.0;
   for (const auto& [lo, hi] : cut) {
-    if (lo > from) fig.line(at(from).x, at(from).y, at(lo).x, at(lo).y, type, 2);
+    if (lo > from) fig.line(at(from).x, at(from).y, at(lo).x, at(lo).y, type, pen);
     from = std::max(from, hi);
   }
-  if (from < 1.0) fig.line(at(from).x, at(from).y, b.x, b.y, type, 2);
+  if (from < 1.0) fig.line(at(from).x, at(from).y, b.x, b.y, type, pen);
 }
 
 // A level line to the right edge and its value.
 void level_line(page_figure& fig, int x_from, int y, double level,
                 const std::vector<page_box>& gaps) {
-  broken_line(fig, {x_from, y}, {3800, y}, 3, gaps);
+  broken_line(fig, {x_from, y}, {3800, y}, 3, 2, gaps);
   const std::string t = format("%+6.2f", level);
   fig.text(3800 - (text_length(t) + 1) * 35, y - 14, kLevelText, kLevelText, 0, 2, t,
            Operand::bare);
@@ -101,15 +101,18 @@ page_box tip_box(const tip_text& t) {
           t.hanging ? t.y + 1.0 * kFigureText : 1.0 * t.y};
 }
 
-// The tips' level texts in order, each where it first keeps clear: on its line at its usual place,
-// else slid along it between the innermost arrow and the outline's extension line at `head_x`,
-// else hanging under its line there; clear of the texts before it and of the other tips' lines,
-// and nearer its own level than any other of `levels`. Where none is clear, the usual place.
-void place_tip_texts(std::vector<tip_text>& tips, int head_x, const std::vector<int>& levels) {
+// The tips' level texts in order, each where it first keeps clear: on its line at its usual place
+// or slid along it between the innermost arrow and the outline's extension line at `head_x`, else
+// hanging under its line there; else on its line's extension left of its own arrow, or hanging
+// under that. Clear of the texts before it, of the other tips' lines and of the upright lines,
+// and nearer its own level than any other of `levels`; where none is, the usual place.
+void place_tip_texts(std::vector<tip_text>& tips, int head_x, const std::vector<int>& levels,
+                     const std::vector<upright_line>& uprights) {
   constexpr double kGap = kFigureText / 2.0;   // half a character
   constexpr double kBand = kFigureText / 8.0;  // what a line may cut of a text's edge
   const auto clear = [&](const tip_text& t, std::size_t placed) {
     const page_box b = tip_box(t);
+    if (b.x_lo < 110) return false;
     for (std::size_t k = 0; k < placed; ++k) {
       const page_box o = tip_box(tips[k]);
       if (o.y_hi > b.y_lo && o.y_lo < b.y_hi && o.x_lo < b.x_hi + kGap && o.x_hi > b.x_lo - kGap)
@@ -118,6 +121,10 @@ void place_tip_texts(std::vector<tip_text>& tips, int head_x, const std::vector<
     for (const tip_text& o : tips) {
       if (&o != &t && o.line_from < b.x_hi && o.line_to > b.x_lo && o.y > b.y_lo + kBand - 1 &&
           o.y < b.y_hi - kBand + 1)
+        return false;
+    }
+    for (const upright_line& u : uprights) {
+      if (u.x > b.x_lo + kBand - 1 && u.x < b.x_hi - kBand + 1 && u.y1 < b.y_hi && u.y2 > b.y_lo)
         return false;
     }
     // Another level within the text's height, nearer its middle than its own, takes it.
@@ -131,16 +138,24 @@ void place_tip_texts(std::vector<tip_text>& tips, int head_x, const std::vector<
     tip_text& t = tips[k];
     const int usual = t.x;
     const int w = text_length(t.text) * kFigureText / 2;
-    const int lo = std::max(head_x - 380 + static_cast<int>(kGap) / 2, t.line_from);
-    const int hi = head_x - static_cast<int>(kGap) - w;
+    const int gap = static_cast<int>(kGap);
+    // The stretches along the line to try, each from its first place outward.
+    struct stretch {
+      int from, lo, hi;
+    };
+    const stretch stretches[] = {
+        {usual, std::max(head_x - 380 + gap / 2, t.line_from), head_x - gap - w},
+        {t.line_from - gap - w, 110, t.line_from - gap - w}};
     bool found = false;
-    for (bool hanging : {false, true}) {
-      for (int d = 0; !found && (usual - d >= lo || usual + d <= hi); d += 5) {
-        for (int x : {usual - d, usual + d}) {
-          if (found || ((x < lo || x > hi) && d > 0)) continue;
-          t.x = x;
-          t.hanging = hanging;
-          found = clear(t, k);
+    for (const stretch& st : stretches) {
+      for (bool hanging : {false, true}) {
+        for (int d = 0; !found && (st.from - d >= st.lo || st.from + d <= st.hi); d += 5) {
+          for (int x : {st.from - d, st.from + d}) {
+            if (found || ((x < st.lo || x > st.hi) && d > 0)) continue;
+            t.x = x;
+            t.hanging = hanging;
+            found = clear(t, k);
+          }
         }
       }
     }
@@ -171,7 +186,8 @@ tip_text depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint tip, int p
 // from the top down pair with the points as the figure draws them: the top row's top level, every
 // row's bottom level, and at point q the angle of the row that the segment from it crosses.
 void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTransform& t,
-                   double offset, const std::vector<page_box>& gaps) {
+                   double offset, const std::vector<page_box>& texts,
+                   const std::vector<page_box>& gaps) {
   const std::vector<std::array<double, 5>> top_first(collapse.rows.rbegin(), collapse.rows.rend());
   const double s = collapse.points.front()[1];
   const fig_ipoint start = fig_int(t.map(t.x_min + collapse.points.front()[0], s));
@@ -183,7 +199,7 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
   for (const auto& row : top_first) {
     level_line(fig, row[1] < s ? 100 : x_offset, fig_int(t.map(0.0, row[1])).y, row[1], gaps);
   }
-  broken_line(fig, {100, start.y}, {start.x + 500, start.y}, 0, gaps);
+  broken_line(fig, {100, start.y}, {start.x + 500, start.y}, 0, 2, gaps);
   const char* const labels[3] = {"設計海底面            %+6.2f", "仮想海底面            %+6.2f",
                                  "曲げモーメント第一0点 %+6.2f"};
   const int rule = collapse.protrusion_rule;
@@ -199,10 +215,10 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
     const auto& b = collapse.points[q + 1];
     const fig_ipoint pa = fig_int(t.map(t.x_min + a[0], a[1]));
     const fig_ipoint pb = fig_int(t.map(t.x_min + b[0], b[1]));
-    broken_line(fig, pa, pb, 0, gaps);
+    broken_line(fig, pa, pb, 0, 2, gaps);
     if (q < n) {
       const double zeta = top_first[n - q - 1][4];
-      const int r = angle_arc_radius(pa.x, pa.y, zeta, gaps);
+      const int r = angle_arc_radius(pa.x, pa.y, zeta, texts);
       draw_angle_arc(fig, pa.x, pa.y, zeta, r);
       draw_angle_text(fig, pa.x, pa.y, zeta, r);
     }
@@ -252,7 +268,9 @@ std::vector<upright_line> depth_dimensions(page_figure& fig, const KuihanReport&
     arrows.push_back({head.x - 380 - 150 * static_cast<int>(j), head.y, tips.back().y});
     levels.push_back(tips.back().y);
   }
-  place_tip_texts(tips, head.x, levels);
+  std::vector<upright_line> uprights = arrows;
+  uprights.push_back({head.x, head.y + 20, head.y + 100000});  // the outline's extension line
+  place_tip_texts(tips, head.x, levels, uprights);
   for (const tip_text& tip : tips) {
     fig.mark(level_at(tip.y));
     fig.text(tip.x, tip.hanging ? tip.y + kFigureText : tip.y, kFigureText, kFigureText, 0, 2,
@@ -483,49 +501,70 @@ std::vector<page_box> piles(page_figure& fig, const KuihanReport& state, const S
   return texts;
 }
 
-void dimension_chain(page_figure& fig, const KuihanReport& state, const SikEccentricity& e,
-                     const LayoutTransform& t, int y_top, int y_bottom) {
-  const gaibu& g = state.header;
-  const double xmin = t.x_min;
-  const int x_left = fig_int(t.map(xmin, 0.0)).x;
-  const int x_edge = fig_int(t.map(xmin + g.row_end, 0.0)).x;
-  fig.line(x_left, y_top + 20, x_left, y_bottom + 400, 0, 1);
-  fig.line(x_edge, y_top + 20, x_edge, y_bottom + 400, 0, 1);
-  fig_pile_arrow(fig, x_left, y_bottom + 380, x_edge, y_bottom + 380, 2);
-  const int x_offset = fig_int(t.map(xmin + g.offset, 0.0)).x;
-  fig.line(x_offset, y_top, x_offset, y_bottom + 250, 3, 1);
-
-  // The chain: the left end, the collapse-line offset, every pile, the footing edge.
+// The chain's stops: the left end, the collapse-line offset, every pile, the footing edge.
+std::vector<double> chain_stops(const KuihanReport& state, const SikEccentricity& e,
+                                const LayoutTransform& t) {
   const double xo = origin_x(*state.superstructure);
-  std::vector<double> stops = {xmin, xmin + g.offset};
+  std::vector<double> stops = {t.x_min, t.x_min + state.header.offset};
   for (double l : e.positions) stops.push_back(xo + l);
-  stops.push_back(xmin + g.row_end);
-  for (std::size_t i = 2; i + 1 < stops.size(); ++i) {
-    const int x = fig_int(t.map(stops[i], 0.0)).x;
-    fig.line(x, y_bottom + 20, x, y_bottom + 250, 0, 1);
-  }
+  stops.push_back(t.x_min + state.header.row_end);
+  return stops;
+}
+
+// The chain's texts where they stand, the chain at `y_bottom` + 230.
+std::vector<chain_text> chain_texts(const KuihanReport& state, const SikEccentricity& e,
+                                    const LayoutTransform& t, int y_bottom) {
+  const std::vector<double> stops = chain_stops(state, e, t);
   std::vector<double> lengths;
   double sum = 0.0;
   for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
-    const int x1 = fig_int(t.map(stops[i], 0.0)).x;
-    const int x2 = fig_int(t.map(stops[i + 1], 0.0)).x;
-    fig_pile_arrow(fig, x1, y_bottom + 230, x2, y_bottom + 230, 2);
-    lengths.push_back(stops[i + 1] - xmin - sum);
+    lengths.push_back(stops[i + 1] - t.x_min - sum);
     sum += lengths.back();
   }
   chain_room room;
   for (double x : stops) room.uprights.push_back(fig_int(t.map(x, 0.0)).x);
-  room.below = {x_left, x_edge};
-  const std::vector<page_box> below = place_dimension_texts(fig, lengths, x_left, y_bottom + 230, t.k, room);
+  return plan_dimension_texts(lengths, fig_int(t.map(t.x_min, 0.0)).x, y_bottom + 230, t.k, room);
+}
+
+void dimension_chain(page_figure& fig, const KuihanReport& state, const SikEccentricity& e,
+                     const LayoutTransform& t, int y_top, int y_bottom,
+                     const std::vector<chain_text>& texts) {
+  const gaibu& g = state.header;
+  const double xmin = t.x_min;
+  const int x_left = fig_int(t.map(xmin, 0.0)).x;
+  const int x_edge = fig_int(t.map(xmin + g.row_end, 0.0)).x;
+  const std::vector<double> stops = chain_stops(state, e, t);
+  // The extension lines are broken where a text stands across them: the outer ones, which run on
+  // past the chain, for a text under it; the others for a text over it.
+  std::vector<page_box> under;
+  std::vector<page_box> over;
+  for (const chain_text& c : texts)
+    (c.base > y_bottom + 230 ? under : over).push_back(chain_text_box(c));
+  std::vector<page_box> all = over;
+  all.insert(all.end(), under.begin(), under.end());
+  broken_line(fig, {x_left, y_top + 20}, {x_left, y_bottom + 400}, 0, 1, all);
+  broken_line(fig, {x_edge, y_top + 20}, {x_edge, y_bottom + 400}, 0, 1, all);
+  fig_pile_arrow(fig, x_left, y_bottom + 380, x_edge, y_bottom + 380, 2);
   // The overall width over its arrow, or under it where the chain's texts have taken that place.
   const std::string w = format("%1.3f", g.row_end);
   const int x = (x_left + x_edge) / 2 - text_length(w) * 15;
-  const bool taken = std::any_of(below.begin(), below.end(), [&](const page_box& b) {
-    return b.x_lo < x + text_length(w) * 30 + kFigureText / 2 && b.x_hi > x - kFigureText / 2 &&
-           b.y_hi > y_bottom + 300;
+  const bool taken = std::any_of(under.begin(), under.end(), [&](const page_box& b) {
+    return b.x_lo < x + text_length(w) * 30 + kFigureText / 2 && b.x_hi > x - kFigureText / 2;
   });
   fig.mark(anchor_span({1.0 * x_left, y_bottom + 380.0}, {1.0 * x_edge, y_bottom + 380.0}));
   fig.text(x, y_bottom + (taken ? 460 : 360), kFigureText, kFigureText, 0, 2, w, Operand::bare);
+  const int x_offset = fig_int(t.map(xmin + g.offset, 0.0)).x;
+  broken_line(fig, {x_offset, y_top}, {x_offset, y_bottom + 250}, 3, 1, over);
+  for (std::size_t i = 2; i + 1 < stops.size(); ++i) {
+    const int xs = fig_int(t.map(stops[i], 0.0)).x;
+    broken_line(fig, {xs, y_bottom + 20}, {xs, y_bottom + 250}, 0, 1, over);
+  }
+  for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
+    const int x1 = fig_int(t.map(stops[i], 0.0)).x;
+    const int x2 = fig_int(t.map(stops[i + 1], 0.0)).x;
+    fig_pile_arrow(fig, x1, y_bottom + 230, x2, y_bottom + 230, 2);
+  }
+  draw_dimension_texts(fig, texts);
 }
 
 // Where the collapse line, its offset or the footing edge falls outside the frame, or an upright
@@ -543,7 +582,9 @@ void take_in_collapse_line(LayoutTransform& t, const SikCollapse& collapse, doub
   };
   constexpr double kLabelEnd = 135 + 28 * 35 + 15;  // the label's end, and a gap
   constexpr double kLevelTexts = 3540;
-  constexpr double kAngleTexts = 3800 - 360;
+  // An angle text (9 characters) beside its point, 90 off, and half a character (of 70) before the
+  // level text there (7 characters of 70 from the right end).
+  constexpr double kAngleTexts = 3800 - 7 * 35 - 35 - 9 * 30 - 90;
   constexpr double kLevelLines = 3780;  // the collapse line's last point, with no text beside it
   std::vector<bound> lefts = {
       {t.x_min, kLabelEnd + 380 + 150.0 * (static_cast<double>(depths) - 1) + 125},
@@ -613,8 +654,9 @@ void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r) {
   fig.end_label();
 }
 
-std::vector<page_box> place_dimension_texts(page_figure& fig, const std::vector<double>& lengths,
-                                            int start_x, int y, double k, const chain_room& room) {
+std::vector<chain_text> plan_dimension_texts(const std::vector<double>& lengths, int start_x, int y,
+                                             double k, const chain_room& room) {
+  std::vector<chain_text> out;
   // The texts placed so far, per tier above the chain and per row below it: where they stand.
   auto tiers = allocate_record<std::array<std::vector<std::pair<int, int>>, 3>>(kChainTexts[0]);
   // The row under the chain keeps its texts' middle band clear of the extension lines' ends, 20
@@ -663,8 +705,7 @@ std::vector<page_box> place_dimension_texts(page_figure& fig, const std::vector<
     (*tiers)[static_cast<std::size_t>(*tier - 1)].emplace_back(*over, *over + w);
     // A nil length (the collapse line at the left end) spans nothing: it keeps to where it is
     // drawn.
-    if (hi - lo >= 1) fig.mark(span);
-    fig.text(*over, y - 15 - 75 * (*tier - 1), kFigureText, kFigureText, 0, 2, t);
+    out.push_back({*over, y - 15 - 75 * (*tier - 1), t, span, hi - lo >= 1});
   }
   // A span too short for its text (or whose tiers are taken) has it beside the chain's end where
   // it ends the chain and no other span reaches past it, else in the row just under the chain, the
@@ -691,8 +732,7 @@ std::vector<page_box> place_dimension_texts(page_figure& fig, const std::vector<
       continue;
     }
     (*tiers)[0].emplace_back(*x, *x + w);
-    fig.mark(p.span);
-    fig.text(*x, y - 15, kFigureText, kFigureText, 0, 2, p.text);
+    out.push_back({*x, y - 15, p.text, p.span, true});
   }
   std::stable_sort(row.begin(), row.end(),
                    [](const pending& a, const pending& b) { return a.lo + a.hi < b.lo + b.hi; });
@@ -709,14 +749,35 @@ std::vector<page_box> place_dimension_texts(page_figure& fig, const std::vector<
     if (i + 1 < row.size()) most = std::min(most, middles[i + 1] - half(i + 1) - kGap - half(i));
     middles[i] = std::max(middles[i], most);
   }
-  std::vector<page_box> placed;
+  // Where the row has no room for a text over its span (short spans side by side), it stands
+  // centred over its span in the lowest tier free of the texts before it, and the extension lines
+  // are broken for it.
   for (std::size_t i = 0; i < row.size(); ++i) {
     const int x = middles[i] - half(i);
-    fig.mark(row[i].span);
-    fig.text(x, y + 73, kFigureText, kFigureText, 0, 2, row[i].text);
-    placed.push_back({1.0 * x, y + 13.0, 2.0 * half(i) + x, y + 73.0});
+    if (middles[i] > row[i].lo && middles[i] < row[i].hi) {
+      out.push_back({x, y + 73, row[i].text, row[i].span, true});
+      continue;
+    }
+    const int w = 2 * half(i);
+    const int centred = (row[i].lo + row[i].hi) / 2 - half(i);
+    std::size_t c = 0;
+    while (c + 1 < tiers->size() && !clear_of((*tiers)[c], centred, w)) ++c;
+    (*tiers)[c].emplace_back(centred, centred + w);
+    out.push_back({centred, y - 15 - 75 * static_cast<int>(c), row[i].text, row[i].span, true});
   }
-  return placed;
+  return out;
+}
+
+page_box chain_text_box(const chain_text& t) {
+  return {1.0 * t.x, t.base - 1.0 * kFigureText, t.x + text_length(t.text) * kFigureText / 2.0,
+          1.0 * t.base};
+}
+
+void draw_dimension_texts(page_figure& fig, const std::vector<chain_text>& texts) {
+  for (const chain_text& t : texts) {
+    if (t.marked) fig.mark(t.span);
+    fig.text(t.x, t.base, kFigureText, kFigureText, 0, 2, t.text);
+  }
 }
 
 void write_condition_figure(const KuihanReport& state, const SikEccentricity& e, int c) {
@@ -757,7 +818,11 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
   uprights.push_back({x_offset, head.y, foot.y + 250});
   std::vector<page_box> texts = piles(fig, state, e, c, *t, top, uprights);
   texts.insert(texts.end(), tip_texts.begin(), tip_texts.end());
-  if (!collapse.points.empty()) collapse_line(fig, collapse, *t, g.offset, texts);
-  dimension_chain(fig, state, e, *t, head.y, foot.y);
+  // The level lines are broken for the chain's texts too.
+  const std::vector<chain_text> chain = chain_texts(state, e, *t, foot.y);
+  std::vector<page_box> gaps = texts;
+  for (const chain_text& ct : chain) gaps.push_back(chain_text_box(ct));
+  if (!collapse.points.empty()) collapse_line(fig, collapse, *t, g.offset, texts, gaps);
+  dimension_chain(fig, state, e, *t, head.y, foot.y, chain);
   fig.close();
 }

@@ -17,19 +17,29 @@ void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg, int r);
 // The angle's text, led from the middle of the arc of radius r.
 void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r);
 
-// What a dimension chain's texts keep clear of: the extension lines through the tiers above the
-// chain, and those that go on through the rows below it.
+// What a dimension chain's texts keep clear of: the extension lines through the tiers above it.
 struct chain_room {
   std::vector<int> uprights;
-  std::vector<int> below;
+};
+
+// A length of the chain where it stands: its cell's lower-left corner, and the span it labels
+// (`marked` where it spans something).
+struct chain_text {
+  int x = 0;
+  int base = 0;
+  std::string text;
+  fig_anchor span;
+  bool marked = true;
 };
 
 // The texts of a horizontal dimension chain at `y`: each length over its span (starting at
 // `start_x`, `k` figure units per metre), centred or slid along it clear of the extension lines,
 // in the lowest of three tiers 75 units apart where it clears the texts before it by half a
-// character. A span too short for its text (or whose tiers are taken) has it in one of two rows
-// below the chain on a leader from its middle. Returns the cells and leaders placed below.
-std::vector<page_box> place_dimension_texts(page_figure& fig, const std::vector<double>& lengths,
-                                            int start_x, int y, double k, const chain_room& room);
+// character. A span too short for its text (or whose tiers are taken) has it beside the chain's
+// end where it ends the chain, else in the row just under the chain, its middle over its span.
+std::vector<chain_text> plan_dimension_texts(const std::vector<double>& lengths, int start_x, int y,
+                                             double k, const chain_room& room);
+page_box chain_text_box(const chain_text& t);
+void draw_dimension_texts(page_figure& fig, const std::vector<chain_text>& texts);
 
 void write_condition_figure(const KuihanReport& state, const SikEccentricity& e, int c);
