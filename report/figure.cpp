@@ -181,18 +181,6 @@ void page_figure::arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen) {
   if (frame_ && !inside_frame(page_box{xc - r, yc - r, xc + r, yc + r}, *frame_)) return;
   order_.push_back({'R', raw_.size()});
   raw_.push_back(format("P %4d %4d %4d %4d %4d %4d %d\n", x1, y1, xc, yc, x3, y3, pen));
-  // Texts keep off the arc as off a line: it goes to the placement as steps of 10 units at most.
-  const double start = std::atan2(yc - y1, x1 - xc);
-  double turn = std::atan2(yc - y3, x3 - xc) - start;
-  if (turn < 0.0) turn += 2.0 * std::numbers::pi;
-  const int steps = std::max(1, static_cast<int>(std::ceil(turn * r / 10.0)));
-  fig_point last{1.0 * x1, 1.0 * y1};
-  for (int i = 1; i <= steps; ++i) {
-    const double a = start + turn * i / steps;
-    const fig_point next{xc + r * std::cos(a), yc - r * std::sin(a)};
-    arc_steps_.push_back({last.x, last.y, next.x, next.y});
-    last = next;
-  }
 }
 
 void page_figure::comment(const std::string& text) {
@@ -266,7 +254,7 @@ void page_figure::close() {
     for (std::size_t e = 0; e < drawn.count; ++e)
       lines_of[k][e] = placement.add_line(drawn.at[e], st.group, anchor);
   }
-  for (const fig_segment& s : arc_steps_) placement.add_line(s, -1);
+  for (const fig_segment& s : kept_off_) placement.add_line(s, -1);
   // What each text labels: its label's anchor, its own, or the place it is drawn at.
   std::vector<fig_anchor> whats(texts_.size());
   std::vector<text_cell> drawn(texts_.size());
@@ -385,7 +373,7 @@ void page_figure::close() {
   strokes_.clear();
   texts_.clear();
   raw_.clear();
-  arc_steps_.clear();
+  kept_off_.clear();
   anchors_.clear();
   marks_.clear();
   mark_.reset();

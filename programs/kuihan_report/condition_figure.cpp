@@ -187,7 +187,7 @@ tip_text depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint tip, int p
 // row's bottom level, and at point q the angle of the row that the segment from it crosses.
 void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTransform& t,
                    double offset, const std::vector<page_box>& texts,
-                   const std::vector<page_box>& gaps) {
+                   const std::vector<page_box>& gaps, const std::vector<int>& levels) {
   const std::vector<std::array<double, 5>> top_first(collapse.rows.rbegin(), collapse.rows.rend());
   const double s = collapse.points.front()[1];
   const fig_ipoint start = fig_int(t.map(t.x_min + collapse.points.front()[0], s));
@@ -220,7 +220,16 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
       const double zeta = top_first[n - q - 1][4];
       const int r = angle_arc_radius(pa.x, pa.y, zeta, texts);
       draw_angle_arc(fig, pa.x, pa.y, zeta, r);
-      draw_angle_text(fig, pa.x, pa.y, zeta, r);
+      // Over its level, or under it where another level the figure marks lies nearer the
+      // text's middle there.
+      const auto taken = [&](int lo) {
+        return std::any_of(levels.begin(), levels.end(), [&](int l) {
+          return l != pa.y && l >= lo - 1 && l <= lo + kFigureText + 1 &&
+                 std::abs(l - (lo + kFigureText / 2)) <= kFigureText / 2;
+        });
+      };
+      draw_angle_text(fig, pa.x, pa.y, zeta, r,
+                      taken(pa.y - kFigureText) && !taken(pa.y));
     }
   }
 }
@@ -252,10 +261,10 @@ std::vector<std::pair<double, double>> pile_depth_list(const KuihanReport& state
 // One length dimension for each depth the piles reach, the deepest at its usual place, the
 // others further out; piles of one length share theirs, and each tip's level text stands by its
 // line, clear of the others and nearer its level than any other of `levels`. Returns their arrows
-// and adds the texts to `texts`.
+// and adds the texts to `texts` and the tips' levels to `levels`.
 std::vector<upright_line> depth_dimensions(page_figure& fig, const KuihanReport& state,
                                            const SikEccentricity& e, const LayoutTransform& t,
-                                           double top, std::vector<int> levels,
+                                           double top, std::vector<int>& levels,
                                            std::vector<page_box>& texts) {
   const std::vector<std::pair<double, double>> depths = pile_depth_list(state, e, t.x_min);
   const fig_ipoint head = fig_int(t.map(t.x_min, top));
@@ -641,16 +650,25 @@ int angle_arc_radius(int x, int y, double zeta_deg, const std::vector<page_box>&
 void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg, int r) {
   const double a = zeta_deg * std::numbers::pi / 180.0;
   fig.arc(x + r, y, x, y, fig_int(x + std::cos(a) * r), fig_int(y - std::sin(a) * r), 1);
+  // The angle's text keeps off the arc: steps of a degree lie closer than 2 units.
+  fig_point from{x + 1.0 * r, 1.0 * y};
+  for (int d = 1; d <= static_cast<int>(std::ceil(zeta_deg)); ++d) {
+    const double b = std::min<double>(d, zeta_deg) * std::numbers::pi / 180.0;
+    const fig_point to{x + std::cos(b) * r, y - std::sin(b) * r};
+    fig.keep_off({from.x, from.y, to.x, to.y});
+    from = to;
+  }
 }
 
-void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r) {
+void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r, bool hanging) {
   // The angle of the collapse line in a layer: where the piles run through the angle the text moves
   // along its layer's line, and never to another layer's; moved off it, it takes a leader from the
   // middle of the arc.
   const double half = zeta_deg * std::numbers::pi / 360.0;
   fig.mark(level_at(y));
   fig.begin_label({fig_int(x + std::cos(half) * r), fig_int(y - std::sin(half) * r)});
-  fig.text(x + 90, y, kFigureText, kFigureText, 0, 2, format("ζ=%4.1f°", zeta_deg));
+  fig.text(x + 90, hanging ? y + kFigureText : y, kFigureText, kFigureText, 0, 2,
+           format("ζ=%4.1f°", zeta_deg));
   fig.end_label();
 }
 
@@ -822,7 +840,7 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
   const std::vector<chain_text> chain = chain_texts(state, e, *t, foot.y);
   std::vector<page_box> gaps = texts;
   for (const chain_text& ct : chain) gaps.push_back(chain_text_box(ct));
-  if (!collapse.points.empty()) collapse_line(fig, collapse, *t, g.offset, texts, gaps);
+  if (!collapse.points.empty()) collapse_line(fig, collapse, *t, g.offset, texts, gaps, levels);
   dimension_chain(fig, state, e, *t, head.y, foot.y, chain);
   fig.close();
 }

@@ -14,8 +14,9 @@
 int angle_arc_radius(int x, int y, double zeta_deg, const std::vector<page_box>& texts);
 // "P": the arc of radius r about (x, y) from the horizontal to the angle ζ.
 void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg, int r);
-// The angle's text, led from the middle of the arc of radius r.
-void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r);
+// The angle's text over its level (under it where `hanging`), led from the middle of the arc of
+// radius r.
+void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r, bool hanging);
 
 // What a dimension chain's texts keep clear of: the extension lines through the tiers above it.
 struct chain_room {
