@@ -166,19 +166,27 @@ void place_tip_texts(std::vector<tip_text>& tips, int head_x, const std::vector<
   }
 }
 
-// The length of the piles that reach `depth` below the head at T (level `top`), as a vertical
-// dimension `out` steps of 150 left of the one at X_T − 380 (the deepest), from the head line down
-// to the line at their tip, which runs on to the first of them at `pile_x`. Returns the tip's
-// level text at its usual place, clear of the deepest one's arrow.
-tip_text depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint tip, int pile_x,
-                         double depth, double level, int out) {
+// The tip's level text of the piles that reach `depth` below the head at T (level `top`), whose
+// dimension stands `out` steps of 150 left of the one at X_T − 380 (the deepest): at its usual
+// place on the line at the tip, which runs on to the first of them at `pile_x`, clear of the
+// deepest one's arrow.
+tip_text tip_level(fig_ipoint top, fig_ipoint tip, int pile_x, double level, int out) {
   const int x = top.x - 380 - 150 * out;
-  fig.line(x - 20, top.y, top.x - 20, top.y, 0, 1);
-  fig.line(x - 20, tip.y, std::max(top.x, pile_x) - 20, tip.y, 0, 1);
-  fig_pile_arrow(fig, x, top.y, x, tip.y, 2);
-  upright_text(fig, x - 20, (top.y + tip.y) / 2, depth);
   return {tip.y, x - 20, std::max(top.x, pile_x) - 20, format("%1.3f", level),
           out == 0 ? x + 130 : top.x - 360};
+}
+
+// The length of those piles as a vertical dimension from the head line down to the line at their
+// tip, with the tip's level text where it was placed.
+void depth_dimension(page_figure& fig, fig_ipoint top, const tip_text& tip, double depth, int out) {
+  const int x = top.x - 380 - 150 * out;
+  fig.line(x - 20, top.y, top.x - 20, top.y, 0, 1);
+  fig.line(tip.line_from, tip.y, tip.line_to, tip.y, 0, 1);
+  fig_pile_arrow(fig, x, top.y, x, tip.y, 2);
+  upright_text(fig, x - 20, (top.y + tip.y) / 2, depth);
+  fig.mark(level_at(tip.y));
+  fig.text(tip.x, tip.hanging ? tip.y + kFigureText : tip.y, kFigureText, kFigureText, 0, 2,
+           tip.text, Operand::bare);
 }
 
 // The soil levels of the collapse angles, the level S and the collapse line with its angles.
@@ -272,19 +280,17 @@ std::vector<upright_line> depth_dimensions(page_figure& fig, const KuihanReport&
   std::vector<tip_text> tips;
   for (std::size_t j = 0; j < depths.size(); ++j) {
     const auto [d, x] = depths[j];
-    tips.push_back(depth_dimension(fig, head, fig_int(t.map(t.x_min, top - d)),
-                                   fig_int(t.map(x, 0.0)).x, d, top - d, static_cast<int>(j)));
+    tips.push_back(tip_level(head, fig_int(t.map(t.x_min, top - d)), fig_int(t.map(x, 0.0)).x,
+                             top - d, static_cast<int>(j)));
     arrows.push_back({head.x - 380 - 150 * static_cast<int>(j), head.y, tips.back().y});
     levels.push_back(tips.back().y);
   }
   std::vector<upright_line> uprights = arrows;
   uprights.push_back({head.x, head.y + 20, head.y + 100000});  // the outline's extension line
   place_tip_texts(tips, head.x, levels, uprights);
-  for (const tip_text& tip : tips) {
-    fig.mark(level_at(tip.y));
-    fig.text(tip.x, tip.hanging ? tip.y + kFigureText : tip.y, kFigureText, kFigureText, 0, 2,
-             tip.text, Operand::bare);
-    texts.push_back(tip_box(tip));
+  for (std::size_t j = 0; j < depths.size(); ++j) {
+    depth_dimension(fig, head, tips[j], depths[j].first, static_cast<int>(j));
+    texts.push_back(tip_box(tips[j]));
   }
   return arrows;
 }
