@@ -120,8 +120,7 @@ TEST(CheckFigures, FindsChainTextsRunTogetherOrCrossed) {
   const std::string chain =
       "L  500 2700  500 3020 0 1\nL  800 2700  800 3020 0 1\nL 1000 2700 1000 3020 0 1\n"
       "Y  500 3000  800 3000 50 30 2\nY  800 3000 1000 3000 50 30 2\n";
-  const std::string anchors =
-      "text 0 span 2 500 3000 800 3000\ntext 1 span 2 800 3000 1000 3000\n";
+  const std::string anchors = "text 0 span 2 500 3000 800 3000\ntext 1 span 2 800 3000 1000 3000\n";
   struct Case {
     const char* what;
     std::string texts;
@@ -132,13 +131,11 @@ TEST(CheckFigures, FindsChainTextsRunTogetherOrCrossed) {
        1, 1},
       {"across an extension line",
        "K  575 2985   60   60    0 2\n2.000\nK  750 2910   60   60    0 2\n8.000\n", 0, 1},
-      {"apart", "K  575 2985   60   60    0 2\n2.000\nK  825 2985   60   60    0 2\n2.500\n", 0,
-       0},
+      {"apart", "K  575 2985   60   60    0 2\n2.000\nK  825 2985   60   60    0 2\n2.500\n", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const FigureCounts counts =
-        checked(chain + c.texts, c.run_together + c.struck, anchors);
+    const FigureCounts counts = checked(chain + c.texts, c.run_together + c.struck, anchors);
     EXPECT_EQ(counts.run_together, c.run_together);
     EXPECT_EQ(counts.struck, c.struck);
   }

@@ -236,8 +236,7 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
                  std::abs(l - (lo + kFigureText / 2)) <= kFigureText / 2;
         });
       };
-      draw_angle_text(fig, pa.x, pa.y, zeta, r,
-                      taken(pa.y - kFigureText) && !taken(pa.y));
+      draw_angle_text(fig, pa.x, pa.y, zeta, r, taken(pa.y - kFigureText) && !taken(pa.y));
     }
   }
 }
@@ -830,8 +829,7 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
   const fig_ipoint foot = fig_int(t->map(t->x_min, bottom));
   // The levels the collapse line's angles mark, which the tips' texts keep off.
   std::vector<int> levels;
-  for (const auto& p : collapse.points)
-    levels.push_back(fig_int(t->map(t->x_min + p[0], p[1])).y);
+  for (const auto& p : collapse.points) levels.push_back(fig_int(t->map(t->x_min + p[0], p[1])).y);
   std::vector<page_box> tip_texts;
   std::vector<upright_line> uprights = depth_dimensions(fig, state, e, *t, top, levels, tip_texts);
   // The chain's extension lines at either end of the outline and at the collapse line's offset.

@@ -48,9 +48,9 @@ struct Pile {
 };
 
 struct Design {
-  double head;     // pile-head level
-  double diameter; // mm
-  double wall;     // mm
+  double head;      // pile-head level
+  double diameter;  // mm
+  double wall;      // mm
   std::vector<Pile> piles;
   double row_end;
   std::vector<Layer> layers;  // from the top, the last the bearing layer
@@ -109,7 +109,8 @@ void lay_soil(std::mt19937& rng, Design& job) {
   job.bottom = rounded(bearing - between(rng, 15.0, 20.0), 0.01);
   job.sea_bottom = rounded(between(rng, std::max(bearing + 0.5, -15.0), -5.0), 0.01);
   for (Pile& p : job.piles) {
-    const double connection_room = (job.head - bearing) / std::cos(p.batter * std::numbers::pi / 180.0) - 1.0;
+    const double connection_room =
+        (job.head - bearing) / std::cos(p.batter * std::numbers::pi / 180.0) - 1.0;
     if (job.method != 1 && pick(rng, 0, 2) == 0 && connection_room > 6.0)
       p.lu = rounded(between(rng, 6.0, std::min(connection_room, p.length - 4.0)), 0.1);
   }
@@ -122,10 +123,12 @@ std::string soil_column(const Design& job, std::mt19937& rng, std::vector<std::s
     const bool bearing = i + 1 == job.layers.size();
     if (l.clay) {
       lines.push_back(line("%d %.2f %.1f %.1f 2 6 0.0 0.0 0", static_cast<int>(i) + 1, l.top,
-                           rounded(between(rng, 20.0, 60.0), 0.1), rounded(between(rng, 0.0, 3.0), 0.1)));
+                           rounded(between(rng, 20.0, 60.0), 0.1),
+                           rounded(between(rng, 0.0, 3.0), 0.1)));
     } else {
       lines.push_back(line("%d %.2f 0.0 0.0 %d 3 %.1f 0.0 0", static_cast<int>(i) + 1, l.top,
-                           bearing ? 3 : 1, bearing ? 50.0 : rounded(between(rng, 5.0, 25.0), 1.0)));
+                           bearing ? 3 : 1,
+                           bearing ? 50.0 : rounded(between(rng, 5.0, 25.0), 1.0)));
     }
   }
   return line("%.2f", job.bottom);
@@ -136,7 +139,8 @@ std::string soil_column(const Design& job, std::mt19937& rng, std::vector<std::s
 std::string collapse_line(const Design& job, const std::vector<double>& angles) {
   std::vector<double> tops;  // depths of the boundaries above the sea bottom, from below
   for (auto l = job.layers.rbegin(); l != job.layers.rend(); ++l) {
-    if (l->top > job.sea_bottom + 0.005 && l->top < job.head - 0.005) tops.push_back(job.head - l->top);
+    if (l->top > job.sea_bottom + 0.005 && l->top < job.head - 0.005)
+      tops.push_back(job.head - l->top);
   }
   tops.push_back(0.0);
   double z = job.head - job.sea_bottom;
@@ -173,14 +177,16 @@ void write_kuihan_job(std::mt19937& rng) {
   }
   const std::string toss = collapse_line(job, normal);
   const double reach = (job.head - job.sea_bottom) / std::tan(50.0 * std::numbers::pi / 180.0);
-  job.offset = rounded(between(rng, job.piles.front().x - 6.0 - reach, job.piles.back().x + 20.0), 0.01);
+  job.offset =
+      rounded(between(rng, job.piles.front().x - 6.0 - reach, job.piles.back().x + 20.0), 0.01);
   const double water = rounded(job.head - between(rng, 0.0, 1.5), 0.01);
   double cohesion_from = job.head;
   for (auto l = job.layers.rbegin(); l != job.layers.rend(); ++l)
     if (l->clay) cohesion_from = l->top;
   cal.at("7") = line("0.0 0.0 %.2f %.2f %.2f %.2f %.2f", job.head, job.row_end, job.offset, water,
                      cohesion_from);
-  cal.at("8") = line("2 0 1 %.2f 50 %d 24.0", rounded(between(rng, 0.0, 0.03), 0.01), pick(rng, 1, 3));
+  cal.at("8") =
+      line("2 0 1 %.2f 50 %d 24.0", rounded(between(rng, 0.0, 0.03), 0.01), pick(rng, 1, 3));
   cal.at("9") = line("%d 0 1 %d 0.0 0.0 1 100.0 1", job.method, pick(rng, 1, 2));
   cal.at("10") = line("1 %d", static_cast<int>(job.piles.size()));
 
@@ -217,8 +223,8 @@ void write_kuihan_job(std::mt19937& rng) {
     const double t2 = pile.lu > 0.0 ? job.wall - 3.0 : job.wall;
     cal.insert_after(after_pile, "13." + n,
                      line("%.2f %.1f %.1f %.1f %.1f 1 1 %.1f %.1f %.2f 0.50 0.005 0.50 0.005 1 0",
-                          pile.x - previous_x, pile.length, job.diameter, job.wall, t2,
-                          pile.batter, pile.lu, job.diameter / 1000.0));
+                          pile.x - previous_x, pile.length, job.diameter, job.wall, t2, pile.batter,
+                          pile.lu, job.diameter / 1000.0));
     after_pile = "13." + n;
     previous_x = pile.x;
     cal.insert_after(after_tip, "15." + n, "50.0 50.0");
@@ -227,7 +233,8 @@ void write_kuihan_job(std::mt19937& rng) {
   write_pile_job(cal);
 
   // The platform's loads, the seismic case with the larger horizontal force.
-  const double v = rounded(static_cast<double>(job.piles.size()) * between(rng, 400.0, 900.0), 0.001);
+  const double v =
+      rounded(static_cast<double>(job.piles.size()) * between(rng, 400.0, 900.0), 0.001);
   const double h = rounded(v * between(rng, 0.05, 0.15), 0.001);
   const double hs = rounded(h + v * between(rng, 0.1, 0.2), 0.001);
   const double mr = rounded(v * job.row_end * between(rng, 0.4, 0.6), 0.001);
