@@ -254,7 +254,6 @@ void page_figure::close() {
     for (std::size_t e = 0; e < drawn.count; ++e)
       lines_of[k][e] = placement.add_line(drawn.at[e], st.group, anchor);
   }
-  for (const fig_segment& s : kept_off_) placement.add_line(s, -1);
   // What each text labels: its label's anchor, its own, or the place it is drawn at.
   std::vector<fig_anchor> whats(texts_.size());
   std::vector<text_cell> drawn(texts_.size());
@@ -373,7 +372,6 @@ void page_figure::close() {
   strokes_.clear();
   texts_.clear();
   raw_.clear();
-  kept_off_.clear();
   anchors_.clear();
   marks_.clear();
   mark_.reset();

@@ -112,8 +112,6 @@ class page_figure {
   void arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen);
   // #: comment line.
   void comment(const std::string& text);
-  // A stretch of something drawn that the texts keep off as off a line (an arc, in short steps).
-  void keep_off(const fig_segment& s) { kept_off_.push_back(s); }
 
   // The texts and lines drawn from `begin_label` to `end_label` are one label: its texts move
   // together and take their underline and leader along (a line's end at `anchor` stays; a label
@@ -175,7 +173,6 @@ class page_figure {
   std::vector<stroke> strokes_;
   std::vector<held_text> texts_;
   std::vector<std::string> raw_;
-  std::vector<fig_segment> kept_off_;
   int groups_ = 0;
   int label_ = -1;
   fig_ipoint anchor_{};

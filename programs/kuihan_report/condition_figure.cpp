@@ -596,9 +596,7 @@ void take_in_collapse_line(LayoutTransform& t, const SikCollapse& collapse, doub
   };
   constexpr double kLabelEnd = 135 + 28 * 35 + 15;  // the label's end, and a gap
   constexpr double kLevelTexts = 3540;
-  // An angle text (9 characters) beside its point, 90 off, and half a character (of 70) before the
-  // level text there (7 characters of 70 from the right end).
-  constexpr double kAngleTexts = 3800 - 7 * 35 - 35 - 9 * 30 - 90;
+  constexpr double kAngleTexts = 3800 - 360;
   constexpr double kLevelLines = 3780;  // the collapse line's last point, with no text beside it
   std::vector<bound> lefts = {
       {t.x_min, kLabelEnd + 380 + 150.0 * (static_cast<double>(depths) - 1) + 125},
@@ -655,14 +653,6 @@ int angle_arc_radius(int x, int y, double zeta_deg, const std::vector<page_box>&
 void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg, int r) {
   const double a = zeta_deg * std::numbers::pi / 180.0;
   fig.arc(x + r, y, x, y, fig_int(x + std::cos(a) * r), fig_int(y - std::sin(a) * r), 1);
-  // The angle's text keeps off the arc: steps of a degree lie closer than 2 units.
-  fig_point from{x + 1.0 * r, 1.0 * y};
-  for (int d = 1; d <= static_cast<int>(std::ceil(zeta_deg)); ++d) {
-    const double b = std::min<double>(d, zeta_deg) * std::numbers::pi / 180.0;
-    const fig_point to{x + std::cos(b) * r, y - std::sin(b) * r};
-    fig.keep_off({from.x, from.y, to.x, to.y});
-    from = to;
-  }
 }
 
 void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r, bool hanging) {
