@@ -6,6 +6,7 @@
 
 #include <tuple>
 
+#include "report/figure_check.h"
 #include "tests/job_dir.h"
 #include "tests/page_lines.h"
 
@@ -155,6 +156,22 @@ TEST(ConditionFigure, EachPileToItsOwnTip) {
   // The 15 m tip's line runs from its dimension to the pile.
   EXPECT_TRUE(has_line(
       lines, format("L %4d %4d %4d %4d 0 1", x_t - 550, f.y(-15.0), f.x(6.0) - 20, f.y(-15.0))));
+}
+
+// Tips 0.1 m apart (16 units at k = 159, Y 4500 and 4484): over its line the deeper tip's level
+// would hold the shallower level nearer its middle, so it hangs under its line at its usual place
+// (its head on 4500, 250 left of the outline); the shallower one's stands over its own line at its
+// usual place (360 left), clear of it.
+TEST(ConditionFigure, CloseTipsEachByItsOwnLine) {
+  TempJobDir dir;
+  KuihanReport s = two_pile_state(1);
+  s.pile_depths = {20.0, 19.9};
+  const std::vector<std::string> lines = figure_of(s);
+  const Fitted f{-20.0, 2};
+  const int x_t = f.x(0.0);
+  EXPECT_TRUE(has_line(lines, format("K %4d %4d   60   60 0 2", x_t - 250, f.y(-20.0) + 60)));
+  EXPECT_TRUE(has_line(lines, format("K %4d %4d   60   60 0 2", x_t - 360, f.y(-19.9))));
+  EXPECT_EQ(check_figures().figures, 1);
 }
 
 // A connection 30 m below the head, under the figure depth of 20 m (a length from the embedment
