@@ -4,7 +4,8 @@
 #include "family.h"
 
 Family doatsu_family();
-Family sekkei_family();
 Family hikae_family();
 Family neire_family();
 Family neire_fes_family();
+Family kuihan_family();
+Family sekkei_family();
