@@ -51,23 +51,49 @@ void fig_water_symbol(page_figure& fig, double x, double y) {
   fig_world_line(fig, x - 25, y + 30, x + 25, y + 30, 0);
 }
 
+namespace {
+
+// Whether a text spanning rows lo..hi (drawing y) stands nearer another of the levels than its
+// own level y: by its edge, and where the edges tie, by its centre, as a reader takes it.
+bool nearer_another(double lo, double hi, double y, const std::vector<double>& levels) {
+  const auto edge = [&](double l) { return l < lo ? lo - l : l > hi ? l - hi : 0.0; };
+  const auto centre = [&](double l) { return std::fabs(l - (lo + hi) / 2.0); };
+  return std::any_of(levels.begin(), levels.end(), [&](double l) {
+    if (std::fabs(l - y) <= 1e-6) return false;
+    return edge(l) < edge(y) - 1.0 || (edge(l) <= edge(y) + 1.0 && centre(l) < centre(y) - 1.0);
+  });
+}
+
+}  // namespace
+
 void fig_water_level_mark(page_figure& fig, const LevelMark& m, const char* label,
                           const std::vector<double>& levels) {
-  fig_world_line(fig, m.outer.x, m.outer.y, m.inner.x, m.inner.y, 0);
+  const std::string text = format("%s %+1.3lf", label, m.level);
   const double x = m.inner.x + 2 * kCell;
-  fig_water_symbol(fig, x, m.inner.y);
-  fig.mark(fig_level_anchor(fig.state, m.inner.y));
-  // The text stands a quarter cell off its line: another level as near as that to it would read
-  // as the text's level.
   const double y = m.inner.y;
-  const auto crowded = [&](double lo, double hi) {
-    return std::any_of(levels.begin(), levels.end(),
-                       [&](double l) { return l > lo && l < hi && std::fabs(l - y) > 1e-6; });
-  };
-  const double reach = 1.5 * kCell;
-  const bool below = crowded(y - reach, y) && !crowded(y, y + reach);
-  fig_world_text(fig, x + 1.5 * kCell, below ? y + 1.25 * kCell : y - 0.25 * kCell, kCell, kCell,
-                 format("%s %+1.3lf", label, m.level));
+  const double text_x = x + 1.5 * kCell;
+  // The text stands a quarter cell above its line, or as far below it where another level would
+  // stand nearer it above; where levels crowd it on both sides it straddles its own line, which
+  // then breaks under it.
+  double baseline = y - 0.25 * kCell;
+  for (double b : {y - 0.25 * kCell, y + 1.25 * kCell, y + 0.5 * kCell}) {
+    baseline = b;
+    if (!nearer_another(b - kCell, b, y, levels)) break;
+  }
+  if (baseline == y + 0.5 * kCell && nearer_another(baseline - kCell, baseline, y, levels)) {
+    baseline = y - 0.25 * kCell;
+  }
+  if (baseline == y + 0.5 * kCell) {
+    const double gap = 0.25 * kCell;
+    const double text_end = text_x + byte_length(text) * kCell / 2.0;
+    if (text_end + gap < m.outer.x) fig_world_line(fig, m.outer.x, m.outer.y, text_end + gap, y, 0);
+    fig_world_line(fig, text_x - gap, y, m.inner.x, m.inner.y, 0);
+  } else {
+    fig_world_line(fig, m.outer.x, m.outer.y, m.inner.x, m.inner.y, 0);
+  }
+  fig_water_symbol(fig, x, y);
+  fig.mark(fig_level_anchor(fig.state, y));
+  fig_world_text(fig, text_x, baseline, kCell, kCell, text);
 }
 
 void fig_check_point_label(page_figure& fig, const StabilityLayout& layout) {

@@ -89,8 +89,8 @@ TEST(StabilityPrimitives, CommandsAsWritten) {
 }
 
 // A water level's text stands a quarter cell above its line (y 625..685 for the line at 700); where
-// another labelled level runs within 90 above the line (as near the text as its own line) and none
-// within 90 below, it stands as far below it (y 715..775).
+// another labelled level would stand nearer it there, as far below it (y 715..775); where levels
+// crowd it on both sides, across its own line (y 670..730), which breaks under it (x 295..715).
 TEST(StabilityPrimitives, WaterLevelTextKeepsOffTheOtherLevels) {
   struct Case {
     std::vector<double> levels;
@@ -100,13 +100,20 @@ TEST(StabilityPrimitives, WaterLevelTextKeepsOffTheOtherLevels) {
       {{}, 685},         {{700, 610, 790}, 685},  // its own level, and levels just out of reach
       {{650}, 775},                               // one through the text: below
       {{695}, 775},                               // one between the text and its line
-      {{650, 760}, 685},                          // crowded on both sides: where it was drawn
+      {{650, 760}, 730},                          // crowded on both sides: across its line
+      {{690, 710}, 730},                          // 10 off either side: centred on its own
   };
   for (const Case& c : cases) {
     const auto lines = lines_of(drawn(upright_state(), [&](page_figure& f) {
       fig_water_level_mark(f, {{850, 700}, {100, 700}, 1.6}, "H.W.L.", c.levels);
     }));
-    EXPECT_EQ(lines[7], format("K  310 %4d   60   60    0 2", c.text_y)) << c.levels.size();
+    const bool across = c.text_y == 730;
+    EXPECT_EQ(lines[across ? 8 : 7], format("K  310 %4d   60   60    0 2", c.text_y))
+        << c.levels.size();
+    if (across) {
+      EXPECT_EQ(lines[0], "L  850  700  715  700 0 2");
+      EXPECT_EQ(lines[1], "L  295  700  100  700 0 2");
+    }
   }
 }
 
