@@ -3,6 +3,6 @@
 #include <stdexcept>
 
 const std::vector<Family>& families() {
-  static const std::vector<Family> all = {doatsu_family()};
+  static const std::vector<Family> all = {doatsu_family(), gogan_family()};
   return all;
 }

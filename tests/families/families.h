@@ -4,3 +4,4 @@
 #include "family.h"
 
 Family doatsu_family();
+Family gogan_family();
