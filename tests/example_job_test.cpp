@@ -63,7 +63,8 @@ TEST(ExampleJob, PageDataNamesOnlyTemplatesAndFieldsThatExist) {
 TEST(ExampleJob, RunnerDeliversTemplatesAndKeepsTheJobsOwn) {
   TempJobDir dir;
   write_bytes("hke_titl.pfm", "HKE_TITL.PFM\r\n1\r\nour own\r\n");
-  run_job();  // stops at the first program (no CAL_DATA.INF); the templates are there before
+  write_empty_job_inputs();
+  run_job();  // stops at the first program (an empty CAL_DATA.INF); the templates are there before
   EXPECT_EQ(read_bytes("hke_titl.pfm"), "HKE_TITL.PFM\r\n1\r\nour own\r\n");
   EXPECT_FALSE(exists("HKE_TITL.PFM"));
   int delivered = 0;

@@ -195,14 +195,19 @@ TEST(InterruptedWrite, AFullFileSystemLeavesNoCutFileAndNoScratchFile) {
 // block of its own) was said to be a job that cannot be written: the stop names the cause.
 TEST(InterruptedWrite, AFullFileSystemStopsTheCopyNamingTheCause) {
   TempJobDir dir;
-  SmallDisk disk("job", "size=1m,nr_inodes=1");
+  // An inode for the folder and each of the job's inputs, none more.
+  SmallDisk disk("job", "size=1m,nr_inodes=11");
   if (!disk.mounted()) GTEST_SKIP() << "no file system can be mounted here";
-  const RunResult r = run_job("job");
+  write_empty_job_inputs("job");
+  fs::current_path("job");
+  const Files before = job_files();
+  const RunResult r = run_job();
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err,
-            "run_job: job directory 'job': the templates and tables could not be copied "
+            "run_job: job directory '.': the templates and tables could not be copied "
             "(.run_job-copy: No space left on device).\n");
-  EXPECT_TRUE(fs::is_empty("job"));
+  EXPECT_EQ(job_files(), before);
+  fs::current_path("..");
 }
 
 struct Folder {

@@ -11,6 +11,12 @@ RunResult run_job(const std::string& dir, const std::vector<std::string>& env) {
   return run_command("/usr/bin/env", args);
 }
 
+void write_empty_job_inputs(const std::string& folder) {
+  for (const char* name : {"CAL_DATA.INF", "T_PROGSW.DAT", "DOATSU.CAL", "HIKAE.CAL", "GOGAN.CAL",
+                           "KUIHAN.CAL", "CAL_FILE.DAT", "NEIRE.DAT", "NEIRE.SIK", "NEIRE.TRL"})
+    write_bytes(folder + "/" + name, "");
+}
+
 std::string stand_in_suite(const std::string& folder) {
   fs::create_directories(folder + "/templates");
   for (const char* part : {"bin", "tools"}) {

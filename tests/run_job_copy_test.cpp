@@ -42,7 +42,8 @@ TEST(JobRunnerCopy, ReplacesEmptyTemplatesAndTables) {
   write_bytes("cyanmo21.pfm", "");  // under another case of its name: removed, so no twin stays
   write_bytes("tibl.dat", "");
   write_bytes("notes.txt", "");  // no template: the job's own
-  run_job();  // stops at the first program (no CAL_DATA.INF); the copy comes before
+  write_empty_job_inputs();
+  run_job();  // stops at the first program (an empty CAL_DATA.INF); the copy comes before
   EXPECT_EQ(templates_not_whole(), std::vector<std::string>{});
   EXPECT_EQ(read_bytes("TIBL.DAT"), read_bytes(source_dir() + "/examples/harbour/TIBL.DAT"));
   EXPECT_FALSE(exists("cyanmo21.pfm"));
@@ -142,14 +143,17 @@ TEST(JobRunnerCopy, AFailedWriteNamesTheJobsFile) {
   const std::string suite = stand_in_suite("suite");
   write_bytes("suite/templates/CC_SYM24.PFM", std::string(4096, 'x'));
   fs::create_directory("job");
+  write_empty_job_inputs("job");
+  fs::current_path("job");
+  const std::set<std::string> before = entries();
   const RunResult r =
       run_command("/bin/bash", {"-c", "ulimit -f 1 && trap '' XFSZ && exec /usr/bin/env \"$@\"",
-                                "bash", suite, source_dir() + "/scripts/run_job", "job"});
+                                "bash", suite, source_dir() + "/scripts/run_job", "."});
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.err,
-            "run_job: job directory 'job': the templates and tables could not be copied "
+            "run_job: job directory '.': the templates and tables could not be copied "
             "(CC_SYM24.PFM: File too large).\n");
-  EXPECT_TRUE(fs::is_empty("job"));
+  EXPECT_EQ(entries(), before);
 }
 
 }  // namespace

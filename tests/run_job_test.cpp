@@ -19,7 +19,7 @@ TEST(JobRunner, KeepsTheJobsOwnTemplateAndStopsAtTheFailingProgram) {
   TempJobDir dir;
   copy_example_job();
   write_bytes("Hke_Titl.pfm", "HKE_TITL.PFM\r\n1\r\nour own\r\n");
-  std::remove("GOGAN.CAL");
+  write_bytes("GOGAN.CAL", "");
   const RunResult r = run_job();
   EXPECT_EQ(r.exit_code, 1);
   const std::size_t failed =
