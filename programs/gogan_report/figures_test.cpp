@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,32 @@ TEST(StabilityPrimitives, WaterLevelTextKeepsOffTheOtherLevels) {
   }
 }
 
+// The three water levels' texts keep off each other, placed down the levels: two levels that are
+// one take the rows above and below their line; where R.W.L. must leave the row above (H.W.L. 29
+// above would stand nearer) for the row below, L.W.L. 112 under it takes the row below its own.
+TEST(StabilityPrimitives, WaterLevelTextsKeepOffEachOther) {
+  struct Case {
+    double hwl, rwl, lwl;
+    std::array<int, 3> text_y;  // H.W.L., L.W.L., R.W.L. in the order drawn
+  };
+  const Case cases[] = {{700, 700, 1300, {685, 1285, 775}}, {700, 729, 841, {685, 916, 804}}};
+  for (const Case& c : cases) {
+    StabilityLayout l;
+    l.hwl = {{850, c.hwl}, {100, c.hwl}, 1.6};
+    l.rwl = {{850, c.rwl}, {100, c.rwl}, 1.4};
+    l.lwl = {{850, c.lwl}, {100, c.lwl}, 0.8};
+    const auto lines = lines_of(drawn(upright_state(), [&](page_figure& f) {
+      fig_water_level_marks(f, l, {c.hwl, c.rwl, c.lwl});
+    }));
+    std::vector<int> ys;
+    for (const std::string& line : lines) {
+      int y = 0;
+      if (std::sscanf(line.c_str(), "K %*d %d", &y) == 1) ys.push_back(y);
+    }
+    EXPECT_EQ(ys, std::vector<int>(c.text_y.begin(), c.text_y.end())) << c.rwl;
+  }
+}
+
 // A rectangle of the block division 20 high on the structure's underside (y 1500..1520), too thin
 // for its number: the number stands below the underside, a leader up to it; one inside the block
 // keeps its number inside.
@@ -137,19 +165,22 @@ TEST(StabilityPrimitives, ThinElementOnTheUndersideTakesItsNumberBelow) {
 // The check-point label " 検討点 ..." (20 bytes, 600 wide) stands at x 100 on its level's row,
 // unless a water-level mark reaches that row (its text a cell above its line, its symbol's bars 30
 // below): then on the nearest free row, 90 above or 120 below the mark, its leader from 30 inside
-// the mark's outer end (850) back to the label's end (100 + 600 + 30).
+// the mark's outer end (850) back to the label's end (100 + 600 + 30). Where another level the
+// figure labels would stand nearer its text, the text goes under its level.
 TEST(StabilityPrimitives, CheckPointLabelKeepsClearOfTheWaterLevelMarks) {
   struct Case {
     double check;
     double row;
+    std::vector<double> levels;
   };
   // The water levels at 700, 1200 and 1350.
   const Case cases[] = {
-      {300, 300},    // clear of them all
-      {700, 610},    // on H.W.L.: above it
-      {750, 820},    // just below it: below it, nearer
-      {1210, 1110},  // on R.W.L.: above it (120 below would reach L.W.L.)
-      {1330, 1470},  // between R.W.L. and L.W.L., no free row: below L.W.L.
+      {300, 300, {}},     // clear of them all
+      {700, 610, {}},     // on H.W.L.: above it
+      {750, 820, {}},     // just below it: below it, nearer
+      {1210, 1110, {}},   // on R.W.L.: above it (120 below would reach L.W.L.)
+      {1330, 1470, {}},   // between R.W.L. and L.W.L., no free row: below L.W.L.
+      {300, 390, {250}},  // a level 50 above: its text (y 315..375) under its own level
   };
   for (const Case& c : cases) {
     StabilityLayout l;
@@ -158,8 +189,8 @@ TEST(StabilityPrimitives, CheckPointLabelKeepsClearOfTheWaterLevelMarks) {
     l.lwl = {{850, 1350}, {100, 1350}, 0.0};
     l.check = {{850, c.check}, {100, c.check}, -0.5};
     l.left_x = 100;
-    const auto lines =
-        lines_of(drawn(upright_state(), [&](page_figure& f) { fig_check_point_label(f, l); }));
+    const auto lines = lines_of(
+        drawn(upright_state(), [&](page_figure& f) { fig_check_point_label(f, l, c.levels); }));
     ASSERT_GE(lines.size(), 5u);
     const int row = static_cast<int>(c.row);
     EXPECT_EQ(lines[0], format("K  100 %4d   60   60    0 2", row - 15)) << c.check;
