@@ -13,7 +13,9 @@
 #include "gogan_test_cal.h"
 #include "job_dir.h"
 
-// Named: the families share one unity source in the build.
+// Named: the families share one unity source in the build. Where a line draws several values,
+// each is drawn in a statement of its own: the order in which a call's arguments are evaluated is
+// not fixed, and a job must be the same whatever the compiler.
 namespace gogan_jobs {
 
 double uniform(std::mt19937& rng, double lo, double hi) {
@@ -62,14 +64,15 @@ Levels draw_levels(std::mt19937& rng) {
   l.slab_bottom = chance(rng, 0.5) ? near(rng, chance(rng, 0.5) ? l.rwl : l.hwl)
                                    : cm(uniform(rng, l.lwl - 0.5, l.hwl + 1.0));
   l.slab_top = cm(l.slab_bottom + uniform(rng, 0.8, 2.0));
-  l.ground = cm(std::max(l.slab_top + uniform(rng, 0.5, 2.0), l.hwl + uniform(rng, 0.5, 1.5)));
+  const double coping = uniform(rng, 0.5, 2.0);
+  const double freeboard = uniform(rng, 0.5, 1.5);
+  l.ground = cm(std::max(l.slab_top + coping, l.hwl + freeboard));
   l.sea_bottom = cm(uniform(rng, -15.0, -5.0));
   l.bottom = cm(uniform(rng, -30.0, -22.0));
   return l;
 }
 
 std::string soil_line(std::mt19937& rng, double top, bool fill) {
-  // Each value drawn on its own line: the order in which arguments are evaluated is not fixed.
   if (!fill && chance(rng, 0.35)) {
     const double c0 = uniform(rng, 20.0, 60.0);
     const double c1 = uniform(rng, 0.0, 3.0);
