@@ -1,5 +1,6 @@
 #include "readers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -53,6 +54,10 @@ bool blank_end(const std::string& line, TextReader& in_file) {
   if (!blanks_only(line)) return false;
   if (data_line_follows(in_file)) bad_input(in_file, "空行の後ろにもデータがあります");
   return true;
+}
+
+void tabs_as_blanks(std::string& name) {
+  std::replace(name.begin(), name.end(), '\t', ' ');
 }
 
 int strip_newline(std::string& line_buf, std::size_t buf_len) {
@@ -231,10 +236,12 @@ void rows_beyond_count(const TextReader& in_file, int count) {
 
 std::string require_line(TextReader& in_file, const std::string& item) {
   std::string line;
-  if (!read_line_skip_dollar(line, in_file)) {
-    fatal("(ERROR)-" + in_file.name() + " が途中で終わっています(" + item + " がありません).");
-  }
+  if (!read_line_skip_dollar(line, in_file)) file_ends_before(in_file, item);
   return line;
+}
+
+void file_ends_before(const TextReader& in_file, const std::string& item) {
+  fatal("(ERROR)-" + in_file.name() + " が途中で終わっています(" + item + " がありません).");
 }
 
 namespace {
@@ -298,12 +305,6 @@ std::string token_text(std::string& line, const TextReader& in_file, const std::
 double token_double(std::string& line, TextReader& in_file, const std::string& item,
                     const char* unmatched_text) {
   return checked_number(token_text(line, in_file, item, unmatched_text), in_file, item);
-}
-
-double token_double_or_zero(std::string& line, TextReader& in_file, const std::string& item,
-                            const char* unmatched_text) {
-  const std::string token = token_text(line, in_file, item, unmatched_text);
-  return token.empty() ? 0.0 : checked_number(token, in_file, item);
 }
 
 namespace {

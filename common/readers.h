@@ -24,6 +24,9 @@ bool blanks_only(const std::string& line);
 // For files read to their end: true when `line` is blank, which ends the data, as every line after
 // it must be blank or a label (a data line there is fatal); false for a data line.
 bool blank_end(const std::string& line, TextReader& in_file);
+// A name read as a whole line: each tab in it becomes a blank, as a tab separates tokens as a blank
+// does, so that a name never holds one.
+void tabs_as_blanks(std::string& name);
 // Newline bytes within the first buf_len bytes become NUL; the text ends at the first NUL.
 int strip_newline(std::string& line_buf, std::size_t buf_len);
 
@@ -72,6 +75,8 @@ void zero_fill_console(void* area, long nbytes);
 // `unmatched_text` is the program's own wording of an unclosed quote; a second line names the
 // file, its line and the item.
 std::string require_line(TextReader& in_file, const std::string& item);
+// Ends the run for a file that ends before `item`.
+[[noreturn]] void file_ends_before(const TextReader& in_file, const std::string& item);
 double token_double(std::string& line, TextReader& in_file, const std::string& item,
                     const char* unmatched_text = kUnmatchedQuote);
 int token_int(std::string& line, TextReader& in_file, const std::string& item,
@@ -82,10 +87,9 @@ std::string token_text(std::string& line, const TextReader& in_file, const std::
 bool is_number_token(const std::string& token);
 // `token` as a number, under the rules of token_double.
 double checked_number(const std::string& token, const TextReader& in_file, const std::string& item);
-// For the layouts that let a writer leave trailing values off a line: a token absent at the end
-// of the line reads 0; a present token that holds no number is still fatal.
-double token_double_or_zero(std::string& line, TextReader& in_file, const std::string& item,
-                            const char* unmatched_text = kUnmatchedQuote);
+// For a trailing value that no program reads, which a writer may leave off its line: absent, it
+// reads 0; a present token that holds no number is still fatal. A value a program uses is never
+// read so.
 int token_int_or_zero(std::string& line, TextReader& in_file, const std::string& item,
                       const char* unmatched_text = kUnmatchedQuote);
 // A count that sizes what follows: a negative one ends the run naming `item`. A count beyond the

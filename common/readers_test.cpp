@@ -293,20 +293,19 @@ TEST(ControlBytes, RefusedInTokenAndCsvLines) {
   EXPECT_TRUE(read_line_skip_dollar(line, in));
 }
 
-// Short header lines: an absent trailing value reads 0, a present one must be a number.
+// A trailing value no program reads: absent, it reads 0; present, it must be a number.
 TEST(CheckedItems, TrailingTokensMayBeLeftOff) {
   TempJobDir dir;
   write_job_file("X.CAL", "");
   TextReader in;
   ASSERT_TRUE(in.open("X.CAL"));
-  std::string line = "3 2.5\n";
+  std::string line = "3 2\n";
   EXPECT_EQ(token_int_or_zero(line, in, "a"), 3);
-  EXPECT_DOUBLE_EQ(token_double_or_zero(line, in, "b"), 2.5);
-  EXPECT_DOUBLE_EQ(token_double_or_zero(line, in, "c"), 0.0);
-  EXPECT_EQ(token_int_or_zero(line, in, "d"), 0);
+  EXPECT_EQ(token_int_or_zero(line, in, "b"), 2);
+  EXPECT_EQ(token_int_or_zero(line, in, "c"), 0);
   line = "7 x\n";
   EXPECT_EQ(token_int_or_zero(line, in, "a"), 7);
-  EXPECT_THROW(token_double_or_zero(line, in, "b"), FatalError);
+  EXPECT_THROW(token_int_or_zero(line, in, "b"), FatalError);
 }
 
 // A tab separates tokens in a data line; inside quotes it is refused, since the text reaches a
@@ -367,10 +366,9 @@ TEST(CheckedItems, UnclosedQuoteNamesFileLineAndItem) {
     }
     return std::string("no error");
   };
-  EXPECT_EQ(
-      message([&](std::string& l) { token_double_or_zero(l, in, "a", kUnmatchedQuoteKuihan); }),
-      std::string(kUnmatchedQuoteKuihan) +
-          "\n(ERROR)-Q.CAL の 2 行目: a の引用符(')が閉じていません.");
+  EXPECT_EQ(message([&](std::string& l) { token_int_or_zero(l, in, "a", kUnmatchedQuoteKuihan); }),
+            std::string(kUnmatchedQuoteKuihan) +
+                "\n(ERROR)-Q.CAL の 2 行目: a の引用符(')が閉じていません.");
   EXPECT_EQ(
       message([&](std::string& l) {
         token_int(l, in, "a");

@@ -217,9 +217,10 @@ TextReader::~TextReader() {
   close();
 }
 
-bool TextReader::open(const std::string& name) {
+bool TextReader::open(const std::string& name, WrittenBy writer) {
   close();
   name_ = name;
+  writer_ = writer;
   line_number_ = 0;
   at_end_ = false;
   const std::string found = find_entry(name, true);
@@ -234,8 +235,9 @@ bool TextReader::open(const std::string& name) {
   return true;
 }
 
-void TextReader::open_or_fatal(const std::string& name, const std::string& missing_message) {
-  if (!open(name)) fatal(missing_message);
+void TextReader::open_or_fatal(const std::string& name, const std::string& missing_message,
+                               WrittenBy writer) {
+  if (!open(name, writer)) fatal(missing_message);
 }
 
 void TextReader::close() {
@@ -276,6 +278,10 @@ bool TextReader::read_line(std::string& line, std::size_t buf_size) {
   }
   if (newline && !text.empty() && text.back() == '\r') text.pop_back();
   ++line_number_;
+  if (!newline && writer_ == WrittenBy::suite) {
+    fatal("(ERROR)-" + name_ + " の " + std::to_string(line_number_) +
+          " 行目が途中で切れています(行末の改行がありません).");
+  }
   if (text.size() + (newline ? 1 : 0) > buf_size - 1) {
     fatal("(ERROR)-" + name_ + " の " + std::to_string(line_number_) + " 行目が長すぎます(" +
           std::to_string(buf_size - 1) + " バイトまで).");
@@ -293,6 +299,7 @@ bool TextWriter::create(const std::string& name) {
   if (file_) close();
   name_ = name;
   failed_ = false;
+  cause_ = 0;
   folder_.clear();
   const std::string found = find_file(name);
   struct stat old {};
@@ -302,11 +309,17 @@ bool TextWriter::create(const std::string& name) {
     return false;
   }
   // A file that may not be written stays as it is, as it did when files were written in place.
-  if (replacing && access(found.c_str(), W_OK) != 0) return false;
+  if (replacing && access(found.c_str(), W_OK) != 0) {
+    fail();
+    return false;
+  }
   replaced_ = found != name ? found : "";
   temp_name_ = temporary_name(name);
   file_ = std::fopen(temp_name_.c_str(), "wb");
-  if (!file_) return false;
+  if (!file_) {
+    fail();
+    return false;
+  }
   open_temporaries.push_back(temp_name_);
   if (replacing) fchmod(fileno(file_), old.st_mode & 07777);
   hold_ = !held_file().empty() && held_file() == name;
@@ -317,7 +330,8 @@ void TextWriter::create_or_fatal(const std::string& name, const std::string& mes
   if (create(name)) return;
   // The cause first, then the text that the program gives for a file it cannot create.
   const std::string cause = folder_.empty() ? "" : folder_message(folder_) + "\n";
-  fatal(cause + (message.empty() ? "(ERROR)-ファイル(" + name + ")が作成できません." : message));
+  fatal(cause +
+        with_cause(message.empty() ? "(ERROR)-ファイル(" + name + ")が作成できません." : message));
 }
 
 void TextWriter::write(std::string_view text) {
@@ -328,11 +342,11 @@ void TextWriter::write(std::string_view text) {
   std::size_t used = 0;
   const auto put = [&](const char* bytes, std::size_t n) {
     if (used + n > sizeof buffer) {
-      if (fwrite_unlocked(buffer, 1, used, file_) != used) failed_ = true;
+      if (fwrite_unlocked(buffer, 1, used, file_) != used) fail();
       used = 0;
     }
     if (n > sizeof buffer) {
-      if (fwrite_unlocked(bytes, 1, n, file_) != n) failed_ = true;
+      if (fwrite_unlocked(bytes, 1, n, file_) != n) fail();
       return;
     }
     std::memcpy(buffer + used, bytes, n);
@@ -348,7 +362,7 @@ void TextWriter::write(std::string_view text) {
     put("\r\n", 2);
     run = newline + 1;
   }
-  if (used > 0 && fwrite_unlocked(buffer, 1, used, file_) != used) failed_ = true;
+  if (used > 0 && fwrite_unlocked(buffer, 1, used, file_) != used) fail();
   if (hold_) {
     // Part of the file on disk and the rest not yet: the moment a kill would cut it. A test that
     // went away without its kill leaves no program waiting for long.
@@ -384,20 +398,31 @@ void TextWriter::printf(const char* fmt, ...) {
 
 void TextWriter::close() {
   if (!file_) return;
-  if (std::fflush(file_) != 0 || std::ferror(file_)) failed_ = true;
-  if (std::fclose(file_) != 0) failed_ = true;
+  if (std::fflush(file_) != 0 || std::ferror(file_)) fail();
+  if (std::fclose(file_) != 0) fail();
   file_ = nullptr;
   std::erase(open_temporaries, temp_name_);
   // The file lives under the name as given. An entry that differs from it only in case is
   // replaced and then renamed, so that one of the two names holds the file, whole, at any moment.
   const std::string& target = replaced_.empty() ? name_ : replaced_;
   if (failed_ || !rename_file(temp_name_, target)) {
+    if (!failed_) fail();
     ::unlink(temp_name_.c_str());
-    fatal("(ERROR)-ファイル(" + name_ + ")に書き込めません.");
+    fatal(with_cause("(ERROR)-ファイル(" + name_ + ")に書き込めません."));
   }
   if (target != name_ && !rename_file(target, name_)) {
-    fatal("(ERROR)-ファイル(" + name_ + ")に書き込めません.");
+    fail();
+    fatal(with_cause("(ERROR)-ファイル(" + name_ + ")に書き込めません."));
   }
+}
+
+void TextWriter::fail() {
+  if (!failed_) cause_ = errno;
+  failed_ = true;
+}
+
+std::string TextWriter::with_cause(const std::string& text) const {
+  return cause_ == 0 ? text : text + " (" + std::strerror(cause_) + ")";
 }
 
 void TextWriter::discard() {

@@ -72,6 +72,35 @@ TEST(TextFiles, NulBytesLoneCrAndUnendedLastLineAreDelivered) {
   EXPECT_EQ(line, "end\r");
 }
 
+// A file the suite wrote ends every line with CR LF: a last line without its line end (cut inside
+// its text, or between CR and LF) is a cut, named with its file and line. The same bytes from
+// outside the suite read as they stand; a whole suite file reads to its end.
+TEST(TextFiles, SuiteFileWhoseLastLineLacksItsEndIsACut) {
+  TempJobDir dir;
+  std::string line;
+  for (const char* cut : {"1 2\r\n3.5", "1 2\r\n3.5\r"}) {
+    write_bytes("R.SIK", cut);
+    TextReader outside;
+    ASSERT_TRUE(outside.open("R.SIK"));
+    EXPECT_TRUE(outside.read_line(line) && outside.read_line(line));
+    EXPECT_FALSE(outside.read_line(line));
+    TextReader suite;
+    ASSERT_TRUE(suite.open("R.SIK", WrittenBy::suite));
+    ASSERT_TRUE(suite.read_line(line));
+    try {
+      suite.read_line(line);
+      ADD_FAILURE() << cut;
+    } catch (const FatalError& e) {
+      EXPECT_EQ(e.message, "(ERROR)-R.SIK の 2 行目が途中で切れています(行末の改行がありません).");
+    }
+  }
+  write_bytes("R.SIK", "1 2\r\n3.5\r\n");
+  TextReader whole;
+  whole.open_or_fatal("R.SIK", "missing", WrittenBy::suite);
+  EXPECT_TRUE(whole.read_line(line) && whole.read_line(line));
+  EXPECT_FALSE(whole.read_line(line));
+}
+
 // 0x1A as the file's last byte ends the file, after a line end or after the last line's text;
 // anywhere else it is a byte of its line.
 TEST(TextFiles, EndOfFileByteEndsTheFileOnlyAsItsLastByte) {

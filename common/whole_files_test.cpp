@@ -60,7 +60,7 @@ TEST(WholeFiles, AFailedWriteLeavesTheFileAsItWas) {
     out.close();
     FAIL();
   } catch (const FatalError& e) {
-    EXPECT_EQ(e.message, "(ERROR)-ファイル(DATA.DAT)に書き込めません.");
+    EXPECT_EQ(e.message, "(ERROR)-ファイル(DATA.DAT)に書き込めません. (File too large)");
   }
   EXPECT_EQ(job_files(), (std::map<std::string, std::string>{{"DATA.DAT", "before"}}));
 }

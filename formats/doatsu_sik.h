@@ -45,6 +45,7 @@ struct DoatsuSikHeader {
   double clay_angle_seismic_deg = 0.0;
   double clay_natural_angle_normal_deg = 0.0;
   double clay_natural_angle_seismic_deg = 0.0;
+  std::array<int, 5> lines{};  // the file's lines of the five
 };
 
 // Number of tokens on each of the nine lines of a side row.
@@ -92,6 +93,7 @@ struct OtherForce {
   double force_value = 0.0;
   double force_moment = 0.0;
   std::string name;
+  int line = 0;  // the file's line of the four values
 };
 
 // The other external forces of one case; the totals line exists only when forces is not empty.

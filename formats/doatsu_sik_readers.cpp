@@ -40,6 +40,7 @@ void read_doatsu_sik_header(TextReader& in, DoatsuSikHeader& h) {
   const std::string block = "ヘッダー";
   const std::string i1 = item_of(block, "1行目");
   std::string line = require_line(in, i1);
+  h.lines[0] = in.line_number();
   for (int* v : {&h.rounding_rule, &h.case_count, &h.shindo_method, &h.seismic_mode, &h.band_option,
                  &h.water_level_rule_active, &h.water_level_rule_passive, &h.normal_mode,
                  &h.clay_angle_fallback, &h.no_decrease, &h.no_decrease_below}) {
@@ -47,23 +48,27 @@ void read_doatsu_sik_header(TextReader& in, DoatsuSikHeader& h) {
   }
   const std::string i2 = item_of(block, "2行目");
   line = require_line(in, i2);
+  h.lines[1] = in.line_number();
   for (double* v : {&h.delta_deg, &h.kh, &h.kd_input, &h.clay_k, &h.slope_sea_deg,
                     &h.sea_bottom_level, &h.sea_bottom_level_minus_10}) {
     *v = sik_real(line, in, i2);
   }
   const std::string i3 = item_of(block, "3行目");
   line = require_line(in, i3);
+  h.lines[2] = in.line_number();
   for (double* v :
        {&h.gamma_water, &h.ground_level, &h.front_water_level, &h.residual_water_level, &h.pw0}) {
     *v = sik_real(line, in, i3);
   }
   const std::string i4 = item_of(block, "4行目");
   line = require_line(in, i4);
+  h.lines[3] = in.line_number();
   h.slab_bottom_level = sik_real(line, in, i4);
   h.platform_method = token_int(line, in, i4);
   read_doubles(in, item_of(block, "5行目"),
                {&h.clay_angle_normal_deg, &h.clay_angle_seismic_deg,
                 &h.clay_natural_angle_normal_deg, &h.clay_natural_angle_seismic_deg});
+  h.lines[4] = in.line_number();
   rounding_rule = h.rounding_rule;
 }
 
@@ -184,23 +189,28 @@ void read_doatsu_sik_loads(TextReader& in, LoadIntensityTable& table, const std:
 
 void read_doatsu_sik_etc(TextReader& in, OtherForceList& list, const std::string& block) {
   const int count = read_count(in, block);
-  list.forces.clear();
+  read_other_force_entries(in, count, list.forces, block);
+  if (count > 0) {
+    read_doubles(in, item_of(block, "合計"), {&list.sum_moment, &list.sum_value});
+  }
+}
+
+void read_other_force_entries(TextReader& in, int count, std::vector<OtherForce>& forces,
+                              const std::string& block) {
+  forces.clear();
   for (int i = 0; i < count; ++i) {
-    OtherForce& f = list.forces.emplace_back();
+    OtherForce& f = forces.emplace_back();
     read_doubles(in, item_of(block, format("第%d外力", i + 1)),
                  {&f.force_level, &f.force_arm, &f.force_value, &f.force_moment});
+    f.line = in.line_number();
     std::string line;
     // The name is the whole next line, also when it begins with '$'.
     const std::string name_item = item_of(block, format("第%d外力の名称", i + 1));
-    if (!in.read_line(line, 256)) {
-      fatal("(ERROR)-" + in.name() + " が途中で終わっています(" + name_item + " がありません).");
-    }
+    if (!in.read_line(line, 256)) file_ends_before(in, name_item);
     strip_newline(line, 256);
     if (line.size() > kForceNameBytes) bad_input(in, name_item + " が 32 バイトを超えています");
+    tabs_as_blanks(line);
     f.name = line;
-  }
-  if (count > 0) {
-    read_doubles(in, item_of(block, "合計"), {&list.sum_moment, &list.sum_value});
   }
 }
 

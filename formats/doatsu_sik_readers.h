@@ -19,6 +19,10 @@ void read_shindo_block(TextReader& in, ShindoWork& work, const std::string& bloc
 void read_doatsu_sik_dosui(TextReader& in, HydrodynamicPoints& points);
 void read_doatsu_sik_loads(TextReader& in, LoadIntensityTable& table, const std::string& block);
 void read_doatsu_sik_etc(TextReader& in, OtherForceList& list, const std::string& block);
+// The `count` forces of such a block, each a line of four values and its name, without the
+// totals line (GAIRYOK.DAT's form).
+void read_other_force_entries(TextReader& in, int count, std::vector<OtherForce>& forces,
+                              const std::string& block);
 
 // Row `index` of a side, for the head values that name a row; an index outside the rows ends
 // the run naming the value.

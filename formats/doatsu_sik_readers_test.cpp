@@ -56,10 +56,11 @@ TEST(SikReaders, SideRowsAndAnEmptySide) {
   EXPECT_EQ(read_int_item(in, "next"), 7);  // a side of no rows is its head line alone
 }
 
+// Whole, but a tab among the blanks reads as one: a name never holds a tab.
 TEST(SikReaders, OtherForcesKeepTheirNamesWhole) {
   TempJobDir dir;
   TextReader in;
-  open_sik(in, sik_etc("E0", {}) + sik_etc("E1", {"  牽引力 A ", "$印"}) + "9\n");
+  open_sik(in, sik_etc("E0", {}) + sik_etc("E1", {" \t牽引力\tA ", "$印"}) + "9\n");
   OtherForceList list;
   read_doatsu_sik_etc(in, list, "E0");
   EXPECT_TRUE(list.forces.empty());

@@ -156,7 +156,7 @@ void write_kek_records(TextWriter& out, const kuihan_kek& k, int cases) {
 
 kuihan_kek read_kuihan_kek(const char* missing) {
   TextReader in;
-  in.open_or_fatal("KUIHAN.KEK", missing);
+  in.open_or_fatal("KUIHAN.KEK", missing, WrittenBy::suite);
   kuihan_kek k;
   int piles = 0;
   read_header(in, k, piles);

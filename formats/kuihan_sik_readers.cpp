@@ -39,7 +39,7 @@ std::array<int, N> read_integers(TextReader& in, const std::string& item) {
 std::vector<double> read_present_values(TextReader& in, std::size_t most, const std::string& item) {
   std::string line = require_line(in, item);
   std::vector<double> v;
-  while (v.size() < most && line.find_first_not_of(" \r\n") != std::string::npos) {
+  while (v.size() < most && !blanks_only(line)) {
     v.push_back(token_double(line, in, item));
   }
   return v;
@@ -299,7 +299,7 @@ void read_displacement(TextReader& in, SikHorizontal& h) {
 
 void read_stress_check(TextReader& in, SikStress& normal, SikStress& seismic) {
   const std::string line = require_line(in, "杭の応力 空行");
-  if (line.find_first_not_of(" \r\n") != std::string::npos) {
+  if (!blanks_only(line)) {
     bad_input(in, "杭の応力 の各杭の前に空行がありません");
   }
   read_stress_case(in, normal);

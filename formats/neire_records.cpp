@@ -22,6 +22,7 @@ void read_point(TextReader& in, PressurePoint& p, const std::string& item) {
   p.force = real_token(line, in, item + " 荷重");
   p.arm = real_token(line, in, item + " アーム長");
   p.moment = real_token(line, in, item + " モーメント");
+  p.line = in.line_number();
 }
 
 // The counts are read as they come (up to the largest int): the sums with them are taken wide.
@@ -39,12 +40,14 @@ void read_row_index(std::string& line, TextReader& in, int row_count, int& index
 
 void read_layered_pressure(TextReader& in_file, LayeredPressure& record, const std::string& block) {
   std::string line = require_line(in_file, block + " 1行目");
+  record.head_line = in_file.line_number();
   record.layer_count = count_token(line, in_file, block + " 層数");
   record.tie_reaction = real_token(line, in_file, block + " タイ材位置の反力");
   record.bottom_reaction = real_token(line, in_file, block + " 仮想海底面の反力");
   record.head_value_4 = real_token(line, in_file, block + " 1行目の4番目の値");
 
   line = require_line(in_file, block + " 2行目");
+  record.sums_line = in_file.line_number();
   record.total_force_a = real_token(line, in_file, block + " 土圧・水圧の合力");
   record.total_force_b = real_token(line, in_file, block + " 全外力の合力");
   record.support_span = real_token(line, in_file, block + " 支点間距離");
@@ -61,6 +64,7 @@ void read_layered_pressure(TextReader& in_file, LayeredPressure& record, const s
     const std::string layer = block + " 層" + std::to_string(i + 1);
     PressureLayer l;
     line = require_line(in_file, layer);
+    l.line = in_file.line_number();
     l.layer_kind = token_int(line, in_file, layer + " 区分");
     l.layer_value_1 = real_token(line, in_file, layer + " その他外力");
     l.layer_value_2 = real_token(line, in_file, layer + " その他外力のモーメント");

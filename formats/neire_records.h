@@ -17,6 +17,7 @@ struct PressurePoint {
   double force = 0.0;      // kN/m
   double arm = 0.0;        // m
   double moment = 0.0;     // kN.m/m
+  int line = 0;            // the file's line it was read from
 };
 
 struct PressureLayer {
@@ -25,6 +26,7 @@ struct PressureLayer {
   int layer_kind = 0;
   double layer_value_1 = 0.0;  // other external force within the layer, kN/m
   double layer_value_2 = 0.0;  // its moment, kN.m/m
+  int line = 0;                // of the layer line
   PressurePoint top;
   PressurePoint bottom;  // stays cleared for the extra layer
 };
@@ -44,6 +46,8 @@ struct LayeredPressure {
   double total_moment_b = 0.0;
   int extra_layer = 0;  // 1: one more layer, with its top point line only, follows the layers
   std::vector<PressureLayer> layers;  // layer_count + extra_layer
+  int head_line = 0;                  // the file's lines 1 and 2 of the record
+  int sums_line = 0;
 };
 
 // Layer i (from 0) of a case.

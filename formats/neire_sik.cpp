@@ -22,8 +22,6 @@ class BlockLine {
     return bounded_real(token_double(line_, in_, item), in_, item);
   }
   int integer() { return token_int(line_, in_, next_item()); }
-  // A last value that the writer may leave off: absent, it is 0.
-  int optional_integer() { return token_int_or_zero(line_, in_, next_item()); }
   template <std::size_t N>
   void reals(std::array<double, N>& values) {
     for (double& v : values) v = real();
@@ -56,9 +54,14 @@ std::string case_block(int case_index, const char* block) {
   return std::string(block) + (case_index == 0 ? "[常  時]" : "[地震時]");
 }
 
+std::string sik_block_name(int case_index, const char* letter_and_name) {
+  return case_block(case_index, (std::string("ブロック") + letter_and_name).c_str());
+}
+
 void read_neire_sik_header(TextReader& in_file, NeireSikHeader& h) {
   const std::string block = "ヘッダー";
   BlockLine l1(in_file, block, 1);
+  h.lines[0] = in_file.line_number();
   h.rounding_rule = l1.integer();
   h.reference_mode = l1.integer();
   h.case_count = l1.integer();
@@ -71,24 +74,28 @@ void read_neire_sik_header(TextReader& in_file, NeireSikHeader& h) {
   l1.reals(h.deflection_factor_input);
   h.bottom_rule = l1.integer();
   h.residual_chart = l1.integer();
-  h.bottom_given = l1.optional_integer();
+  h.bottom_given = l1.integer();
   rounding_rule = h.rounding_rule;
 
   BlockLine l2(in_file, block, 2);
+  h.lines[1] = in_file.line_number();
   h.sea_bottom_level = l2.real();
   l2.skip();
   h.platform_bottom_level = l2.real();
   h.label_level = l2.real();
 
   BlockLine l3(in_file, block, 3);
+  h.lines[2] = in_file.line_number();
   h.corrosion_protection = l3.integer();
   h.protection_rate = l3.real();
   h.protection_years = l3.integer();
 
   BlockLine l4(in_file, block, 4);
+  h.lines[3] = in_file.line_number();
   h.support_level = l4.real();
 
   BlockLine l5(in_file, block, 5);
+  h.lines[4] = in_file.line_number();
   h.rowe_switch = l5.integer();  // the value after it is not read
 }
 
@@ -190,12 +197,13 @@ void read_sheet_pile_stress(TextReader& in_file, SheetPileStress& rec) {
   l5.reals(rec.allowance_t2);
   BlockLine l6(in_file, block, 6);
   rec.section_id = l6.integer();
-  // Line 7 is the section name, kept whole with its blanks.
+  // Line 7 is the section name, kept whole with its blanks (a tab among them one too).
   const std::string name_item = block + " の7行目(断面の名称)";
   std::string name = require_line(in_file, name_item);
   strip_newline(name, 256);
   if (name.size() > kSectionNameBytes)
     bad_input(in_file, name_item + " が 67 バイトを超えています");
+  tabs_as_blanks(name);
   rec.section_name = name;
   BlockLine l8(in_file, block, 8);
   for (double* v : {&rec.pipe_b_plus_d, &rec.pipe_i, &rec.pipe_z, &rec.i_before, &rec.z_before,

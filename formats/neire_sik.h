@@ -36,6 +36,7 @@ struct NeireSikHeader {
   double support_level = 0.0;
   // line 5
   int rowe_switch = 0;
+  std::array<int, 5> lines{};  // the file's lines of the five
 };
 
 // The moment balance about the platform bottom that fixes the embedment depth. X is measured
@@ -166,6 +167,26 @@ struct RoweCorrection {
 
 // "[常  時]" or "[地震時]": the case part of a block's name in messages.
 std::string case_block(int case_index, const char* block);
+
+// The blocks of a case by their letters, as messages name them.
+namespace sik_block {
+inline constexpr char kActive[] = "A(主働側の荷重)";
+inline constexpr char kPassive[] = "B(受働側の荷重)";
+inline constexpr char kEmbedment[] = "C(根入れ長)";
+inline constexpr char kForces[] = "D(その他外力)";
+inline constexpr char kBottom[] = "E(仮想海底面)";
+inline constexpr char kBeam[] = "F(単純ばりの荷重)";
+inline constexpr char kShearLoads[] = "G(せん断力の荷重)";
+inline constexpr char kZeroShear[] = "H(せん断力０点)";
+inline constexpr char kMaxLoads[] = "I(最大曲げモーメントの荷重)";
+inline constexpr char kMaxForces[] = "J(最大曲げモーメントのその他外力)";
+inline constexpr char kMoments[] = "K(曲げモーメント)";
+inline constexpr char kDcEmbedment[] = "E'(たわみ曲線法の根入れ長)";
+inline constexpr char kDcMoments[] = "F'(たわみ曲線法の曲げモーメント)";
+inline constexpr char kDcLoads[] = "G'(モーメント図の荷重)";
+}  // namespace sik_block
+// A block's name in messages: its letter, what it holds and the case.
+std::string sik_block_name(int case_index, const char* letter_and_name);
 
 // Sets the rounding rule of the run from line 1. A case count other than 1 or 2 is fatal.
 void read_neire_sik_header(TextReader& in_file, NeireSikHeader& header);

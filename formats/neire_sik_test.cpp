@@ -113,14 +113,14 @@ TEST(NeireSikReaders, CountedBlocksReadTheirRowsAndWhatFollows) {
   EXPECT_DOUBLE_EQ(z_back.intensity, 33.0);
 }
 
-TEST(NeireSikReaders, StressAndRoweBlocksWithTheSectionNameKeptWhole) {
+TEST(NeireSikReaders, StressAndRoweBlocksWithTheSectionNameKeptWholeTabsAsBlanks) {
   SheetPileStress s = sample_stress();
-  s.section_name = "  SP-IV  型 (腐食後)  ";
+  s.section_name = "  SP-IV\t 型 (腐食後)\t ";
   const RoweCorrection r = sample_rowe();
   NeireSikFile f(sheet_pile_stress_text(s) + rowe_text(r));
   SheetPileStress s_back;
   read_sheet_pile_stress(f.in, s_back);
-  EXPECT_EQ(s_back.section_name, s.section_name);
+  EXPECT_EQ(s_back.section_name, "  SP-IV  型 (腐食後)  ");  // a tab reads as a blank
   EXPECT_EQ(s_back.length_terms[1][1], -17.2);
   EXPECT_EQ(s_back.pile_length_terms, s.pile_length_terms);
   EXPECT_EQ(s_back.side_flag, s.side_flag);

@@ -14,6 +14,8 @@ TProgsw read_t_progsw(TProgswUse use) {
   TProgsw sw;
   std::string line = require_line(in, "モード");
   sw.mode_word = token_text(line, in, "モード");
+  // Every program switches pages or methods by it: a line without it is no mode.
+  if (sw.mode_word.empty()) bad_input(in, "モード がありません");
   sw.mode_flag = (sw.mode_word == "USR" || sw.mode_word == "usr") ? 0 : 1;
   if (use == TProgswUse::mode_word_only) return sw;
   const char* const labels[] = {"根入れ目標値", "継手位置目標値"};
@@ -35,9 +37,11 @@ TProgsw read_t_progsw(TProgswUse use) {
 
 void read_p_ksktm(TextReader& in_file, p_ksktm& rec, const std::string& block) {
   std::string line = require_line(in_file, block);
+  rec.flag_line = in_file.line_number();
   rec.ksktm_flag = token_int(line, in_file, block + " フラグ");
   rec.bottom_level = token_double(line, in_file, block + " 仮想海底面");
   line = require_line(in_file, block);
+  rec.values_line = in_file.line_number();
   double* const values[] = {&rec.level_a, &rec.level_b, &rec.value_3,
                             &rec.value_4, &rec.value_5, &rec.value_6};
   for (int i = 0; i < 6; ++i) {

@@ -32,6 +32,8 @@ struct p_ksktm {
   double value_4 = 0.0;
   double value_5 = 0.0;  // passive intensity at the layer's top and bottom
   double value_6 = 0.0;
+  int flag_line = 0;  // the file's lines of the flag and of the six reals
+  int values_line = 0;
 };
 
 // Two lines: the flag and the level, then the six reals; labelled `block` in messages.

@@ -25,6 +25,25 @@ TEST(CheckFigures, FindsLabelsThatReadAsOne) {
   EXPECT_EQ(apart.texts, 5);
 }
 
+// Two levels of the earth-pressure diagram 0.23 m apart, 20 units at its scale, each text on its
+// own level in the turned level column: the second stands over the first. The same for two values
+// at the top and bottom of a 0.36 m clay layer, 31 units apart; 60 apart, each reads alone.
+TEST(CheckFigures, FindsTextsOfCloseLevelsWrittenOverEachOther) {
+  const FigureCounts levels = checked(
+      "K  990  370   60   60   90 2\n  +0.000 \nK 1010  370   60   60   90 2\n  +0.230 \n", 2);
+  EXPECT_EQ(levels.run_together, 1);
+  const FigureCounts values = checked(
+      "K 2000 1700   60   60   90 2\n pa=  94.780kN/m\\U2 \n"
+      "K 2031 1700   60   60   90 2\n pa=  54.529kN/m\\U2 \n",
+      2);
+  EXPECT_EQ(values.run_together, 1);
+  const FigureCounts apart = checked(
+      "K 2000 1700   60   60   90 2\n pa=  94.780kN/m\\U2 \n"
+      "K 2060 1700   60   60   90 2\n pa=  54.529kN/m\\U2 \n",
+      0);
+  EXPECT_EQ(apart.texts, 2);
+}
+
 // "10" printed from 2020 to 2080 over y 2756..2816; its middle band leaves 7.5 free above and
 // below.
 TEST(CheckFigures, FindsTextsStruckThroughByALineOrAnArc) {

@@ -38,6 +38,7 @@ struct form : sketch {
   std::array<text_cell, 2> cell_of{};
   std::array<double, 4> lead{};   // from beside the anchor on the level, to the underline's joint
   std::array<double, 4> under{};  // none: of no length
+  std::array<double, 4> joint{};  // from the leader's end along the underline to its start
   double top = 0.0;               // the drawing y its texts and lines take, from top to bottom
   double bottom = 0.0;
   std::span<const text_cell> cells() const { return {cell_of.data(), count}; }
@@ -51,6 +52,7 @@ struct form : sketch {
 // level through a text, however far its underline lies off the level.
 constexpr double kStacks = 1.0;
 constexpr double kStacksPerLine = 0.5;
+constexpr double kStacksJoined = 1.0;
 constexpr double kStraddles = 3.0;
 constexpr double kJoins = 3.5;
 constexpr double kSplits = 4.0;
@@ -67,8 +69,18 @@ enum { kUsual, kStacked, kAcross, kJoined, kSplitUnder, kSplitOver, kWays };
 // How far a stacked label's underline lies off its level, in lines, up (-) or down.
 constexpr double kLifts[] = {-0.25, 0.25, -0.5, 0.5, -0.75, 0.75, -1.0, 1.0,
                              -1.5,  1.5,  -2.0, 2.0, -2.5,  2.5,  -3.0, 3.0};
+// Where labels crowd so that these find no way, every quarter line up to six lines off.
+constexpr auto kCrowdedLifts = [] {
+  std::array<double, 48> l{};
+  for (std::size_t i = 0; i < l.size(); ++i) l[i] = (i % 2 ? 1.0 : -1.0) * 0.25 * double(i / 2 + 1);
+  return l;
+}();
+// Where labels crowd, a stacked label may also move along its level by these many characters.
+constexpr double kCrowdedShifts[] = {1.0, 2.0, 3.0, 5.0, 8.0};
 // Candidates kept per way and label, the cheapest first.
 constexpr std::size_t kForms = 4;
+// Times the whole is weighed again where labels apart in the order meet.
+constexpr int kRounds = 20;
 
 // Two stretches along levels that run alongside: nearer each other than a line for more than half
 // a line.
@@ -97,8 +109,10 @@ struct nearby {
 
 class series {
  public:
-  series(const page_figure& fig, const level_label_room& room, double x_lo, double x_hi)
-      : s_(fig.state), room_(room), x_lo_(x_lo), x_hi_(x_hi) {}
+  // A `crowded` series weighs the crowded ways too.
+  series(const page_figure& fig, const level_label_room& room, double x_lo, double x_hi,
+         bool crowded)
+      : s_(fig.state), room_(room), x_lo_(x_lo), x_hi_(x_hi), crowded_(crowded) {}
 
   // The usable ways to write `l`, the cheapest first, `per_way` of each way at most (with none,
   // the cheapest usable one alone); where there is none, the usual one alone (it then breaks a
@@ -131,6 +145,8 @@ class series {
   bool leader_usable(const form& f, const nearby& n) const;
   // A line of `p`, its tick or underline, through a text of `q`.
   static bool strikes(const form& p, const form& q);
+  // The tick of `p` through the underline of `q` or the piece that joins it to its tick.
+  static bool crosses_lines(const form& p, const form& q);
   // Each text of `q` nearer its own underline than that of `p`, where both have one.
   static bool keeps_to_own(const form& p, const form& q);
   // The text from `top` to `top` + its height keeps nearer `level` than any other level.
@@ -144,11 +160,14 @@ class series {
   mutable std::vector<std::size_t> order_;
   double x_lo_;
   double x_hi_;
+  bool crowded_;
 };
 
 nearby series::near(double level) const {
-  // A label's texts and leader stay within two lines and a quarter of its level.
-  const double lo = level - 3.0 * s_.text_h, hi = level + 3.0 * s_.text_h;
+  // A label's texts and leader stay within two lines and a quarter of its level, or a line and a
+  // half beyond its farthest crowded lift.
+  const double reach = crowded_ ? (kCrowdedLifts.back() + 1.5) * s_.text_h : 3.0 * s_.text_h;
+  const double lo = level - reach, hi = level + reach;
   const auto within = [&](double y1, double y2) {
     return std::max(y1, y2) >= lo && std::min(y1, y2) <= hi;
   };
@@ -243,10 +262,11 @@ bool series::texts_usable(const level_label& l, const form& f, const nearby& n) 
 bool series::leader_usable(const form& f, const nearby& n) const {
   const auto [a, b, c, d] = f.lead;
   const fig_segment lead{a, b, c, d};
+  // Nor does a line run through the underline: it would cross the leader it leaves.
   return std::none_of(n.lines.begin(), n.lines.end(),
                       [&](const auto& m) {
-                        return runs_through(lead, {m[0], m[1], m[2], m[3]}) ||
-                               alongside(f.lead, m, s_.text_h);
+                        return runs_through(lead, segment(m)) || alongside(f.lead, m, s_.text_h) ||
+                               (f.underline && runs_through(segment(m), segment(f.under)));
                       }) &&
          std::none_of(n.boxes.begin(), n.boxes.end(),
                       [&](const page_box& box) { return crosses(lead, box); });
@@ -277,7 +297,10 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
   };
   const auto draw_lines = [&](form& f) {
     f.lead = leader(l, f, n);
-    if (f.underline) f.under = {f.x, level + f.lift, f.x + f.w, level + f.lift};
+    if (f.underline) {
+      f.under = {f.x, level + f.lift, f.x + f.w, level + f.lift};
+      f.joint = {f.lead[2], f.lead[3], l.side == 0 ? f.x : f.x + f.w, level + f.lift};
+    }
     f.top = std::min(f.lead[1], f.lead[3]);
     f.bottom = std::max(f.lead[1], f.lead[3]);
     for (const text_cell& t : f.cells()) {
@@ -326,12 +349,25 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
                      length,
                      lift});
     };
-    // A stacked label keeps to the column: moved along its level too, its tick would run far.
-    for (const double lines : shift == 0.0 ? std::span(kLifts) : std::span<const double>()) {
+    // A stacked label keeps to the column: moved along its level too, its tick would run far;
+    // only where labels crowd does it move, and there it weighs every quarter line.
+    const bool moves = std::find(std::begin(kCrowdedShifts), std::end(kCrowdedShifts), shift) !=
+                       std::end(kCrowdedShifts);
+    const std::span<const double> lifts = crowded_       ? std::span<const double>(kCrowdedLifts)
+                                          : shift == 0.0 ? std::span<const double>(kLifts)
+                                                         : std::span<const double>();
+    for (const double lines :
+         shift == 0.0 || (crowded_ && moves) ? lifts : std::span<const double>()) {
       const double u = level + lines * across;
       const double g = across / 4.0;
       add(kStacked, kStacks + kStacksPerLine * std::fabs(lines), {one, x, u - g},
           two ? placed{other, x, u + g + across} : placed{}, true, x, w, lines * across);
+      // Both values in one text on the underline take half the height, where labels crowd.
+      if (crowded_ && two && !l.joined.empty()) {
+        const double xj = l.side == 0 ? x : x + w - wj;
+        add(kStacked, kStacks + kStacksJoined + kStacksPerLine * std::fabs(lines),
+            {&l.joined, xj, u - g}, {}, true, xj, wj, lines * across);
+      }
     }
     for (const double g1 : gaps) {
       if (!two) {
@@ -370,7 +406,8 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
   for (const std::size_t i : order) {
     const sketch& k = all[i];
     // A stacked label's lift depends on its neighbours': it weighs twice as many lifts.
-    const std::size_t cap = k.kind == kStacked ? 2 * per_way : per_way;
+    // Crowded, it weighs every usable lift.
+    const std::size_t cap = k.kind != kStacked ? per_way : crowded_ ? all.size() : 2 * per_way;
     if (per_way > 0 && ways[static_cast<std::size_t>(k.kind)] == cap) continue;
     const std::optional<form> f = usable_form(k);
     if (!f) continue;
@@ -402,11 +439,17 @@ bool series::clear(const form& a, const form& b) const {
     }
   }
   // Their ticks end in the order of their levels: stacked the other way round, each would read as
-  // the other's.
+  // the other's. Two ticks beside each other are weighed along each of them.
   return a.lead[3] < b.lead[3] && !alongside(a.lead, b.lead, line) &&
-         !alongside(a.lead, b.under, line) && !alongside(b.lead, a.under, line) &&
-         !runs_through(segment(a.lead), segment(b.lead)) && !strikes(a, b) && !strikes(b, a) &&
+         !alongside(b.lead, a.lead, line) && !alongside(a.lead, b.under, line) &&
+         !alongside(b.lead, a.under, line) && !runs_through(segment(a.lead), segment(b.lead)) &&
+         !crosses_lines(a, b) && !crosses_lines(b, a) && !strikes(a, b) && !strikes(b, a) &&
          keeps_to_own(a, b) && keeps_to_own(b, a);
+}
+
+bool series::crosses_lines(const form& p, const form& q) {
+  return q.underline && (runs_through(segment(p.lead), segment(q.joint)) ||
+                         runs_through(segment(p.lead), segment(q.under)));
 }
 
 bool series::strikes(const form& p, const form& q) {
@@ -428,20 +471,42 @@ bool series::keeps_to_own(const form& p, const form& q) {
   });
 }
 
+// The lines a form draws: its underline (none: of no length) and its leader's pieces.
+struct strokes {
+  std::array<double, 4> under{};
+  std::vector<std::array<double, 4>> leads;
+};
+
+strokes strokes_of(const level_label& l, const form& f, double text_h) {
+  const std::array<double, 4>& lead = f.lead;
+  const double y = l.anchor.y;
+  const double h = text_h / 2.0;
+  const double start = l.side == 0 ? f.x : f.x + f.w;
+  const double end = l.side == 0 ? f.x + f.w : f.x;
+  const double u = y + f.lift;
+  strokes st;
+  if (f.underline) {
+    st.under = {start, u, end, u};
+    const double joint = l.side == 0 ? start - h : start + h;
+    if (lead[0] != joint || u != y) st.leads.push_back({lead[0], y, joint, u});
+    st.leads.push_back({joint, u, start, u});
+  } else if (lead[0] != lead[2]) {
+    st.leads.push_back({lead[0], y, lead[2], y});
+  }
+  return st;
+}
+
 void draw(page_figure& fig, const level_label& l, const form& f) {
   const std::array<double, 4>& lead = f.lead;
   const figure_state& s = fig.state;
   const double y = l.anchor.y;
-  const double h = s.text_h / 2.0;
-  const double start = l.side == 0 ? f.x : f.x + f.w;
-  const double end = l.side == 0 ? f.x + f.w : f.x;
+  const strokes st = strokes_of(l, f, s.text_h);
   // A stacked label labels its own underline, which its tick ties to the level.
-  const double u = y + f.lift;
   if (f.lift == 0.0) {
     fig.mark(fig_level_anchor(s, y));
   } else {
-    const fig_ipoint a = to_page(s, start, u);
-    const fig_ipoint b = to_page(s, end, u);
+    const fig_ipoint a = to_page(s, st.under[0], st.under[1]);
+    const fig_ipoint b = to_page(s, st.under[2], st.under[3]);
     fig.mark(anchor_span({static_cast<double>(a.x), static_cast<double>(a.y)},
                          {static_cast<double>(b.x), static_cast<double>(b.y)}));
   }
@@ -449,15 +514,11 @@ void draw(page_figure& fig, const level_label& l, const form& f) {
   const placed& first = f.put[0];
   fig_world_text(fig, first.x, first.y, s.text_w, s.text_h, *first.text);
   if (f.underline) {
-    const fig_ipoint u1 = to_page(s, start, u);
-    const fig_ipoint u2 = to_page(s, end, u);
+    const fig_ipoint u1 = to_page(s, st.under[0], st.under[1]);
+    const fig_ipoint u2 = to_page(s, st.under[2], st.under[3]);
     fig.underline(u1.x, u1.y, u2.x, u2.y, 2);
-    const double joint = l.side == 0 ? start - h : start + h;
-    if (lead[0] != joint || u != y) fig_world_line(fig, lead[0], y, joint, u, 0);
-    fig_world_line(fig, joint, u, start, u, 0);
-  } else if (lead[0] != lead[2]) {
-    fig_world_line(fig, lead[0], y, lead[2], y, 0);
   }
+  for (const auto& [x1, y1, x2, y2] : st.leads) fig_world_line(fig, x1, y1, x2, y2, 0);
   for (std::size_t k = 1; k < f.count; ++k) {
     const placed& t = f.put[k];
     fig_world_text(fig, t.x, t.y, s.text_w, s.text_h, *t.text);
@@ -513,9 +574,21 @@ void add_leader_stretches(level_label_room& room, const std::vector<level_label>
   }
 }
 
-void fig_level_label_series(page_figure& fig, const level_label_room& room,
-                            const std::vector<level_label>& labels, double x_lo, double x_hi) {
-  const series in(fig, room, x_lo, x_hi);
+namespace {
+
+// The form each label of a series takes (forms[at[j]][chosen[at[j]]] for label j).
+struct series_plan {
+  std::vector<std::vector<form>> forms;
+  std::vector<std::size_t> chosen;
+  std::vector<std::size_t> at;
+  bool clear = true;  // no two labels clash
+  const form& of(std::size_t j) const { return forms[at[j]][chosen[at[j]]]; }
+};
+
+series_plan plan_series(const page_figure& fig, const level_label_room& room,
+                        const std::vector<level_label>& labels, double x_lo, double x_hi,
+                        bool crowded_ways) {
+  const series in(fig, room, x_lo, x_hi, crowded_ways);
   std::vector<std::size_t> order(labels.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -534,11 +607,61 @@ void fig_level_label_series(page_figure& fig, const level_label_room& room,
   for (std::size_t i = 0; i < order.size(); ++i) {
     if (crowded[i]) forms[i] = in.forms_of(labels[order[i]], kForms);
   }
-  const std::vector<std::size_t> chosen = cheapest_clear(in, forms);
+  // The cheapest whole weighs neighbours only: where two labels further apart in the order still
+  // meet (a lifted label's long tick beside another's), the later gives up its form and the
+  // whole is weighed again.
+  std::vector<std::size_t> chosen;
+  for (int round = 0;; ++round) {
+    chosen = cheapest_clear(in, forms);
+    const auto meets = [&]() -> std::optional<std::pair<std::size_t, std::size_t>> {
+      for (std::size_t k = 2; k < order.size(); ++k)
+        for (std::size_t i = 0; i + 1 < k; ++i)
+          if (!in.clear(forms[i][chosen[i]], forms[k][chosen[k]])) return std::pair{i, k};
+      return std::nullopt;
+    }();
+    if (!meets || round == kRounds) break;
+    const auto [i, k] = *meets;
+    const std::size_t gives = forms[k].size() > 1 ? k : i;
+    if (forms[gives].size() == 1) break;
+    forms[gives].erase(forms[gives].begin() + static_cast<std::ptrdiff_t>(chosen[gives]));
+  }
+  bool clear = true;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (forms[k][chosen[k]].cost >= kClash) clear = false;
+    for (std::size_t i = 0; i < k; ++i)
+      if (!in.clear(forms[i][chosen[i]], forms[k][chosen[k]])) clear = false;
+  }
   std::vector<std::size_t> at(labels.size());
   for (std::size_t i = 0; i < order.size(); ++i) at[order[i]] = i;
+  return {std::move(forms), chosen, std::move(at), clear};
+}
+
+// The plan of the usual ways; where it leaves two labels clashing, the plan of the crowded ways.
+series_plan plan_labels(const page_figure& fig, const level_label_room& room,
+                        const std::vector<level_label>& labels, double x_lo, double x_hi) {
+  series_plan plan = plan_series(fig, room, labels, x_lo, x_hi, false);
+  if (!plan.clear) plan = plan_series(fig, room, labels, x_lo, x_hi, true);
+  return plan;
+}
+
+}  // namespace
+
+std::vector<std::array<double, 4>> level_label_series_lines(const page_figure& fig,
+                                                            const level_label_room& room,
+                                                            const std::vector<level_label>& labels,
+                                                            double x_lo, double x_hi) {
+  const series_plan plan = plan_labels(fig, room, labels, x_lo, x_hi);
+  std::vector<std::array<double, 4>> lines;
   for (std::size_t j = 0; j < labels.size(); ++j) {
-    const form& f = forms[at[j]][chosen[at[j]]];
-    draw(fig, labels[j], f);
+    strokes st = strokes_of(labels[j], plan.of(j), fig.state.text_h);
+    if (plan.of(j).underline) lines.push_back(st.under);
+    lines.insert(lines.end(), st.leads.begin(), st.leads.end());
   }
+  return lines;
+}
+
+void fig_level_label_series(page_figure& fig, const level_label_room& room,
+                            const std::vector<level_label>& labels, double x_lo, double x_hi) {
+  const series_plan plan = plan_labels(fig, room, labels, x_lo, x_hi);
+  for (std::size_t j = 0; j < labels.size(); ++j) draw(fig, labels[j], plan.of(j));
 }

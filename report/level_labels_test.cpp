@@ -114,6 +114,54 @@ TEST(FigLevelLabelSeries, CrowdedLevelsStackOnTicksOfTheirOwn) {
       file, {{{"32"}, 1925}, {{" 34 ", "34/60"}, 1971}, {{" 64 ", "64/99"}, 2047}, {{"50"}, 2500}});
 }
 
+TEST(FigLevelLabelSeries, FourLevelsWithinHalfALineEachTakeATickOfTheirOwn) {
+  // The slab bottom +0.75, R.W.L. +0.72, L.W.L. +0.47 and a layer top +0.41 at 85 units per
+  // metre, then the sea bottom far below; a jump of the value at the two middle levels. Beyond
+  // the lifts of up to three lines the usual ways weigh, each takes a tick of its own, the two
+  // values of a jump on one underline where they must.
+  const std::vector<double> levels{2000, 2003, 2024, 2029, 2800};
+  const level_label_room room{levels, {}, {}, {}};
+  const std::string file = drawn(upright_state(), [&](page_figure& f) {
+    fig_level_label_series(f, room,
+                           {{" 10.0 ", " 10.0 ", "", {1000, 2000}, 1090, 0},
+                            {" 11.2 ", " 30.5 ", "11.2/30.5", {1000, 2003}, 1090, 0},
+                            {" 31.0 ", " 20.4 ", "31.0/20.4", {1000, 2024}, 1090, 0},
+                            {" 20.9 ", " 20.9 ", "", {1000, 2029}, 1090, 0},
+                            {" 60.0 ", " 60.0 ", "", {1000, 2800}, 1090, 0}},
+                           0, 1400);
+  });
+  expect_on_their_own_ticks(file, {{{" 10.0 "}, 2000},
+                                   {{" 11.2 ", "11.2/30.5"}, 2003},
+                                   {{" 31.0 ", "31.0/20.4"}, 2024},
+                                   {{" 20.9 "}, 2029},
+                                   {{" 60.0 "}, 2800}});
+}
+
+// A series drawn before another keeps off the lines the other will draw: they are the lines it
+// does draw.
+TEST(FigLevelLabelSeries, TheLinesASeriesTakesAreTheLinesItDraws) {
+  const std::vector<double> levels{2000, 2003, 2024, 2800};
+  const level_label_room room{levels, {}, {}, {}};
+  const std::vector<level_label> labels{{" 0.75 ", " 0.75 ", "", {1000, 2000}, 1090, 0},
+                                        {" 0.72 ", " 0.72 ", "", {1000, 2003}, 1090, 0},
+                                        {" 0.47 ", " 0.47 ", "", {1000, 2024}, 1090, 0},
+                                        {" -9.0 ", " -9.0 ", "", {1000, 2800}, 1090, 0}};
+  std::vector<std::array<double, 4>> taken;
+  const std::string file = drawn(upright_state(), [&](page_figure& f) {
+    taken = level_label_series_lines(f, room, labels, 0, 4000);
+    fig_level_label_series(f, room, labels, 0, 4000);
+  });
+  std::vector<std::array<int, 4>> expected;
+  for (const auto& [x1, y1, x2, y2] : taken) {
+    expected.push_back(
+        {static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2)});
+  }
+  std::vector<std::array<int, 4>> lines = lines_in(file);
+  std::sort(expected.begin(), expected.end());
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines, expected) << file;
+}
+
 TEST(FigLevelLabelSeries, ALabelUnderALevelTooNearStandsOnAnUnderlineOfItsOwn) {
   const std::vector<double> levels{2000, 2050, 2500};
   const std::string file = drawn(upright_state(), [&](page_figure& f) {

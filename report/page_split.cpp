@@ -29,7 +29,7 @@ std::string next_line(TextReader& in) {
 
 std::vector<ListPage> count_pages(MarkerSections sections) {
   TextReader temp;
-  temp.open_or_fatal(kTemp, std::string("(ERROR)-") + kTemp + " が開けません.");
+  temp.open_or_fatal(kTemp, std::string("(ERROR)-") + kTemp + " が開けません.", WrittenBy::suite);
   TextWriter counts;
   counts.create_or_fatal(kCounts);
   std::vector<ListPage> pages;
@@ -50,8 +50,9 @@ std::vector<ListPage> count_pages(MarkerSections sections) {
 
 void write_pages(const std::string& stem, std::size_t pages) {
   TextReader counts, temp;
-  counts.open_or_fatal(kCounts, std::string("(ERROR)-") + kCounts + " が開けません.");
-  temp.open_or_fatal(kTemp, std::string("(ERROR)-") + kTemp + " が開けません.");
+  counts.open_or_fatal(kCounts, std::string("(ERROR)-") + kCounts + " が開けません.",
+                       WrittenBy::suite);
+  temp.open_or_fatal(kTemp, std::string("(ERROR)-") + kTemp + " が開けません.", WrittenBy::suite);
   for (std::size_t k = 0; k < pages; ++k) {
     const int count = read_int_item(counts, "行数");
     const std::string name = stem + std::to_string(k) + ".PFM";

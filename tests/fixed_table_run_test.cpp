@@ -19,15 +19,6 @@
 
 namespace {
 
-// Line `line` (from 1) of a job file becomes `text` (which may hold several lines).
-void replace_line(const std::string& file, int line, const std::string& text) {
-  std::vector<std::string> lines = lines_of(read_job_file(file));
-  lines.at(static_cast<std::size_t>(line - 1)) = text;
-  std::string out;
-  for (const std::string& l : lines) out += l + "\n";
-  write_job_file(file, out);
-}
-
 // The first `from` in a job file becomes `to`.
 void replace_text(const std::string& file, const std::string& from, const std::string& to) {
   std::string text = read_job_file(file);

@@ -132,7 +132,9 @@ TEST(InterruptedWrite, AFullDiskLeavesNoCutFileAndNoScratchFile) {
       r = run_built(d.program);
     }
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_NE(r.err.find(utf8(std::string("(ERROR)-ファイル(") + d.file + ")に書き込めません.")),
+    // The stop names the cause the system gave as well as the file.
+    EXPECT_NE(r.err.find(utf8(std::string("(ERROR)-ファイル(") + d.file +
+                              ")に書き込めません. (File too large)")),
               std::string::npos)
         << r.err;
     EXPECT_EQ(read_bytes(d.file), "before");
@@ -181,7 +183,8 @@ TEST(InterruptedWrite, AFullFileSystemLeavesNoCutFileAndNoScratchFile) {
     const Files before = job_files();
     const RunResult r = run_built("doatsu_calc");
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_NE(r.err.find(utf8("に書き込めません.")), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(utf8("に書き込めません. (No space left on device)")), std::string::npos)
+        << r.err;
     EXPECT_EQ(temporaries(), std::vector<std::string>{});
     EXPECT_EQ(cut_files(before, job_files()), std::vector<std::string>{});
     for (const char* scratch : {"ETC0.TMP", "ETC1.TMP", "KAJYU0.TMP", "KAJYU1.TMP", "SHINDO.TMP"}) {

@@ -102,6 +102,14 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
+void replace_line(const std::string& file, int line, const std::string& text) {
+  std::vector<std::string> lines = lines_of(read_job_file(file));
+  lines.at(static_cast<std::size_t>(line - 1)) = text;
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  write_job_file(file, out);
+}
+
 void copy_example_job() {
   for (const auto& e : fs::directory_iterator(source_dir() + "/examples/harbour")) {
     if (e.path().extension() != ".md") fs::copy(e.path(), e.path().filename());

@@ -52,6 +52,8 @@ bool exists(const std::string& name);
 std::map<std::string, std::string> job_files();
 // The lines of a text (as read_job_file gives it), without their "\n".
 std::vector<std::string> lines_of(const std::string& text);
+// Line `line` (from 1) of a job file becomes `text` (which may hold several lines).
+void replace_line(const std::string& file, int line, const std::string& text);
 
 // Copies the example job's files (not its README) into the current directory.
 void copy_example_job();

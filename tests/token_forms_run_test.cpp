@@ -123,8 +123,6 @@ const std::vector<Form>& valid_forms() {
       // Trailing values no program reads, left off.
       {"NeireSikHeaderLine5WithoutItsUnreadValue",
        {{"NEIRE.SIK", "", line_number(11, [](std::string) { return "0"; })}}},
-      {"NeireSikHeaderLine1WithElevenValues",
-       {{"NEIRE.SIK", "", line_number(3, without_last_token)}}},
       {"KuihanCalSoilLinesWithoutTheirCopiedValue",
        {{"KUIHAN.CAL", "",
          each_line([](const std::string& l, int) { return l.ends_with(" 0.0 0"); },
@@ -149,6 +147,11 @@ const std::vector<Form>& valid_forms() {
       {"StampWithAPointAndAnEmptyStampLine",
        {{"CAL_DATA.INF", "", line_number(3, count_with_point)},
         {"CAL_DATA.INF", "", line_number(7, [](std::string) { return ""; })}}},
+      // A tab where the example has a blank: the force name before it is the same.
+      {"ForceNamesWithATabBeforeTheirUnit",
+       {{"DOATSU.CAL", "",
+         each_line([](const std::string& l, int) { return l == "牽引力 (kN/m)"; },
+                   [](std::string) { return "牽引力\t(kN/m)"; })}}},
       // Tabs between a value and its label.
       {"TabsBeforeTheModeFileLabels",
        {{"T_PROGSW.DAT", "",
@@ -289,11 +292,20 @@ const std::vector<Refusal>& refusals() {
        {"KUIHAN.KEK", "kuihan_calc", appended("\n1 0 0\n")},
        "kekka_report",
        "(ERROR)-KUIHAN.KEK の 94 行目: 最後のデータの後ろにも行があります."},
-      {"NeireSikHeaderWithoutAValueRead",
-       {"NEIRE.SIK", "",
-        line_number(3, [](std::string l) { return without_last_token(without_last_token(l)); })},
+      // Values a program uses, left off the end of their line.
+      {"NeireSikHeaderWithoutTheGivenBottomSwitch",
+       {"NEIRE.SIK", "", line_number(3, without_last_token)},
        "neire_report",
-       "(ERROR)-NEIRE.SIK の 3 行目: ヘッダー の1行目 の11番目の値 がありません."},
+       "(ERROR)-NEIRE.SIK の 3 行目: ヘッダー の1行目 の12番目の値 がありません."},
+      {"GoganCalWithoutTheSeismicCoefficient",
+       {"GOGAN.CAL", "", line_number(15, without_last_token)},
+       "gogan_calc",
+       "(ERROR)-GOGAN.CAL の 15 行目: 7行目の設計震度 がありません.",
+       {"KAJYUU.DAT", "GOGAN.SIK"}},
+      {"ModeFileWithoutItsModeWord",
+       {"T_PROGSW.DAT", "", line_number(2, to(""))},
+       "neire_report",  // the first program that reads the file
+       "(ERROR)-T_PROGSW.DAT の 2 行目: モード がありません."},
   };
   return cases;
 }
@@ -311,5 +323,67 @@ TEST_P(RefusedForm, IsRefusedNamingTheFileAndTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(Example, RefusedForm, ::testing::ValuesIn(refusals()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A file the suite wrote for a later program, cut inside its last line: `after` wrote it,
+// `program` reads it to its end and refuses it, naming it as it opens it.
+struct CutFile {
+  const char* file;
+  const char* after;
+  const char* program;
+  const char* named;
+};
+
+const CutFile kCutFiles[] = {
+    {"DOATSU.SIK", "doatsu_calc", "doatsu_report", "DOATSU.SIK"},
+    {"TNZITA.DAT", "doatsu_calc", "hikae_calc", "TNZITA.DAT"},
+    {"PRT_NO.TMP", "doatsu_report", "neire_report", "PRT_NO.TMP"},
+    {"HIKAE.SIK", "hikae_calc", "hikae_report", "HIKAE.SIK"},
+    {"YIT_HAN.DAT", "hikae_calc", "gogan_calc", "YIT_HAN.DAT"},
+    {"GOGAN.SIK", "gogan_calc", "gogan_report", "GOGAN.SIK"},
+    {"KAJYUU.DAT", "gogan_calc", "kuihan_calc", "KAJYUU.DAT"},
+    {"JYO_TOSS.DAT", "hikae_calc", "kuihan_calc", "jyo_toss.dat"},
+    {"JIS_TOSS.DAT", "hikae_calc", "kuihan_calc", "jis_toss.dat"},
+    {"KUIHAN.SIK", "kuihan_calc", "kuihan_report", "KUIHAN.SIK"},
+    {"HIKAE.TRL", "hikae_calc", "kekka_report", "HIKAE.TRL"},
+    {"KUIHAN.KEK", "kuihan_calc", "kekka_report", "KUIHAN.KEK"},
+    {"GAIRYOK.DAT", "doatsu_calc", "hikae_calc", "GAIRYOK.DAT"},
+};
+
+// The text up to the middle of its last line, without that line's end; the number of its lines
+// in `lines`.
+std::string cut_in_last_line(const std::string& text, std::size_t& lines) {
+  const std::string whole = text.substr(0, text.size() - 1);
+  const std::size_t last = whole.rfind('\n') + 1;
+  lines = lines_of(text).size();
+  return whole.substr(0, last + (whole.size() - last + 1) / 2);
+}
+
+class CutInItsLastLine : public ::testing::TestWithParam<CutFile> {};
+
+TEST_P(CutInItsLastLine, IsRefusedNamingTheFile) {
+  const CutFile& c = GetParam();
+  TempJobDir dir;
+  std::size_t lines = 0;
+  const RunResult r = run_changed_job(
+      {{c.file, c.after,
+        [&lines](const std::string& text) { return cut_in_last_line(text, lines); }}},
+      c.program);
+  EXPECT_EQ(r.exit_code, 1);
+  const std::string message = std::string("(ERROR)-") + c.named + " の " + std::to_string(lines) +
+                              " 行目が途中で切れています(行末の改行がありません).";
+  EXPECT_NE(r.err.find(utf8(message)), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Example, CutInItsLastLine, ::testing::ValuesIn(kCutFiles),
+                         [](const auto& info) {
+                           std::string name = info.param.file;
+                           std::erase(name, '.');
+                           std::erase(name, '_');
+                           return name;
+                         });
 
 }  // namespace

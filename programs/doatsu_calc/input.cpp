@@ -195,6 +195,7 @@ void check_levels_below(const DoatsuCal& cal) {
 }  // namespace
 
 void cut_at_last_blank(std::string& line) {
+  tabs_as_blanks(line);
   const std::size_t blank = line.rfind(' ');
   if (blank != std::string::npos) line.resize(blank);
 }

@@ -10,7 +10,8 @@
 // file, a file cut short, a value that is no number, a count the tables cannot hold or a
 // case selection the result file cannot carry ends the run.
 void read_doatsu_cal(const std::string& file_name, DoatsuCal& cal);
-// Ends `line` at its last blank (a line without blanks stays whole).
+// Ends `line` at its last blank or tab, each tab read as a blank (a line without blanks stays
+// whole).
 void cut_at_last_blank(std::string& line);
 
 // Where item `number` (1-40, 45-57) of DOATSU.CAL stood, for a stop that one item decides.

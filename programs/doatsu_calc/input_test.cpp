@@ -75,7 +75,7 @@ TEST(ReadDoatsuCal, EveryItemLandsInItsPlace) {
   EXPECT_DOUBLE_EQ(cal.forces[1][0].force_level, 2.5);
 }
 
-TEST(ReadDoatsuCal, ForceNameIsCutAtItsLastBlank) {
+TEST(ReadDoatsuCal, ForceNameIsCutAtItsLastBlankOrTab) {
   struct Case {
     const char* line;
     const char* name;
@@ -84,6 +84,10 @@ TEST(ReadDoatsuCal, ForceNameIsCutAtItsLastBlank) {
       {"船舶牽引力", "船舶牽引力"},
       {"A B C", "A B"},
       {"Wind ", "Wind"},
+      // A tab separates as a blank does, and stays out of the name.
+      {"牽引力\t(kN/m)", "牽引力"},
+      {"A\tB C", "A B"},
+      {"牽引力 \t(kN/m)", "牽引力 "},
   };
   for (const Case& c : cases) {
     std::string line = c.line;

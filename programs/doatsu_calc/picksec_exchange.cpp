@@ -79,7 +79,8 @@ void run_picksec() {
 int read_answer(std::size_t count) {
   TextReader in;
   in.open_or_fatal(kExchangeFile,
-                   "(ERROR)-仮想海底面の選択結果ファイル(PICKSEC.DAT)が見つかりません.");
+                   "(ERROR)-仮想海底面の選択結果ファイル(PICKSEC.DAT)が見つかりません.",
+                   WrittenBy::suite);
   std::string line;
   if (!in.read_line(line, 256)) {
     fatal("(ERROR)-仮想海底面の選択結果ファイル(PICKSEC.DAT)が空です.");

@@ -56,13 +56,18 @@ Walk walk_from_slab(const DoatsuState& state, int count, const ActiveRows& rows,
     const double thick = rows[i].thick;
     const double next = thick == 0.0 ? d : d - thick / plane_tan(rows[i], plane);
     if (next < 0) {
-      if (thick == 0.0) break;
+      if (thick == 0.0) fatal_input("(ERROR) 層の厚さが０で計算できない", {kDoatsuCal});
       return {i, d, d * thick / (d - next)};
     }
     d = next;
   }
-  // Stopped at a row without thickness, or passed the last row: the plane misses the wall.
-  fatal_input("(ERROR) 層の厚さが０で計算できない", {kDoatsuCal});
+  // Passed the last row: the plane meets the wall only below the calculation bottom, which the
+  // user moves down or the platform narrows.
+  fatal_input(format("(ERROR)-棚版後部からの崩壊面が計算下端(%.2fm)より下で矢板と交わるため"
+                     "計算できません.\n計算下端で崩壊面は矢板の背後 %.2fm にあります"
+                     "(棚幅 a－b = %.2fm).\n計算下端を下げるか、棚幅を見直してください.",
+                     state.cal.calc_bottom_level, d, state.platform_span),
+              {kDoatsuCal});
 }
 
 // The rows and work area rebuilt with the intersection at `level`.

@@ -76,4 +76,30 @@ TEST(DoatsuCalcRun, ZeroNaturalAngleThroughClayEndsTheRun) {
       << r.err;
 }
 
+// A wide platform over a shallow calculation bottom: the plane from the platform's rear reaches
+// the wall only below the bottom. The stop names that, the bottom and the width, and what to
+// change; no result file is written.
+TEST(DoatsuCalcRun, PlaneBelowTheCalculationBottomNamesTheBottomAndTheWidth) {
+  TempJobDir dir;
+  TestCal cal = relieving_platform_cal();
+  cal.items[22] = "12.20";
+  cal.items[23] = "1.00";
+  cal.items[24] = "-6.00";
+  cal.items[26] = "-11.29";
+  cal.sea = {TestLayer{.top = -6.0}};
+  write_cal_data_inf_file("QUAY");
+  write_job_file("DOATSU.CAL", cal.text());
+  const RunResult r = run_built("doatsu_calc");
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find(utf8("(ERROR)-棚版後部からの崩壊面が計算下端(-11.29m)より下で矢板と交わる"
+                            "ため計算できません.")),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find(utf8("(棚幅 a－b = 11.20m)")), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(utf8("計算下端を下げるか、棚幅を見直してください.")), std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find(utf8("層の厚さが０")), std::string::npos) << r.err;
+  EXPECT_FALSE(exists("DOATSU.SIK"));
+}
+
 }  // namespace

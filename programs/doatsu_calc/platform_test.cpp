@@ -347,11 +347,13 @@ TEST(PlatformIteration, ZeroCollapseAngleIsFatal) {
   EXPECT_NE(text.find("崩壊面の角度が0.0"), std::string::npos) << text;
 }
 
-TEST(PlatformIteration, PlaneThatMissesTheWallIsFatal) {
+TEST(PlatformIteration, PlaneBelowTheCalculationBottomNamesIt) {
   DoatsuCal cal = platform_cal(2);
   cal.platform_a = 60.0;
   const std::string text = fatal_text([&] { PlatformPass pass(cal, 0); });
-  EXPECT_NE(text.find("層の厚さが０"), std::string::npos) << text;
+  EXPECT_NE(text.find("崩壊面が計算下端(-30.00m)より下で矢板と交わる"), std::string::npos) << text;
+  EXPECT_NE(text.find("計算下端を下げるか、棚幅を見直してください"), std::string::npos) << text;
+  EXPECT_EQ(text.find("層の厚さが０"), std::string::npos) << text;
 }
 
 }  // namespace

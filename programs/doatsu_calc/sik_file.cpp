@@ -51,7 +51,7 @@ enum class Afterwards { keep, remove };
 void copy_scratch(TextWriter& out, const std::string& name, const char* missing_message,
                   Afterwards afterwards) {
   TextReader in;
-  in.open_or_fatal(name, missing_message);
+  in.open_or_fatal(name, missing_message, WrittenBy::suite);
   std::string line;
   while (in.read_line(line, 257)) {
     strip_newline(line, 257);

@@ -206,6 +206,12 @@ int draw_doatu_z(TextWriter& page, int case_index, const DoatsuSikHeader& header
       water ? water_labels(header, active, coords, fig.state.text_h) : std::vector<level_label>{};
   // Every label stands at its level, clear of the outlines and of the levels around it.
   level_label_room room;
+  // The wall, and the line under the title along the figure's top: a label lifted far keeps
+  // below it.
+  room.lines.push_back({1.0 * coords.axis_x[0], 1.0 * coords.axis_y[0], 1.0 * coords.axis_x[1],
+                        1.0 * coords.axis_y[1]});
+  const double title = fig.state.caption_x;
+  room.lines.push_back({0.0, title, 1.0 * fig.state.frame_y1, title});
   add_outline_lines(room, a.first, a.end, coords.axis_x[0], coords.active_x, coords.active_y,
                     false);
   add_outline_lines(room, p.first, p.end, coords.axis_x[0], coords.passive_x, coords.passive_y,
@@ -229,8 +235,12 @@ int draw_doatu_z(TextWriter& page, int case_index, const DoatsuSikHeader& header
   const double column = fig.state.frame_y1 - 460.0;
   if (water) {
     fig_water_outline(fig, header, coords);
-    // The water values end half a character before the column of levels.
-    fig_level_label_series(fig, room, pw, coords.water_x[0], column + fig.state.text_h);
+    // The water values reach the column of levels, whose ticks start there: they keep off the
+    // ticks and underlines the levels take.
+    level_label_room beside = room;
+    const auto taken = level_label_series_lines(fig, room, levels, column, fig.state.frame_y1);
+    beside.lines.insert(beside.lines.end(), taken.begin(), taken.end());
+    fig_level_label_series(fig, beside, pw, coords.water_x[0], column + fig.state.text_h);
   }
   fig_level_label_series(fig, room, levels, column, fig.state.frame_y1);
   fig.close();

@@ -116,7 +116,8 @@ int doatsu_report_main() {
   DoatsuReport state;
   read_cal_data_inf(state.run_info);
   TextReader in;
-  in.open_or_fatal("DOATSU.SIK", "(ERROR)-報告書データファイル(DOATSU.SIK)がオープンできません.");
+  in.open_or_fatal("DOATSU.SIK", "(ERROR)-報告書データファイル(DOATSU.SIK)がオープンできません.",
+                   WrittenBy::suite);
   read_doatsu_sik_header(in, state.header);
   const bool two_cases = state.header.case_count == 2;
   {

@@ -132,7 +132,7 @@ TEST(DoatsuReportRun, MissingOrDamagedResultFileEndsTheRun) {
   EXPECT_FALSE(exists("WBRM1001.PDT"));
 
   const std::string whole = whole_sik(2, 1, 1);
-  write_job_file("DOATSU.SIK", whole.substr(0, whole.size() - 40));
+  write_job_file("DOATSU.SIK", whole.substr(0, whole.rfind('\n', whole.size() - 40) + 1));
   run = run_built("doatsu_report");
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_NE(run.err.find("DOATSU.SIK"), std::string::npos) << run.err;

@@ -16,7 +16,8 @@ namespace {
 // This program's wording of an unclosed quote, for every token of the file.
 const char* const kQuote = kUnmatchedQuoteKuihan;
 
-// The tokens of one data line, each checked as it is taken.
+// The tokens of one data line, each checked as it is taken: a value the program uses must be there
+// (the file's layout lets no line end early).
 class LineTokens {
  public:
   LineTokens(TextReader& in, const std::string& line_label)
@@ -26,15 +27,8 @@ class LineTokens {
   double real(const std::string& item) {
     return bounded_real(token_double(line_, in_, label(item), kQuote), in_, label(item));
   }
-  // Header lines: a value left off the end of the line reads 0.
-  int integer_or_zero(const std::string& item) {
-    return token_int_or_zero(line_, in_, label(item), kQuote);
-  }
-  double real_or_zero(const std::string& item) {
-    return bounded_real(token_double_or_zero(line_, in_, label(item), kQuote), in_, label(item));
-  }
-  // A header value that a later step divides by or multiplies every load with: an empty or
-  // absent value is refused too.
+  // A header value that a later step divides by or multiplies every load with, bounded by what it
+  // can be.
   double real_in(const std::string& item, double low, double high) {
     return real_in_range(real(item), low, high, in_, label(item));
   }
@@ -86,18 +80,18 @@ int map_pile_method(int given) {
 void read_header(TextReader& in, GoganSettings& s) {
   {
     LineTokens line(in, "1行目");
-    rounding_rule = line.integer_or_zero("丸め方法");
+    rounding_rule = line.integer("丸め方法");
   }
   {
     LineTokens line(in, "2行目");
-    s.case_count = line.integer_or_zero("ケース数");
+    s.case_count = line.integer("ケース数");
     line.skip();
-    s.kajyuu_form = line.integer_or_zero("荷重ファイルの形式");
-    s.surcharge_switch = line.integer_or_zero("上載荷重の扱い");
+    s.kajyuu_form = line.integer("荷重ファイルの形式");
+    s.surcharge_switch = line.integer("上載荷重の扱い");
     line.skip();
-    s.seismic_clay_rule = line.integer_or_zero("地震時粘性土土圧の採用");
-    s.pile_method = map_pile_method(line.integer_or_zero("杭の計算方法"));
-    s.normal_clay_rule = line.integer_or_zero("常時粘性土土圧の採用");
+    s.seismic_clay_rule = line.integer("地震時粘性土土圧の採用");
+    s.pile_method = map_pile_method(line.integer("杭の計算方法"));
+    s.normal_clay_rule = line.integer("常時粘性土土圧の採用");
     // Only the normal case, or both, can be laid out in GOGAN.SIK.
     if (s.case_count != 1 && s.case_count != 2) {
       bad_input(in, line.label("ケース数") + " " + std::to_string(s.case_count) +
@@ -110,48 +104,48 @@ void read_header(TextReader& in, GoganSettings& s) {
   {
     LineTokens line(in, "4行目");
     s.gamma_water = line.real_in("水の単位体積重量", kGammaWaterLow, kGammaWaterHigh);
-    hwl = line.real_or_zero("H.W.L.");
-    lwl = line.real_or_zero("L.W.L.");
-    rwl = line.real_or_zero("R.W.L.");
+    hwl = line.real("H.W.L.");
+    lwl = line.real("L.W.L.");
+    rwl = line.real("R.W.L.");
   }
   double z_ref = 0.0;
   {
     LineTokens line(in, "5行目");
     line.skip();
-    s.platform_bottom_level = line.real_or_zero("棚底面高");
-    s.reference_level = line.real_or_zero("地表面天端高");
-    s.sea_bottom_level = line.real_or_zero("海底面高");
-    z_ref = line.real_or_zero("粘着力の基準高");
+    s.platform_bottom_level = line.real("棚底面高");
+    s.reference_level = line.real("地表面天端高");
+    s.sea_bottom_level = line.real("海底面高");
+    z_ref = line.real("粘着力の基準高");
   }
   {
     LineTokens line(in, "6行目");
-    s.surcharge_x = line.real_or_zero("上載荷重の開始位置");
-    s.surcharge[0] = line.real_or_zero("常時上載荷重");
-    s.surcharge[1] = line.real_or_zero("地震時上載荷重");
+    s.surcharge_x = line.real("上載荷重の開始位置");
+    s.surcharge[0] = line.real("常時上載荷重");
+    s.surcharge[1] = line.real("地震時上載荷重");
   }
   {
     LineTokens line(in, "7行目");
     for (int k = 0; k < 3; ++k) line.skip();
-    s.kh = line.real_or_zero("設計震度");
+    s.kh = line.real("設計震度");
   }
   {
     LineTokens line(in, "8行目");
-    s.seismic_method = line.integer_or_zero("見かけの震度の算出方法");
+    s.seismic_method = line.integer("見かけの震度の算出方法");
     refuse_range(in, line.label("見かけの震度の算出方法"), s.seismic_method, 0, 3);
-    s.kd_given = line.real_or_zero("見かけの震度");
-    s.kd_rounding = line.integer_or_zero("見かけの震度の丸め");
-    s.niken_no_overburden = line.integer_or_zero("二建式の上載土なしの扱い");
-    s.niken_water_top = line.integer_or_zero("二建式の水位の扱い");
+    s.kd_given = line.real("見かけの震度");
+    s.kd_rounding = line.integer("見かけの震度の丸め");
+    s.niken_no_overburden = line.integer("二建式の上載土なしの扱い");
+    s.niken_water_top = line.integer("二建式の水位の扱い");
     line.skip();
-    s.rwl_top_code = line.integer_or_zero("残留水位位置の震度");
-    s.clay_angle_normal = line.real_or_zero("常時粘性土崩壊角");
-    s.clay_angle_fallback = line.real_or_zero("地震時粘性土崩壊角");
+    s.rwl_top_code = line.integer("残留水位位置の震度");
+    s.clay_angle_normal = line.real("常時粘性土崩壊角");
+    s.clay_angle_fallback = line.real("地震時粘性土崩壊角");
   }
   {
     LineTokens line(in, "9行目");
-    s.hydro_switch = line.integer_or_zero("動水圧");
-    s.clay_rule_a = line.integer_or_zero("粘性土規則A");
-    s.clay_rule_b = line.integer_or_zero("粘性土規則B");
+    s.hydro_switch = line.integer("動水圧");
+    s.clay_rule_a = line.integer("粘性土規則A");
+    s.clay_rule_b = line.integer("粘性土規則B");
   }
   const double ref = s.reference_level;
   s.z_ref_depth = level_to_depth(ref, z_ref);

@@ -110,24 +110,61 @@ TEST(GoganCal, PileMethodCodes) {
   }
 }
 
-// Each header line is read on its own: values left off its end read 0.
-TEST(GoganCal, ShortHeaderLinesReadZeros) {
+// Every header value the program uses must stand on its line: a line that ends before it is
+// refused naming the file's line and the item, never read as 0 (a kh of 0 would check the platform
+// with no seismic force). Each case keeps the first `kept` values of one header line.
+TEST(GoganCal, HeaderValueLeftOffIsRefusedNamingLineAndItem) {
+  struct Case {
+    int line;  // header line, 1-based; it stands on line 2 * line of the file, after its label
+    int kept;
+    const char* item;  // the first value used that the line then lacks
+  };
+  const Case cases[] = {
+      {1, 0, "丸め方法"},
+      {2, 0, "ケース数"},
+      {2, 1, "荷重ファイルの形式"},  // value 2 is not used, value 3 is
+      {2, 2, "荷重ファイルの形式"},
+      {2, 3, "上載荷重の扱い"},
+      {2, 4, "地震時粘性土土圧の採用"},
+      {2, 6, "杭の計算方法"},
+      {2, 7, "常時粘性土土圧の採用"},
+      {3, 0, "杭の負担幅"},
+      {4, 0, "水の単位体積重量"},
+      {4, 1, "H.W.L."},
+      {4, 2, "L.W.L."},
+      {4, 3, "R.W.L."},
+      {5, 1, "棚底面高"},
+      {5, 2, "地表面天端高"},
+      {5, 3, "海底面高"},
+      {5, 4, "粘着力の基準高"},
+      {6, 0, "上載荷重の開始位置"},
+      {6, 1, "常時上載荷重"},
+      {6, 2, "地震時上載荷重"},
+      {7, 3, "設計震度"},
+      {8, 0, "見かけの震度の算出方法"},
+      {8, 1, "見かけの震度"},
+      {8, 2, "見かけの震度の丸め"},
+      {8, 3, "二建式の上載土なしの扱い"},
+      {8, 4, "二建式の水位の扱い"},
+      {8, 6, "残留水位位置の震度"},
+      {8, 7, "常時粘性土崩壊角"},
+      {8, 8, "地震時粘性土崩壊角"},
+      {9, 0, "動水圧"},
+      {9, 1, "粘性土規則A"},
+      {9, 2, "粘性土規則B"},
+  };
   TempJobDir dir;
-  TestGoganCal test = relieving_platform_gogan_cal();
-  test.header[1] = "2 0";
-  test.header[6] = "0.0 0.0 0.0";
-  test.header[7] = "2 0.00 0 0 0 0 1";
-  test.header[8] = "";
-  const GoganCal cal = load_gogan_cal(test.text());
-  EXPECT_EQ(cal.settings.case_count, 2);
-  EXPECT_EQ(cal.settings.kajyuu_form, 0);
-  EXPECT_EQ(cal.settings.surcharge_switch, 0);
-  EXPECT_EQ(cal.settings.pile_method, 1);
-  EXPECT_EQ(cal.settings.kh, 0.0);
-  EXPECT_EQ(cal.settings.clay_angle_fallback, 0.0);
-  EXPECT_EQ(cal.settings.hydro_switch, 0);
-  EXPECT_EQ(cal.settings.clay_rule_b, 0);
-  EXPECT_DOUBLE_EQ(cal.settings.surcharge_x, 1.5);  // the next line is its own
+  for (const Case& c : cases) {
+    TestGoganCal test = relieving_platform_gogan_cal();
+    std::string& line = test.header[static_cast<std::size_t>(c.line - 1)];
+    std::size_t end = 0;
+    for (int k = 0; k < c.kept; ++k) end = line.find(' ', end + 1);
+    ASSERT_NE(end, std::string::npos) << c.item;
+    line.resize(end);
+    EXPECT_EQ(utf8(refusal(test.text())),
+              utf8(format("(ERROR)-GOGAN.CAL の %d 行目: %d行目の%s がありません.", 2 * c.line,
+                          c.line, c.item)));
+  }
 }
 
 // The rear corner is a point exactly at the platform bottom level as given.
@@ -265,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"an unclosed quote", [](TestGoganCal& t) { t.forces[0][0].name_line = "'牽引力"; },
                  "(ERROR)-対応する ' がありません.\n(ERROR)-GOGAN.CAL の "},
         BadInput{"a seismic clay angle of 0 with formula P1",
-                 [](TestGoganCal& t) { t.header[7] = "2 0.00 0 0 0 0 1 45.0"; },
+                 [](TestGoganCal& t) { t.header[7] = "2 0.00 0 0 0 0 1 45.0 0.0"; },
                  "8行目の地震時粘性土崩壊角 0.0 が 0 度と 90 度の間にありません"},
         BadInput{"R.W.L. below L.W.L.",
                  [](TestGoganCal& t) { t.header[3] = "10.1 2.00 0.00 -0.10"; },

@@ -40,7 +40,8 @@ void check_whole_platform_level(const GoganCal& cal) {
 void read_tie_reactions(GoganState& state) {
   TextReader in;
   in.open_or_fatal("YIT_HAN.DAT",
-                   "(ERROR)-作用力の合計表ファイル(YIT_HAN.DAT)がオープンできません.");
+                   "(ERROR)-作用力の合計表ファイル(YIT_HAN.DAT)がオープンできません.",
+                   WrittenBy::suite);
   const char* const items[2] = {"常時の矢板反力", "地震時の矢板反力"};
   for (int j = 0; j < 2; ++j) {
     std::string line = require_line(in, items[j]);

@@ -25,7 +25,7 @@ void read_inputs(GoganReport& g) {
   g.mode_word_flag = read_t_progsw(TProgswUse::mode_word_only).mode_flag == 1;
   g.chapter_counter = read_prt_no();
   read_cal_data_inf(g.run_info);
-  in.open_or_fatal("GOGAN.SIK", kGoganSikMissing);
+  in.open_or_fatal("GOGAN.SIK", kGoganSikMissing, WrittenBy::suite);
   read_gogan_sik_header(in, g.sik.header);
   const int n = g.sik.header.intermediate_count;
   if (n > kMostIntermediatePoints) {

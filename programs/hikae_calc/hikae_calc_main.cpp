@@ -4,6 +4,7 @@
 #include "common/rounding.h"
 #include "common/run_info.h"
 #include "failure_plane.h"
+#include "formats/neire_belongs.h"
 #include "formats/neire_records.h"
 #include "hikae_cal.h"
 #include "hikae_calc.h"
@@ -108,7 +109,8 @@ void trace_for_platform(const HikaeState& state) {
   std::array<CollapseLayerTable, 2> tables;
   TextReader tnzita;
   tnzita.open_or_fatal("TNZITA.DAT",
-                       "(ERROR)-崩壊角データファイル(TNZITA.DAT)がオープンできません.");
+                       "(ERROR)-崩壊角データファイル(TNZITA.DAT)がオープンできません.",
+                       WrittenBy::suite);
   for (int c = 0; c < cal.case_count; ++c) {
     tables[c].first_row = 0;
     tables[c].case_label = kCaseNames[c];
@@ -135,6 +137,7 @@ int hikae_calc_main() {
   create_result_files(state);
   read_embedment_results(state, neire);
   neire.close();
+  check_neire_dat_belongs(state.cal.case_count, state.cal.embedment_method);
   size_tie_member(state);
   size_wale(state);
   if (state.cal.structure_type == 1) trace_for_platform(state);

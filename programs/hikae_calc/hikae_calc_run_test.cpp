@@ -355,8 +355,11 @@ TEST(HikaeCalcRun, MalformedCollapseAnglesEndTheRun) {
                      "-3.380000 -4.000000 0.000000 0.000000");
   const Case cases[] = {
       {tnzita.substr(0, seismic), "TNZITA.DAT が途中で終わっています(地震時の崩壊角データ 行数"},
-      {tnzita.substr(0, seismic + 40),
+      {tnzita.substr(0, tnzita.find('\n', seismic + 2) + 1),
        "TNZITA.DAT が途中で終わっています(地震時の崩壊角データ 2行目"},
+      // A file the earth-pressure calculation wrote ends every line: one that ends inside a line
+      // was cut.
+      {tnzita.substr(0, seismic + 40), "TNZITA.DAT の 8 行目が途中で切れています"},
       {zero_angle, "TNZITA.DAT)の地震時 2 行目"},
   };
   for (const Case& c : cases) {

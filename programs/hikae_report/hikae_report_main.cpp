@@ -68,7 +68,7 @@ int hikae_report_main() {
   HikaeReport state;
   read_cal_data_inf(state.run_info);
   TextReader in;
-  in.open_or_fatal("HIKAE.SIK", kHikaeSikMissing);
+  in.open_or_fatal("HIKAE.SIK", kHikaeSikMissing, WrittenBy::suite);
   read_hikae_sik_header(in, state.header);
   if (state.header.tie_kind == 1)
     tie_rod_file(in, state);

@@ -54,13 +54,21 @@ class TrialLine {
   CsvRecord record_;
 };
 
+// The outside embedment calculation writes NEIRE.TRL, hikae_calc HIKAE.TRL.
+struct TrialFile {
+  const char* name;
+  const char* missing;
+  WrittenBy writer;
+};
+const TrialFile kNeireTrl{"NEIRE.TRL", kNeireTrlMissing, WrittenBy::outside};
+const TrialFile kHikaeTrl{"HIKAE.TRL", kHikaeTrlMissing, WrittenBy::suite};
+
 // Reads every line that is not a comment and hands it to `dispatch`, which says whether it knew
 // the line's key. A file with no known key at all is not a trial file of this job: read as one,
 // its members would be reported without trials.
-void read_trial_file(const char* name, const char* missing,
-                     const std::function<bool(const TrialLine&)>& dispatch) {
+void read_trial_file(const TrialFile& file, const std::function<bool(const TrialLine&)>& dispatch) {
   TextReader in;
-  in.open_or_fatal(name, missing);
+  in.open_or_fatal(file.name, file.missing, file.writer);
   bool known = false;
   for (;;) {
     TrialLine line(in);
@@ -69,7 +77,8 @@ void read_trial_file(const char* name, const char* missing,
     if (status == 0 && dispatch(line)) known = true;
   }
   if (!known) {
-    fatal(std::string("(ERROR)-") + name + " にトライアル結果の行(キーで始まる行)がありません.");
+    fatal(std::string("(ERROR)-") + file.name +
+          " にトライアル結果の行(キーで始まる行)がありません.");
   }
 }
 
@@ -147,7 +156,7 @@ void store_three(double (&values)[3], const TrialLine& line) {
 
 void read_neire_trl(TrialRecord& rec) {
   MemberLines front{rec.front_trials, "前面矢板", "ZSGM1", "ZSGM2", 3};
-  read_trial_file("NEIRE.TRL", kNeireTrlMissing, [&rec, &front](const TrialLine& line) {
+  read_trial_file(kNeireTrl, [&rec, &front](const TrialLine& line) {
     if (line.is("TNYSW")) {
       rec.TNYSW = line.integer(1);
     } else if (line.is("TRLSW")) {
@@ -172,7 +181,7 @@ void read_hikae_trl(TrialRecord& rec) {
   MemberLines tie{rec.tie_trials, "タイ材", "T_TA1", "T_TA2", 5};
   MemberLines wale{rec.wale_trials, "腹起こし", "RSGM1", "RSGM2", 3};
   MemberLines anchor{rec.anchor_trials, "控え矢板", "HSGM1", "HSGM2", 3};
-  read_trial_file("HIKAE.TRL", kHikaeTrlMissing, [&](const TrialLine& line) {
+  read_trial_file(kHikaeTrl, [&](const TrialLine& line) {
     if (line.is("TIZAI")) {
       rec.tie_type = line.integer(1);
       rec.tie_material = line.integer(2);

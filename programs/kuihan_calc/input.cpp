@@ -404,7 +404,7 @@ void read_kuihan_cal(KuihanState& state, TextWriter& chwrite) {
 
 void read_kajyuu_dat(KuihanState& state) {
   TextReader in;
-  in.open_or_fatal("KAJYUU.DAT", kKajyuuMissing);
+  in.open_or_fatal("KAJYUU.DAT", kKajyuuMissing, WrittenBy::suite);
   // The stress, joint and result stages use exactly the two ki cases gogan_calc writes.
   const int ki_count = read_int_item(in, "構造状態の数");
   if (ki_count != 2) {

@@ -23,9 +23,9 @@ CollapsePoints read_collapse_line(int seismic, double offset, int protrusion_rul
                                   CollapseAnglePrint& print) {
   TextReader in;
   if (seismic != 0) {
-    in.open_or_fatal("jis_toss.dat", kJisMissing);
+    in.open_or_fatal("jis_toss.dat", kJisMissing, WrittenBy::suite);
   } else {
-    in.open_or_fatal("jyo_toss.dat", kJyoMissing);
+    in.open_or_fatal("jyo_toss.dat", kJyoMissing, WrittenBy::suite);
   }
   print = CollapseAnglePrint{};
   CollapsePoints points;

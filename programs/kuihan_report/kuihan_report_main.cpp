@@ -294,7 +294,7 @@ int kuihan_report_main() {
   KuihanReport state;
   start_of_run(state);
   TextReader in;
-  in.open_or_fatal("KUIHAN.SIK", kSikMissing);
+  in.open_or_fatal("KUIHAN.SIK", kSikMissing, WrittenBy::suite);
   read_kuihan_sik_header(in, state.header, state.counts);
   pile_condition_file(in, state);
   pile_layout(in, state);

@@ -214,6 +214,18 @@ TEST(KuihanSikRoundTripExample, ReadsBackToTheSameBytes) {
   EXPECT_EQ(read_bytes("COPY.SIK"), plain_zeros(read_bytes("KUIHAN.SIK")));
 }
 
+// A tab separates as a blank does: after a line's last value, or alone on the line before a pile.
+TEST(KuihanSikRoundTripExample, TabsAfterTheValuesReadAsBlanks) {
+  TempJobDir dir;
+  std::string tabbed;
+  for (const std::string& line : lines_of(read_job_file(example_run().job + "/KUIHAN.SIK"))) {
+    tabbed += line.starts_with("$") ? line + "\n" : line + "\t\n";
+  }
+  write_job_file("KUIHAN.SIK", tabbed);
+  copy_kuihan_sik();
+  EXPECT_EQ(read_bytes("COPY.SIK"), plain_zeros(read_bytes(example_run().job + "/KUIHAN.SIK")));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Methods, KuihanSikRoundTrip,
     testing::Values(

@@ -4,6 +4,7 @@
 #include "common/frame.h"
 #include "common/readers.h"
 #include "formats/doatsu_sik_readers.h"
+#include "formats/neire_belongs.h"
 #include "formats/neire_records.h"
 #include "neire_report.h"
 #include "pages_dc.h"
@@ -21,41 +22,35 @@ constexpr double kFactorGiven = 0.001;
 
 void read_heading_counters(NeireReport& state) {
   TextReader in;
-  in.open_or_fatal("PRT_NO.TMP", "(ERROR)-見出し番号ファイル(PRT_NO.TMP)がオープンできません.");
+  in.open_or_fatal("PRT_NO.TMP", "(ERROR)-見出し番号ファイル(PRT_NO.TMP)がオープンできません.",
+                   WrittenBy::suite);
   for (int i = 0; i < 2; ++i) {
     const std::string item = format("見出し番号の%d行目", i + 1);
     std::string line;
-    if (!in.read_line(line, 80)) {
-      fatal("(ERROR)-" + in.name() + " が途中で終わっています(" + item + " がありません).");
-    }
+    if (!in.read_line(line, 80)) file_ends_before(in, item);
     refuse_control_bytes(line, in, true);
     strip_newline(line, 80);
     state.heading_counters[static_cast<std::size_t>(i)] = token_int(line, in, item);
   }
 }
 
-// A block's name in messages: its letter, what it holds and the case.
-std::string block_name(int c, const char* letter_and_name) {
-  return case_block(c, (std::string("ブロック") + letter_and_name).c_str());
-}
-
 std::unique_ptr<LayeredPressure> read_pressure(TextReader& in, int c, const char* name,
                                                const char* failure_text = kFesMomentText) {
   auto rec = allocate_record<LayeredPressure>(failure_text);
-  read_layered_pressure(in, *rec, block_name(c, name));
+  read_layered_pressure(in, *rec, sik_block_name(c, name));
   return rec;
 }
 
 std::unique_ptr<OtherForceList> read_other_forces(TextReader& in, int c, const char* name) {
   auto rec = allocate_record<OtherForceList>(kOtherForceText);
-  read_doatsu_sik_etc(in, *rec, block_name(c, name));
+  read_doatsu_sik_etc(in, *rec, sik_block_name(c, name));
   return rec;
 }
 
 std::unique_ptr<MomentTable> read_moments(TextReader& in, int c, const char* name,
                                           const char* failure_text) {
   auto rec = allocate_record<MomentTable>(failure_text);
-  read_moment_table_sik(in, *rec, block_name(c, name));
+  read_moment_table_sik(in, *rec, sik_block_name(c, name));
   return rec;
 }
 
@@ -65,16 +60,16 @@ void free_earth_support_case(TextReader& in, NeireReport& state, int c,
                              const OtherForceList& forces) {
   auto bottom =
       allocate_record<p_ksktm>("(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)仮想海底面用のメモリーが確保できません.");
-  read_p_ksktm(in, *bottom, block_name(c, "E(仮想海底面)"));
-  auto beam = read_pressure(in, c, "F(単純ばりの荷重)");
-  auto shear_loads = read_pressure(in, c, "G(せん断力の荷重)");
+  read_p_ksktm(in, *bottom, sik_block_name(c, sik_block::kBottom));
+  auto beam = read_pressure(in, c, sik_block::kBeam);
+  auto shear_loads = read_pressure(in, c, sik_block::kShearLoads);
   auto zero_shear = allocate_record<ZeroShearPoint>(
       "(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)せん断力０点用のメモリーが確保できません.");
-  read_zero_shear_point(in, *zero_shear, block_name(c, "H(せん断力０点)"));
-  auto max_loads = read_pressure(in, c, "I(最大曲げモーメントの荷重)");
-  auto max_forces = read_other_forces(in, c, "J(最大曲げモーメントのその他外力)");
+  read_zero_shear_point(in, *zero_shear, sik_block_name(c, sik_block::kZeroShear));
+  auto max_loads = read_pressure(in, c, sik_block::kMaxLoads);
+  auto max_forces = read_other_forces(in, c, sik_block::kMaxForces);
   auto moments =
-      read_moments(in, c, "K(曲げモーメント)",
+      read_moments(in, c, sik_block::kMoments,
                    "(ERROR)-(フリーアースサポート法)曲げモーメント用のメモリーが確保できません.");
   write_fes_moment(state, c,
                    FesMomentBlocks{active, passive, *bottom, *beam, *shear_loads, *zero_shear,
@@ -86,24 +81,24 @@ void deflection_curve_case(TextReader& in, NeireReport& state, int c,
                            const OtherForceList& forces) {
   auto embedment = allocate_record<DeflectionEmbedment>(
       "(ERROR)-(たわみ曲線法)矢板の根入れ長さ用のメモリーが確保できません.");
-  read_deflection_embedment(in, *embedment, block_name(c, "E'(たわみ曲線法の根入れ長)"));
+  read_deflection_embedment(in, *embedment, sik_block_name(c, sik_block::kDcEmbedment));
   write_dc_embedment(state, c, deflection_factor_of(state.header, c), *embedment);
   embedment.reset();
-  auto moments = read_moments(in, c, "F'(たわみ曲線法の曲げモーメント)",
+  auto moments = read_moments(in, c, sik_block::kDcMoments,
                               "(ERROR)-(たわみ曲線法)曲げモーメント用のメモリーが確保できません.");
-  auto loads = read_pressure(in, c, "G'(モーメント図の荷重)",
+  auto loads = read_pressure(in, c, sik_block::kDcLoads,
                              "(ERROR)-(たわみ曲線法)モーメント図作図用のメモリーが確保できません.");
   write_dc_moment(state, c, *moments, forces, *loads);
 }
 
 void design_case(TextReader& in, NeireReport& state, int c) {
   state.required_factor[static_cast<std::size_t>(c)] = required_factor_of(state.header, c);
-  auto active = read_pressure(in, c, "A(主働側の荷重)");
-  auto passive = read_pressure(in, c, "B(受働側の荷重)");
+  auto active = read_pressure(in, c, sik_block::kActive);
+  auto passive = read_pressure(in, c, sik_block::kPassive);
   auto result = allocate_record<EmbedmentResult>(
       "(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)根入れ長用のメモリーが確保できません.");
-  read_embedment_result(in, *result, block_name(c, "C(根入れ長)"));
-  auto forces = read_other_forces(in, c, "D(その他外力)");
+  read_embedment_result(in, *result, sik_block_name(c, sik_block::kEmbedment));
+  auto forces = read_other_forces(in, c, sik_block::kForces);
   state.other_force_class = classify_other_forces(*forces, state.header.platform_bottom_level);
   if (state.header.embedment_method == 1) {
     write_fes_embedment(state, c, state.required_factor[static_cast<std::size_t>(c)], *active,
@@ -157,6 +152,7 @@ int neire_report_main() {
   state.mode = read_t_progsw(TProgswUse::reals_present);
   TextReader in;
   in.open_or_fatal("NEIRE.SIK", "(ERROR)-報告書データファイル(NEIRE.SIK)がオープンできません.");
+  check_neire_sik_belongs();
   read_neire_sik_header(in, state.header);
   state.reference_level = state.header.reference_mode == 1 ? state.header.support_level
                                                            : state.header.platform_bottom_level;

@@ -36,7 +36,8 @@ int read_choice(int count) {
 
 int picksec_main() {
   TextReader in;
-  in.open_or_fatal(kExchangeFile, "(ERROR)-仮想海底面の選択ファイル(PICKSEC.DAT)が見つかりません.");
+  in.open_or_fatal(kExchangeFile, "(ERROR)-仮想海底面の選択ファイル(PICKSEC.DAT)が見つかりません.",
+                   WrittenBy::suite);
   std::string line = require_line(in, "計算ケース");
   const int current_case = token_int(line, in, "計算ケース");
   std::vector<std::string> rest{require_line(in, "2 行目")};
