@@ -151,7 +151,9 @@ void alpha_lines(page_figure& fig, const YaitaScale& s, const ChartMapping& map,
 }
 
 // The design point; its coordinates stand over its column above the chart, since at the point the
-// grid and the α lines would run through them.
+// grid and the α lines would run through them. They label the column, the design thickness's line
+// up to the point: low in the chart, the point itself lies nearer the α lines' names in the margin
+// than the top of its column does.
 void design_point(page_figure& fig, const YaitaScale& s, const ChartMapping& map,
                   const CorrodedSection& section) {
   const fig_ipoint foot = map.at(section.t_design, s.z_min);
@@ -160,7 +162,8 @@ void design_point(page_figure& fig, const YaitaScale& s, const ChartMapping& map
   fig.line(foot.x, foot.y, point.x, point.y, 0, kLinePen);
   fig.line(axis.x, axis.y, point.x, point.y, 0, kLinePen);
   const std::string label = format("(%1.1lf,%1.0lf)", section.t_design, section.z_1);
-  fig.mark(anchor_point({static_cast<double>(point.x), static_cast<double>(point.y)}));
+  fig.mark(anchor_span({static_cast<double>(foot.x), static_cast<double>(foot.y)},
+                       {static_cast<double>(point.x), static_cast<double>(point.y)}));
   fig.text(point.x - 15 * text_length(label), map.at(s.t_min, s.z_max).y - 10, kCell, kCell, 0,
            kTextPen, label);
 }

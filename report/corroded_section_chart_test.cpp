@@ -189,6 +189,21 @@ TEST(CorrodedSectionChart, ExampleSectionsStayInsideTheFigure) {
   EXPECT_EQ(charts, 28);
 }
 
+// A design point low at the right, on the steepest line: its coordinates above its column stand
+// nearer the names of the α lines in the right margin than the point itself, and label the column
+// (SP-IIIw corroded 7.4 mm along α = 1.0: 1800 (1 - 0.06 × 7.4) = 1001).
+TEST(CorrodedSectionChart, DesignPointLowAtTheRightKeepsItsColumn) {
+  TempJobDir dir;
+  write_yaita(yaita_record(202, "800,2000,200,2,0,10,2,2", "SP-IIIw"));
+  CorrodedSection s{0, 0, 0, 202, 1800.0, 1001.0, {36.0, 54.0, 72.0, 90.0, 108.0}, 7.4};
+  for (CorrodedChartVariant v :
+       {CorrodedChartVariant::front_sheet_pile, CorrodedChartVariant::anchor_sheet_pile}) {
+    const std::string figure = chart(s, v);
+    EXPECT_NE(figure.find("\n(7.4,1001)\n"), std::string::npos);
+    EXPECT_EQ(check_figures().strayed, 0);
+  }
+}
+
 // What the format allows is read as the plain table: blank lines and lines of blanks, a further
 // field, a 0x1A ending the file.
 TEST(YaitaFdm, AllowedFormsAreReadAsThePlainTable) {

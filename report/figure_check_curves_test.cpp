@@ -58,4 +58,31 @@ TEST(CheckPointLabels, FindsALabelAwayFromItsCurve) {
   }
 }
 
+// The maximum's label beside its point, "Max=-30.777" printed over x 1560..1890 and y 1928..1988:
+// the other curve, drawn in short segments, runs down through its characters, or the δ axis runs
+// along it through their middle; each strikes it, and touches the label. Passing under its
+// underline, neither does.
+TEST(CheckPointLabels, FindsALabelStruckByACurveOrAnAxis) {
+  const std::string beside = "L 1500 2000 2100 2000 0 2\n" + label(1560, 1988);
+  const std::string records = kAnchor + "underline 0 1500 2000 2100 2000\n";
+  struct Struck {
+    const char* what;
+    std::string line;
+    int struck;
+  };
+  const Struck cases[] = {
+      {"another curve through it",
+       "L 1700 1850 1710 1900 0 2\nL 1710 1900 1722 1950 0 2\nL 1722 1950 1738 2000 0 2\n", 1},
+      {"an axis along it", "L  250 1958 3850 1958 0 3\n", 1},
+      {"another curve under its underline",
+       "L 1700 2010 1710 2060 0 2\nL 1710 2060 1722 2110 0 2\n", 0},
+  };
+  for (const Struck& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FigureCounts counts = checked(kCurve + beside + c.line, 2 * c.struck, records);
+    EXPECT_EQ(counts.struck, c.struck);
+    EXPECT_EQ(counts.labels_astray, c.struck);
+  }
+}
+
 }  // namespace

@@ -153,6 +153,35 @@ TEST(CheckFigures, FindsTurnedTextsOfCloseLevelsOverEachOther) {
   EXPECT_EQ(clear.anchored, 2);
 }
 
+// A dimension chain at y 3000, its extension lines at 500, 800 and 1000 down to 3020, each
+// length over its span: "2.000" (150 wide) ending 10 before "2.500" reads as one with it; "8.000"
+// centred on its 200-wide span but across an extension line is struck; apart by half a character
+// (30) and clear of the lines, neither.
+TEST(CheckFigures, FindsChainTextsRunTogetherOrCrossed) {
+  const std::string chain =
+      "L  500 2700  500 3020 0 1\nL  800 2700  800 3020 0 1\nL 1000 2700 1000 3020 0 1\n"
+      "Y  500 3000  800 3000 50 30 2\nY  800 3000 1000 3000 50 30 2\n";
+  const std::string anchors = "text 0 span 2 500 3000 800 3000\ntext 1 span 2 800 3000 1000 3000\n";
+  struct Case {
+    const char* what;
+    std::string texts;
+    int run_together, struck;
+  };
+  const Case cases[] = {
+      {"run together", "K  570 2985   60   60    0 2\n2.000\nK  730 2985   60   60    0 2\n2.500\n",
+       1, 1},
+      {"across an extension line",
+       "K  575 2985   60   60    0 2\n2.000\nK  750 2910   60   60    0 2\n8.000\n", 0, 1},
+      {"apart", "K  575 2985   60   60    0 2\n2.000\nK  825 2985   60   60    0 2\n2.500\n", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FigureCounts counts = checked(chain + c.texts, c.run_together + c.struck, anchors);
+    EXPECT_EQ(counts.run_together, c.run_together);
+    EXPECT_EQ(counts.struck, c.struck);
+  }
+}
+
 // A leader a few units long prints as a speck beside its text, no tie to its point: "1.250"
 // (y 4660..4720) labels a point 5 or 25 above its leader's end at 4655.
 TEST(CheckFigures, FindsALeaderTooShortToSee) {

@@ -23,6 +23,7 @@ TEST(CloseLevelsJob, EveryRowStandsOnItsOwnStub) {
   for (const auto& e : fs::directory_iterator(".")) {
     if (e.path().extension() == ".PZK") fs::remove(e.path());
   }
+  keep_only_inputs({"GOGAN.CAL"});  // R.W.L. changed for the platform's figures alone
   write_job_file("GOGAN.CAL", replaced(read_job_file("GOGAN.CAL"), "\n10.1 2.00 0.00 0.67\n",
                                        "\n10.1 2.00 0.00 0.62\n"));
   for (const char* program : {"gogan_calc", "gogan_report"}) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 #include "example_run.h"
 #include "job_dir.h"
@@ -289,6 +290,15 @@ TEST(ExampleChecks, BatteredPileAverageBetaRowsRunAlongTheAxis) {
   ASSERT_NE(at, std::string::npos);
   cal[at + 2] = '2';
   write_bytes("KUIHAN.CAL", cal);
+  // The same method in the other inputs that state it.
+  for (const auto& [file, from, to] :
+       {std::tuple{"GOGAN.CAL", "\r\n2 0 2 1 0 1 0 0\r\n", "\r\n2 0 2 1 0 1 2 0\r\n"},
+        std::tuple{"CAL_FILE.DAT", "\r\n0,2,2.00,0\r\n", "\r\n2,2,2.00,0\r\n"}}) {
+    std::string text = read_bytes(file);
+    const std::size_t line = text.find(from);
+    ASSERT_NE(line, std::string::npos) << file;
+    write_bytes(file, text.replace(line, std::string(from).size(), to));
+  }
   ASSERT_EQ(run_job().exit_code, 0);
   const std::vector<std::string> sik = lines_of(read_job_file("KUIHAN.SIK"));
   const double c = std::cos(10.0 * M_PI / 180.0);
@@ -316,12 +326,18 @@ TEST(ExampleChecks, BatteredPileAverageBetaRowsRunAlongTheAxis) {
   EXPECT_EQ(checked, 2);  // the normal and the seismic case
 }
 
-// One text change of an input and the page and KUIHAN.KEK check that must then show OUT.
-struct Variant {
-  const char* name;
+// One text change of an input file.
+struct Change {
   const char* file;
   const char* from;
   const char* to;
+};
+
+// One change of the design, made in every input that states it (the job states one design), and
+// the page and KUIHAN.KEK check that must then show OUT.
+struct Variant {
+  const char* name;
+  std::vector<Change> changes;
   const char* page;       // the page-data file that shows OUT
   const char* kek_label;  // the KUIHAN.KEK check out of its limit, or ""
 };
@@ -332,12 +348,14 @@ TEST_P(ExampleVariant, ShowsOut) {
   const Variant& v = GetParam();
   TempJobDir dir;
   copy_example_job();
-  std::string text = read_bytes(v.file);
-  const std::string from = v.from;
-  ASSERT_NE(text.find(from), std::string::npos) << from;
-  for (std::size_t at; (at = text.find(from)) != std::string::npos;)
-    text.replace(at, from.size(), v.to);
-  write_bytes(v.file, text);
+  for (const Change& c : v.changes) {
+    std::string text = read_bytes(c.file);
+    const std::string from = c.from;
+    ASSERT_NE(text.find(from), std::string::npos) << c.file << ": " << from;
+    for (std::size_t at; (at = text.find(from)) != std::string::npos;)
+      text.replace(at, from.size(), c.to);
+    write_bytes(c.file, text);
+  }
   const RunResult r = run_job();
   ASSERT_EQ(r.exit_code, 0) << r.err;
   bool page = false;
@@ -355,13 +373,21 @@ INSTANTIATE_TEST_SUITE_P(
         // The coping on its base with μ 0.3 in place of 0.5: the normal case slides,
         // Fs = 49.482 · 0.3 / 15.532 = 0.955 < 1.2 (ΣV 48.0 of the 2.0 × 1.0 coping and the earth
         // pressure's V, ΣH of the earth pressure and the bollard pull 10.0).
-        Variant{"CopingFriction", "GOGAN.CAL", "2\r\n2 3\r\n0.5\r\n", "2\r\n2 3\r\n0.3\r\n",
-                "GOGN1101.PDT", ""},
+        Variant{"CopingFriction",
+                {{"GOGAN.CAL", "2\r\n2 3\r\n0.5\r\n", "2\r\n2 3\r\n0.3\r\n"},
+                 {"KUIHAN.CAL", "2\r\n2 3\r\n0.5\r\n", "2\r\n2 3\r\n0.3\r\n"},
+                 {"CAL_FILE.DAT", "0,4,0.50", "0,4,0.30"}},
+                "GOGN1101.PDT",
+                ""},
         // Every pile head 0.50 m into the slab (the joint data the example had before): the
         // horizontal bearing stress 6M/(D·Le²) + S/(D·Le) grows about fourfold and exceeds
         // 0.3 σck = 7.2 N/mm² (10.8 seismic).
-        Variant{"ShallowPileHeads", "KUIHAN.CAL", "12.00 1.00 0.50 0.005 0.50 0.005",
-                "12.00 0.50 0.50 0.005 0.50 0.005", "KUIH6000.PDT", "$ 水平支圧応力度"}),
+        Variant{
+            "ShallowPileHeads",
+            {{"KUIHAN.CAL", "12.00 1.00 0.50 0.005 0.50 0.005", "12.00 0.50 0.50 0.005 0.50 0.005"},
+             {"CAL_FILE.DAT", "1,1,1.00,0.50,0.50", "1,1,0.50,0.50,0.50"}},
+            "KUIH6000.PDT",
+            "$ 水平支圧応力度"}),
     [](const testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +114,13 @@ void replace_line(const std::string& file, int line, const std::string& text) {
 void copy_example_job() {
   for (const auto& e : fs::directory_iterator(source_dir() + "/examples/harbour")) {
     if (e.path().extension() != ".md") fs::copy(e.path(), e.path().filename());
+  }
+}
+
+void keep_only_inputs(const std::vector<std::string>& kept) {
+  for (const char* name :
+       {"CAL_FILE.DAT", "DOATSU.CAL", "HIKAE.CAL", "GOGAN.CAL", "KUIHAN.CAL", "NEIRE.SIK"}) {
+    if (std::find(kept.begin(), kept.end(), name) == kept.end()) fs::remove(name);
   }
 }
 

@@ -58,6 +58,11 @@ void replace_line(const std::string& file, int line, const std::string& text);
 // Copies the example job's files (not its README) into the current directory.
 void copy_example_job();
 
+// Removes the input files that state shared values, all but `kept`: a test that varies one
+// program's input alone runs that program in a job of that input, where the check that the inputs
+// state one design has nothing else to compare it with.
+void keep_only_inputs(const std::vector<std::string>& kept);
+
 // A CAL_DATA.INF with the given title and stamp 0.
 void write_cal_data_inf_file(const std::string& title = "TEST");
 

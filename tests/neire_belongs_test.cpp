@@ -104,7 +104,8 @@ struct SikCase {
 // neire_report checks NEIRE.SIK before it writes a page: the header against DOATSU.SIK's, the
 // seismic virtual sea bottom (block E) and the normal case's bollard pull (block D) against
 // GAIRYOK.DAT. NEIRE.SIK states to 0.001: a value written finer is the same where it rounds to
-// GAIRYOK.DAT's.
+// GAIRYOK.DAT's. The user's inputs are left out: with them, the check that the inputs state one
+// design meets a changed header first.
 TEST(NeireBelongs, NeireReportComparesBeforeItWritesAPage) {
   const SikCase cases[] = {
       {"another rounding rule", "0 1 2 1 1 ", "1 1 2 1 1 1.500 1.200 0.000 0.000 0 0 0",
@@ -121,6 +122,7 @@ TEST(NeireBelongs, NeireReportComparesBeforeItWritesAPage) {
     SCOPED_TRACE(c.what);
     TempJobDir dir;
     example_after_earth_pressure();
+    keep_only_inputs({"NEIRE.SIK"});
     const int n_line = line_starting("NEIRE.SIK", c.line_start);
     replace_line("NEIRE.SIK", n_line, c.changed);
     const RunResult r = run_built("neire_report");

@@ -3,6 +3,7 @@
 #include "checklist.h"
 #include "chk_pages.h"
 #include "common/textfile.h"
+#include "formats/one_design.h"
 #include "report/catalogue.h"
 #include "report/page_data.h"
 #include "report/page_split.h"
@@ -57,6 +58,7 @@ void write_page_data(const RunInfo& run_info, std::size_t pages) {
 int checklist_main() {
   Checklist list;
   read_cal_data_inf(list.run_info);
+  check_one_design({"CAL_FILE.DAT"});
   read_cal_file(list.cal);
   write_all_templates();
   write_pages(list.cal);

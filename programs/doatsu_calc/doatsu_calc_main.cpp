@@ -7,6 +7,7 @@
 #include "common/textfile.h"
 #include "doatsu_calc.h"
 #include "exchange_files.h"
+#include "formats/one_design.h"
 #include "formulas.h"
 #include "input.h"
 #include "intensity_lists.h"
@@ -40,6 +41,7 @@ const char* const kNaturalAngleQuestion[2] = {
 
 void start_of_run(DoatsuState& state) {
   read_cal_data_inf(state.run_info);
+  check_one_design({"DOATSU.CAL"});
   stamp_run_time(state.run_info);
   DoatsuCal& cal = state.cal;
   read_doatsu_cal("DOATSU.CAL", cal);

@@ -7,6 +7,7 @@
 #include "common/run_info.h"
 #include "common/stamp_run_time.h"
 #include "common/textfile.h"
+#include "formats/one_design.h"
 #include "gogan_calc.h"
 #include "gogan_state.h"
 #include "sik_output.h"
@@ -24,6 +25,7 @@ void read_input(GoganCal& cal) {
 
 void start_of_run(GoganState& state) {
   read_cal_data_inf(state.run_info);
+  check_one_design({"GOGAN.CAL"});
   stamp_run_time(state.run_info);
   read_input(state.cal);
 }

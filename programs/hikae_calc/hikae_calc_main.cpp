@@ -6,6 +6,7 @@
 #include "failure_plane.h"
 #include "formats/neire_belongs.h"
 #include "formats/neire_records.h"
+#include "formats/one_design.h"
 #include "hikae_cal.h"
 #include "hikae_calc.h"
 #include "hikae_calc_state.h"
@@ -19,6 +20,7 @@ const char* const kCaseNames[2] = {"常時", "地震時"};
 
 void read_input(HikaeState& state) {
   read_cal_data_inf(state.run_info);
+  check_one_design({"HIKAE.CAL"});
   state.soil_block =
       allocate_cleared<ActiveSoilBlock>("(ERROR)-主働側土質定数用領域が確保できません.");
   read_hikae_cal(state.cal, *state.soil_block);

@@ -18,17 +18,19 @@ namespace {
 void example_after_earth_pressure() {
   copy_example_job();
   ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
+  keep_only_inputs({"HIKAE.CAL"});  // the tests vary HIKAE.CAL alone
 }
 
 // The example computed for the normal case alone, from DOATSU.CAL on.
 void one_case_job() {
   copy_example_job();
+  keep_only_inputs({"DOATSU.CAL", "HIKAE.CAL"});  // those made one-case
   write_job_file("DOATSU.CAL", normal_case_doatsu_cal());
-  ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
   TestHikaeCal cal = relieving_platform_hikae_cal();
   cal.items[4] = "1";
   write_job_file("HIKAE.CAL", cal.text());
   write_job_file("NEIRE.DAT", normal_case_neire());
+  ASSERT_EQ(run_built("doatsu_calc").exit_code, 0);
 }
 
 // TNZITA.DAT's blocks as rows of four values (levels and angles).
@@ -378,11 +380,16 @@ TEST(HikaeCalcRun, MalformedCollapseAnglesEndTheRun) {
 // The pile calculation always reads JIS_TOSS.DAT: after a one-case hikae_calc the runner gives it
 // the normal case's line.
 TEST(HikaeCalcRun, JobRunnerCopiesTheNormalTraceForOneCase) {
+  // Only the tie-member inputs were made one-case: the others the runner wants of a job stand
+  // empty and later programs may refuse them; the copy happens right after hikae_calc.
+  const auto one_case_job_for_the_runner = [] {
+    one_case_job();
+    for (const char* name : {"GOGAN.CAL", "KUIHAN.CAL", "CAL_FILE.DAT", "NEIRE.SIK"})
+      write_bytes(name, "");
+  };
   TempJobDir dir;
-  one_case_job();
+  one_case_job_for_the_runner();
   write_job_file("JIS_TOSS.DAT", "from an earlier run\n");
-  // Only the tie-member inputs were made one-case: later programs may refuse the rest of the job,
-  // the copy happens right after hikae_calc.
   RunResult r = run_command(source_dir() + "/scripts/run_job", {"."});
   ASSERT_NE(r.err.find("== hikae_report"), std::string::npos) << r.err;
   EXPECT_EQ(read_bytes("JIS_TOSS.DAT"), read_bytes("JYO_TOSS.DAT"));
@@ -390,7 +397,7 @@ TEST(HikaeCalcRun, JobRunnerCopiesTheNormalTraceForOneCase) {
 
   // An earlier one under a lower-case name is replaced, not given an upper-case twin.
   TempJobDir lower;
-  one_case_job();
+  one_case_job_for_the_runner();
   write_job_file("jis_toss.dat", "from an earlier run\n");
   r = run_command(source_dir() + "/scripts/run_job", {"."});
   ASSERT_NE(r.err.find("== hikae_report"), std::string::npos) << r.err;

@@ -26,6 +26,7 @@ struct JobCase {
 
 RunResult run_job_case(const JobCase& c) {
   copy_example_job();
+  keep_only_inputs({"HIKAE.CAL"});  // an anchored wall: HIKAE.CAL alone says so
   TestHikaeCal cal = relieving_platform_hikae_cal();
   cal.items[1] = "2";
   cal.items[36] = c.method;
@@ -96,6 +97,7 @@ TEST(AnchorageJob, EveryMethodAndForm) {
 TEST(AnchorageJob, OneCase) {
   TempJobDir dir;
   copy_example_job();
+  keep_only_inputs({"HIKAE.CAL"});
   write_bytes("NEIRE.DAT", job_file("one_case/NEIRE.DAT"));
   TestHikaeCal cal = relieving_platform_hikae_cal();
   cal.items[1] = "2";

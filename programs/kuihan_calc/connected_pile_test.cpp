@@ -108,6 +108,7 @@ class ConnectedPile : public testing::Test {
     for (const fs::directory_entry& e : fs::directory_iterator(chain_->path())) {
       fs::copy_file(e.path(), e.path().filename());
     }
+    keep_only_inputs({"KUIHAN.CAL"});  // the tests vary the piles of KUIHAN.CAL alone
   }
 
   // KUIHAN.CAL with every `from` replaced by `to`.

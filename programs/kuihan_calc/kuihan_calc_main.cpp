@@ -5,6 +5,7 @@
 #include "common/run_info.h"
 #include "common/stamp_run_time.h"
 #include "embedment.h"
+#include "formats/one_design.h"
 #include "group.h"
 #include "input.h"
 #include "joints.h"
@@ -19,6 +20,7 @@
 
 void start_of_run(KuihanState& state, TextWriter& chwrite) {
   read_cal_data_inf(state.run_info);
+  check_one_design({"KUIHAN.CAL"});
   stamp_run_time(state.run_info);
   read_mode_switches(state);
   read_kuihan_cal(state, chwrite);

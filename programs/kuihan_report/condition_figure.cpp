@@ -45,7 +45,7 @@ page_box upright_text(page_figure& fig, int x, int centre, double value) {
 
 // A line from a to b, broken where it would run through one of the piles' dimension texts `gaps`
 // (and 5 around them), as a drafting line is for a text.
-void broken_line(page_figure& fig, fig_ipoint a, fig_ipoint b, int type,
+void broken_line(page_figure& fig, fig_ipoint a, fig_ipoint b, int type, int pen,
                  const std::vector<page_box>& gaps) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   std::vector<std::pair<double, double>> cut;  // stretches of the line, as fractions of it
@@ -69,36 +69,124 @@ void broken_line(page_figure& fig, fig_ipoint a, fig_ipoint b, int type,
   const auto at = [&](double f) { return fig_int(fig_point{a.x + f * dx, a.y + f * dy}); };
   double from = 0.0;
   for (const auto& [lo, hi] : cut) {
-    if (lo > from) fig.line(at(from).x, at(from).y, at(lo).x, at(lo).y, type, 2);
+    if (lo > from) fig.line(at(from).x, at(from).y, at(lo).x, at(lo).y, type, pen);
     from = std::max(from, hi);
   }
-  if (from < 1.0) fig.line(at(from).x, at(from).y, b.x, b.y, type, 2);
+  if (from < 1.0) fig.line(at(from).x, at(from).y, b.x, b.y, type, pen);
 }
 
 // A level line to the right edge and its value.
 void level_line(page_figure& fig, int x_from, int y, double level,
                 const std::vector<page_box>& gaps) {
-  broken_line(fig, {x_from, y}, {3800, y}, 3, gaps);
+  broken_line(fig, {x_from, y}, {3800, y}, 3, 2, gaps);
   const std::string t = format("%+6.2f", level);
   fig.text(3800 - (text_length(t) + 1) * 35, y - 14, kLevelText, kLevelText, 0, 2, t,
            Operand::bare);
 }
 
-// The length of the piles that reach `depth` below the head at T (level `top`), as a vertical
-// dimension `out` steps of 150 left of the one at X_T − 380 (the deepest), from the head line down
-// to the line at their tip, which runs on to the first of them at `pile_x`; the tip's level on it,
-// clear of the deepest one's arrow.
-upright_line depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint tip, int pile_x,
-                             double depth, double level, int out) {
+// A pile tip's level text: its level's Y, where its line runs and where the text stands (its foot
+// on the line, or its head under it where it hangs).
+struct tip_text {
+  int y = 0;
+  int line_from = 0;
+  int line_to = 0;
+  std::string text;
+  int x = 0;
+  bool hanging = false;
+};
+
+page_box tip_box(const tip_text& t) {
+  const double w = text_length(t.text) * kFigureText / 2.0;
+  return {1.0 * t.x, t.hanging ? 1.0 * t.y : t.y - 1.0 * kFigureText, t.x + w,
+          t.hanging ? t.y + 1.0 * kFigureText : 1.0 * t.y};
+}
+
+// The tips' level texts in order, each where it first keeps clear: on its line at its usual place
+// or slid along it between the innermost arrow and the outline's extension line at `head_x`, else
+// hanging under its line there; else on its line's extension left of its own arrow, or hanging
+// under that. Clear of the texts before it, of the other tips' lines and of the upright lines,
+// and nearer its own level than any other of `levels`; where none is, the usual place.
+void place_tip_texts(std::vector<tip_text>& tips, int head_x, const std::vector<int>& levels,
+                     const std::vector<upright_line>& uprights) {
+  constexpr double kGap = kFigureText / 2.0;   // half a character
+  constexpr double kBand = kFigureText / 8.0;  // what a line may cut of a text's edge
+  const auto clear = [&](const tip_text& t, std::size_t placed) {
+    const page_box b = tip_box(t);
+    if (b.x_lo < 110) return false;
+    for (std::size_t k = 0; k < placed; ++k) {
+      const page_box o = tip_box(tips[k]);
+      if (o.y_hi > b.y_lo && o.y_lo < b.y_hi && o.x_lo < b.x_hi + kGap && o.x_hi > b.x_lo - kGap)
+        return false;
+    }
+    for (const tip_text& o : tips) {
+      if (&o != &t && o.line_from < b.x_hi && o.line_to > b.x_lo && o.y > b.y_lo + kBand - 1 &&
+          o.y < b.y_hi - kBand + 1)
+        return false;
+    }
+    for (const upright_line& u : uprights) {
+      if (u.x > b.x_lo + kBand - 1 && u.x < b.x_hi - kBand + 1 && u.y1 < b.y_hi && u.y2 > b.y_lo)
+        return false;
+    }
+    // Another level within the text's height, nearer its middle than its own, takes it.
+    const double middle = (b.y_lo + b.y_hi) / 2.0;
+    return std::none_of(levels.begin(), levels.end(), [&](int l) {
+      return l != t.y && l >= b.y_lo - 1 && l <= b.y_hi + 1 &&
+             std::fabs(l - middle) < std::fabs(t.y - middle) + 1;
+    });
+  };
+  for (std::size_t k = 0; k < tips.size(); ++k) {
+    tip_text& t = tips[k];
+    const int usual = t.x;
+    const int w = text_length(t.text) * kFigureText / 2;
+    const int gap = static_cast<int>(kGap);
+    // The stretches along the line to try, each from its first place outward.
+    struct stretch {
+      int from, lo, hi;
+    };
+    const stretch stretches[] = {
+        {usual, std::max(head_x - 380 + gap / 2, t.line_from), head_x - gap - w},
+        {t.line_from - gap - w, 110, t.line_from - gap - w}};
+    bool found = false;
+    for (const stretch& st : stretches) {
+      for (bool hanging : {false, true}) {
+        for (int d = 0; !found && (st.from - d >= st.lo || st.from + d <= st.hi); d += 5) {
+          for (int x : {st.from - d, st.from + d}) {
+            if (found || ((x < st.lo || x > st.hi) && d > 0)) continue;
+            t.x = x;
+            t.hanging = hanging;
+            found = clear(t, k);
+          }
+        }
+      }
+    }
+    if (!found) {
+      t.x = usual;
+      t.hanging = false;
+    }
+  }
+}
+
+// The tip's level text of the piles that reach `depth` below the head at T (level `top`), whose
+// dimension stands `out` steps of 150 left of the one at X_T − 380 (the deepest): at its usual
+// place on the line at the tip, which runs on to the first of them at `pile_x`, clear of the
+// deepest one's arrow.
+tip_text tip_level(fig_ipoint top, fig_ipoint tip, int pile_x, double level, int out) {
+  const int x = top.x - 380 - 150 * out;
+  return {tip.y, x - 20, std::max(top.x, pile_x) - 20, format("%1.3f", level),
+          out == 0 ? x + 130 : top.x - 360};
+}
+
+// The length of those piles as a vertical dimension from the head line down to the line at their
+// tip, with the tip's level text where it was placed.
+void depth_dimension(page_figure& fig, fig_ipoint top, const tip_text& tip, double depth, int out) {
   const int x = top.x - 380 - 150 * out;
   fig.line(x - 20, top.y, top.x - 20, top.y, 0, 1);
-  fig.line(x - 20, tip.y, std::max(top.x, pile_x) - 20, tip.y, 0, 1);
+  fig.line(tip.line_from, tip.y, tip.line_to, tip.y, 0, 1);
   fig_pile_arrow(fig, x, top.y, x, tip.y, 2);
   upright_text(fig, x - 20, (top.y + tip.y) / 2, depth);
   fig.mark(level_at(tip.y));
-  fig.text(out == 0 ? x + 130 : top.x - 360, tip.y, kFigureText, kFigureText, 0, 2,
-           format("%1.3f", level), Operand::bare);
-  return {x, top.y, tip.y};
+  fig.text(tip.x, tip.hanging ? tip.y + kFigureText : tip.y, kFigureText, kFigureText, 0, 2,
+           tip.text, Operand::bare);
 }
 
 // The soil levels of the collapse angles, the level S and the collapse line with its angles.
@@ -106,7 +194,8 @@ upright_line depth_dimension(page_figure& fig, fig_ipoint top, fig_ipoint tip, i
 // from the top down pair with the points as the figure draws them: the top row's top level, every
 // row's bottom level, and at point q the angle of the row that the segment from it crosses.
 void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTransform& t,
-                   double offset, const std::vector<page_box>& gaps) {
+                   double offset, const std::vector<page_box>& texts,
+                   const std::vector<page_box>& gaps, const std::vector<int>& levels) {
   const std::vector<std::array<double, 5>> top_first(collapse.rows.rbegin(), collapse.rows.rend());
   const double s = collapse.points.front()[1];
   const fig_ipoint start = fig_int(t.map(t.x_min + collapse.points.front()[0], s));
@@ -118,7 +207,7 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
   for (const auto& row : top_first) {
     level_line(fig, row[1] < s ? 100 : x_offset, fig_int(t.map(0.0, row[1])).y, row[1], gaps);
   }
-  broken_line(fig, {100, start.y}, {start.x + 500, start.y}, 0, gaps);
+  broken_line(fig, {100, start.y}, {start.x + 500, start.y}, 0, 2, gaps);
   const char* const labels[3] = {"設計海底面            %+6.2f", "仮想海底面            %+6.2f",
                                  "曲げモーメント第一0点 %+6.2f"};
   const int rule = collapse.protrusion_rule;
@@ -134,12 +223,20 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
     const auto& b = collapse.points[q + 1];
     const fig_ipoint pa = fig_int(t.map(t.x_min + a[0], a[1]));
     const fig_ipoint pb = fig_int(t.map(t.x_min + b[0], b[1]));
-    broken_line(fig, pa, pb, 0, gaps);
+    broken_line(fig, pa, pb, 0, 2, gaps);
     if (q < n) {
       const double zeta = top_first[n - q - 1][4];
-      const int r = angle_arc_radius(pa.x, pa.y, zeta, gaps);
+      const int r = angle_arc_radius(pa.x, pa.y, zeta, texts);
       draw_angle_arc(fig, pa.x, pa.y, zeta, r);
-      draw_angle_text(fig, pa.x, pa.y, zeta, r);
+      // Over its level, or under it where another level the figure marks lies nearer the
+      // text's middle there.
+      const auto taken = [&](int lo) {
+        return std::any_of(levels.begin(), levels.end(), [&](int l) {
+          return l != pa.y && l >= lo - 1 && l <= lo + kFigureText + 1 &&
+                 std::abs(l - (lo + kFigureText / 2)) <= kFigureText / 2;
+        });
+      };
+      draw_angle_text(fig, pa.x, pa.y, zeta, r, taken(pa.y - kFigureText) && !taken(pa.y));
     }
   }
 }
@@ -169,17 +266,30 @@ std::vector<std::pair<double, double>> pile_depth_list(const KuihanReport& state
 }
 
 // One length dimension for each depth the piles reach, the deepest at its usual place, the
-// others further out; piles of one length share theirs. Returns their arrows.
+// others further out; piles of one length share theirs, and each tip's level text stands by its
+// line, clear of the others and nearer its level than any other of `levels`. Returns their arrows
+// and adds the texts to `texts` and the tips' levels to `levels`.
 std::vector<upright_line> depth_dimensions(page_figure& fig, const KuihanReport& state,
                                            const SikEccentricity& e, const LayoutTransform& t,
-                                           double top) {
+                                           double top, std::vector<int>& levels,
+                                           std::vector<page_box>& texts) {
   const std::vector<std::pair<double, double>> depths = pile_depth_list(state, e, t.x_min);
   const fig_ipoint head = fig_int(t.map(t.x_min, top));
   std::vector<upright_line> arrows;
+  std::vector<tip_text> tips;
   for (std::size_t j = 0; j < depths.size(); ++j) {
     const auto [d, x] = depths[j];
-    arrows.push_back(depth_dimension(fig, head, fig_int(t.map(t.x_min, top - d)),
-                                     fig_int(t.map(x, 0.0)).x, d, top - d, static_cast<int>(j)));
+    tips.push_back(tip_level(head, fig_int(t.map(t.x_min, top - d)), fig_int(t.map(x, 0.0)).x,
+                             top - d, static_cast<int>(j)));
+    arrows.push_back({head.x - 380 - 150 * static_cast<int>(j), head.y, tips.back().y});
+    levels.push_back(tips.back().y);
+  }
+  std::vector<upright_line> uprights = arrows;
+  uprights.push_back({head.x, head.y + 20, head.y + 100000});  // the outline's extension line
+  place_tip_texts(tips, head.x, levels, uprights);
+  for (std::size_t j = 0; j < depths.size(); ++j) {
+    depth_dimension(fig, head, tips[j], depths[j].first, static_cast<int>(j));
+    texts.push_back(tip_box(tips[j]));
   }
   return arrows;
 }
@@ -405,41 +515,70 @@ std::vector<page_box> piles(page_figure& fig, const KuihanReport& state, const S
   return texts;
 }
 
+// The chain's stops: the left end, the collapse-line offset, every pile, the footing edge.
+std::vector<double> chain_stops(const KuihanReport& state, const SikEccentricity& e,
+                                const LayoutTransform& t) {
+  const double xo = origin_x(*state.superstructure);
+  std::vector<double> stops = {t.x_min, t.x_min + state.header.offset};
+  for (double l : e.positions) stops.push_back(xo + l);
+  stops.push_back(t.x_min + state.header.row_end);
+  return stops;
+}
+
+// The chain's texts where they stand, the chain at `y_bottom` + 230.
+std::vector<chain_text> chain_texts(const KuihanReport& state, const SikEccentricity& e,
+                                    const LayoutTransform& t, int y_bottom) {
+  const std::vector<double> stops = chain_stops(state, e, t);
+  std::vector<double> lengths;
+  double sum = 0.0;
+  for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
+    lengths.push_back(stops[i + 1] - t.x_min - sum);
+    sum += lengths.back();
+  }
+  chain_room room;
+  for (double x : stops) room.uprights.push_back(fig_int(t.map(x, 0.0)).x);
+  return plan_dimension_texts(lengths, fig_int(t.map(t.x_min, 0.0)).x, y_bottom + 230, t.k, room);
+}
+
 void dimension_chain(page_figure& fig, const KuihanReport& state, const SikEccentricity& e,
-                     const LayoutTransform& t, int y_top, int y_bottom) {
+                     const LayoutTransform& t, int y_top, int y_bottom,
+                     const std::vector<chain_text>& texts) {
   const gaibu& g = state.header;
   const double xmin = t.x_min;
   const int x_left = fig_int(t.map(xmin, 0.0)).x;
   const int x_edge = fig_int(t.map(xmin + g.row_end, 0.0)).x;
-  fig.line(x_left, y_top + 20, x_left, y_bottom + 400, 0, 1);
-  fig.line(x_edge, y_top + 20, x_edge, y_bottom + 400, 0, 1);
+  const std::vector<double> stops = chain_stops(state, e, t);
+  // The extension lines are broken where a text stands across them: the outer ones, which run on
+  // past the chain, for a text under it; the others for a text over it.
+  std::vector<page_box> under;
+  std::vector<page_box> over;
+  for (const chain_text& c : texts)
+    (c.base > y_bottom + 230 ? under : over).push_back(chain_text_box(c));
+  std::vector<page_box> all = over;
+  all.insert(all.end(), under.begin(), under.end());
+  broken_line(fig, {x_left, y_top + 20}, {x_left, y_bottom + 400}, 0, 1, all);
+  broken_line(fig, {x_edge, y_top + 20}, {x_edge, y_bottom + 400}, 0, 1, all);
   fig_pile_arrow(fig, x_left, y_bottom + 380, x_edge, y_bottom + 380, 2);
+  // The overall width over its arrow, or under it where the chain's texts have taken that place.
   const std::string w = format("%1.3f", g.row_end);
+  const int x = (x_left + x_edge) / 2 - text_length(w) * 15;
+  const bool taken = std::any_of(under.begin(), under.end(), [&](const page_box& b) {
+    return b.x_lo < x + text_length(w) * 30 + kFigureText / 2 && b.x_hi > x - kFigureText / 2;
+  });
   fig.mark(anchor_span({1.0 * x_left, y_bottom + 380.0}, {1.0 * x_edge, y_bottom + 380.0}));
-  fig.text((x_left + x_edge) / 2 - text_length(w) * 15, y_bottom + 360, kFigureText, kFigureText, 0,
-           2, w, Operand::bare);
+  fig.text(x, y_bottom + (taken ? 460 : 360), kFigureText, kFigureText, 0, 2, w, Operand::bare);
   const int x_offset = fig_int(t.map(xmin + g.offset, 0.0)).x;
-  fig.line(x_offset, y_top, x_offset, y_bottom + 250, 3, 1);
-
-  // The chain: the left end, the collapse-line offset, every pile, the footing edge.
-  const double xo = origin_x(*state.superstructure);
-  std::vector<double> stops = {xmin, xmin + g.offset};
-  for (double l : e.positions) stops.push_back(xo + l);
-  stops.push_back(xmin + g.row_end);
+  broken_line(fig, {x_offset, y_top}, {x_offset, y_bottom + 250}, 3, 1, over);
   for (std::size_t i = 2; i + 1 < stops.size(); ++i) {
-    const int x = fig_int(t.map(stops[i], 0.0)).x;
-    fig.line(x, y_bottom + 20, x, y_bottom + 250, 0, 1);
+    const int xs = fig_int(t.map(stops[i], 0.0)).x;
+    broken_line(fig, {xs, y_bottom + 20}, {xs, y_bottom + 250}, 0, 1, over);
   }
-  std::vector<double> lengths;
-  double sum = 0.0;
   for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
     const int x1 = fig_int(t.map(stops[i], 0.0)).x;
     const int x2 = fig_int(t.map(stops[i + 1], 0.0)).x;
     fig_pile_arrow(fig, x1, y_bottom + 230, x2, y_bottom + 230, 2);
-    lengths.push_back(stops[i + 1] - xmin - sum);
-    sum += lengths.back();
   }
-  place_dimension_texts(fig, lengths, x_left, y_bottom + 230, t.k);
+  draw_dimension_texts(fig, texts);
 }
 
 // Where the collapse line, its offset or the footing edge falls outside the frame, or an upright
@@ -516,40 +655,141 @@ void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg, int r) {
   fig.arc(x + r, y, x, y, fig_int(x + std::cos(a) * r), fig_int(y - std::sin(a) * r), 1);
 }
 
-void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r) {
+void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r, bool hanging) {
   // The angle of the collapse line in a layer: where the piles run through the angle the text moves
   // along its layer's line, and never to another layer's; moved off it, it takes a leader from the
   // middle of the arc.
   const double half = zeta_deg * std::numbers::pi / 360.0;
   fig.mark(level_at(y));
   fig.begin_label({fig_int(x + std::cos(half) * r), fig_int(y - std::sin(half) * r)});
-  fig.text(x + 90, y, kFigureText, kFigureText, 0, 2, format("ζ=%4.1f°", zeta_deg));
+  fig.text(x + 90, hanging ? y + kFigureText : y, kFigureText, kFigureText, 0, 2,
+           format("ζ=%4.1f°", zeta_deg));
   fig.end_label();
 }
 
-void place_dimension_texts(page_figure& fig, const std::vector<double>& lengths, int start_x, int y,
-                           double k) {
-  // The right ends of the texts placed so far, per tier.
-  auto ends = allocate_record<std::array<std::vector<int>, 4>>(kChainTexts[0]);
+std::vector<chain_text> plan_dimension_texts(const std::vector<double>& lengths, int start_x, int y,
+                                             double k, const chain_room& room) {
+  std::vector<chain_text> out;
+  // The texts placed so far, per tier above the chain and per row below it: where they stand.
+  auto tiers = allocate_record<std::array<std::vector<std::pair<int, int>>, 3>>(kChainTexts[0]);
+  // The row under the chain keeps its texts' middle band clear of the extension lines' ends, 20
+  // below the chain.
+  constexpr int kGap = kFigureText / 2;  // half a character, as between two texts on a line
+  const auto clear_of = [&](const std::vector<std::pair<int, int>>& placed, int x, int w) {
+    return std::all_of(placed.begin(), placed.end(), [&](const std::pair<int, int>& p) {
+      return p.second + kGap <= x || x + w + kGap <= p.first;
+    });
+  };
+  const auto between = [&](const std::vector<int>& uprights, int x, int w) {
+    return std::none_of(uprights.begin(), uprights.end(),
+                        [&](int u) { return u > x - kGap && u < x + w + kGap; });
+  };
+  struct pending {
+    std::string text;
+    int lo, hi;  // the span's ends
+    fig_anchor span;
+  };
+  std::vector<pending> below;
   double start = start_x;
   for (double length : lengths) {
     const std::string t = format("%1.3f", length);
-    const int x = fig_int(start + length * k / 2.0 - text_length(t) * 15);
-    int tier = 4;
-    for (int candidate = 1; candidate <= 3; ++candidate) {
-      bool clear = true;
-      for (int end : (*ends)[static_cast<std::size_t>(candidate - 1)]) clear = clear && end < x;
-      if (clear) {
-        tier = candidate;
-        break;
+    const int w = text_length(t) * 30;
+    const double end = start + length * k;
+    const int lo = fig_int(std::min(start, end));
+    const int hi = fig_int(std::max(start, end));
+    const fig_anchor span = anchor_span({start, 1.0 * y}, {end, 1.0 * y});
+    start = end;
+    // Over its span where it keeps clear of the extension lines: centred, else slid along it.
+    const int centred = (lo + hi) / 2 - w / 2;
+    std::optional<int> over;
+    for (int d = 0; !over && centred - d >= lo; d += 5) {
+      for (int at : {centred - d, centred + d}) {
+        if (!over && at >= lo && at + w <= hi && between(room.uprights, at, w)) over = at;
       }
     }
-    (*ends)[static_cast<std::size_t>(tier - 1)].push_back(x + text_length(t) * 30);
+    std::optional<int> tier;
+    for (std::size_t c = 0; over && !tier && c < 3; ++c) {
+      if (clear_of((*tiers)[c], *over, w)) tier = static_cast<int>(c) + 1;
+    }
+    if (!tier) {
+      below.push_back({t, lo, hi, span});
+      continue;
+    }
+    (*tiers)[static_cast<std::size_t>(*tier - 1)].emplace_back(*over, *over + w);
     // A nil length (the collapse line at the left end) spans nothing: it keeps to where it is
     // drawn.
-    if (length * k >= 1.0) fig.mark(anchor_span({start, 1.0 * y}, {start + length * k, 1.0 * y}));
-    fig.text(x, y - 15 - 75 * (tier - 1), kFigureText, kFigureText, 0, 2, t);
-    start += length * k;
+    out.push_back({*over, y - 15 - 75 * (*tier - 1), t, span, hi - lo >= 1});
+  }
+  // A span too short for its text (or whose tiers are taken) has it beside the chain's end where
+  // it ends the chain and no other span reaches past it, else in the row just under the chain, the
+  // texts packed along it in the order of their spans, each with its middle over its own span.
+  int chain_lo = start_x;
+  int chain_hi = start_x;
+  for (const pending& p : below) {
+    chain_lo = std::min(chain_lo, p.lo);
+    chain_hi = std::max(chain_hi, p.hi);
+  }
+  for (int u : room.uprights) {
+    chain_lo = std::min(chain_lo, u);
+    chain_hi = std::max(chain_hi, u);
+  }
+  std::vector<pending> row;
+  for (const pending& p : below) {
+    const int w = text_length(p.text) * 30;
+    std::optional<int> x;
+    if (p.hi == chain_hi && clear_of((*tiers)[0], chain_hi + kGap, w)) x = chain_hi + kGap;
+    if (!x && p.lo == chain_lo && clear_of((*tiers)[0], chain_lo - kGap - w, w))
+      x = chain_lo - kGap - w;
+    if (!x) {
+      row.push_back(p);
+      continue;
+    }
+    (*tiers)[0].emplace_back(*x, *x + w);
+    out.push_back({*x, y - 15, p.text, p.span, true});
+  }
+  std::stable_sort(row.begin(), row.end(),
+                   [](const pending& a, const pending& b) { return a.lo + a.hi < b.lo + b.hi; });
+  // Each text's middle: from the left as far left as its span and the texts before it let it, then
+  // from the right back toward its span's middle as far as the texts after it let it.
+  std::vector<int> middles(row.size());
+  const auto half = [&](std::size_t i) { return text_length(row[i].text) * 15; };
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    middles[i] = row[i].lo + 5;
+    if (i > 0) middles[i] = std::max(middles[i], middles[i - 1] + half(i - 1) + kGap + half(i));
+  }
+  for (std::size_t i = row.size(); i-- > 0;) {
+    int most = (row[i].lo + row[i].hi) / 2;
+    if (i + 1 < row.size()) most = std::min(most, middles[i + 1] - half(i + 1) - kGap - half(i));
+    middles[i] = std::max(middles[i], most);
+  }
+  // Where the row has no room for a text over its span (short spans side by side), it stands
+  // centred over its span in the lowest tier free of the texts before it, and the extension lines
+  // are broken for it.
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const int x = middles[i] - half(i);
+    if (middles[i] > row[i].lo && middles[i] < row[i].hi) {
+      out.push_back({x, y + 73, row[i].text, row[i].span, true});
+      continue;
+    }
+    const int w = 2 * half(i);
+    const int centred = (row[i].lo + row[i].hi) / 2 - half(i);
+    std::size_t c = 0;
+    while (c + 1 < tiers->size() && !clear_of((*tiers)[c], centred, w)) ++c;
+    (*tiers)[c].emplace_back(centred, centred + w);
+    out.push_back({centred, y - 15 - 75 * static_cast<int>(c), row[i].text, row[i].span, true});
+  }
+  return out;
+}
+
+page_box chain_text_box(const chain_text& t) {
+  return {1.0 * t.x, t.base - 1.0 * kFigureText, t.x + text_length(t.text) * kFigureText / 2.0,
+          1.0 * t.base};
+}
+
+void draw_dimension_texts(page_figure& fig, const std::vector<chain_text>& texts) {
+  for (const chain_text& t : texts) {
+    if (t.marked) fig.mark(t.span);
+    fig.text(t.x, t.base, kFigureText, kFigureText, 0, 2, t.text);
   }
 }
 
@@ -577,15 +817,24 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
 
   const fig_ipoint head = fig_int(t->map(t->x_min, top));
   const fig_ipoint foot = fig_int(t->map(t->x_min, bottom));
-  std::vector<upright_line> uprights = depth_dimensions(fig, state, e, *t, top);
+  // The levels the collapse line's angles mark, which the tips' texts keep off.
+  std::vector<int> levels;
+  for (const auto& p : collapse.points) levels.push_back(fig_int(t->map(t->x_min + p[0], p[1])).y);
+  std::vector<page_box> tip_texts;
+  std::vector<upright_line> uprights = depth_dimensions(fig, state, e, *t, top, levels, tip_texts);
   // The chain's extension lines at either end of the outline and at the collapse line's offset.
   const int x_edge = fig_int(t->map(t->x_min + g.row_end, 0.0)).x;
   const int x_offset = fig_int(t->map(t->x_min + g.offset, 0.0)).x;
   uprights.push_back({head.x, head.y + 20, foot.y + 400});
   uprights.push_back({x_edge, head.y + 20, foot.y + 400});
   uprights.push_back({x_offset, head.y, foot.y + 250});
-  const std::vector<page_box> texts = piles(fig, state, e, c, *t, top, uprights);
-  if (!collapse.points.empty()) collapse_line(fig, collapse, *t, g.offset, texts);
-  dimension_chain(fig, state, e, *t, head.y, foot.y);
+  std::vector<page_box> texts = piles(fig, state, e, c, *t, top, uprights);
+  texts.insert(texts.end(), tip_texts.begin(), tip_texts.end());
+  // The level lines are broken for the chain's texts too.
+  const std::vector<chain_text> chain = chain_texts(state, e, *t, foot.y);
+  std::vector<page_box> gaps = texts;
+  for (const chain_text& ct : chain) gaps.push_back(chain_text_box(ct));
+  if (!collapse.points.empty()) collapse_line(fig, collapse, *t, g.offset, texts, gaps, levels);
+  dimension_chain(fig, state, e, *t, head.y, foot.y, chain);
   fig.close();
 }

@@ -14,13 +14,33 @@
 int angle_arc_radius(int x, int y, double zeta_deg, const std::vector<page_box>& texts);
 // "P": the arc of radius r about (x, y) from the horizontal to the angle ζ.
 void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg, int r);
-// The angle's text, led from the middle of the arc of radius r.
-void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r);
+// The angle's text over its level (under it where `hanging`), led from the middle of the arc of
+// radius r.
+void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r, bool hanging);
 
-// The texts of a horizontal dimension chain at `y`: each length centred over its span (starting
-// at `start_x`, `k` figure units per metre), in the lowest of three tiers 75 units apart where
-// it clears the texts before it, else in the fourth.
-void place_dimension_texts(page_figure& fig, const std::vector<double>& lengths, int start_x, int y,
-                           double k);
+// What a dimension chain's texts keep clear of: the extension lines through the tiers above it.
+struct chain_room {
+  std::vector<int> uprights;
+};
+
+// A length of the chain where it stands: its cell's lower-left corner, and the span it labels
+// (`marked` where it spans something).
+struct chain_text {
+  int x = 0;
+  int base = 0;
+  std::string text;
+  fig_anchor span;
+  bool marked = true;
+};
+
+// The texts of a horizontal dimension chain at `y`: each length over its span (starting at
+// `start_x`, `k` figure units per metre), centred or slid along it clear of the extension lines,
+// in the lowest of three tiers 75 units apart where it clears the texts before it by half a
+// character. A span too short for its text (or whose tiers are taken) has it beside the chain's
+// end where it ends the chain, else in the row just under the chain, its middle over its span.
+std::vector<chain_text> plan_dimension_texts(const std::vector<double>& lengths, int start_x, int y,
+                                             double k, const chain_room& room);
+page_box chain_text_box(const chain_text& t);
+void draw_dimension_texts(page_figure& fig, const std::vector<chain_text>& texts);
 
 void write_condition_figure(const KuihanReport& state, const SikEccentricity& e, int c);

@@ -4,26 +4,44 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "report/figure_check.h"
 #include "tests/job_dir.h"
 #include "tests/page_lines.h"
 
 namespace {
 
-// Four lengths of 0.1 m at k = 100: 10-unit spans, each text (5 characters, 150 units wide)
-// overlapping the ones before it: tiers 1, 2, 3 and then 4.
-TEST(ConditionFigure, DimensionTextTiers) {
-  TempJobDir dir;
-  page_figure fig;
-  fig.create("T.PZK");
-  place_dimension_texts(fig, {0.1, 0.1, 0.1, 0.1}, 1000, 3000, 100.0);
-  fig.close();
-  const std::vector<std::string> lines = lines_of(read_job_file("T.PZK"));
-  // X = start + length·k/2 − 5·15; Y = 3000 − 15 − 75·(t − 1).
-  EXPECT_EQ(lines[0], "K  930 2985   60   60    0 2");
-  EXPECT_EQ(lines[2], "K  940 2910   60   60    0 2");
-  EXPECT_EQ(lines[4], "K  950 2835   60   60    0 2");
-  EXPECT_EQ(lines[6], "K  960 2760   60   60    0 2");
-  EXPECT_EQ(lines[7], "0.100");
+// The chain from 1000 at k = 100, its extension lines at every stop, the texts 150 wide keeping
+// half a character (30) from them: a span of 300 holds its text centred in the first tier, 15 over
+// the chain at 3000; a span of 100 does not. The last such span, ending the chain, has its text
+// beside the end, 30 past it; one inside, under the chain (foot at 3073), its middle over the
+// span's. Three short spans from the chain's start: the first beside the start, the other two
+// packed under the chain, 30 apart, each middle over its own span (1105 in 1100-1200, 1285 in
+// 1200-1300).
+TEST(ConditionFigure, ChainTextPlaces) {
+  struct Case {
+    std::vector<double> lengths;
+    std::vector<std::tuple<int, int, std::string>> texts;  // x, foot, text
+  };
+  const Case cases[] = {
+      {{3.0, 1.0, 3.0, 1.0},
+       {{1075, 2985, "3.000"},
+        {1475, 2985, "3.000"},
+        {1830, 2985, "1.000"},
+        {1275, 3073, "1.000"}}},
+      {{1.0, 1.0, 1.0, 3.0},
+       {{1375, 2985, "3.000"}, {820, 2985, "1.000"}, {1030, 3073, "1.000"}, {1210, 3073, "1.000"}}},
+  };
+  for (const Case& c : cases) {
+    chain_room room{{1000}};
+    double x = 1000.0;
+    for (double l : c.lengths) room.uprights.push_back(static_cast<int>(x += 100.0 * l));
+    std::vector<std::tuple<int, int, std::string>> got;
+    for (const chain_text& t : plan_dimension_texts(c.lengths, 1000, 3000, 100.0, room))
+      got.emplace_back(t.x, t.base, t.text);
+    EXPECT_EQ(got, c.texts);
+  }
 }
 
 // The angle arc about (1904, 2696) keeps 5 clear of the texts: a text from x 1982 leaves room
@@ -138,6 +156,22 @@ TEST(ConditionFigure, EachPileToItsOwnTip) {
   // The 15 m tip's line runs from its dimension to the pile.
   EXPECT_TRUE(has_line(
       lines, format("L %4d %4d %4d %4d 0 1", x_t - 550, f.y(-15.0), f.x(6.0) - 20, f.y(-15.0))));
+}
+
+// Tips 0.1 m apart (16 units at k = 159, Y 4500 and 4484): over its line the deeper tip's level
+// would hold the shallower level nearer its middle, so it hangs under its line at its usual place
+// (its head on 4500, 250 left of the outline); the shallower one's stands over its own line at its
+// usual place (360 left), clear of it.
+TEST(ConditionFigure, CloseTipsEachByItsOwnLine) {
+  TempJobDir dir;
+  KuihanReport s = two_pile_state(1);
+  s.pile_depths = {20.0, 19.9};
+  const std::vector<std::string> lines = figure_of(s);
+  const Fitted f{-20.0, 2};
+  const int x_t = f.x(0.0);
+  EXPECT_TRUE(has_line(lines, format("K %4d %4d   60   60 0 2", x_t - 250, f.y(-20.0) + 60)));
+  EXPECT_TRUE(has_line(lines, format("K %4d %4d   60   60 0 2", x_t - 360, f.y(-19.9))));
+  EXPECT_EQ(check_figures().figures, 1);
 }
 
 // A connection 30 m below the head, under the figure depth of 20 m (a length from the embedment

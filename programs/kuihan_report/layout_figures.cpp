@@ -11,15 +11,16 @@ namespace {
 
 constexpr int kDimensionText = 40;
 
-// The common start: the transform, the file with its name and height lines, the outline.
+// The common start: the transform, the file with its name and height lines (with room for what
+// the figure draws `below` the outline), the outline.
 std::unique_ptr<LayoutTransform> start_figure(page_figure& fig, const std::string& name,
                                               const std::string& first_line,
-                                              const SikSuperstructure& s) {
+                                              const SikSuperstructure& s, int below) {
   auto t = allocate_cleared<LayoutTransform>(kPrintConditionText);
   *t = layout_transform(s);
   fig.create(name);
   fig.write(first_line + "\n");
-  fig.size_line(t->page_lines(), Operand::padded);
+  fig.size_line(t->page_lines(below), Operand::padded);
   draw_outline(fig, s, *t);
   return t;
 }
@@ -37,8 +38,9 @@ fig_point LayoutTransform::map(double x, double y) const {
   return fig_xform_xy(x, y, xc, yc, 1.0, 0.0, k, -k, fig_x, fig_y);
 }
 
-int LayoutTransform::page_lines() const {
-  return (fig_int((y_max - y_min) * k) + 600) / 100;
+int LayoutTransform::page_lines(int below) const {
+  const int bottom = fig_int(map(x_min, y_min).y) + below;
+  return std::max((fig_int((y_max - y_min) * k) + 600) / 100, (bottom + 99) / 100);
 }
 
 LayoutTransform fitted_transform(const SikSuperstructure& s, std::optional<double> bottom,
@@ -85,7 +87,9 @@ double origin_x(const SikSuperstructure& s) {
 
 void write_pile_layout_figure(const SikSuperstructure& s, const SikPileConstants& specs) {
   page_figure fig;
-  const auto t = start_figure(fig, "KUITEI.PZK", "KUITEI.PZK  杭の定型図面", s);
+  // The rows of the piles' distances, 50 apart under the outline.
+  const auto t = start_figure(fig, "KUITEI.PZK", "KUITEI.PZK  杭の定型図面", s,
+                              50 * static_cast<int>(specs.piles.size()) + 30);
   const double xo = origin_x(s);
   const fig_ipoint o = fig_int(t->map(xo, t->y_min));
   origin_mark(fig, o);
@@ -121,7 +125,8 @@ void write_pile_arrangement_figure(TextWriter& out, const SikSuperstructure& s,
   const double g = e.values[0];
 
   page_figure fig;
-  const auto t = start_figure(fig, name, name, s);
+  // The dimensions x and g, 90 and 180 under the outline with their texts over them.
+  const auto t = start_figure(fig, name, name, s, 220);
   const double xo = origin_x(s);
   const fig_ipoint o = fig_int(t->map(xo, t->y_min));
   int y_g = 0;

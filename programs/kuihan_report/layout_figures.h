@@ -23,8 +23,9 @@ struct LayoutTransform {
   double fig_x = 1850.0;  // where the centre lands
   double fig_y = 600.0;
   fig_point map(double x, double y) const;
-  // The figure's height in page lines.
-  int page_lines() const;
+  // The figure's height in page lines: the drawing's and 600, or more where what it draws `below`
+  // the outline's bottom needs it.
+  int page_lines(int below) const;
 };
 
 // An outline without width or height has no scale: the run ends naming KUIHAN.SIK.

@@ -25,7 +25,9 @@ int fx(double x) {
 TEST(LayoutFigures, TransformAndOutline) {
   const LayoutTransform t = layout_transform(outline());
   EXPECT_DOUBLE_EQ(t.k, 400.0);
-  EXPECT_EQ(t.page_lines(), (1000 + 600) / 100);
+  EXPECT_EQ(t.page_lines(200), (1000 + 600) / 100);
+  // The outline's bottom at 1100: 600 below it take 17 lines.
+  EXPECT_EQ(t.page_lines(600), 17);
   const fig_point o = t.map(0.0, 0.5);
   EXPECT_DOUBLE_EQ(o.x, 650.0);
   EXPECT_DOUBLE_EQ(o.y, 1100.0);

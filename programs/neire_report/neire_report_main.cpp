@@ -6,6 +6,7 @@
 #include "formats/doatsu_sik_readers.h"
 #include "formats/neire_belongs.h"
 #include "formats/neire_records.h"
+#include "formats/one_design.h"
 #include "neire_report.h"
 #include "pages_dc.h"
 #include "pages_determination.h"
@@ -148,6 +149,7 @@ int interpolate_guarded(double x1, double y1, double x2, double y2, double x, do
 int neire_report_main() {
   NeireReport state;
   read_cal_data_inf(state.run_info);
+  check_one_design({"NEIRE.SIK"});
   read_heading_counters(state);
   state.mode = read_t_progsw(TProgswUse::reals_present);
   TextReader in;

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "common/textfile.h"
+#include "formats/one_design.h"
 #include "formats/t_progsw.h"
 #include "report/page_data.h"
 #include "report/page_split.h"
@@ -65,6 +66,7 @@ int sekkei_report_main() {
   SekkeiReport report;
   read_t_progsw(TProgswUse::reals_present);  // required, though nothing of it is used
   read_cal_data_inf(report.run_info);
+  check_one_design({"CAL_FILE.DAT"});
   read_cal_file(report.cal);
   fill_headings(report);
   write_listing(report.cal);

@@ -6,7 +6,9 @@
 
 #include "common/frame.h"
 #include "common/textfile.h"
+#include "layer_name.h"
 #include "report/stability_figure.h"
+#include "sjoken_plan.h"
 
 namespace {
 
@@ -14,11 +16,12 @@ constexpr double kLeft = 100.0;
 constexpr double kRight = 3800.0;
 constexpr double kCentreX = 1950.0;
 constexpr double kCentreY = 3100.0;
-constexpr int kTextW = 70;
-constexpr int kTextH = 75;
+constexpr int kTextH = kSjokenTextH;
 constexpr double kCharWidth = 37.5;  // a text of n bytes is n × 37.5 wide
 constexpr double kTextUnit = 150.0;  // two text units: the gap kept at the drawing's edges
 constexpr double kPi = 3.14159265358979323846;
+// Where the figure's texts may stand: under the caption's rule, within the drawing's edges.
+constexpr page_box kDrawingArea{kLeft, 300.0, kRight, 5900.0};
 
 double text_width(const std::string& text) {
   return static_cast<double>(text.size()) * kCharWidth;
@@ -44,20 +47,10 @@ struct Sjoken {
   }
 };
 
-// Every text of the figure labels something: a level, a layer, the surcharge.
-void text(page_figure& fig, double x, double y, const std::string& t, const fig_anchor& what) {
-  fig.mark(what);
-  fig.text(fig_int(x), fig_int(y), kTextW, kTextH, 0, 2, t);
-}
-
 // A level's text labels the line drawn at it, which ends: the R.W.L. line behind the wall does not
 // reach the platform's levels at its front, however close in height.
 fig_anchor level_at(double x1, double x2, double y) {
   return anchor_span({x1, y}, {x2, y});
-}
-
-void line(page_figure& fig, const fig_point& a, const fig_point& b, int type = 0, int pen = 2) {
-  fig.line(fig_int(a.x), fig_int(a.y), fig_int(b.x), fig_int(b.y), type, pen);
 }
 
 // The level the sheet pile reaches: its toe where the input gives the embedment depth (record 76,
@@ -147,39 +140,49 @@ double fig_level_cross(const Sjoken& s, int direction, double x0, double level) 
   return x0 + best * direction;
 }
 
-// The text of a level whose line runs from `from` to the right edge.
-void level_text_left_of(page_figure& fig, double from, double y, double level) {
-  const std::string t = format("%+1.2lf", level);
-  text(fig, kRight - kTextUnit - text_width(t), y, t, level_at(from, kRight, y));
+// A layer's extent across at the figure's height y, as it is drawn: on the land side from the
+// outline's landward crossing to the right edge, on the sea side from the left edge to the wall.
+std::pair<double, double> across(const Sjoken& s, double y, bool land) {
+  const double level = s.centre_level - (y - kCentreY) / s.k;
+  if (!land) return {kLeft, s.at(s.wall_x, level).x};
+  return {s.at(fig_level_cross(s, 1, s.wall_x, level), level).x, kRight};
 }
 
-void fig_ground(page_figure& fig, const Sjoken& s) {
+// The text of a level whose line runs from `from` to the right edge.
+void level_text_left_of(SjokenPlan& plan, double from, double y, double level) {
+  const std::string t = format("%+1.2lf", level);
+  plan.text(kRight - kTextUnit - text_width(t), y, t, level_at(from, kRight, y));
+}
+
+void fig_ground(SjokenPlan& plan, const Sjoken& s) {
   const double level = s.cal.r(4).real(1);
   const fig_point a = s.at(fig_level_cross(s, 1, s.wall_x, level), level);
-  line(fig, a, {kRight, a.y});
-  level_text_left_of(fig, a.x, a.y, level);
-  fig_ground_symbol(fig, kRight - 470.0, a.y, 0.0);
+  plan.line(a, {kRight, a.y});
+  level_text_left_of(plan, a.x, a.y, level);
+  plan.step([y = a.y](page_figure& fig) { fig_ground_symbol(fig, kRight - 470.0, y, 0.0); });
 }
 
-void fig_seabed(page_figure& fig, const Sjoken& s) {
+void fig_seabed(SjokenPlan& plan, const Sjoken& s) {
   const double level = s.cal.r(5).real(1);
   const double slope = s.cal.r(5).real(2) * kPi / 180.0;
   const fig_point wall = s.at(s.wall_x, level);
   const fig_point left{kLeft, wall.y + std::tan(slope) * (wall.x - kLeft)};
-  line(fig, wall, left);
-  fig_ground_symbol(fig, left.x + kTextUnit * std::cos(slope), left.y - kTextUnit * std::sin(slope),
-                    slope);
+  plan.line(wall, left);
+  plan.step([=](page_figure& fig) {
+    fig_ground_symbol(fig, left.x + kTextUnit * std::cos(slope),
+                      left.y - kTextUnit * std::sin(slope), slope);
+  });
   const std::string t = format("D.L. %+1.2lf", level);
   const bool sloping = std::fabs(slope) >= 0.0001;
   const double end = sloping ? kLeft + kTextUnit + text_width(t) : wall.x;
-  text(fig, kLeft + kCharWidth, wall.y, t, level_at(kLeft, end, wall.y));
-  if (sloping) line(fig, {kLeft, wall.y}, {end, wall.y});
+  plan.text(kLeft + kCharWidth, wall.y, t, level_at(kLeft, end, wall.y));
+  if (sloping) plan.line({kLeft, wall.y}, {end, wall.y});
 }
 
 // The two label lines of a layer between its top line (x1..x2 at y_top) and its bottom line
 // (x3..x2 at y_bottom).
-void fig_soil_label(page_figure& fig, const CalSoilLayer& l, double x1, double x2, double y_top,
-                    double x3, double y_bottom) {
+void fig_soil_label(SjokenPlan& plan, const Sjoken& s, bool land, const CalSoilLayer& l, double x1,
+                    double x2, double y_top, double x3, double y_bottom) {
   const CalRecord& r = l.layer;
   const std::string first = format("γ =%8.3lf,γ'=%8.3lf", r.real(2), r.real(3) - 10.0);
   const std::string second = r.real(5) >= 0.0001
@@ -189,13 +192,24 @@ void fig_soil_label(page_figure& fig, const CalSoilLayer& l, double x1, double x
   const double middle = (y_top + y_bottom) / 2.0;
   const fig_anchor layer =
       anchor_region({{x1, y_top}, {x2, y_top}, {x2, y_bottom}, {x3, y_bottom}});
-  text(fig, x, middle - 17.5, first, layer);
-  text(fig, x, middle + 87.5, second, layer);
+  // Placed once every line and text of the figure is planned.
+  const LayerName name{
+      first, second, {x, middle - 17.5}, layer, y_top, y_bottom, [&s, land](double y) {
+        return across(s, y, land);
+      }};
+  plan.step([&plan, name](page_figure& fig) {
+    const auto [a, b] = place_layer_name(name, plan.lines, plan.texts, kDrawingArea);
+    for (const auto& [at, t] : {std::pair{a, name.first}, std::pair{b, name.second}}) {
+      plan.texts.push_back(text_cell_of(fig_int(at.x), fig_int(at.y), kSjokenTextW, kTextH, 0, t));
+      fig.mark(name.region);
+      fig.text(fig_int(at.x), fig_int(at.y), kSjokenTextW, kTextH, 0, 2, t);
+    }
+  });
 }
 
 // The layer boundaries below the first layer and the lower limit, then the labels. `land`: lines
 // from the landward outline crossing to the right edge, else from the wall to the left edge.
-void fig_soil(page_figure& fig, const Sjoken& s, const std::vector<CalSoilLayer>& layers,
+void fig_soil(SjokenPlan& plan, const Sjoken& s, const std::vector<CalSoilLayer>& layers,
               bool land) {
   std::vector<double> tops;
   for (const CalSoilLayer& l : layers) tops.push_back(l.layer.real(1));
@@ -208,35 +222,35 @@ void fig_soil(page_figure& fig, const Sjoken& s, const std::vector<CalSoilLayer>
   }
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const auto& [from, to, y] = lines[i];
-    line(fig, {from, y}, {to, y});
+    plan.line({from, y}, {to, y});
     if (land) {
-      level_text_left_of(fig, from, y, tops[i]);
+      level_text_left_of(plan, from, y, tops[i]);
     } else {
-      text(fig, kLeft + kTextUnit, y, format("%+1.2lf", tops[i]), level_at(to, from, y));
+      plan.text(kLeft + kTextUnit, y, format("%+1.2lf", tops[i]), level_at(to, from, y));
     }
   }
   for (std::size_t i = 0; i < layers.size(); ++i) {
-    fig_soil_label(fig, layers[i], lines[i][0], lines[i][1], lines[i][2], lines[i + 1][0],
+    fig_soil_label(plan, s, land, layers[i], lines[i][0], lines[i][1], lines[i][2], lines[i + 1][0],
                    lines[i + 1][2]);
   }
 }
 
-void fig_rwl(page_figure& fig, const Sjoken& s) {
+void fig_rwl(SjokenPlan& plan, const Sjoken& s) {
   const double level = s.cal.r(6).real(4);
   const fig_point a = s.at(fig_level_cross(s, 1, s.wall_x, level), level);
-  line(fig, a, {kRight, a.y});
+  plan.line(a, {kRight, a.y});
   const std::string t = format("R.W.L. %+1.2lf", level);
   const double x = kRight - kTextUnit - text_width(t);
-  text(fig, x, a.y, t, level_at(a.x, kRight, a.y));
-  fig_water_symbol(fig, x - 112.5, a.y);
+  plan.text(x, a.y, t, level_at(a.x, kRight, a.y));
+  plan.step([x, y = a.y](page_figure& fig) { fig_water_symbol(fig, x - 112.5, y); });
 }
 
-void fig_sea_water(page_figure& fig, const Sjoken& s, double level, const char* label) {
+void fig_sea_water(SjokenPlan& plan, const Sjoken& s, double level, const char* label) {
   const fig_point a = s.at(fig_level_cross(s, -1, s.wall_x, level), level);
-  line(fig, a, {kLeft, a.y});
-  fig_water_symbol(fig, kLeft + kTextUnit, a.y);
-  text(fig, kLeft + kTextUnit + 112.5, a.y, format("%s %+1.2lf", label, level),
-       level_at(kLeft, a.x, a.y));
+  plan.line(a, {kLeft, a.y});
+  plan.step([y = a.y](page_figure& fig) { fig_water_symbol(fig, kLeft + kTextUnit, y); });
+  plan.text(kLeft + kTextUnit + 112.5, a.y, format("%s %+1.2lf", label, level),
+            level_at(kLeft, a.x, a.y));
 }
 
 double platform_front(const Sjoken& s) {
@@ -245,23 +259,23 @@ double platform_front(const Sjoken& s) {
   return x;
 }
 
-void fig_platform_level(page_figure& fig, const Sjoken& s, double level) {
+void fig_platform_level(SjokenPlan& plan, const Sjoken& s, double level) {
   const fig_point a = s.at(platform_front(s), level);
   const double m = static_cast<double>(format("%+1.3lf", level).size());
   const double left = a.x - (m + 2) * kTextH / 2.0;
-  line(fig, a, {left, a.y});
-  text(fig, left + kCharWidth, a.y, format("%+1.2lf", level), level_at(left, a.x, a.y));
+  plan.line(a, {left, a.y});
+  plan.text(left + kCharWidth, a.y, format("%+1.2lf", level), level_at(left, a.x, a.y));
 }
 
-void fig_outline(page_figure& fig, const Sjoken& s) {
+void fig_outline(SjokenPlan& plan, const Sjoken& s) {
   for (std::size_t i = 0; i < s.segments.size(); ++i) {
     if (s.cal.segments[i].real(1) <= 0.0) continue;
-    line(fig, s.at(s.segments[i].a.x, s.segments[i].a.y),
-         s.at(s.segments[i].b.x, s.segments[i].b.y));
+    plan.line(s.at(s.segments[i].a.x, s.segments[i].a.y),
+              s.at(s.segments[i].b.x, s.segments[i].b.y));
   }
 }
 
-void fig_surcharge(page_figure& fig, const Sjoken& s) {
+void fig_surcharge(SjokenPlan& plan, const Sjoken& s) {
   const double normal = s.cal.r(9).real(1);
   const double seismic = s.cal.r(10).real(1);
   const bool two = s.cal.case_count() == 2;
@@ -272,11 +286,9 @@ void fig_surcharge(page_figure& fig, const Sjoken& s) {
   // their count).
   p.x = std::max(p.x, kLeft);
   const double yt = p.y - 200.0;
-  const auto arrow = [&](double x) {
-    fig.arrow(fig_int(x), fig_int(yt), fig_int(x), fig_int(p.y), 30, 20, 1);
-  };
+  const auto arrow = [&](double x) { plan.arrow({x, yt}, {x, p.y}); };
   arrow(p.x);
-  line(fig, {p.x, yt}, {kRight, yt}, 0, 1);
+  plan.line({p.x, yt}, {kRight, yt}, 0, 1);
   // None when the start lies at or beyond the right edge, however far.
   const double span = std::trunc((kRight - p.x) / 100.0);
   const int n = span > 0.0 ? static_cast<int>(span) : 0;
@@ -287,12 +299,12 @@ void fig_surcharge(page_figure& fig, const Sjoken& s) {
   // The superscript markup takes two bytes that are not printed.
   const auto m = [](const std::string& t) { return static_cast<double>(t.size()) - 2.0; };
   const fig_anchor load = anchor_region({{p.x, yt}, {kRight, yt}, {kRight, p.y}, {p.x, p.y}});
-  text(fig, kRight - kCharWidth * m(texts[0]), yt, texts[0], load);
+  plan.text(kRight - kCharWidth * m(texts[0]), yt, texts[0], load);
   if (texts.size() == 2)
-    text(fig, kRight - 2 * kCharWidth * m(texts[1]) - kCharWidth, yt, texts[1], load);
+    plan.text(kRight - 2 * kCharWidth * m(texts[1]) - kCharWidth, yt, texts[1], load);
 }
 
-void fig_pile_batter(page_figure& fig, const Sjoken& s) {
+void fig_pile_batter(SjokenPlan& plan, const Sjoken& s) {
   const CalFile& cal = s.cal;
   const std::vector<CalRecord>* piles = nullptr;
   int incline = 0;
@@ -318,7 +330,7 @@ void fig_pile_batter(page_figure& fig, const Sjoken& s) {
     x += pile.real(1);
     const fig_point top = s.at(x, level);
     const double angle = pile.real(incline) * kPi / 180.0;
-    line(fig, top, {top.x + std::tan(angle) * 5.0 * s.k, top.y + 5.0 * s.k}, 3, 1);
+    plan.line(top, {top.x + std::tan(angle) * 5.0 * s.k, top.y + 5.0 * s.k}, 3, 1);
   }
 }
 
@@ -333,6 +345,21 @@ int draw_sjoken(const CalFile& cal) {
   }
   fig_fit_scale(s);
 
+  SjokenPlan plan;
+  plan.line(s.at(s.wall_x, cal.r(4).real(2)), s.at(s.wall_x, sheet_pile_toe(cal)));
+  fig_ground(plan, s);
+  fig_seabed(plan, s);
+  fig_soil(plan, s, cal.land_layers, true);
+  fig_soil(plan, s, cal.sea_layers, false);
+  fig_rwl(plan, s);
+  fig_sea_water(plan, s, cal.r(6).real(2), "H.W.L.");
+  fig_sea_water(plan, s, cal.r(6).real(3), "L.W.L.");
+  fig_platform_level(plan, s, cal.r(4).real(4));
+  fig_platform_level(plan, s, cal.r(4).real(5));
+  fig_outline(plan, s);
+  fig_surcharge(plan, s);
+  fig_pile_batter(plan, s);
+
   page_figure fig;
   fig.create("SJOKEN.PZK");
   fig.write("SJOKEN.PZK  設計条件図\n");
@@ -341,19 +368,7 @@ int draw_sjoken(const CalFile& cal) {
   fig.state.frame_y2 = 5900;
   fig.state.caption_y = 300;
   fig_title_box(fig, "（設計条件図）", 0);
-  line(fig, s.at(s.wall_x, cal.r(4).real(2)), s.at(s.wall_x, sheet_pile_toe(cal)));
-  fig_ground(fig, s);
-  fig_seabed(fig, s);
-  fig_soil(fig, s, cal.land_layers, true);
-  fig_soil(fig, s, cal.sea_layers, false);
-  fig_rwl(fig, s);
-  fig_sea_water(fig, s, cal.r(6).real(2), "H.W.L.");
-  fig_sea_water(fig, s, cal.r(6).real(3), "L.W.L.");
-  fig_platform_level(fig, s, cal.r(4).real(4));
-  fig_platform_level(fig, s, cal.r(4).real(5));
-  fig_outline(fig, s);
-  fig_surcharge(fig, s);
-  fig_pile_batter(fig, s);
+  plan.draw(fig);
   fig.close();
   return 0;
 }

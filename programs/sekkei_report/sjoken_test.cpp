@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/frame.h"
+#include "report/figure_check.h"
 #include "report/figure_testing.h"
 #include "tests/job_dir.h"
 #include "tests/page_lines.h"
@@ -156,4 +157,29 @@ TEST(GroundSymbol, StrokesUnturned) {
   ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(lines[0], "L 1000 2000  980 2050 0 2");
   EXPECT_EQ(lines[9], "L 1040 2000 1091 2020 0 2");
+}
+
+// A sand layer 0.6 m thin, -6.0 to -6.6, below the piles: at k = 141.875 its band is 85 units,
+// too low for its two texts one above the other (105 apart), which its lines would strike; they
+// stand side by side on one line in the band's middle, clear of its lines and of the "-6.60" at
+// its right end.
+TEST(Sjoken, ThinLayerNamesSideBySide) {
+  TempJobDir dir;
+  CalFile cal = design();
+  cal.land_layers = {layer(3.0, 18.0, 20.0, 30.0, 0, 0), layer(-6.0, 17.0, 19.0, 33.0, 0, 0),
+                     layer(-6.6, 16.0, 16.0, 0.0, 20.0, 1.5)};
+  const auto lines = drawn_lines(cal);
+  const auto at = [&](const std::string& text) {
+    const auto it = std::find(lines.begin(), lines.end(), text);
+    int x = 0, y = 0;
+    EXPECT_NE(it, lines.end()) << text;
+    if (it != lines.end()) std::sscanf((it - 1)->c_str(), "K %d %d", &x, &y);
+    return std::pair{x, y};
+  };
+  const auto first = at("γ =  17.000,γ'=   9.000");
+  const auto second = at("φ =  33.0ﾟ");
+  EXPECT_EQ(first.second, second.second);
+  EXPECT_GT(second.first, first.first);
+  const FigureCounts counts = check_figures();
+  EXPECT_EQ(counts.struck + counts.run_together + counts.strayed, 0);
 }

@@ -5,3 +5,8 @@
 
 Family doatsu_family();
 Family gogan_family();
+Family hikae_family();
+Family neire_family();
+Family neire_fes_family();
+Family kuihan_family();
+Family sekkei_family();

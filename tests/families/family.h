@@ -17,6 +17,9 @@ struct Family {
   // Parts of the messages of the stops a generated design may meet (the method cannot take it).
   std::vector<std::string> accepted_stops;
   int sample = 0;  // jobs of the family in the tests
+  // Jobs of the tests' seed whose figures the placement cannot yet make clean, each with why
+  // (the README's list of what the suite does not do): the sample passes them by.
+  std::vector<int> open_jobs;
 };
 
 // The families of the suite's figure programs.

@@ -174,5 +174,6 @@ Family gogan_family() {
           .accepted_stops = {"土圧係数の式の適用範囲外です"},
           // Out of the seeded sample until the summary figure's texts of thin layers and crowded
           // levels read right: scripts/figure_families gogan lists what they still meet.
-          .sample = 0};
+          .sample = 0,
+          .open_jobs = {}};
 }
