@@ -131,6 +131,28 @@ TEST(CheckFigures, FindsTextsNearerAnotherAnchorOfTheirKind) {
   }
 }
 
+// A figure turned a quarter: levels run along the page's x, texts upright (cells 60 across the
+// level, 510 along it). Two levels 40 apart (0.20 m of a summary figure), each with its
+// intensity a quarter cell off its line towards the ground: the lower level's text (x 1965..2025)
+// stands over the upper one's (1925..1985), reads as one with it on the same page rows, and lies
+// across the upper level, struck by its line and nearer it than its own. Below its own level it
+// stands clear.
+TEST(CheckFigures, FindsTurnedTextsOfCloseLevelsOverEachOther) {
+  const std::string levels =
+      "L 2000 1800 2000 1300 0 2\nL 2040 1800 2040 1300 0 2\n"
+      "K 1985 1750   60   60   90 2\n   18.901kN/m\\U2 \n";
+  const std::string anchors =
+      "text 0 level 2 2000 5900 2000 4900\ntext 1 level 2 2040 5900 2040 4900\n";
+  const FigureCounts over =
+      checked(levels + "K 2025 1750   60   60   90 2\n   15.856kN/m\\U2 \n", 4, anchors);
+  EXPECT_EQ(over.run_together, 1);
+  EXPECT_EQ(over.struck, 1);
+  EXPECT_EQ(over.strayed, 1);
+  const FigureCounts clear =
+      checked(levels + "K 2115 1750   60   60   90 2\n   15.856kN/m\\U2 \n", 0, anchors);
+  EXPECT_EQ(clear.anchored, 2);
+}
+
 // A dimension chain at y 3000, its extension lines at 500, 800 and 1000 down to 3020, each
 // length over its span: "2.000" (150 wide) ending 10 before "2.500" reads as one with it; "8.000"
 // centred on its 200-wide span but across an extension line is struck; apart by half a character

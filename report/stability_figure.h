@@ -68,12 +68,18 @@ void set_page_rotation(figure_state& state, int degrees);
 // its centroid), an arrow's name and value the arrow's head (a horizontal arrow's point of action).
 void fig_water_symbol(page_figure& fig, double x, double y);
 // `label`: "H.W.L.", "L.W.L." or "R.W.L."; the text above the line, or below it where another of
-// the `levels` the figure labels (drawing y) runs through it there and none below.
+// the `levels` the figure labels (drawing y) would stand nearer it above, or across its line
+// (broken under it) where they crowd it on both sides.
 void fig_water_level_mark(page_figure& fig, const LevelMark& mark, const char* label,
                           const std::vector<double>& levels = {});
-// On its level's row, or, where a water-level mark reaches that row, on the nearest free row above
-// or below the mark.
-void fig_check_point_label(page_figure& fig, const StabilityLayout& layout);
+// H.W.L., L.W.L. and R.W.L. of the layout, their texts clear of each other where they can be.
+void fig_water_level_marks(page_figure& fig, const StabilityLayout& layout,
+                           const std::vector<double>& levels);
+// On its level's row, or, where a water-level mark reaches that row or another of the `levels` the
+// figure labels (drawing y) would stand nearer the text, on the nearest row clear of both: under
+// its level, or above or below a mark.
+void fig_check_point_label(page_figure& fig, const StabilityLayout& layout,
+                           const std::vector<double>& levels = {});
 void fig_block_outline(page_figure& fig, const StabilityLayout& layout);
 void fig_block_letters(page_figure& fig, const StabilityLayout& layout);
 void fig_division_lines(page_figure& fig, const StabilityLayout& layout);

@@ -80,8 +80,12 @@ void face_wall_angles(const GoganCal& cal, const CheckPoint& cp, LayerTable& tab
 
 namespace {
 
-std::string boundary_name(const std::string& where, std::size_t layer, int b) {
-  return where + format("の土層%zuの%s", layer + 1, b == 0 ? "上端" : "下端");
+// The layer as GOGAN.CAL numbers it and the level: the table's rows are split at the water level,
+// the face's points and the zero-pressure depths, so a row's own number means nothing to the user.
+std::string boundary_name(const GoganSettings& s, const std::string& where, const LayerRow& layer,
+                          int b) {
+  return where + format("の土層%d(%+.3fm)", layer.input_layer,
+                        depth_to_level(s.reference_level, b == 0 ? layer.top : layer.bottom));
 }
 
 }  // namespace
@@ -229,7 +233,7 @@ void calc_layer_doatsu(const GoganSettings& s, LayerTable& table, const std::str
         sum_gh += round_dec3(layer.h * layer.gamma_used);
       }
       layer.at[static_cast<std::size_t>(b)].sigma = sigma;
-      boundary_intensity(s, table, i, b, sum_gh, side, boundary_name(where, i, b));
+      boundary_intensity(s, table, i, b, sum_gh, side, boundary_name(s, where, layer, b));
     }
     if (layer.soil_kind != 1 && side == 0) {
       const bool band = layer.bottom > sea_bottom_depth && layer.bottom <= s.clay_bound_depth;

@@ -338,6 +338,7 @@ void read_soil_layers(TextReader& in, GoganCal& cal) {
   for (int i = 0; i < n; ++i) {
     LineTokens line(in, "土層" + std::to_string(i + 1));
     LayerRow r;
+    r.input_layer = i + 1;
     r.top = level_to_depth(ref, line.real("上端高"));
     r.gamma_sat = line.real("飽和単位体積重量");
     r.gamma_t = line.real("湿潤単位体積重量");

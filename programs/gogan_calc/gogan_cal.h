@@ -115,8 +115,9 @@ struct Boundary {
 
 // One row of a layer table (the soil as read, a face's table, the passive side).
 struct LayerRow {
-  int soil_kind = 0;  // 1 sandy, other cohesive
-  double top = 0.0;   // depths
+  int input_layer = 0;  // the layer's number in GOGAN.CAL, kept by the rows split from it
+  int soil_kind = 0;    // 1 sandy, other cohesive
+  double top = 0.0;     // depths
   double bottom = 0.0;
   double h = 0.0;
   double gamma_sat = 0.0;

@@ -96,6 +96,23 @@ TEST(GoganCalcRun, RefusedInputAndAWholePlatformOffTheBottom) {
   }
 }
 
+// A stop inside the soil names the layer as GOGAN.CAL numbers it and the level, not a row of the
+// program's table (split at R.W.L. and the face's points: the sixth row here). With k = 0.30 the
+// submerged sand's apparent coefficient 20/(20 - 10)·0.30 = 0.60 gives θ = 31.0° > φ = 30°.
+TEST(GoganCalcRun, AStopInTheSoilNamesTheUsersLayer) {
+  TempJobDir dir;
+  write_yit_han_dat(62.5, 84.25);
+  TestGoganCal cal = relieving_platform_gogan_cal();
+  cal.header[6] = "0.0 0.0 0.0 0.30";
+  cal.layers = {"3.00 20.0 18.0 10.0 1 35.0 0.0 0.00", "-4.00 16.0 16.0 6.0 2 0.0 30.0 2.00",
+                "-12.00 20.0 19.0 10.0 1 30.0 0.0 0.00", "-18.00 20.0 19.0 10.0 1 35.0 0.0 0.00"};
+  const RunResult r = run_job(cal);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.err.find(utf8("の土層3(-12.000m): 土圧係数の式の適用範囲外です(R = ")),
+            std::string::npos)
+      << r.err;
+}
+
 // The numbers of a line.
 std::vector<double> numbers(const std::string& line) {
   std::vector<double> v;

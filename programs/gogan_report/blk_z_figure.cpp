@@ -88,12 +88,10 @@ void draw_half(page_figure& fig, const StabilityLayout& l, bool whole) {
   // The levels its texts label: the water levels, and the check level where it is labelled.
   std::vector<double> rows{l.hwl.inner.y, l.lwl.inner.y, l.rwl.inner.y};
   if (!whole) rows.push_back(l.check.inner.y);
-  fig_water_level_mark(fig, l.hwl, "H.W.L.", rows);
-  fig_water_level_mark(fig, l.lwl, "L.W.L.", rows);
-  fig_water_level_mark(fig, l.rwl, "R.W.L.", rows);
+  fig_water_level_marks(fig, l, rows);
   if (!whole) {
     fig.state.last_label = {};
-    fig_check_point_label(fig, l);
+    fig_check_point_label(fig, l, rows);
   }
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -89,8 +91,8 @@ TEST(StabilityPrimitives, CommandsAsWritten) {
 }
 
 // A water level's text stands a quarter cell above its line (y 625..685 for the line at 700); where
-// another labelled level runs within 90 above the line (as near the text as its own line) and none
-// within 90 below, it stands as far below it (y 715..775).
+// another labelled level would stand nearer it there, as far below it (y 715..775); where levels
+// crowd it on both sides, across its own line (y 670..730), which breaks under it (x 295..715).
 TEST(StabilityPrimitives, WaterLevelTextKeepsOffTheOtherLevels) {
   struct Case {
     std::vector<double> levels;
@@ -100,32 +102,85 @@ TEST(StabilityPrimitives, WaterLevelTextKeepsOffTheOtherLevels) {
       {{}, 685},         {{700, 610, 790}, 685},  // its own level, and levels just out of reach
       {{650}, 775},                               // one through the text: below
       {{695}, 775},                               // one between the text and its line
-      {{650, 760}, 685},                          // crowded on both sides: where it was drawn
+      {{650, 760}, 730},                          // crowded on both sides: across its line
+      {{690, 710}, 730},                          // 10 off either side: centred on its own
   };
   for (const Case& c : cases) {
     const auto lines = lines_of(drawn(upright_state(), [&](page_figure& f) {
       fig_water_level_mark(f, {{850, 700}, {100, 700}, 1.6}, "H.W.L.", c.levels);
     }));
-    EXPECT_EQ(lines[7], format("K  310 %4d   60   60    0 2", c.text_y)) << c.levels.size();
+    const bool across = c.text_y == 730;
+    EXPECT_EQ(lines[across ? 8 : 7], format("K  310 %4d   60   60    0 2", c.text_y))
+        << c.levels.size();
+    if (across) {
+      EXPECT_EQ(lines[0], "L  850  700  715  700 0 2");
+      EXPECT_EQ(lines[1], "L  295  700  100  700 0 2");
+    }
   }
+}
+
+// The three water levels' texts keep off each other, placed down the levels: two levels that are
+// one take the rows above and below their line; where R.W.L. must leave the row above (H.W.L. 29
+// above would stand nearer) for the row below, L.W.L. 112 under it takes the row below its own.
+TEST(StabilityPrimitives, WaterLevelTextsKeepOffEachOther) {
+  struct Case {
+    double hwl, rwl, lwl;
+    std::array<int, 3> text_y;  // H.W.L., L.W.L., R.W.L. in the order drawn
+  };
+  const Case cases[] = {{700, 700, 1300, {685, 1285, 775}}, {700, 729, 841, {685, 916, 804}}};
+  for (const Case& c : cases) {
+    StabilityLayout l;
+    l.hwl = {{850, c.hwl}, {100, c.hwl}, 1.6};
+    l.rwl = {{850, c.rwl}, {100, c.rwl}, 1.4};
+    l.lwl = {{850, c.lwl}, {100, c.lwl}, 0.8};
+    const auto lines = lines_of(drawn(upright_state(), [&](page_figure& f) {
+      fig_water_level_marks(f, l, {c.hwl, c.rwl, c.lwl});
+    }));
+    std::vector<int> ys;
+    for (const std::string& line : lines) {
+      int y = 0;
+      if (std::sscanf(line.c_str(), "K %*d %d", &y) == 1) ys.push_back(y);
+    }
+    EXPECT_EQ(ys, std::vector<int>(c.text_y.begin(), c.text_y.end())) << c.rwl;
+  }
+}
+
+// A rectangle of the block division 20 high on the structure's underside (y 1500..1520), too thin
+// for its number: the number stands below the underside, a leader up to it; one inside the block
+// keeps its number inside.
+TEST(StabilityPrimitives, ThinElementOnTheUndersideTakesItsNumberBelow) {
+  StabilityLayout l;
+  l.outlines = {{{1000, 1000}, {2000, 1000}, {2000, 1520}, {1000, 1520}}};
+  l.element_points = {{1500, 1250}, {1500, 1510}};
+  l.element_regions = {{{1000, 1500}, {2000, 1500}, {2000, 1000}, {1000, 1000}},
+                       {{1000, 1520}, {2000, 1520}, {2000, 1500}, {1000, 1500}}};
+  const auto lines =
+      lines_of(drawn(upright_state(), [&](page_figure& f) { fig_element_numbers(f, l); }));
+  ASSERT_EQ(lines.size(), 5u) << lines.size();  // two numbers, the second's leader
+  EXPECT_EQ(lines[0], "K 1485 1280   60   60    0 2");
+  EXPECT_EQ(lines[2], "K 1485 1610   60   60    0 2");  // y 1550..1610, clear below 1520
+  EXPECT_EQ(lines[4], "L 1500 1550 1500 1521 0 2");     // its leader up to the underside
 }
 
 // The check-point label " 検討点 ..." (20 bytes, 600 wide) stands at x 100 on its level's row,
 // unless a water-level mark reaches that row (its text a cell above its line, its symbol's bars 30
 // below): then on the nearest free row, 90 above or 120 below the mark, its leader from 30 inside
-// the mark's outer end (850) back to the label's end (100 + 600 + 30).
+// the mark's outer end (850) back to the label's end (100 + 600 + 30). Where another level the
+// figure labels would stand nearer its text, the text goes under its level.
 TEST(StabilityPrimitives, CheckPointLabelKeepsClearOfTheWaterLevelMarks) {
   struct Case {
     double check;
     double row;
+    std::vector<double> levels;
   };
   // The water levels at 700, 1200 and 1350.
   const Case cases[] = {
-      {300, 300},    // clear of them all
-      {700, 610},    // on H.W.L.: above it
-      {750, 820},    // just below it: below it, nearer
-      {1210, 1110},  // on R.W.L.: above it (120 below would reach L.W.L.)
-      {1330, 1470},  // between R.W.L. and L.W.L., no free row: below L.W.L.
+      {300, 300, {}},     // clear of them all
+      {700, 610, {}},     // on H.W.L.: above it
+      {750, 820, {}},     // just below it: below it, nearer
+      {1210, 1110, {}},   // on R.W.L.: above it (120 below would reach L.W.L.)
+      {1330, 1470, {}},   // between R.W.L. and L.W.L., no free row: below L.W.L.
+      {300, 390, {250}},  // a level 50 above: its text (y 315..375) under its own level
   };
   for (const Case& c : cases) {
     StabilityLayout l;
@@ -134,8 +189,8 @@ TEST(StabilityPrimitives, CheckPointLabelKeepsClearOfTheWaterLevelMarks) {
     l.lwl = {{850, 1350}, {100, 1350}, 0.0};
     l.check = {{850, c.check}, {100, c.check}, -0.5};
     l.left_x = 100;
-    const auto lines =
-        lines_of(drawn(upright_state(), [&](page_figure& f) { fig_check_point_label(f, l); }));
+    const auto lines = lines_of(
+        drawn(upright_state(), [&](page_figure& f) { fig_check_point_label(f, l, c.levels); }));
     ASSERT_GE(lines.size(), 5u);
     const int row = static_cast<int>(c.row);
     EXPECT_EQ(lines[0], format("K  100 %4d   60   60    0 2", row - 15)) << c.check;

@@ -251,9 +251,7 @@ void write_soktz_figure(const RunInfo& run_info, const SoktzInput& in) {
   const bool hydro = in.c == 1 && in.point.dosui.acts == 1;
   const std::vector<level_label> column = level_column(in, p, pairs);
   const level_label_room room = label_room(in, p, pairs, hydro, column);
-  fig_water_level_mark(fig, layout.hwl, "H.W.L.", room.levels);
-  fig_water_level_mark(fig, layout.lwl, "L.W.L.", room.levels);
-  fig_water_level_mark(fig, layout.rwl, "R.W.L.", room.levels);
+  fig_water_level_marks(fig, layout, room.levels);
   // The earth-pressure values end half a character before the residual water diagram, or else
   // before the column of levels.
   const double values_end =
@@ -265,7 +263,7 @@ void write_soktz_figure(const RunInfo& run_info, const SoktzInput& in) {
     // The hydrodynamic text at the check level stands at the same left edge: the label stacks
     // beside it rather than over it.
     if (!hydro) fig.state.last_label = {};
-    fig_check_point_label(fig, layout);
+    fig_check_point_label(fig, layout, room.levels);
   }
   fig_level_label_series(fig, room, column, kLevelLabelX, 5900.0);
   const auto& forces = in.point.gai.forces[static_cast<std::size_t>(in.c)];

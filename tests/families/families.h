@@ -4,6 +4,7 @@
 #include "family.h"
 
 Family doatsu_family();
+Family gogan_family();
 Family hikae_family();
 Family neire_family();
 Family neire_fes_family();
