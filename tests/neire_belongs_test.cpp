@@ -37,7 +37,7 @@ void example_after_earth_pressure() {
   write_job_file("PRT_NO.TMP", "4\n5\n");
 }
 
-// The case: the normal-case surcharge raised from 10 to 20 kN/m² in every input that
+// A changed design: the normal-case surcharge raised from 10 to 20 kN/m² in every input that
 // states it (DOATSU.CAL item 31, HIKAE.CAL item 88, GOGAN.CAL line 6, CAL_FILE.DAT R9.1), while the
 // embedment results stay those made for 10. The virtual sea bottom moves and the loads rise, so
 // the simple beam's first value, ΣS of the earth and water pressures (267.001 in NEIRE.DAT), is no

@@ -14,7 +14,7 @@ struct Family {
   // Writes a job into the current directory from the generator.
   std::function<void(std::mt19937& rng)> write_job;
   std::vector<std::string> programs;  // run in this order
-  // Parts of the messages of the stops a generated design may meet (the method cannot take it).
+  // Pieces of the messages of the stops a generated design may meet (the method cannot take it).
   std::vector<std::string> accepted_stops;
   int sample = 0;  // jobs of the family in the tests
   // Jobs of the tests' seed whose figures the placement cannot yet make clean, each with why
