@@ -9,27 +9,10 @@
 
 #include "doatsu_test_cal.h"
 #include "families.h"
+#include "family_random.h"
 #include "job_dir.h"
 
 namespace {
-
-std::string fixed(double v, int places) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.*f", places, v);
-  return buf;
-}
-
-double uniform(std::mt19937& rng, double lo, double hi) {
-  return std::uniform_real_distribution<double>(lo, hi)(rng);
-}
-
-int pick(std::mt19937& rng, int lo, int hi) {
-  return std::uniform_int_distribution<int>(lo, hi)(rng);
-}
-
-bool chance(std::mt19937& rng, double p) {
-  return std::bernoulli_distribution(p)(rng);
-}
 
 // The thinnest layer an engineer models (m).
 constexpr double kThinnest = 0.3;
@@ -41,7 +24,7 @@ double cm(double v) {
 
 // Within 0.3 m of `level`, above or below it, but not on it.
 double close_to(std::mt19937& rng, double level) {
-  const double off = uniform(rng, 0.02, 0.3);
+  const double off = draw_real(rng, 0.02, 0.3);
   return cm(chance(rng, 0.5) ? level + off : level - off);
 }
 
@@ -60,34 +43,34 @@ struct Levels {
 // some jobs.
 Levels structure_levels(std::mt19937& rng) {
   Levels v;
-  v.lwl = chance(rng, 0.6) ? 0.0 : cm(uniform(rng, -0.5, 0.5));
-  v.crown = cm(v.lwl + uniform(rng, 2.0, 4.5));
+  v.lwl = chance(rng, 0.6) ? 0.0 : cm(draw_real(rng, -0.5, 0.5));
+  v.crown = cm(v.lwl + draw_real(rng, 2.0, 4.5));
   v.slab_bottom =
-      chance(rng, 0.3) ? close_to(rng, v.lwl) : cm(uniform(rng, v.lwl - 0.5, v.crown - 1.5));
-  v.tie = cm(uniform(rng, v.slab_bottom + 0.3, v.crown - 0.5));
-  v.sea_bottom = cm(uniform(rng, -15.0, -5.0));
-  v.kh = std::round(uniform(rng, 0.05, 0.25) * 100.0) / 100.0;
+      chance(rng, 0.3) ? close_to(rng, v.lwl) : cm(draw_real(rng, v.lwl - 0.5, v.crown - 1.5));
+  v.tie = cm(draw_real(rng, v.slab_bottom + 0.3, v.crown - 0.5));
+  v.sea_bottom = cm(draw_real(rng, -15.0, -5.0));
+  v.kh = std::round(draw_real(rng, 0.05, 0.25) * 100.0) / 100.0;
   return v;
 }
 
 // Sand strong enough for the site's seismic coefficient: its friction angle lies 5 degrees above
 // the seismic composite angle under water, as an engineer's soil for such a site does.
 TestLayer sand(double top, double kh, std::mt19937& rng) {
-  const double wet = std::round(uniform(rng, 17.0, 20.0));
+  const double wet = std::round(draw_real(rng, 17.0, 20.0));
   const double sat = wet + 2.0;
   const double theta = std::atan(kh * sat / (sat - 10.0)) * 180.0 / std::numbers::pi;
   return TestLayer{.top = top,
                    .gamma_wet = wet,
                    .gamma_sub = wet - 8.0,
                    .gamma_sat = sat,
-                   .phi_deg = std::round(uniform(rng, std::max(28.0, theta + 5.0), 40.0))};
+                   .phi_deg = std::round(draw_real(rng, std::max(28.0, theta + 5.0), 40.0))};
 }
 
 // Clay whose cohesion grows from c_ref_level down; every clay layer lies below that level.
 TestLayer clay(double top, std::mt19937& rng) {
   TestLayer l = soft_clay(top);
-  l.c0 = std::round(uniform(rng, 15.0, 60.0));
-  l.c_grad = std::round(uniform(rng, 0.0, 3.0) * 10.0) / 10.0;
+  l.c0 = std::round(draw_real(rng, 15.0, 60.0));
+  l.c_grad = std::round(draw_real(rng, 0.0, 3.0) * 10.0) / 10.0;
   return l;
 }
 
@@ -98,16 +81,16 @@ std::vector<double> land_boundaries(std::mt19937& rng, const Levels& v, int coun
   const double deepest = v.sea_bottom - 8.0;
   for (int tries = 0; static_cast<int>(tops.size()) < count && tries < 50; ++tries) {
     double t = 0.0;
-    const int how = pick(rng, 0, 5);
+    const int how = draw_int(rng, 0, 5);
     if (how == 0) {
       t = close_to(rng, v.sea_bottom);
     } else if (how == 1) {
       t = close_to(rng, chance(rng, 0.5) ? v.slab_bottom : v.lwl);
     } else if (how == 2 && !tops.empty()) {
-      const double other = tops[static_cast<std::size_t>(pick(rng, 0, int(tops.size()) - 1))];
-      t = cm(other - uniform(rng, 0.3, 1.0));  // a thin layer
+      const double other = tops[static_cast<std::size_t>(draw_int(rng, 0, int(tops.size()) - 1))];
+      t = cm(other - draw_real(rng, 0.3, 1.0));  // a thin layer
     } else {
-      t = cm(uniform(rng, deepest, v.slab_bottom - 0.3));
+      t = cm(draw_real(rng, deepest, v.slab_bottom - 0.3));
     }
     // Each boundary lies below the crown; no layer is thinner than 0.3 m.
     if (t >= v.crown - 0.5 || t < deepest) continue;
@@ -124,7 +107,7 @@ std::vector<double> land_boundaries(std::mt19937& rng, const Levels& v, int coun
 // the slab bottom; never below the front water level nor above the crown.
 double residual_water(std::mt19937& rng, const Levels& v, const std::vector<double>& tops) {
   double r = 0.0;
-  const int how = pick(rng, 0, 3);
+  const int how = draw_int(rng, 0, 3);
   if (how == 0) {
     r = close_to(rng, v.lwl);
   } else if (how == 1) {
@@ -132,7 +115,7 @@ double residual_water(std::mt19937& rng, const Levels& v, const std::vector<doub
   } else if (how == 2 && !tops.empty()) {
     r = close_to(rng, tops.front());
   } else {
-    r = cm(v.lwl + uniform(rng, 0.0, 1.0));
+    r = cm(v.lwl + draw_real(rng, 0.0, 1.0));
   }
   return std::clamp(r, v.lwl, v.crown - 0.5);
 }
@@ -166,7 +149,7 @@ void add_sea_layers(std::mt19937& rng, const Levels& v, TestCal& cal) {
     if (l.top < v.sea_bottom - kThinnest && chance(rng, 0.6)) cal.sea.push_back(land_at(l.top));
   }
   if (chance(rng, 0.3)) {
-    const double t = cm(uniform(rng, v.sea_bottom - 6.0, v.sea_bottom - 0.3));
+    const double t = cm(draw_real(rng, v.sea_bottom - 6.0, v.sea_bottom - 0.3));
     if (std::none_of(cal.sea.begin(), cal.sea.end(),
                      [&](const TestLayer& l) { return std::fabs(l.top - t) < kThinnest; })) {
       cal.sea.push_back(sand(t, v.kh, rng));
@@ -179,7 +162,7 @@ void add_sea_layers(std::mt19937& rng, const Levels& v, TestCal& cal) {
 void write_doatsu_job(std::mt19937& rng) {
   TestCal cal = relieving_platform_cal();
   Levels v = structure_levels(rng);
-  const std::vector<double> tops = land_boundaries(rng, v, pick(rng, 1, 5));
+  const std::vector<double> tops = land_boundaries(rng, v, draw_int(rng, 1, 5));
   v.rwl = residual_water(rng, v, tops);
   double c_ref = 0.0;
   add_land_layers(rng, v, tops, cal, c_ref);
@@ -187,13 +170,13 @@ void write_doatsu_job(std::mt19937& rng) {
   // The calculation ends some metres below the deepest boundary and well below the sea bottom.
   const double deepest = std::min(cal.land.back().top, cal.sea.back().top);
   v.calc_bottom =
-      cm(std::min(deepest - uniform(rng, 2.0, 8.0), v.sea_bottom - uniform(rng, 8.0, 20.0)));
+      cm(std::min(deepest - draw_real(rng, 2.0, 8.0), v.sea_bottom - draw_real(rng, 8.0, 20.0)));
 
-  const double b = cm(uniform(rng, 0.5, 1.5));
-  const double width = cm(uniform(rng, 3.0, 12.0));
-  const double surcharge = std::round(uniform(rng, 5.0, 30.0));
+  const double b = cm(draw_real(rng, 0.5, 1.5));
+  const double width = cm(draw_real(rng, 3.0, 12.0));
+  const double surcharge = std::round(draw_real(rng, 5.0, 30.0));
   const std::pair<int, std::string> items[] = {
-      {2, std::to_string(pick(rng, 0, 1))},
+      {2, std::to_string(draw_int(rng, 0, 1))},
       {3, "6"},
       {4, "3"},
       {7, "1"},
@@ -222,7 +205,7 @@ void write_doatsu_job(std::mt19937& rng) {
   for (auto& list : cal.forces) {
     list.clear();
     if (chance(rng, 0.5))
-      list.push_back({"牽引力 (kN/m)", std::round(uniform(rng, 5.0, 20.0)), v.crown});
+      list.push_back({"牽引力 (kN/m)", std::round(draw_real(rng, 5.0, 20.0)), v.crown});
   }
   write_cal_data_inf_file();
   write_job_file("DOATSU.CAL", cal.text());

@@ -10,6 +10,7 @@
 
 #include "common/textfile.h"
 #include "families.h"
+#include "family_random.h"
 #include "gogan_test_cal.h"
 #include "job_dir.h"
 
@@ -17,18 +18,6 @@
 // each is drawn in a statement of its own: the order in which a call's arguments are evaluated is
 // not fixed, and a job must be the same whatever the compiler.
 namespace gogan_jobs {
-
-double uniform(std::mt19937& rng, double lo, double hi) {
-  return std::uniform_real_distribution<double>(lo, hi)(rng);
-}
-
-bool chance(std::mt19937& rng, double p) {
-  return std::bernoulli_distribution(p)(rng);
-}
-
-int pick(std::mt19937& rng, int lo, int hi) {
-  return std::uniform_int_distribution<int>(lo, hi)(rng);
-}
 
 // A level at the files' precision (centimetres).
 double cm(double level) {
@@ -38,7 +27,7 @@ double cm(double level) {
 // A level near `to`: mostly within 0.3 m of it, now and then on it.
 double near(std::mt19937& rng, double to) {
   if (chance(rng, 0.1)) return to;
-  return cm(to + uniform(rng, -0.3, 0.3));
+  return cm(to + draw_real(rng, -0.3, 0.3));
 }
 
 struct Levels {
@@ -54,33 +43,33 @@ struct Levels {
 
 Levels draw_levels(std::mt19937& rng) {
   Levels l;
-  l.lwl = cm(uniform(rng, -0.3, 0.3));
-  l.hwl = cm(l.lwl + uniform(rng, 0.5, 2.5));
+  l.lwl = cm(draw_real(rng, -0.3, 0.3));
+  l.hwl = cm(l.lwl + draw_real(rng, 0.5, 2.5));
   // R.W.L. between the tides, often close to one of them.
   l.rwl = chance(rng, 0.5) ? near(rng, chance(rng, 0.5) ? l.hwl : l.lwl)
-                           : cm(uniform(rng, l.lwl, l.hwl));
+                           : cm(draw_real(rng, l.lwl, l.hwl));
   l.rwl = std::clamp(l.rwl, l.lwl, l.hwl);
   // The slab bottom about the tides, often close to a water level.
   l.slab_bottom = chance(rng, 0.5) ? near(rng, chance(rng, 0.5) ? l.rwl : l.hwl)
-                                   : cm(uniform(rng, l.lwl - 0.5, l.hwl + 1.0));
-  l.slab_top = cm(l.slab_bottom + uniform(rng, 0.8, 2.0));
-  const double coping = uniform(rng, 0.5, 2.0);
-  const double freeboard = uniform(rng, 0.5, 1.5);
+                                   : cm(draw_real(rng, l.lwl - 0.5, l.hwl + 1.0));
+  l.slab_top = cm(l.slab_bottom + draw_real(rng, 0.8, 2.0));
+  const double coping = draw_real(rng, 0.5, 2.0);
+  const double freeboard = draw_real(rng, 0.5, 1.5);
   l.ground = cm(std::max(l.slab_top + coping, l.hwl + freeboard));
-  l.sea_bottom = cm(uniform(rng, -15.0, -5.0));
-  l.bottom = cm(uniform(rng, -30.0, -22.0));
+  l.sea_bottom = cm(draw_real(rng, -15.0, -5.0));
+  l.bottom = cm(draw_real(rng, -30.0, -22.0));
   return l;
 }
 
 std::string soil_line(std::mt19937& rng, double top, bool fill) {
   if (!fill && chance(rng, 0.35)) {
-    const double c0 = uniform(rng, 20.0, 60.0);
-    const double c1 = uniform(rng, 0.0, 3.0);
+    const double c0 = draw_real(rng, 20.0, 60.0);
+    const double c1 = draw_real(rng, 0.0, 3.0);
     return format("%.2f 16.0 16.0 6.0 2 0.0 %.1f %.2f", top, c0, c1);
   }
-  const double gamma_sat = std::round(uniform(rng, 19.0, 21.0) * 10.0) / 10.0;
+  const double gamma_sat = std::round(draw_real(rng, 19.0, 21.0) * 10.0) / 10.0;
   return format("%.2f %.1f %.1f %.1f 1 %.1f 0.0 0.00", top, gamma_sat, gamma_sat - 2.0,
-                gamma_sat - 10.0, std::round(uniform(rng, 28.0, 40.0) * 10.0) / 10.0);
+                gamma_sat - 10.0, std::round(draw_real(rng, 28.0, 40.0) * 10.0) / 10.0);
 }
 
 // The layer tops below the ground: some near the water levels and the slab's levels, some deeper,
@@ -88,11 +77,11 @@ std::string soil_line(std::mt19937& rng, double top, bool fill) {
 std::vector<double> layer_tops(std::mt19937& rng, const Levels& l) {
   const std::vector<double> levels{l.hwl, l.lwl, l.rwl, l.slab_bottom, l.slab_top, l.sea_bottom};
   std::vector<double> tops{l.ground};
-  const int more = pick(rng, 1, 5);
+  const int more = draw_int(rng, 1, 5);
   for (int k = 0; k < more; ++k) {
     const double top = chance(rng, 0.6)
-                           ? near(rng, levels[static_cast<std::size_t>(pick(rng, 0, 5))])
-                           : cm(uniform(rng, l.sea_bottom - 8.0, l.ground - 0.3));
+                           ? near(rng, levels[static_cast<std::size_t>(draw_int(rng, 0, 5))])
+                           : cm(draw_real(rng, l.sea_bottom - 8.0, l.ground - 0.3));
     if (top > l.ground - 0.2 || top < l.bottom + 2.0) continue;
     if (std::any_of(tops.begin(), tops.end(), [top](double t) { return std::fabs(t - top) < 0.2; }))
       continue;
@@ -104,30 +93,30 @@ std::vector<double> layer_tops(std::mt19937& rng, const Levels& l) {
 
 TestGoganCal gogan_cal(std::mt19937& rng, const Levels& l) {
   TestGoganCal cal = relieving_platform_gogan_cal();
-  const double width = cm(uniform(rng, 4.0, 12.0));
-  const double coping = cm(uniform(rng, 1.0, std::min(3.0, width - 1.5)));
-  const double kh = cm(uniform(rng, 0.05, 0.25));
+  const double width = cm(draw_real(rng, 4.0, 12.0));
+  const double coping = cm(draw_real(rng, 1.0, std::min(3.0, width - 1.5)));
+  const double kh = cm(draw_real(rng, 0.05, 0.25));
   const int method = std::discrete_distribution<int>({1, 2, 5, 2})(rng);
-  const double surcharge = std::round(uniform(rng, 5.0, 30.0));
+  const double surcharge = std::round(draw_real(rng, 5.0, 30.0));
   const std::vector<double> tops = layer_tops(rng, l);
   const double z_ref = tops.size() > 1 ? tops[1] : l.ground;
   const int cases = chance(rng, 0.9) ? 2 : 1;
-  const int seismic_clay = pick(rng, 1, 3);
-  cal.header[1] = format("%d 0 2 1 0 %d 0 %d", cases, seismic_clay, pick(rng, 0, 2));
-  cal.header[2] = format("%.2f", cm(uniform(rng, 1.5, 3.0)));
+  const int seismic_clay = draw_int(rng, 1, 3);
+  cal.header[1] = format("%d 0 2 1 0 %d 0 %d", cases, seismic_clay, draw_int(rng, 0, 2));
+  cal.header[2] = format("%.2f", cm(draw_real(rng, 1.5, 3.0)));
   cal.header[3] = format("10.1 %.2f %.2f %.2f", l.hwl, l.lwl, l.rwl);
   cal.header[4] = format("0.0 %.2f %.2f %.2f %.2f", l.slab_bottom, l.ground, l.sea_bottom, z_ref);
   cal.header[5] =
       format("%.2f %.1f %.1f", chance(rng, 0.7) ? coping : 0.0, surcharge, surcharge / 2.0);
   cal.header[6] = format("0.0 0.0 0.0 %.2f", kh);
-  cal.header[7] = format("%d %.2f 0 0 0 0 %d 45.0 45.0", method, cm(2.0 * kh), pick(rng, 1, 2));
+  cal.header[7] = format("%d %.2f 0 0 0 0 %d 45.0 45.0", method, cm(2.0 * kh), draw_int(rng, 1, 2));
   cal.header[8] = method == 3 ? "1 0 0" : "0 0 0";
   for (int c = 0; c < 2; ++c) {
     cal.forces[static_cast<std::size_t>(c)].clear();
-    const double pull = std::round(uniform(rng, 5.0, 20.0));
+    const double pull = std::round(draw_real(rng, 5.0, 20.0));
     if (chance(rng, 0.8)) {
       cal.forces[static_cast<std::size_t>(c)].push_back(
-          {"牽引力", format("0.0 %.2f %.1f %.2f 2", cm(uniform(rng, 0.3, coping - 0.3)),
+          {"牽引力", format("0.0 %.2f %.1f %.2f 2", cm(draw_real(rng, 0.3, coping - 0.3)),
                             c == 0 ? pull : pull / 2.0, l.ground)});
     }
   }
@@ -160,8 +149,8 @@ void write_gogan_job(std::mt19937& rng) {
   write_job_file("T_PROGSW.DAT", "STD\n3.0\n1.5\n");
   write_job_file("PRT_NO.DAT", "4\n");
   write_job_file("GOGAN.CAL", gogan_cal(rng, l).text());
-  const double tie = std::round(uniform(rng, 50.0, 200.0));
-  write_yit_han_dat(tie, std::round(tie * uniform(rng, 1.5, 2.5)));
+  const double tie = std::round(draw_real(rng, 50.0, 200.0));
+  write_yit_han_dat(tie, std::round(tie * draw_real(rng, 1.5, 2.5)));
 }
 
 }  // namespace gogan_jobs

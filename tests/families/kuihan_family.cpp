@@ -11,18 +11,11 @@
 #include <vector>
 
 #include "families.h"
+#include "family_random.h"
 #include "job_dir.h"
 #include "test_kuihan_cal.h"
 
 namespace {
-
-double between(std::mt19937& rng, double lo, double hi) {
-  return std::uniform_real_distribution<double>(lo, hi)(rng);
-}
-
-int pick(std::mt19937& rng, int lo, int hi) {
-  return std::uniform_int_distribution<int>(lo, hi)(rng);
-}
 
 double rounded(double v, double step) {
   return std::round(v / step) * step;
@@ -79,17 +72,18 @@ bool piles_apart(const std::vector<Pile>& piles, double d) {
 
 void lay_out_piles(std::mt19937& rng, Design& job) {
   const double d = job.diameter / 1000.0;
-  const int count = pick(rng, 2, 4);
+  const int count = draw_int(rng, 2, 4);
   const double batters[] = {0.0, 0.0, 5.0, -5.0, 10.0, -10.0, 15.0, -15.0};
   do {
     job.piles.clear();
-    double x = rounded(between(rng, 1.0, 2.5), 0.05);
+    double x = rounded(draw_real(rng, 1.0, 2.5), 0.05);
     for (int i = 0; i < count; ++i) {
-      if (i > 0) x += rounded(between(rng, std::max(2.0, 2.5 * d), 3.0), 0.05);
-      job.piles.push_back({x, rounded(between(rng, 20.0, 25.0), 0.1), batters[pick(rng, 0, 7)], 0});
+      if (i > 0) x += rounded(draw_real(rng, std::max(2.0, 2.5 * d), 3.0), 0.05);
+      job.piles.push_back(
+          {x, rounded(draw_real(rng, 20.0, 25.0), 0.1), batters[draw_int(rng, 0, 7)], 0});
     }
   } while (!piles_apart(job.piles, d));
-  job.row_end = rounded(job.piles.back().x + between(rng, 1.0, 2.5), 0.05);
+  job.row_end = rounded(job.piles.back().x + draw_real(rng, 1.0, 2.5), 0.05);
 }
 
 // Sand and clay from above the head down to the bearing layer, which every tip reaches by a metre
@@ -97,22 +91,22 @@ void lay_out_piles(std::mt19937& rng, Design& job) {
 void lay_soil(std::mt19937& rng, Design& job) {
   double shallowest_tip = 1e9;
   for (const Pile& p : job.piles) shallowest_tip = std::min(shallowest_tip, tip_depth(p));
-  const double bearing = rounded(job.head - between(rng, 10.0, shallowest_tip - 1.0), 0.01);
-  const int above = pick(rng, 1, 3);
+  const double bearing = rounded(job.head - draw_real(rng, 10.0, shallowest_tip - 1.0), 0.01);
+  const int above = draw_int(rng, 1, 3);
   job.layers = {{3.0, false}};
   for (int i = 1; i < above; ++i) {
     const double previous = std::min(job.layers.back().top, job.head);
     job.layers.push_back(
-        {rounded(between(rng, bearing + 1.0, previous - 1.0), 0.01), pick(rng, 0, 1) == 1});
+        {rounded(draw_real(rng, bearing + 1.0, previous - 1.0), 0.01), draw_int(rng, 0, 1) == 1});
   }
   job.layers.push_back({bearing, false});
-  job.bottom = rounded(bearing - between(rng, 15.0, 20.0), 0.01);
-  job.sea_bottom = rounded(between(rng, std::max(bearing + 0.5, -15.0), -5.0), 0.01);
+  job.bottom = rounded(bearing - draw_real(rng, 15.0, 20.0), 0.01);
+  job.sea_bottom = rounded(draw_real(rng, std::max(bearing + 0.5, -15.0), -5.0), 0.01);
   for (Pile& p : job.piles) {
     const double connection_room =
         (job.head - bearing) / std::cos(p.batter * std::numbers::pi / 180.0) - 1.0;
-    if (job.method != 1 && pick(rng, 0, 2) == 0 && connection_room > 6.0)
-      p.lu = rounded(between(rng, 6.0, std::min(connection_room, p.length - 4.0)), 0.1);
+    if (job.method != 1 && draw_int(rng, 0, 2) == 0 && connection_room > 6.0)
+      p.lu = rounded(draw_real(rng, 6.0, std::min(connection_room, p.length - 4.0)), 0.1);
   }
 }
 
@@ -123,12 +117,12 @@ std::string soil_column(const Design& job, std::mt19937& rng, std::vector<std::s
     const bool bearing = i + 1 == job.layers.size();
     if (l.clay) {
       lines.push_back(line("%d %.2f %.1f %.1f 2 6 0.0 0.0 0", static_cast<int>(i) + 1, l.top,
-                           rounded(between(rng, 20.0, 60.0), 0.1),
-                           rounded(between(rng, 0.0, 3.0), 0.1)));
+                           rounded(draw_real(rng, 20.0, 60.0), 0.1),
+                           rounded(draw_real(rng, 0.0, 3.0), 0.1)));
     } else {
       lines.push_back(line("%d %.2f 0.0 0.0 %d 3 %.1f 0.0 0", static_cast<int>(i) + 1, l.top,
                            bearing ? 3 : 1,
-                           bearing ? 50.0 : rounded(between(rng, 5.0, 25.0), 1.0)));
+                           bearing ? 50.0 : rounded(draw_real(rng, 5.0, 25.0), 1.0)));
     }
   }
   return line("%.2f", job.bottom);
@@ -157,11 +151,11 @@ std::string collapse_line(const Design& job, const std::vector<double>& angles) 
 
 void write_kuihan_job(std::mt19937& rng) {
   Design job;
-  job.head = rounded(between(rng, 0.0, 1.5), 0.05);
+  job.head = rounded(draw_real(rng, 0.0, 1.5), 0.05);
   const double diameters[] = {600.0, 700.0, 800.0, 800.0, 800.0, 900.0, 1000.0, 1100.0, 1200.0};
-  job.diameter = diameters[pick(rng, 0, 8)];
+  job.diameter = diameters[draw_int(rng, 0, 8)];
   job.wall = std::max(9.0, std::round(job.diameter / 70.0));
-  job.method = pick(rng, 0, 3) == 0 ? pick(rng, 1, 2) : 0;
+  job.method = draw_int(rng, 0, 3) == 0 ? draw_int(rng, 1, 2) : 0;
   lay_out_piles(rng, job);
   lay_soil(rng, job);
 
@@ -172,22 +166,22 @@ void write_kuihan_job(std::mt19937& rng) {
   // The collapse line from 6 m in front of the first pile to 20 m behind the last.
   std::vector<double> normal, seismic;
   for (int i = 0; i < 4; ++i) {
-    normal.push_back(rounded(between(rng, 50.0, 62.0), 0.01));
-    seismic.push_back(normal.back() - rounded(between(rng, 3.0, 10.0), 0.01));
+    normal.push_back(rounded(draw_real(rng, 50.0, 62.0), 0.01));
+    seismic.push_back(normal.back() - rounded(draw_real(rng, 3.0, 10.0), 0.01));
   }
   const std::string toss = collapse_line(job, normal);
   const double reach = (job.head - job.sea_bottom) / std::tan(50.0 * std::numbers::pi / 180.0);
   job.offset =
-      rounded(between(rng, job.piles.front().x - 6.0 - reach, job.piles.back().x + 20.0), 0.01);
-  const double water = rounded(job.head - between(rng, 0.0, 1.5), 0.01);
+      rounded(draw_real(rng, job.piles.front().x - 6.0 - reach, job.piles.back().x + 20.0), 0.01);
+  const double water = rounded(job.head - draw_real(rng, 0.0, 1.5), 0.01);
   double cohesion_from = job.head;
   for (auto l = job.layers.rbegin(); l != job.layers.rend(); ++l)
     if (l->clay) cohesion_from = l->top;
   cal.at("7") = line("0.0 0.0 %.2f %.2f %.2f %.2f %.2f", job.head, job.row_end, job.offset, water,
                      cohesion_from);
   cal.at("8") =
-      line("2 0 1 %.2f 50 %d 24.0", rounded(between(rng, 0.0, 0.03), 0.01), pick(rng, 1, 3));
-  cal.at("9") = line("%d 0 1 %d 0.0 0.0 1 100.0 1", job.method, pick(rng, 1, 2));
+      line("2 0 1 %.2f 50 %d 24.0", rounded(draw_real(rng, 0.0, 0.03), 0.01), draw_int(rng, 1, 3));
+  cal.at("9") = line("%d 0 1 %d 0.0 0.0 1 100.0 1", job.method, draw_int(rng, 1, 2));
   cal.at("10") = line("1 %d", static_cast<int>(job.piles.size()));
 
   std::vector<std::string> column;
@@ -234,13 +228,13 @@ void write_kuihan_job(std::mt19937& rng) {
 
   // The platform's loads, the seismic case with the larger horizontal force.
   const double v =
-      rounded(static_cast<double>(job.piles.size()) * between(rng, 400.0, 900.0), 0.001);
-  const double h = rounded(v * between(rng, 0.05, 0.15), 0.001);
-  const double hs = rounded(h + v * between(rng, 0.1, 0.2), 0.001);
-  const double mr = rounded(v * job.row_end * between(rng, 0.4, 0.6), 0.001);
+      rounded(static_cast<double>(job.piles.size()) * draw_real(rng, 400.0, 900.0), 0.001);
+  const double h = rounded(v * draw_real(rng, 0.05, 0.15), 0.001);
+  const double hs = rounded(h + v * draw_real(rng, 0.1, 0.2), 0.001);
+  const double mr = rounded(v * job.row_end * draw_real(rng, 0.4, 0.6), 0.001);
   std::string kajyuu = "$\n2\n$\n0  0\n1  0\n$\n2\n$\n";
-  kajyuu += line("0  %f  %f  %f  %f\n", v, h, mr, h * between(rng, 1.0, 3.0));
-  kajyuu += line("1  %f  %f  %f  %f\n", v, hs, mr, hs * between(rng, 1.0, 3.0));
+  kajyuu += line("0  %f  %f  %f  %f\n", v, h, mr, h * draw_real(rng, 1.0, 3.0));
+  kajyuu += line("1  %f  %f  %f  %f\n", v, hs, mr, hs * draw_real(rng, 1.0, 3.0));
   write_job_file("KAJYUU.DAT", kajyuu);
   write_job_file("JYO_TOSS.DAT", toss);
   write_job_file("JIS_TOSS.DAT", collapse_line(job, seismic));
