@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -156,10 +157,29 @@ bool same(const Seg& a, const Seg& b) {
          (at(a[0], a[1], b[2], b[3]) && at(a[2], a[3], b[0], b[1]));
 }
 
+// A leader that carries on a line of the figure: the line lies on the leader's own line, within a
+// unit, behind its start and ending within a text height of it (a tick along the level of the point
+// that ends the outline's level line there).
+bool carries_on(const Seg& leader, const Seg& line, double h) {
+  const double len = std::hypot(leader[2] - leader[0], leader[3] - leader[1]);
+  if (len == 0.0 || std::hypot(line[2] - line[0], line[3] - line[1]) == 0.0) return false;
+  const double ux = (leader[2] - leader[0]) / len;
+  const double uy = (leader[3] - leader[1]) / len;
+  double nearest = -std::numeric_limits<double>::infinity();
+  for (const auto& [x, y] : {std::pair{line[0], line[1]}, std::pair{line[2], line[3]}}) {
+    const double along = (x - leader[0]) * ux + (y - leader[1]) * uy;
+    const double off = (x - leader[0]) * uy - (y - leader[1]) * ux;
+    if (std::abs(off) > 1 || along > 1) return false;
+    nearest = std::max(nearest, along);
+  }
+  return nearest >= -h;
+}
+
 // A leader crosses where it meets another line more than a unit from its own ends (it ends at its
 // anchor, which may lie on a line), and runs alongside where it stays nearer than a text height,
-// within 10 degrees, for more than half a text height. Two leaders are one finding, whichever is
-// read first.
+// within 10 degrees, for more than half a text height. A leader that carries on its point's line
+// reads as that line's beside lines as near as the figure's own, and runs alongside only what comes
+// nearer than a sixth of a text height. Two leaders are one finding, whichever is read first.
 void check_leaders(const std::vector<PrintedText>& texts, const std::vector<Stroke>& strokes,
                    const Recorded& r, const std::vector<std::optional<std::size_t>>& drawn,
                    FigureCounts& counts) {
@@ -176,6 +196,9 @@ void check_leaders(const std::vector<PrintedText>& texts, const std::vector<Stro
     }
     const double h = t.cell.h;
     const double len = std::hypot(line.s[2] - line.s[0], line.s[3] - line.s[1]);
+    const bool carried = std::any_of(strokes.begin(), strokes.end(),
+                                     [&](const Stroke& m) { return carries_on(line.s, m.s, h); });
+    const double gap = carried ? h / 6.0 : h;
     if (len < h / 8.0) {
       ADD_FAILURE() << t.where << " \"" << t.cell.text << "\": its leader " << shown(line.s)
                     << " is a speck, shorter than an eighth of a text height";
@@ -189,10 +212,11 @@ void check_leaders(const std::vector<PrintedText>& texts, const std::vector<Stro
         ADD_FAILURE() << t.where << " \"" << t.cell.text << "\": its leader " << shown(line.s)
                       << " crosses " << strokes[j].where;
       }
-      if (alongside(line.s, strokes[j].s, h, 10) > h / 2 && beside.insert(pair).second) {
+      if (alongside(line.s, strokes[j].s, gap, 10) > h / 2 && beside.insert(pair).second) {
         ++counts.leaders_alongside;
         ADD_FAILURE() << t.where << " \"" << t.cell.text << "\": its leader " << shown(line.s)
-                      << " runs alongside " << strokes[j].where << " nearer than a text height";
+                      << " runs alongside " << strokes[j].where << " nearer than "
+                      << (carried ? "a sixth of a text height" : "a text height");
       }
     }
     // The label's own texts: those that share its anchor.

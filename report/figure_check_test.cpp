@@ -228,6 +228,30 @@ TEST(CheckFigures, FindsLeadersThatCrossOrRunAlongside) {
   }
 }
 
+// "81.673" (x 1460..1640, y 1970..2030) labels the point (1000, 2000), at the end of its level's
+// line, across its level; its leader runs along the level out of a gap 50 wide between the lines
+// of the levels 25 above and below, which run on to 1400 and 1300.
+TEST(CheckFigures, LetsALeaderCarryOnItsPointsLineBesideNearLines) {
+  const std::string label = "K 1460 2030   60   60    0 2\n81.673\nL 1000 2000 1430 2000 0 2\n";
+  const std::string anchors = "text 0 point 1 1000 2000\nleader 0 1000 2000 1430 2000\n";
+  const std::string above = "L  500 1975 1400 1975 0 2\n";
+  struct Case {
+    std::string what, lines;
+    int alongside;
+  };
+  const Case cases[] = {
+      {"carrying on its point's line", "L  500 2000 1000 2000 0 2\nL  500 2025 1300 2025 0 2\n", 0},
+      {"its point's line ending 100 before it",
+       "L  500 2000  900 2000 0 2\nL  500 2025 1300 2025 0 2\n", 2},
+      {"carrying on its line with a line 8 off",
+       "L  500 2000 1000 2000 0 2\nL  500 2008 1300 2008 0 2\n", 1},
+  };
+  for (const Case& c : cases) {
+    const FigureCounts counts = checked(label + above + c.lines, c.alongside, anchors);
+    EXPECT_EQ(counts.leaders_alongside, c.alongside) << c.what;
+  }
+}
+
 // "121.279" printed from (1500, 2490) 210 long and 60 high, along x or upright.
 TEST(CheckFigures, FindsUnderlinesNotAlongAndUnderTheirText) {
   struct Case {

@@ -31,12 +31,17 @@ struct sketch {
   double x = 0.0;
   double w = 0.0;
   double lift = 0.0;  // drawing y from the level to the underline
+  // A stacked label whose leader first runs along its level out of a gap too narrow for a text,
+  // to `run_to`, where its tick leaves the level.
+  bool runs = false;
+  double run_to = 0.0;
 };
 
 // A sketch laid out: its texts' cells, its leader and underline.
 struct form : sketch {
   std::array<text_cell, 2> cell_of{};
   std::array<double, 4> lead{};   // from beside the anchor on the level, to the underline's joint
+  std::array<double, 4> run{};    // along the level before `lead` (none: of no length)
   std::array<double, 4> under{};  // none: of no length
   std::array<double, 4> joint{};  // from the leader's end along the underline to its start
   double top = 0.0;               // the drawing y its texts and lines take, from top to bottom
@@ -56,12 +61,16 @@ constexpr double kStacksJoined = 1.0;
 constexpr double kStraddles = 3.0;
 constexpr double kJoins = 3.5;
 constexpr double kSplits = 4.0;
+constexpr double kRuns = 4.5;
 constexpr double kShiftPerCharacter = 0.25;
 constexpr double kClash = 1000.0;
 // Texts of neighbouring labels keep this much apart across their reading line; a text keeps this
 // much nearer its own level than any other (the page truncates coordinates).
 constexpr double kApart = 6.0;
 constexpr double kNearer = 2.0;
+// A leader that runs along its own level, carrying on its point's line, keeps this part of a line
+// from the lines beside it: it reads as its level's as the outline's own level lines do.
+constexpr double kRunClear = 1.0 / 6.0;
 // The ways to write a label: the usual one (texts on an underline), the same on an underline of its
 // own off the level, across the level, both values in one text, and one value across the level with
 // the other under or over it.
@@ -77,6 +86,8 @@ constexpr auto kCrowdedLifts = [] {
 }();
 // Where labels crowd, a stacked label may also move along its level by these many characters.
 constexpr double kCrowdedShifts[] = {1.0, 2.0, 3.0, 5.0, 8.0};
+// Line ends a run along the level weighs, the nearest first.
+constexpr std::size_t kRunEnds = 4;
 // Candidates kept per way and label, the cheapest first.
 constexpr std::size_t kForms = 4;
 // Times the whole is weighed again where labels apart in the order meet.
@@ -143,12 +154,19 @@ class series {
   // The texts are weighed first: a form whose texts fail needs no leader drawn.
   bool texts_usable(const level_label& l, const form& f, const nearby& n) const;
   bool leader_usable(const form& f, const nearby& n) const;
+  // A leader's run along its level crosses nothing and keeps its part of a line from every line.
+  bool run_usable(const form& f, const nearby& n) const;
+  // The ends of the lines about `l` beyond its anchor, the nearest first: where a run along the
+  // level out of a narrow gap may leave it.
+  std::vector<double> run_ends(const level_label& l, const nearby& n) const;
   // A line of `p`, its tick or underline, through a text of `q`.
   static bool strikes(const form& p, const form& q);
   // The tick of `p` through the underline of `q` or the piece that joins it to its tick.
   static bool crosses_lines(const form& p, const form& q);
   // Each text of `q` nearer its own underline than that of `p`, where both have one.
   static bool keeps_to_own(const form& p, const form& q);
+  // The run of `p` through or beside a line of `q`, or through a text of `q`.
+  bool run_meets(const form& p, const form& q) const;
   // The text from `top` to `top` + its height keeps nearer `level` than any other level.
   bool keeps_to(double level, double top, const nearby& n) const;
 
@@ -259,9 +277,41 @@ bool series::texts_usable(const level_label& l, const form& f, const nearby& n) 
   return true;
 }
 
+bool series::run_usable(const form& f, const nearby& n) const {
+  const fig_segment run = segment(f.run);
+  return std::none_of(n.lines.begin(), n.lines.end(),
+                      [&](const auto& m) {
+                        return runs_through(run, segment(m)) ||
+                               alongside(f.run, m, kRunClear * s_.text_h);
+                      }) &&
+         std::none_of(n.boxes.begin(), n.boxes.end(),
+                      [&](const page_box& box) { return crosses(run, box); });
+}
+
+std::vector<double> series::run_ends(const level_label& l, const nearby& n) const {
+  const double dir = l.side == 0 ? 1.0 : -1.0;
+  const double h = s_.text_h / 2.0;
+  std::vector<double> ends;
+  for (const auto& [x1, y1, x2, y2] : n.lines) {
+    for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+      const double at = x + dir * h;
+      if (std::fabs(y - l.anchor.y) <= 1.5 * s_.text_h && dir * (x - l.anchor.x) > 2.0 * h &&
+          at > x_lo_ && at < x_hi_)
+        ends.push_back(at);
+    }
+  }
+  std::sort(ends.begin(), ends.end(), [&](double a, double b) { return dir * a < dir * b; });
+  ends.erase(std::unique(ends.begin(), ends.end(),
+                         [](double a, double b) { return std::fabs(a - b) < 1.0; }),
+             ends.end());
+  if (ends.size() > kRunEnds) ends.resize(kRunEnds);
+  return ends;
+}
+
 bool series::leader_usable(const form& f, const nearby& n) const {
   const auto [a, b, c, d] = f.lead;
   const fig_segment lead{a, b, c, d};
+  if (f.runs && !run_usable(f, n)) return false;
   // Nor does a line run through the underline: it would cross the leader it leaves.
   return std::none_of(n.lines.begin(), n.lines.end(),
                       [&](const auto& m) {
@@ -297,6 +347,10 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
   };
   const auto draw_lines = [&](form& f) {
     f.lead = leader(l, f, n);
+    if (f.runs) {
+      f.run = {f.lead[0], level, f.run_to, level};
+      f.lead[0] = f.run_to;
+    }
     if (f.underline) {
       f.under = {f.x, level + f.lift, f.x + f.w, level + f.lift};
       f.joint = {f.lead[2], f.lead[3], l.side == 0 ? f.x : f.x + f.w, level + f.lift};
@@ -312,6 +366,8 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
     form f = texts_of(k);
     if (!texts_usable(l, f, n)) return std::nullopt;
     draw_lines(f);
+    // A run starts beside the anchor and ends before the tick.
+    if (f.runs && (l.side == 0 ? f.run[2] <= f.run[0] : f.run[2] >= f.run[0])) return std::nullopt;
     if (!leader_usable(f, n)) return std::nullopt;
     return f;
   };
@@ -395,6 +451,26 @@ std::vector<form> series::forms_of(const level_label& l, std::size_t per_way) co
       add(kJoined, kJoins + off_middle(t), {&l.joined, xj, foot}, {}, false, xj, wj);
     }
   }
+  // Where labels crowd about a point in a gap narrower than a text between lines that run on
+  // beyond it, the leader runs along the level past a line's end and its tick leaves there.
+  for (const double end : crowded_ ? run_ends(l, n) : std::vector<double>{}) {
+    const double x = l.side == 0 ? end + across : end - across - w;
+    for (const double lines : kCrowdedLifts) {
+      const double u = level + lines * across;
+      const double g = across / 4.0;
+      sketch k{kStacked,
+               kRuns + kStacksPerLine * std::fabs(lines),
+               {placed{one, x, u - g}, two ? placed{other, x, u + g + across} : placed{}},
+               two ? 2u : 1u,
+               true,
+               x,
+               w,
+               lines * across};
+      k.runs = true;
+      k.run_to = end;
+      all.push_back(k);
+    }
+  }
   // The cheapest first, in the order made where they cost the same.
   order.resize(all.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
@@ -444,7 +520,19 @@ bool series::clear(const form& a, const form& b) const {
          !alongside(b.lead, a.lead, line) && !alongside(a.lead, b.under, line) &&
          !alongside(b.lead, a.under, line) && !runs_through(segment(a.lead), segment(b.lead)) &&
          !crosses_lines(a, b) && !crosses_lines(b, a) && !strikes(a, b) && !strikes(b, a) &&
-         keeps_to_own(a, b) && keeps_to_own(b, a);
+         keeps_to_own(a, b) && keeps_to_own(b, a) && !run_meets(a, b) && !run_meets(b, a);
+}
+
+bool series::run_meets(const form& p, const form& q) const {
+  if (!p.runs) return false;
+  const fig_segment run = segment(p.run);
+  const double gap = kRunClear * s_.text_h;
+  return runs_through(run, segment(q.lead)) || runs_through(segment(q.lead), run) ||
+         alongside(p.run, q.lead, gap) || alongside(q.lead, p.run, s_.text_h) ||
+         (q.underline && (runs_through(run, segment(q.under)) || alongside(p.run, q.under, gap))) ||
+         (q.runs && (runs_through(run, segment(q.run)) || alongside(p.run, q.run, gap))) ||
+         std::any_of(q.cells().begin(), q.cells().end(),
+                     [&](const text_cell& t) { return crosses(run, middle_band(t)); });
 }
 
 bool series::crosses_lines(const form& p, const form& q) {
@@ -485,6 +573,7 @@ strokes strokes_of(const level_label& l, const form& f, double text_h) {
   const double end = l.side == 0 ? f.x + f.w : f.x;
   const double u = y + f.lift;
   strokes st;
+  if (f.runs) st.leads.push_back(f.run);
   if (f.underline) {
     st.under = {start, u, end, u};
     const double joint = l.side == 0 ? start - h : start + h;
@@ -510,7 +599,8 @@ void draw(page_figure& fig, const level_label& l, const form& f) {
     fig.mark(anchor_span({static_cast<double>(a.x), static_cast<double>(a.y)},
                          {static_cast<double>(b.x), static_cast<double>(b.y)}));
   }
-  fig.begin_label(to_page(s, lead[0], lead[1]));
+  const std::array<double, 4>& start = f.runs ? f.run : lead;
+  fig.begin_label(to_page(s, start[0], start[1]));
   const placed& first = f.put[0];
   fig_world_text(fig, first.x, first.y, s.text_w, s.text_h, *first.text);
   if (f.underline) {

@@ -187,4 +187,37 @@ TEST(FigLevelLabelSeries, LeaderStartsBeyondALineAlongTheLevelAndATextAcrossIt) 
   EXPECT_NE(file.find("L 1660 2000 1970 2000 0 2\n"), std::string::npos) << file;
 }
 
+TEST(FigLevelLabelSeries, APointInAGapTooNarrowForATextRunsAlongItsLevelOutOfIt) {
+  // The point (1000, 2000) ends its level's line; the outlines of the layers above and below
+  // reach on to 1400 and 1300 at the levels 25 above and below, leaving a gap no text fits. Its
+  // leader runs along the level past a line's end, and its tick leaves there for its own underline
+  // beyond.
+  const level_label_room room{{1975, 2000, 2025},
+                              {{500, 1975, 1400, 1975},
+                               {1400, 1975, 1390, 1600},
+                               {500, 2000, 1000, 2000},
+                               {500, 2025, 1300, 2025},
+                               {1300, 2025, 1310, 2400}},
+                              {},
+                              {}};
+  const std::string file = drawn(upright_state(), [&](page_figure& f) {
+    fig_level_label_series(f, room,
+                           {{" pa=  9.500kN/m2 ", " pa=  9.500kN/m2 ", "", {1400, 1975}, 1490, 0},
+                            {" pa=  4.200kN/m2 ", " pa=  4.200kN/m2 ", "", {1000, 2000}, 1090, 0},
+                            {" pa=  7.100kN/m2 ", " pa=  7.100kN/m2 ", "", {1300, 2025}, 1390, 0}},
+                           0, 4000);
+  });
+  const std::vector<std::array<int, 4>> lines = lines_in(file);
+  const auto run = std::find_if(lines.begin(), lines.end(), [](const std::array<int, 4>& l) {
+    return l[0] == 1030 && l[1] == 2000 && l[3] == 2000;
+  });
+  ASSERT_NE(run, lines.end()) << file;
+  EXPECT_TRUE((*run)[2] == 1330 || (*run)[2] == 1430) << file;
+  const std::vector<written> texts = texts_of(file);
+  const auto own = std::find_if(texts.begin(), texts.end(),
+                                [](const written& w) { return w.text == " pa=  4.200kN/m2 "; });
+  ASSERT_NE(own, texts.end());
+  EXPECT_GE(own->x, (*run)[2] + 60) << file;
+}
+
 }  // namespace

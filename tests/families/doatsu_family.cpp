@@ -221,8 +221,5 @@ Family doatsu_family() {
           // platform's rear that meets the wall below the calculation bottom.
           .accepted_stops = {utf8("仮想海底面が検出できませんでした"), utf8("崩壊面が計算下端")},
           .sample = 100,
-          // A value's point inside a layer thinner than a text between two outline lines that run
-          // on far to its right (sand -12.72 to -13.19 between clays, the sea bottom -12.96): a
-          // tick out of that gap runs beside or across a line, and no place is clear.
-          .open_jobs = {40, 79}};
+          .open_jobs = {}};
 }
