@@ -134,7 +134,9 @@ void run_pass(DoatsuState& state, TextWriter& gairyok, TextWriter& tnzita) {
   if (cal.calc_mode == 7 || (cal.calc_mode == 6 && cal.sea_bottom_rule == 2)) {
     state.pressures.candidates = {{cal.sea_bottom_level, 0.0, 0.0}};
   } else {
-    state.pressures.candidates = find_virtual_sea_bottom(state.pressures.lists, cal.vsb_given);
+    constexpr int kVsbGivenItem = 38;
+    state.pressures.candidates = find_virtual_sea_bottom(state.pressures.lists, cal.vsb_given,
+                                                         doatsu_item_place(cal, kVsbGivenItem));
     if (cal.vsb_given == 1) {
       insert_user_sea_bottom(state);
     }

@@ -84,8 +84,8 @@ int segment_crossing(double level, double h, const std::array<double, 2>& a_pair
   return 0;
 }
 
-std::vector<SeaBottomCandidate> find_virtual_sea_bottom(const IntensityLists& lists,
-                                                        int vsb_given) {
+std::vector<SeaBottomCandidate> find_virtual_sea_bottom(const IntensityLists& lists, int vsb_given,
+                                                        const InputPlace& given_place) {
   const auto& al = lists.active_list;
   const auto& pl = lists.passive_list;
   std::vector<SeaBottomCandidate> candidates;
@@ -108,10 +108,12 @@ std::vector<SeaBottomCandidate> find_virtual_sea_bottom(const IntensityLists& li
       }
     }
   }
+  // Deeper, the passive pressure may yet reach the active one; or the user gives the level.
   if (candidates.empty() && vsb_given == 0) {
     fatal_input(
-        "全土層が[受働(土圧)強度＜主働(土圧+水圧)強度]となり、仮想海底面が検出できませんでした．",
-        {kDoatsuCal});
+        "全土層が[受働(土圧)強度＜主働(土圧+水圧)強度]となり、仮想海底面が検出できませんでした．\n"
+        "計算下端を下げるか、仮想海底面の位置を与えてください.",
+        given_place);
   }
   return candidates;
 }

@@ -35,8 +35,10 @@ int segment_crossing(double level, double h, const std::array<double, 2>& a_pair
                      double& out_p);
 
 // Every level below the sea bottom where the passive pressure reaches the active one, from the
-// top down. None found is fatal unless a level is given (vsb_given 1).
-std::vector<SeaBottomCandidate> find_virtual_sea_bottom(const IntensityLists& lists, int vsb_given);
+// top down. None found is fatal unless a level is given (vsb_given 1), naming `given_place`, where
+// the user would give it.
+std::vector<SeaBottomCandidate> find_virtual_sea_bottom(const IntensityLists& lists, int vsb_given,
+                                                        const InputPlace& given_place);
 
 // Puts the given level among the candidates (in level order) and returns its index. A level
 // outside the lists ends the run naming `x_place`, where it was given.

@@ -55,7 +55,7 @@ IntensityLists two_segment_lists() {
 }
 
 TEST(FindVirtualSeaBottom, CrossingsFromTheTopDown) {
-  const auto c = find_virtual_sea_bottom(two_segment_lists(), 0);
+  const auto c = find_virtual_sea_bottom(two_segment_lists(), 0, {"DOATSU.CAL", 38, "項目38"});
   ASSERT_EQ(c.size(), 1u);
   EXPECT_DOUBLE_EQ(c[0].cand_level, -12.222);
   EXPECT_DOUBLE_EQ(c[0].cand_active, 22.222);
@@ -64,8 +64,14 @@ TEST(FindVirtualSeaBottom, CrossingsFromTheTopDown) {
 TEST(FindVirtualSeaBottom, NoneFoundIsFatalUnlessALevelIsGiven) {
   IntensityLists l = two_segment_lists();
   l.passive_list = {{-10, 0, 1}, {-14, 1, 2}, {-16, 0, 0}};
-  EXPECT_THROW(find_virtual_sea_bottom(l, 0), FatalError);
-  EXPECT_TRUE(find_virtual_sea_bottom(l, 1).empty());
+  const InputPlace given{"DOATSU.CAL", 38, "項目38"};
+  // The stop says what the user can change, and where the level would be given.
+  const std::string text = fatal_text([&] { find_virtual_sea_bottom(l, 0, given); });
+  EXPECT_NE(text.find("仮想海底面が検出できませんでした"), std::string::npos) << text;
+  EXPECT_NE(text.find("計算下端を下げるか、仮想海底面の位置を与えてください"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("DOATSU.CAL の 38 行目: 項目38"), std::string::npos) << text;
+  EXPECT_TRUE(find_virtual_sea_bottom(l, 1, given).empty());
 }
 
 const InputPlace kGiven{"DOATSU.CAL", 39, "項目39(常時仮想海底面)"};
