@@ -154,7 +154,8 @@ class series {
   // The texts are weighed first: a form whose texts fail needs no leader drawn.
   bool texts_usable(const level_label& l, const form& f, const nearby& n) const;
   bool leader_usable(const form& f, const nearby& n) const;
-  // A leader's run along its level crosses nothing and keeps its part of a line from every line.
+  // A leader's run along its level carries on the point's line, crosses nothing and keeps its part
+  // of a line from every line.
   bool run_usable(const form& f, const nearby& n) const;
   // The ends of the lines about `l` beyond its anchor, the nearest first: where a run along the
   // level out of a narrow gap may leave it.
@@ -279,7 +280,16 @@ bool series::texts_usable(const level_label& l, const form& f, const nearby& n) 
 
 bool series::run_usable(const form& f, const nearby& n) const {
   const fig_segment run = segment(f.run);
-  return std::none_of(n.lines.begin(), n.lines.end(),
+  // It carries on a line along its level that ends behind its start, within a line of it.
+  const double dir = f.run[2] > f.run[0] ? 1.0 : -1.0;
+  const bool carries_on = std::any_of(n.lines.begin(), n.lines.end(), [&](const auto& m) {
+    const double near_end = dir > 0.0 ? std::max(m[0], m[2]) : std::min(m[0], m[2]);
+    const double behind = dir * (f.run[0] - near_end);
+    return std::fabs(m[1] - f.run[1]) <= 0.5 && std::fabs(m[3] - f.run[1]) <= 0.5 &&
+           behind >= -0.5 && behind <= s_.text_h;
+  });
+  return carries_on &&
+         std::none_of(n.lines.begin(), n.lines.end(),
                       [&](const auto& m) {
                         return runs_through(run, segment(m)) ||
                                alongside(f.run, m, kRunClear * s_.text_h);
