@@ -760,6 +760,21 @@ std::vector<std::array<double, 4>> level_label_series_lines(const page_figure& f
   return lines;
 }
 
+bool level_label_series_clear(const page_figure& fig, const level_label_room& room,
+                              const std::vector<level_label>& labels, double x_lo, double x_hi) {
+  return plan_labels(fig, room, labels, x_lo, x_hi).clear;
+}
+
+std::vector<page_box> level_label_series_boxes(const page_figure& fig, const level_label_room& room,
+                                               const std::vector<level_label>& labels, double x_lo,
+                                               double x_hi) {
+  const series_plan plan = plan_labels(fig, room, labels, x_lo, x_hi);
+  std::vector<page_box> boxes;
+  for (std::size_t j = 0; j < labels.size(); ++j)
+    for (const text_cell& c : plan.of(j).cells()) boxes.push_back(c.cell);
+  return boxes;
+}
+
 void fig_level_label_series(page_figure& fig, const level_label_room& room,
                             const std::vector<level_label>& labels, double x_lo, double x_hi) {
   const series_plan plan = plan_labels(fig, room, labels, x_lo, x_hi);

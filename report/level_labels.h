@@ -44,6 +44,13 @@ void add_leader_stretches(level_label_room& room, const std::vector<level_label>
 // along its level.
 void fig_level_label_series(page_figure& fig, const level_label_room& room,
                             const std::vector<level_label>& labels, double x_lo, double x_hi);
+// Whether the same series finds a place for every label, none clashing with another.
+bool level_label_series_clear(const page_figure& fig, const level_label_room& room,
+                              const std::vector<level_label>& labels, double x_lo, double x_hi);
+// The boxes of the texts the same series would draw.
+std::vector<page_box> level_label_series_boxes(const page_figure& fig, const level_label_room& room,
+                                               const std::vector<level_label>& labels, double x_lo,
+                                               double x_hi);
 // The leaders and underlines that the same series would draw in the same room: a series drawn
 // before it, which shares its room, keeps off them.
 std::vector<std::array<double, 4>> level_label_series_lines(const page_figure& fig,

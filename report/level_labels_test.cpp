@@ -162,6 +162,35 @@ TEST(FigLevelLabelSeries, TheLinesASeriesTakesAreTheLinesItDraws) {
   EXPECT_EQ(lines, expected) << file;
 }
 
+// A series placed elsewhere when its own room is too crowded: it is told so, and where it stands
+// the texts it draws are the boxes it reports.
+TEST(FigLevelLabelSeries, ASeriesTellsWhetherItIsClearAndTheBoxesItsTextsTake) {
+  const level_label_room room{{2000, 2003, 2800}, {}, {}, {}};
+  const std::vector<level_label> labels{{" 0.75 ", " 0.75 ", "", {1000, 2000}, 1090, 0},
+                                        {" 0.72 ", " 0.72 ", "", {1000, 2003}, 1090, 0},
+                                        {" -9.0 ", " -9.0 ", "", {1000, 2800}, 1090, 0}};
+  std::vector<page_box> boxes;
+  bool clear = false;
+  bool squeezed = true;
+  const std::string file = drawn(upright_state(), [&](page_figure& f) {
+    clear = level_label_series_clear(f, room, labels, 0, 4000);
+    // Two labels three units apart in a room that ends a character beyond their anchor.
+    squeezed = level_label_series_clear(f, room, labels, 0, 1150);
+    boxes = level_label_series_boxes(f, room, labels, 0, 4000);
+    fig_level_label_series(f, room, labels, 0, 4000);
+  });
+  EXPECT_TRUE(clear);
+  EXPECT_FALSE(squeezed);
+  std::vector<std::array<int, 2>> corners;
+  for (const page_box& b : boxes)
+    corners.push_back({static_cast<int>(b.x_lo), static_cast<int>(b.y_hi)});
+  std::vector<std::array<int, 2>> written_at;
+  for (const written& w : texts_of(file)) written_at.push_back({w.x, w.y});
+  std::sort(corners.begin(), corners.end());
+  std::sort(written_at.begin(), written_at.end());
+  EXPECT_EQ(corners, written_at) << file;
+}
+
 TEST(FigLevelLabelSeries, ALabelUnderALevelTooNearStandsOnAnUnderlineOfItsOwn) {
   const std::vector<double> levels{2000, 2050, 2500};
   const std::string file = drawn(upright_state(), [&](page_figure& f) {

@@ -203,7 +203,8 @@ int draw_doatu_z(TextWriter& page, int case_index, const DoatsuSikHeader& header
                    scale, centres);
   const bool water = header.pw0 > 0.0;
   const std::vector<level_label> pw =
-      water ? water_labels(header, active, coords, fig.state.text_h) : std::vector<level_label>{};
+      water ? water_labels(header, active, coords, fig.state.text_h, 0)
+            : std::vector<level_label>{};
   // Every label stands at its level, clear of the outlines and of the levels around it.
   level_label_room room;
   // The wall, and the line under the title along the figure's top: a label lifted far keeps
@@ -230,17 +231,44 @@ int draw_doatu_z(TextWriter& page, int case_index, const DoatsuSikHeader& header
     values_end =
         *std::min_element(coords.water_x.begin(), coords.water_x.end()) - fig.state.text_h / 2.0;
   }
-  fig_active_labels(fig, a.first, a.end, intensities(active), coords, 1, room, values_end);
-  fig_passive_labels(fig, p.first, p.end, intensities(passive), coords, 1, room, 0.0);
   const double column = fig.state.frame_y1 - 460.0;
+  // The water values reach the column of levels, whose ticks start there: they keep off the ticks
+  // and underlines the levels take.
+  level_label_room beside = room;
   if (water) {
-    fig_water_outline(fig, header, coords);
-    // The water values reach the column of levels, whose ticks start there: they keep off the
-    // ticks and underlines the levels take.
-    level_label_room beside = room;
     const auto taken = level_label_series_lines(fig, room, levels, column, fig.state.frame_y1);
     beside.lines.insert(beside.lines.end(), taken.begin(), taken.end());
-    fig_level_label_series(fig, beside, pw, coords.water_x[0], column + fig.state.text_h);
+  }
+  std::vector<level_label> toward_column = pw;
+  std::vector<level_label> toward_values;
+  level_label_room values_room = room;
+  if (water &&
+      !level_label_series_clear(fig, beside, pw, coords.water_x[0], column + fig.state.text_h)) {
+    // The levels' ticks crowd the room towards the column: the values above F stand towards the
+    // active values, which keep off them.
+    toward_values = water_labels(header, active, coords, fig.state.text_h, 1);
+    toward_values.pop_back();
+    toward_column.erase(toward_column.begin(), toward_column.end() - 1);
+    const auto lines =
+        level_label_series_lines(fig, beside, toward_values, coords.axis_x[0], values_end);
+    const auto boxes =
+        level_label_series_boxes(fig, beside, toward_values, coords.axis_x[0], values_end);
+    // Their texts and lines keep far enough off that each text stays nearer its own underline.
+    const double off = fig.state.text_h / 2.0;
+    for (const auto& l : lines) {
+      values_room.lines.push_back(l);
+      if (l[1] == l[3]) values_room.levels.push_back(l[1]);
+    }
+    for (const page_box& b : boxes)
+      values_room.boxes.push_back({b.x_lo, b.y_lo - off, b.x_hi, b.y_hi + off});
+  }
+  fig_active_labels(fig, a.first, a.end, intensities(active), coords, 1, values_room, values_end);
+  fig_passive_labels(fig, p.first, p.end, intensities(passive), coords, 1, room, 0.0);
+  if (water) {
+    fig_water_outline(fig, header, coords);
+    fig_level_label_series(fig, beside, toward_column, coords.water_x[0],
+                           column + fig.state.text_h);
+    fig_level_label_series(fig, beside, toward_values, coords.axis_x[0], values_end);
   }
   fig_level_label_series(fig, room, levels, column, fig.state.frame_y1);
   fig.close();

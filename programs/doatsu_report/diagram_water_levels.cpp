@@ -60,13 +60,15 @@ int fig_water_outline(page_figure& fig, const DoatsuSikHeader& header,
 
 std::vector<level_label> water_labels(const DoatsuSikHeader& header,
                                       const EarthPressureSide& active, const figure_coords& coords,
-                                      double text_h) {
+                                      double text_h, int side) {
   std::vector<level_label> labels;
   auto label = [&](int i, double value) {
     const std::string text = format(" pw=%6.3lfkN/m\\U2 ", value);
     const fig_point at{static_cast<double>(coords.water_x[i]),
                        static_cast<double>(coords.water_y[i])};
-    labels.push_back({text, text, "", at, at.x + 1.5 * text_h, 0});
+    const double w = (static_cast<double>(text.size()) - 2.0) * text_h / 2.0;  // "\U" takes none
+    labels.push_back(
+        {text, text, "", at, side == 0 ? at.x + 1.5 * text_h : at.x - 1.5 * text_h - w, side});
   };
   const drawn_rows a = rows_drawn(active);
   double top_value = 0.0;

@@ -10,10 +10,11 @@
 // The lines of the water diagram that are drawn, as pairs of its points A to F (0 to 5).
 std::vector<std::array<int, 2>> water_lines(const DoatsuSikHeader& header);
 int fig_water_outline(page_figure& fig, const DoatsuSikHeader& header, const figure_coords& coords);
-// The water pressure at B, at D where the front water level lies below the top, and at F.
+// The water pressure at B, at D where the front water level lies below the top, and at F; on
+// `side` 0 towards the column of levels, 1 towards the active values.
 std::vector<level_label> water_labels(const DoatsuSikHeader& header,
                                       const EarthPressureSide& active, const figure_coords& coords,
-                                      double text_h);
+                                      double text_h, int side);
 
 struct level_span {
   double top = 0.0;
