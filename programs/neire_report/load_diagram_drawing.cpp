@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/textfile.h"
@@ -176,11 +177,12 @@ bool nearer_own(const fig_anchor& own, const fig_anchor& other, const page_box& 
 // Beside a thin strip, near `at`: the nearest place within half a line where the number stands
 // nearer its strip than any other strip of the figure by a unit at least, clear of the outlines
 // (with `whole`, touching none) and of the texts drawn before it; else the nearest such place
-// within three lines where it stands nearer its strip as the reader weighs it; else `at`.
+// within three lines where it stands nearer its strip as the reader weighs it; else `at`. A place
+// `inside` the strip, where the number fits only a hair off its edges, comes before those.
 number_place beside(const figure_state& s, number_place at, number_moves& moves,
                     const std::string& text, const fig_anchor& own,
                     const std::vector<fig_anchor>& strips, const level_label_room& room,
-                    bool whole = false) {
+                    bool whole = false, std::optional<number_place> inside = std::nullopt) {
   const double length = text_length(s, text);
   const double across = s.text_h;
   const page_box own_bounds = bounds(own);
@@ -188,7 +190,18 @@ number_place beside(const figure_state& s, number_place at, number_moves& moves,
   const int x0 = static_cast<int>(at.left);
   const int y0 = static_cast<int>(at.top + across);
   const page_box band0 = number_band(s, at, text, whole);
+  // The texts before it, widened along their reading line by half a character, which a number
+  // closer than that reads as one with (less a unit for each: the page truncates coordinates).
+  const double half = s.text_w / 2.0 - 2.0;
+  const auto meets_text = [&](number_place p) {
+    const page_box cell{p.left, p.top, p.left + length, p.top + across};
+    return std::any_of(room.boxes.begin(), room.boxes.end(), [&](const page_box& t) {
+      return t.x_lo - half < cell.x_hi && cell.x_lo < t.x_hi + half && t.y_lo < cell.y_hi &&
+             cell.y_lo < t.y_hi;
+    });
+  };
   for (const bool wide : {false, true}) {
+    if (wide && inside && !meets_text(*inside)) return *inside;
     std::vector<fig_point>& tries = wide ? moves.wide : moves.near;
     if (tries.empty()) tries = moves_nearest_first(s, wide);
     // The strips, lines and texts within reach of the moves.
@@ -208,14 +221,6 @@ number_place beside(const figure_state& s, number_place at, number_moves& moves,
       if (std::max(m[1], m[3]) >= at.top - reach && std::min(m[1], m[3]) <= at.top + across + reach)
         lines.push_back({m[0], m[1], m[2], m[3]});
     }
-    // The texts before it, widened along their reading line by half a character, which a number
-    // closer than that reads as one with (less a unit for each: the page truncates coordinates).
-    const double half = s.text_w / 2.0 - 2.0;
-    std::vector<page_box> texts;
-    for (const page_box& b : room.boxes) {
-      if (b.y_hi >= at.top - reach && b.y_lo <= at.top + across + reach)
-        texts.push_back({b.x_lo - half, b.y_lo, b.x_hi + half, b.y_hi});
-    }
     // Clear of the levels first, along which the labels' leaders run; else across one, where
     // they start beyond the number (the places clear of them failed already).
     for (const bool across_levels : {false, true}) {
@@ -230,12 +235,7 @@ number_place beside(const figure_state& s, number_place at, number_moves& moves,
         if (std::any_of(lines.begin(), lines.end(),
                         [&](const fig_segment& m) { return crosses(m, band); }))
           continue;
-        const page_box cell{p.left, p.top, p.left + length, p.top + across};
-        if (std::any_of(texts.begin(), texts.end(), [&](const page_box& t) {
-              return t.x_lo < cell.x_hi && cell.x_lo < t.x_hi && t.y_lo < cell.y_hi &&
-                     cell.y_lo < t.y_hi;
-            }))
-          continue;
+        if (meets_text(p)) continue;
         // With no other strip in reach, the place is the number's own.
         if (others.empty()) return p;
         const page_box box = page_cell(s, p, length);
@@ -306,38 +306,57 @@ void load_fig_triangle_numbers(page_figure& fig, const std::vector<load_strip>& 
       const double dir = side >= zero_x ? 1.0 : -1.0;
       const double span = std::fabs(xt - zero_x);
       const double mid = (yt + yb) / 2.0 - across / 2.0;
+      // A hair off the zero line or the outline, which run across the number's reading line.
+      constexpr double kHair = 2.0;
       if (t.upper) {
-        // The diagonal at the number's far end stays below its cell, else below its printed band.
-        const double reach = (gap + w) / span;
-        const double diagonal = yb - (yb - yt) * reach;
-        const double left = dir > 0.0 ? zero_x + gap : zero_x - gap - w;
-        if (reach < 1.0 && diagonal >= yt + across + 2.0) {
-          at = {left, yt + 1.0};
-        } else if (reach < 1.0 && diagonal >= yt + across * 3.0 / 4.0 + 1.0) {
-          at = {left, yt - std::floor(across / 8.0)};
+        // The diagonal at the number's far end stays below its cell, else below its printed band;
+        // the number a quarter line off the zero line, else a hair off it.
+        const auto diagonal_past = [&](double off) {
+          const double reach = (off + w) / span;
+          return reach < 1.0 ? yb - (yb - yt) * reach : yt;
+        };
+        const auto left = [&](double off) { return dir > 0.0 ? zero_x + off : zero_x - off - w; };
+        const double band_top = yt + across * 3.0 / 4.0 + 1.0;
+        const double head = yt - std::floor(across / 8.0);
+        if (diagonal_past(gap) >= yt + across + 2.0) {
+          at = {left(gap), yt + 1.0};
+        } else if (diagonal_past(gap) >= band_top) {
+          at = {left(gap), head};
         } else {
+          std::optional<number_place> inside;
+          if (diagonal_past(kHair) >= band_top) inside = number_place{left(kHair), head};
           at = beside(s, {dir > 0.0 ? zero_x - gap - w : zero_x + gap, mid}, moves, text, own, all,
-                      room);
+                      room, false, inside);
         }
       } else {
         // In the wide end the number keeps off the outline, its printed band under the diagonal
         // and over the layer's foot.
-        const double far = std::min(span, std::fabs(xb - zero_x)) - gap;
-        const double near = far - w;
-        // Its whole cell under the diagonal where it fits, else its printed band.
-        const double diagonal = near > 0.0 ? yb - (yb - yt) * near / span + 1.0 : 0.0;
-        const double under = std::ceil(diagonal);
-        const double head = std::ceil(diagonal - across / 8.0);
-        const double x = dir > 0.0 ? zero_x + near : zero_x - far;
-        if (near > 0.0 && under >= yt + 1.0 && under + across <= yb - 1.0) {
-          at = {x, under};
-        } else if (near > 0.0 && head + across / 8.0 >= yt + 1.0 &&
-                   head + across * 7.0 / 8.0 <= yb - 1.0) {
-          at = {x, head};
+        // Its whole cell under the diagonal where it fits, else its printed band; a quarter line
+        // off the outline, else (its printed band) a hair off it.
+        const auto under_diagonal = [&](double off,
+                                        bool whole_cell) -> std::optional<number_place> {
+          const double far = std::min(span, std::fabs(xb - zero_x)) - off;
+          const double near = far - w;
+          if (near <= 0.0) return std::nullopt;
+          const double diagonal = yb - (yb - yt) * near / span + 1.0;
+          const double x = dir > 0.0 ? zero_x + near : zero_x - far;
+          const double under = std::ceil(diagonal);
+          const double head = std::ceil(diagonal - across / 8.0);
+          if (whole_cell && under >= yt + 1.0 && under + across <= yb - 1.0)
+            return number_place{x, under};
+          if (!whole_cell && head + across / 8.0 >= yt + 1.0 &&
+              head + across * 7.0 / 8.0 <= yb - 1.0)
+            return number_place{x, head};
+          return std::nullopt;
+        };
+        if (const auto whole_cell = under_diagonal(gap, true)) {
+          at = *whole_cell;
+        } else if (const auto band = under_diagonal(gap, false)) {
+          at = *band;
         } else {
           const double edge = dir > 0.0 ? std::max(xt, xb) : std::min(xt, xb);
           at = beside(s, {dir > 0.0 ? edge + gap : edge - gap - w, mid}, moves, text, own, all,
-                      room);
+                      room, false, under_diagonal(kHair, false));
         }
       }
     } else if (meets(number_band(s, at, text, true))) {
