@@ -2,6 +2,8 @@
 // conditions figure: where the Part puts them when nothing is in the way; else the nearest place
 // in the layer, as it is drawn at that height, that keeps clear of every line and text of the
 // figure; in a layer too thin for the two lines one above the other, side by side on one line.
+// Where no place in the layer is clear (a layer thinner than a text, or one the platform, its piles
+// and the surcharge leave no room in), the place nearest the layer that breaks the fewest of these.
 #pragma once
 
 #include <functional>
@@ -23,8 +25,14 @@ struct LayerName {
   std::function<std::pair<double, double>(double y)> across;
 };
 
+// What the texts keep clear of: the figure's lines and texts, and every region it labels, of which
+// each text stands nearer its own layer than any other.
+struct LayerNameRoom {
+  const std::vector<fig_segment>& lines;
+  const std::vector<text_cell>& texts;
+  const std::vector<fig_anchor>& regions;
+  page_box area;
+};
+
 // The two texts' lower-left corners.
-std::pair<fig_point, fig_point> place_layer_name(const LayerName& name,
-                                                 const std::vector<fig_segment>& lines,
-                                                 const std::vector<text_cell>& texts,
-                                                 const page_box& area);
+std::pair<fig_point, fig_point> place_layer_name(const LayerName& name, const LayerNameRoom& room);

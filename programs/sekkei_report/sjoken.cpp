@@ -179,10 +179,10 @@ void fig_seabed(SjokenPlan& plan, const Sjoken& s) {
   if (sloping) plan.line({kLeft, wall.y}, {end, wall.y});
 }
 
-// The two label lines of a layer between its top line (x1..x2 at y_top) and its bottom line
-// (x3..x2 at y_bottom).
+// The two label lines of a layer, in its region as drawn, between its top line (x1..x2 at y_top)
+// and its bottom line (at y_bottom).
 void fig_soil_label(SjokenPlan& plan, const Sjoken& s, bool land, const CalSoilLayer& l, double x1,
-                    double x2, double y_top, double x3, double y_bottom) {
+                    double x2, double y_top, double y_bottom, std::vector<fig_point> region) {
   const CalRecord& r = l.layer;
   const std::string first = format("γ =%8.3lf,γ'=%8.3lf", r.real(2), r.real(3) - 10.0);
   const std::string second = r.real(5) >= 0.0001
@@ -190,21 +190,68 @@ void fig_soil_label(SjokenPlan& plan, const Sjoken& s, bool land, const CalSoilL
                                  : format("ｃ =%8.3lf・Ｚ+%8.3lf", r.real(7), r.real(6));
   const double x = (x1 + x2) / 2.0 - text_width(first) / 2.0;
   const double middle = (y_top + y_bottom) / 2.0;
-  const fig_anchor layer =
-      anchor_region({{x1, y_top}, {x2, y_top}, {x2, y_bottom}, {x3, y_bottom}});
-  // Placed once every line and text of the figure is planned.
+  const fig_anchor layer = anchor_region(std::move(region));
+  plan.regions.push_back(layer);
+  // Placed once every line, text and region of the figure is planned.
   const LayerName name{
       first, second, {x, middle - 17.5}, layer, y_top, y_bottom, [&s, land](double y) {
         return across(s, y, land);
       }};
   plan.step([&plan, name](page_figure& fig) {
-    const auto [a, b] = place_layer_name(name, plan.lines, plan.texts, kDrawingArea);
+    const auto [a, b] =
+        place_layer_name(name, {plan.lines, plan.texts, plan.regions, kDrawingArea});
     for (const auto& [at, t] : {std::pair{a, name.first}, std::pair{b, name.second}}) {
       plan.texts.push_back(text_cell_of(fig_int(at.x), fig_int(at.y), kSjokenTextW, kTextH, 0, t));
       fig.mark(name.region);
       fig.text(fig_int(at.x), fig_int(at.y), kSjokenTextW, kTextH, 0, 2, t);
     }
   });
+}
+
+// A land layer between two levels as drawn: from the outline, where it meets each level, to the
+// right edge.
+std::vector<fig_point> land_region(const Sjoken& s, double top, double bottom) {
+  constexpr double kBeside = 0.002;  // just off an outline point's level, where the outline turns
+  std::vector<double> levels{bottom};
+  for (const fig_point& p : s.points) {
+    if (p.y > bottom && p.y < top) levels.push_back(p.y);
+  }
+  std::sort(levels.begin() + 1, levels.end());
+  levels.push_back(top);
+  std::vector<fig_point> region{s.at(0.0, top), s.at(0.0, bottom)};
+  region[0].x = region[1].x = kRight;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const double v = levels[i];
+    const bool end = i == 0 || i + 1 == levels.size();
+    for (double at : end ? std::vector<double>{v} : std::vector<double>{v - kBeside, v + kBeside})
+      region.push_back({s.at(fig_level_cross(s, 1, s.wall_x, at), v).x, s.at(0.0, v).y});
+  }
+  return region;
+}
+
+// A sea layer between two lines (figure y) as drawn: from the wall to the left edge, under the sea
+// bottom, which falls seaward from `wall` by `slope`.
+std::vector<fig_point> sea_region(double y_top, double y_bottom, fig_point wall, double slope) {
+  const auto below_bed = [&](double x) { return wall.y + std::tan(slope) * (wall.x - x); };
+  std::vector<double> xs{wall.x};
+  for (double y : {y_top, y_bottom}) {
+    if (std::fabs(slope) < 1e-9) continue;
+    const double x = wall.x - (y - wall.y) / std::tan(slope);
+    if (x > kLeft && x < wall.x) xs.push_back(x);
+  }
+  xs.push_back(kLeft);
+  std::sort(xs.begin(), xs.end(), std::greater<>());
+  std::vector<fig_point> region;
+  for (double x : xs) {
+    const double y = std::max(y_top, below_bed(x));
+    if (y > y_bottom + 1e-6) break;
+    region.push_back({x, y});
+  }
+  if (region.empty())
+    return {{wall.x, y_top}, {kLeft, y_top}, {kLeft, y_bottom}, {wall.x, y_bottom}};
+  region.push_back({region.back().x, y_bottom});
+  region.push_back({wall.x, y_bottom});
+  return region;
 }
 
 // The layer boundaries below the first layer and the lower limit, then the labels. `land`: lines
@@ -229,9 +276,12 @@ void fig_soil(SjokenPlan& plan, const Sjoken& s, const std::vector<CalSoilLayer>
       plan.text(kLeft + kTextUnit, y, format("%+1.2lf", tops[i]), level_at(to, from, y));
     }
   }
+  const double slope = s.cal.r(5).real(2) * kPi / 180.0;
+  const fig_point bed = s.at(s.wall_x, s.cal.r(5).real(1));
   for (std::size_t i = 0; i < layers.size(); ++i) {
-    fig_soil_label(plan, s, land, layers[i], lines[i][0], lines[i][1], lines[i][2], lines[i + 1][0],
-                   lines[i + 1][2]);
+    fig_soil_label(plan, s, land, layers[i], lines[i][0], lines[i][1], lines[i][2], lines[i + 1][2],
+                   land ? land_region(s, tops[i], tops[i + 1])
+                        : sea_region(lines[i][2], lines[i + 1][2], bed, slope));
   }
 }
 
@@ -299,6 +349,7 @@ void fig_surcharge(SjokenPlan& plan, const Sjoken& s) {
   // The superscript markup takes two bytes that are not printed.
   const auto m = [](const std::string& t) { return static_cast<double>(t.size()) - 2.0; };
   const fig_anchor load = anchor_region({{p.x, yt}, {kRight, yt}, {kRight, p.y}, {p.x, p.y}});
+  plan.regions.push_back(load);
   plan.text(kRight - kCharWidth * m(texts[0]), yt, texts[0], load);
   if (texts.size() == 2)
     plan.text(kRight - 2 * kCharWidth * m(texts[1]) - kCharWidth, yt, texts[1], load);

@@ -16,6 +16,7 @@ struct SjokenPlan {
   std::vector<std::function<void(page_figure&)>> steps;
   std::vector<fig_segment> lines;
   std::vector<text_cell> texts;
+  std::vector<fig_anchor> regions;  // every region a text labels
 
   void line(const fig_point& a, const fig_point& b, int type = 0, int pen = 2) {
     lines.push_back({a.x, a.y, b.x, b.y});
