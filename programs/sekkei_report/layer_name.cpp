@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "sjoken_plan.h"
 
@@ -27,24 +28,6 @@ fig_point centre(const page_box& b) {
   return {(b.x_lo + b.x_hi) / 2, (b.y_lo + b.y_hi) / 2};
 }
 
-text_cell cell(fig_point at, const std::string& text) {
-  return text_cell_of(fig_int(at.x), fig_int(at.y), kSjokenTextW, kSjokenTextH, 0, text);
-}
-
-// A text that stands as near another region as its own, or nearer (with a unit to spare, the
-// check's rounding).
-bool strays(const LayerName& name, const text_cell& c, const std::vector<fig_anchor>& regions) {
-  const auto own = anchor_distance(name.region, c.ink);
-  for (const fig_anchor& r : regions) {
-    if (r == name.region) continue;
-    const auto other = anchor_distance(r, c.ink);
-    if (other.first < own.first + 2 &&
-        (other.first < own.first - 2 || other.second < own.second + 2))
-      return true;
-  }
-  return false;
-}
-
 // The faults of the two texts at a place: each line through a middle band, each text run into,
 // each text nearer another layer; none at all where either leaves the area.
 int faults(const LayerName& name, const text_cell& a, const text_cell& b,
@@ -55,7 +38,7 @@ int faults(const LayerName& name, const text_cell& a, const text_cell& b,
     const page_box band = middle_band(*c);
     for (const fig_segment& s : room.lines) n += crosses(s, band) ? 1 : 0;
     for (const text_cell& t : room.texts) n += run_together(*c, t) ? 1 : 0;
-    n += strays(name, *c, room.regions) ? 1 : 0;
+    n += nearer_another(name.region, *c, room.anchors) ? 1 : 0;
   }
   return n;
 }
@@ -76,9 +59,9 @@ bool clear(const LayerName& name, const text_cell& a, const text_cell& b,
 
 std::pair<fig_point, fig_point> place_layer_name(const LayerName& name, const LayerNameRoom& room) {
   const fig_point spec_second{name.at.x, name.at.y + kSecondBelow};
-  if (clear(name, cell(name.at, name.first), cell(spec_second, name.second), room))
+  if (clear(name, sjoken_cell(name.at, name.first), sjoken_cell(spec_second, name.second), room))
     return {name.at, spec_second};
-  const double first_w = cell(name.at, name.first).ink.x_hi - name.at.x;
+  const double first_w = sjoken_cell(name.at, name.first).ink.x_hi - name.at.x;
   const double gap = 2 * kStepAcross;
   // The texts one above the other, as the Part has them, then side by side on one line through
   // the layer's middle.
@@ -106,14 +89,15 @@ std::pair<fig_point, fig_point> place_layer_name(const LayerName& name, const La
   std::stable_sort(places.begin(), places.end(),
                    [](const Place& p, const Place& q) { return p.far < q.far; });
   for (const Place& p : places) {
-    if (clear(name, cell(p.first, name.first), cell(p.second, name.second), room))
+    if (clear(name, sjoken_cell(p.first, name.first), sjoken_cell(p.second, name.second), room))
       return {p.first, p.second};
   }
   // No clear place: the one nearest the layer with the fewest faults.
   Place best{name.at, spec_second, 0.0};
   int least = std::numeric_limits<int>::max();
   for (const Place& p : places) {
-    const int n = faults(name, cell(p.first, name.first), cell(p.second, name.second), room);
+    const int n =
+        faults(name, sjoken_cell(p.first, name.first), sjoken_cell(p.second, name.second), room);
     if (n < least) {
       least = n;
       best = p;

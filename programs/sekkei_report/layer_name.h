@@ -25,12 +25,12 @@ struct LayerName {
   std::function<std::pair<double, double>(double y)> across;
 };
 
-// What the texts keep clear of: the figure's lines and texts, and every region it labels, of which
-// each text stands nearer its own layer than any other.
+// What the texts keep clear of: the figure's lines and texts, and every anchor it labels, of which
+// each text stands nearer its own layer than any other region.
 struct LayerNameRoom {
   const std::vector<fig_segment>& lines;
   const std::vector<text_cell>& texts;
-  const std::vector<fig_anchor>& regions;
+  const std::vector<fig_anchor>& anchors;
   page_box area;
 };
 

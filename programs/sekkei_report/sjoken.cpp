@@ -154,12 +154,33 @@ void level_text_left_of(SjokenPlan& plan, double from, double y, double level) {
   plan.text(kRight - kTextUnit - text_width(t), y, t, level_at(from, kRight, y));
 }
 
+// The ground symbol at (a, b), turned by `angle` either way, and the water symbol at (x, y): drawn,
+// their extents kept clear of the texts placed later.
+void ground_symbol(SjokenPlan& plan, double a, double b, double angle) {
+  plan.step([=](page_figure& fig) { fig_ground_symbol(fig, a, b, angle); });
+  page_box box{a, b, a, b};
+  for (double turn : {angle, -angle}) {
+    for (const fig_point& p : {fig_point{-20.0, 0.0}, {240.0, 0.0}, {240.0, 50.0}, {-20.0, 50.0}}) {
+      const double x = a + p.x * std::cos(turn) - p.y * std::sin(turn);
+      const double y = b + p.x * std::sin(turn) + p.y * std::cos(turn);
+      box = {std::min(box.x_lo, x), std::min(box.y_lo, y), std::max(box.x_hi, x),
+             std::max(box.y_hi, y)};
+    }
+  }
+  plan.keep_clear(box);
+}
+
+void water_symbol(SjokenPlan& plan, double x, double y) {
+  plan.step([=](page_figure& fig) { fig_water_symbol(fig, x, y); });
+  plan.keep_clear({x - 75.0, y - 50.0, x + 75.0, y + 30.0});
+}
+
 void fig_ground(SjokenPlan& plan, const Sjoken& s) {
   const double level = s.cal.r(4).real(1);
   const fig_point a = s.at(fig_level_cross(s, 1, s.wall_x, level), level);
   plan.line(a, {kRight, a.y});
   level_text_left_of(plan, a.x, a.y, level);
-  plan.step([y = a.y](page_figure& fig) { fig_ground_symbol(fig, kRight - 470.0, y, 0.0); });
+  ground_symbol(plan, kRight - 470.0, a.y, 0.0);
 }
 
 void fig_seabed(SjokenPlan& plan, const Sjoken& s) {
@@ -168,10 +189,8 @@ void fig_seabed(SjokenPlan& plan, const Sjoken& s) {
   const fig_point wall = s.at(s.wall_x, level);
   const fig_point left{kLeft, wall.y + std::tan(slope) * (wall.x - kLeft)};
   plan.line(wall, left);
-  plan.step([=](page_figure& fig) {
-    fig_ground_symbol(fig, left.x + kTextUnit * std::cos(slope),
-                      left.y - kTextUnit * std::sin(slope), slope);
-  });
+  ground_symbol(plan, left.x + kTextUnit * std::cos(slope), left.y - kTextUnit * std::sin(slope),
+                slope);
   const std::string t = format("D.L. %+1.2lf", level);
   const bool sloping = std::fabs(slope) >= 0.0001;
   const double end = sloping ? kLeft + kTextUnit + text_width(t) : wall.x;
@@ -191,20 +210,12 @@ void fig_soil_label(SjokenPlan& plan, const Sjoken& s, bool land, const CalSoilL
   const double x = (x1 + x2) / 2.0 - text_width(first) / 2.0;
   const double middle = (y_top + y_bottom) / 2.0;
   const fig_anchor layer = anchor_region(std::move(region));
-  plan.regions.push_back(layer);
-  // Placed once every line, text and region of the figure is planned.
   const LayerName name{
       first, second, {x, middle - 17.5}, layer, y_top, y_bottom, [&s, land](double y) {
         return across(s, y, land);
       }};
-  plan.step([&plan, name](page_figure& fig) {
-    const auto [a, b] =
-        place_layer_name(name, {plan.lines, plan.texts, plan.regions, kDrawingArea});
-    for (const auto& [at, t] : {std::pair{a, name.first}, std::pair{b, name.second}}) {
-      plan.texts.push_back(text_cell_of(fig_int(at.x), fig_int(at.y), kSjokenTextW, kTextH, 0, t));
-      fig.mark(name.region);
-      fig.text(fig_int(at.x), fig_int(at.y), kSjokenTextW, kTextH, 0, 2, t);
-    }
+  plan.name(first, second, layer, [name](const SjokenPlan& p) {
+    return place_layer_name(name, {p.lines(), p.placed(), p.anchors(), kDrawingArea});
   });
 }
 
@@ -217,6 +228,7 @@ std::vector<fig_point> land_region(const Sjoken& s, double top, double bottom) {
     if (p.y > bottom && p.y < top) levels.push_back(p.y);
   }
   std::sort(levels.begin() + 1, levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
   levels.push_back(top);
   std::vector<fig_point> region{s.at(0.0, top), s.at(0.0, bottom)};
   region[0].x = region[1].x = kRight;
@@ -292,13 +304,13 @@ void fig_rwl(SjokenPlan& plan, const Sjoken& s) {
   const std::string t = format("R.W.L. %+1.2lf", level);
   const double x = kRight - kTextUnit - text_width(t);
   plan.text(x, a.y, t, level_at(a.x, kRight, a.y));
-  plan.step([x, y = a.y](page_figure& fig) { fig_water_symbol(fig, x - 112.5, y); });
+  water_symbol(plan, x - 112.5, a.y);
 }
 
 void fig_sea_water(SjokenPlan& plan, const Sjoken& s, double level, const char* label) {
   const fig_point a = s.at(fig_level_cross(s, -1, s.wall_x, level), level);
   plan.line(a, {kLeft, a.y});
-  plan.step([y = a.y](page_figure& fig) { fig_water_symbol(fig, kLeft + kTextUnit, y); });
+  water_symbol(plan, kLeft + kTextUnit, a.y);
   plan.text(kLeft + kTextUnit + 112.5, a.y, format("%s %+1.2lf", label, level),
             level_at(kLeft, a.x, a.y));
 }
@@ -349,7 +361,6 @@ void fig_surcharge(SjokenPlan& plan, const Sjoken& s) {
   // The superscript markup takes two bytes that are not printed.
   const auto m = [](const std::string& t) { return static_cast<double>(t.size()) - 2.0; };
   const fig_anchor load = anchor_region({{p.x, yt}, {kRight, yt}, {kRight, p.y}, {p.x, p.y}});
-  plan.regions.push_back(load);
   plan.text(kRight - kCharWidth * m(texts[0]), yt, texts[0], load);
   if (texts.size() == 2)
     plan.text(kRight - 2 * kCharWidth * m(texts[1]) - kCharWidth, yt, texts[1], load);
