@@ -28,17 +28,19 @@ fig_point centre(const page_box& b) {
   return {(b.x_lo + b.x_hi) / 2, (b.y_lo + b.y_hi) / 2};
 }
 
-// The faults of the two texts at a place: each line through a middle band, each text run into,
-// each text nearer another layer; none at all where either leaves the area.
-int faults(const LayerName& name, const text_cell& a, const text_cell& b,
-           const LayerNameRoom& room) {
+// The faults of the two texts at a place, counted up to `limit`: each line through a middle band,
+// each text run into, each text nearer another layer; the limit where either leaves the area.
+int faults(const LayerName& name, const text_cell& a, const text_cell& b, const LayerNameRoom& room,
+           int limit) {
   int n = 0;
   for (const text_cell* c : {&a, &b}) {
-    if (!inside_frame(c->ink, room.area)) return std::numeric_limits<int>::max();
+    if (!inside_frame(c->ink, room.area)) return limit;
     const page_box band = middle_band(*c);
-    for (const fig_segment& s : room.lines) n += crosses(s, band) ? 1 : 0;
-    for (const text_cell& t : room.texts) n += run_together(*c, t) ? 1 : 0;
-    n += nearer_another(name.region, *c, room.anchors) ? 1 : 0;
+    for (const fig_segment& s : room.lines)
+      if (crosses(s, band) && ++n >= limit) return limit;
+    for (const text_cell& t : room.texts)
+      if (run_together(*c, t) && ++n >= limit) return limit;
+    if (nearer_another(name.region, *c, room.anchors) && ++n >= limit) return limit;
   }
   return n;
 }
@@ -52,7 +54,7 @@ bool clear(const LayerName& name, const text_cell& a, const text_cell& b,
     const auto [lo, hi] = name.across(m.y);
     if (c->ink.x_lo < lo || c->ink.x_hi > hi) return false;
   }
-  return faults(name, a, b, room) == 0;
+  return faults(name, a, b, room, 1) == 0;
 }
 
 }  // namespace
@@ -96,8 +98,8 @@ std::pair<fig_point, fig_point> place_layer_name(const LayerName& name, const La
   Place best{name.at, spec_second, 0.0};
   int least = std::numeric_limits<int>::max();
   for (const Place& p : places) {
-    const int n =
-        faults(name, sjoken_cell(p.first, name.first), sjoken_cell(p.second, name.second), room);
+    const int n = faults(name, sjoken_cell(p.first, name.first), sjoken_cell(p.second, name.second),
+                         room, least);
     if (n < least) {
       least = n;
       best = p;
