@@ -5,8 +5,10 @@
 
 namespace {
 
-// A page area no text leaves: under the caption's rule, within the drawing's edges.
-constexpr page_box kTextArea{100.0, 300.0, 3800.0, 5900.0};
+// A page area no level's text leaves: under the caption's rule, within the frame; past the
+// drawing's right edge where a platform reaching nearly to it leaves no room inside for the texts
+// of the levels beside it.
+constexpr page_box kTextArea{10.0, 300.0, 3890.0, 5890.0};
 constexpr double kStep = 37.5;  // half a character
 constexpr int kSteps = 24;      // the farthest a level's text moves along its line, in steps
 
