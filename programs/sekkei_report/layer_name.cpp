@@ -65,7 +65,7 @@ std::pair<fig_point, fig_point> place_layer_name(const LayerName& name, const La
     return {name.at, spec_second};
   const double first_w = sjoken_cell(name.at, name.first).ink.x_hi - name.at.x;
   const double gap = 2 * kStepAcross;
-  // The texts one above the other, as the Part has them, then side by side on one line through
+  // The texts one above the other, as the figure has them, then side by side on one line through
   // the layer's middle.
   struct Form {
     fig_point second;  // the second text from the first

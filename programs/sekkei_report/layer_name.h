@@ -1,9 +1,10 @@
 // Where a soil layer's two texts (its unit weights, then φ or the cohesion) stand in the design-
-// conditions figure: where the Part puts them when nothing is in the way; else the nearest place
-// in the layer, as it is drawn at that height, that keeps clear of every line and text of the
-// figure; in a layer too thin for the two lines one above the other, side by side on one line.
-// Where no place in the layer is clear (a layer thinner than a text, or one the platform, its piles
-// and the surcharge leave no room in), the place nearest the layer that breaks the fewest of these.
+// conditions figure: at their own place when nothing is in the way; else the nearest place in the
+// layer, as it is drawn at that height, that keeps clear of every line and text of the figure; in a
+// layer too thin for the two lines one above the other, side by side on one line. Where no place in
+// the layer is clear (a layer thinner than a text, or one the platform, its piles and the surcharge
+// leave no room in), the place nearest the layer, on its side of the wall, that breaks the fewest
+// of these.
 #pragma once
 
 #include <functional>
@@ -16,7 +17,7 @@
 struct LayerName {
   std::string first;
   std::string second;
-  fig_point at;  // where the Part puts the first text; the second stands under it
+  fig_point at;  // the first text's own place; the second stands under it
   fig_anchor region;
   double top = 0.0;  // the layer's top and bottom line (figure y)
   double bottom = 0.0;

@@ -214,8 +214,11 @@ void fig_soil_label(SjokenPlan& plan, const Sjoken& s, bool land, const CalSoilL
       first, second, {x, middle - 17.5}, layer, y_top, y_bottom, [&s, land](double y) {
         return across(s, y, land);
       }};
-  plan.name(first, second, layer, [name](const SjokenPlan& p) {
-    return place_layer_name(name, {p.lines(), p.placed(), p.anchors(), kDrawingArea});
+  // The texts stay on their layer's side of the wall.
+  page_box side = kDrawingArea;
+  (land ? side.x_lo : side.x_hi) = kCentreX;
+  plan.name(first, second, layer, [name, side](const SjokenPlan& p) {
+    return place_layer_name(name, {p.lines(), p.placed(), p.anchors(), side});
   });
 }
 

@@ -30,7 +30,7 @@ class SjokenPlan {
   void arrow(const fig_point& a, const fig_point& b);
   // An extent the texts keep clear of (a symbol's), as the four sides of its box.
   void keep_clear(const page_box& b);
-  // A text that labels `what`, where the Part puts it: it stays there when nothing is in the way,
+  // A text that labels `what`, at its own place: it stays there when nothing is in the way,
   // else it takes the nearest clear place along its line or just under it.
   void text(double x, double y, const std::string& t, const fig_anchor& what);
   // A layer's two texts, labelling `region`.

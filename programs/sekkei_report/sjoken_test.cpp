@@ -206,7 +206,7 @@ std::vector<DrawnText> drawn_texts(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-// The ground level's text, where the Part puts it (above the line, ending 150 before the right
+// The ground level's text, at its own place (above the line, ending 150 before the right
 // edge), is crossed by the surcharge's arrows, which stand every 100 units along the ground: it
 // stands just under its line instead, and the figure check finds nothing.
 TEST(Sjoken, LevelTextUnderItsLineWhereArrowsCrossIt) {
@@ -227,7 +227,7 @@ TEST(Sjoken, LevelTextUnderItsLineWhereArrowsCrossIt) {
 // A land layer from +3.0 to +2.0 lies wholly beside the platform (its slab bottom is +1.0): its
 // strip, 431 units from the platform's end to the right edge, is narrower than its first text
 // (937.5). Its names stand at the nearest place that breaks the fewest rules: inside the drawing,
-// clear of every other text, not where the Part puts them (centred on the strip, past the edge).
+// clear of every other text, not at their own place (centred on the strip, past the edge).
 TEST(Sjoken, NamesOfALayerWithoutRoomStayInsideAndClearOfTexts) {
   TempJobDir dir;
   CalFile cal = design();
