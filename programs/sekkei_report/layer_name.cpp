@@ -29,7 +29,8 @@ fig_point centre(const page_box& b) {
 }
 
 // The faults of the two texts at a place, counted up to `limit`: each line through a middle band,
-// each text run into, each text nearer another layer; the limit where either leaves the area.
+// each text nearer another layer, and twice each text run into, which leaves neither readable; the
+// limit where either leaves the area.
 int faults(const LayerName& name, const text_cell& a, const text_cell& b, const LayerNameRoom& room,
            int limit) {
   int n = 0;
@@ -39,7 +40,7 @@ int faults(const LayerName& name, const text_cell& a, const text_cell& b, const 
     for (const fig_segment& s : room.lines)
       if (crosses(s, band) && ++n >= limit) return limit;
     for (const text_cell& t : room.texts)
-      if (run_together(*c, t) && ++n >= limit) return limit;
+      if (run_together(*c, t) && (n += 2) >= limit) return limit;
     if (nearer_another(name.region, *c, room.anchors) && ++n >= limit) return limit;
   }
   return n;
