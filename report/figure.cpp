@@ -176,11 +176,25 @@ void page_figure::arrow(int x1, int y1, int x2, int y2, int head_l, int head_b, 
                                            : format(" %d %d %d", head_l, head_b, heads));
 }
 
-void page_figure::arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen) {
+void page_figure::arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen, bool kept_clear) {
   const double r = std::hypot(x1 - xc, y1 - yc);
   if (frame_ && !inside_frame(page_box{xc - r, yc - r, xc + r, yc + r}, *frame_)) return;
   order_.push_back({'R', raw_.size()});
   raw_.push_back(format("P %4d %4d %4d %4d %4d %4d %d\n", x1, y1, xc, yc, x3, y3, pen));
+  if (!kept_clear) return;
+  // Counterclockwise on the page (y down), in chords of 20 at most (half a unit off the arc).
+  const double from = std::atan2(yc - y1, x1 - xc);
+  double sweep = std::atan2(yc - y3, x3 - xc) - from;
+  if (sweep < 0.0) sweep += 2.0 * std::numbers::pi;
+  const int n = std::max(1, static_cast<int>(std::ceil(sweep * r / 20.0)));
+  double px = x1, py = y1;
+  for (int i = 1; i <= n; ++i) {
+    const double a = from + sweep * i / n;
+    const double qx = xc + r * std::cos(a), qy = yc - r * std::sin(a);
+    arc_chords_.push_back({px, py, qx, qy});
+    px = qx;
+    py = qy;
+  }
 }
 
 void page_figure::comment(const std::string& text) {
@@ -254,6 +268,7 @@ void page_figure::close() {
     for (std::size_t e = 0; e < drawn.count; ++e)
       lines_of[k][e] = placement.add_line(drawn.at[e], st.group, anchor);
   }
+  for (const auto& [x1, y1, x2, y2] : arc_chords_) placement.add_line({x1, y1, x2, y2}, -1);
   // What each text labels: its label's anchor, its own, or the place it is drawn at.
   std::vector<fig_anchor> whats(texts_.size());
   std::vector<text_cell> drawn(texts_.size());

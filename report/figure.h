@@ -108,8 +108,10 @@ class page_figure {
   // Y: arrow with `heads` heads (1 at the end point, 2 at both ends).
   void arrow(int x1, int y1, int x2, int y2, int head_l, int head_b, int heads,
              Operand head_form = Operand::bare);
-  // P: arc about (xc, yc) from (x1, y1) counterclockwise to the ray through (x3, y3).
-  void arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen);
+  // P: arc about (xc, yc) from (x1, y1) counterclockwise to the ray through (x3, y3); where
+  // `kept_clear`, the texts keep off it as off a line (a fixed figure's texts stand where its
+  // arcs leave them).
+  void arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen, bool kept_clear = false);
   // #: comment line.
   void comment(const std::string& text);
 
@@ -173,6 +175,7 @@ class page_figure {
   std::vector<stroke> strokes_;
   std::vector<held_text> texts_;
   std::vector<std::string> raw_;
+  std::vector<std::array<double, 4>> arc_chords_;  // the arcs as short chords, which texts keep off
   int groups_ = 0;
   int label_ = -1;
   fig_ipoint anchor_{};

@@ -85,37 +85,46 @@ void level_line(page_figure& fig, int x_from, int y, double level,
 }
 
 // A pile tip's level text: its level's Y, where its line runs and where the text stands (its foot
-// on the line, or its head under it where it hangs).
+// `lift` under the line: on it, hanging under it, or straddling it at the line's end).
 struct tip_text {
   int y = 0;
   int line_from = 0;
   int line_to = 0;
   std::string text;
   int x = 0;
-  bool hanging = false;
+  int lift = 0;
 };
+
+constexpr int kOnLine = 0;
+constexpr int kStraddling = kFigureText / 2;
+constexpr int kHanging = kFigureText;
 
 page_box tip_box(const tip_text& t) {
   const double w = text_length(t.text) * kFigureText / 2.0;
-  return {1.0 * t.x, t.hanging ? 1.0 * t.y : t.y - 1.0 * kFigureText, t.x + w,
-          t.hanging ? t.y + 1.0 * kFigureText : 1.0 * t.y};
+  return {1.0 * t.x, 1.0 * (t.y + t.lift - kFigureText), t.x + w, 1.0 * (t.y + t.lift)};
 }
 
 // The tips' level texts in order, each where it first keeps clear: on its line at its usual place
 // or slid along it between the innermost arrow and the outline's extension line at `head_x`, else
 // hanging under its line there; else on its line's extension left of its own arrow, or hanging
-// under that. Clear of the texts before it, of the other tips' lines and of the upright lines,
-// and nearer its own level than any other of `levels`; where none is, the usual place.
+// under that; else, where the levels lie too close for a text over or under its own, straddling
+// its level beyond the lines of the others, its own line drawn on to it as its tick. Clear of the
+// texts before it, of the other tips' lines and of the upright lines, and nearer its own level
+// than any other of `levels`; where none is, the usual place.
 void place_tip_texts(std::vector<tip_text>& tips, int head_x, const std::vector<int>& levels,
                      const std::vector<upright_line>& uprights) {
   constexpr double kGap = kFigureText / 2.0;   // half a character
   constexpr double kBand = kFigureText / 8.0;  // what a line may cut of a text's edge
-  const auto clear = [&](const tip_text& t, std::size_t placed) {
+  const auto clear = [&](const tip_text& t, std::size_t placed, int tick_from) {
     const page_box b = tip_box(t);
     if (b.x_lo < 110) return false;
     for (std::size_t k = 0; k < placed; ++k) {
       const page_box o = tip_box(tips[k]);
       if (o.y_hi > b.y_lo && o.y_lo < b.y_hi && o.x_lo < b.x_hi + kGap && o.x_hi > b.x_lo - kGap)
+        return false;
+      // The tick drawn on to a straddling text.
+      if (tick_from < t.line_from && tick_from < o.x_hi && t.line_from > o.x_lo &&
+          t.y > o.y_lo + kBand - 1 && t.y < o.y_hi - kBand + 1)
         return false;
     }
     for (const tip_text& o : tips) {
@@ -139,29 +148,36 @@ void place_tip_texts(std::vector<tip_text>& tips, int head_x, const std::vector<
     const int usual = t.x;
     const int w = text_length(t.text) * kFigureText / 2;
     const int gap = static_cast<int>(kGap);
-    // The stretches along the line to try, each from its first place outward.
+    // The stretches along the line to try, each from its first place outward, and the lifts.
     struct stretch {
       int from, lo, hi;
+      std::array<int, 2> lifts;
     };
     const stretch stretches[] = {
-        {usual, std::max(head_x - 380 + gap / 2, t.line_from), head_x - gap - w},
-        {t.line_from - gap - w, 110, t.line_from - gap - w}};
+        {usual,
+         std::max(head_x - 380 + gap / 2, t.line_from),
+         head_x - gap - w,
+         {kOnLine, kHanging}},
+        {t.line_from - gap - w, 110, t.line_from - gap - w, {kOnLine, kHanging}},
+        {t.line_from - gap - w, 110, t.line_from - gap - w, {kStraddling, kStraddling}}};
     bool found = false;
     for (const stretch& st : stretches) {
-      for (bool hanging : {false, true}) {
+      for (int lift : st.lifts) {
         for (int d = 0; !found && (st.from - d >= st.lo || st.from + d <= st.hi); d += 5) {
           for (int x : {st.from - d, st.from + d}) {
             if (found || ((x < st.lo || x > st.hi) && d > 0)) continue;
             t.x = x;
-            t.hanging = hanging;
-            found = clear(t, k);
+            t.lift = lift;
+            found = clear(t, k, lift == kStraddling ? x + w + gap : t.line_from);
           }
         }
       }
     }
     if (!found) {
       t.x = usual;
-      t.hanging = false;
+      t.lift = kOnLine;
+    } else if (t.lift == kStraddling) {
+      t.line_from = t.x + w + gap;
     }
   }
 }
@@ -185,8 +201,7 @@ void depth_dimension(page_figure& fig, fig_ipoint top, const tip_text& tip, doub
   fig_pile_arrow(fig, x, top.y, x, tip.y, 2);
   upright_text(fig, x - 20, (top.y + tip.y) / 2, depth);
   fig.mark(level_at(tip.y));
-  fig.text(tip.x, tip.hanging ? tip.y + kFigureText : tip.y, kFigureText, kFigureText, 0, 2,
-           tip.text, Operand::bare);
+  fig.text(tip.x, tip.y + tip.lift, kFigureText, kFigureText, 0, 2, tip.text, Operand::bare);
 }
 
 // The soil levels of the collapse angles, the level S and the collapse line with its angles.
@@ -272,7 +287,7 @@ std::vector<std::pair<double, double>> pile_depth_list(const KuihanReport& state
 std::vector<upright_line> depth_dimensions(page_figure& fig, const KuihanReport& state,
                                            const SikEccentricity& e, const LayoutTransform& t,
                                            double top, std::vector<int>& levels,
-                                           std::vector<page_box>& texts) {
+                                           std::vector<page_box>& texts, upright_line offset) {
   const std::vector<std::pair<double, double>> depths = pile_depth_list(state, e, t.x_min);
   const fig_ipoint head = fig_int(t.map(t.x_min, top));
   std::vector<upright_line> arrows;
@@ -286,6 +301,7 @@ std::vector<upright_line> depth_dimensions(page_figure& fig, const KuihanReport&
   }
   std::vector<upright_line> uprights = arrows;
   uprights.push_back({head.x, head.y + 20, head.y + 100000});  // the outline's extension line
+  uprights.push_back(offset);
   place_tip_texts(tips, head.x, levels, uprights);
   for (std::size_t j = 0; j < depths.size(); ++j) {
     depth_dimension(fig, head, tips[j], depths[j].first, static_cast<int>(j));
@@ -353,9 +369,21 @@ void draw_dimensions(page_figure& fig, const dimension_layout& l, fig_ipoint hea
     fig_pile_arrow(fig, x - a, head.y, x - a, d.end, 2);
     const int half = text_length(format("%1.3f", d.length)) * 15;
     const int edge = dims.size() == 1 ? l.inner + 10 : l.text;
+    int centre = std::max((from + d.end) / 2, from + half + 10);
+    // The shorter span's arrow stands between the column and this one's: where the text stands
+    // nearer it than its own, it keeps below its end far enough, or, where its own span has no
+    // room for that, under its own span's end.
+    const auto nearer_other = [&](int c) {
+      return std::hypot(edge - l.outer, std::max(0, c - half - dims[k - 1].end)) + 1 <
+             std::hypot(edge - a, std::max(0, c + half - d.end));
+    };
+    if (k > 0 && nearer_other(centre)) {
+      const int lo = std::max(from, dims[k - 1].end + edge - a);
+      centre = std::max((lo + d.end) / 2, lo + half + 10);
+      if (centre + half > d.end || nearer_other(centre)) centre = d.end + 10 + half;
+    }
     fig.mark(anchor_span({1.0 * (x - a), 1.0 * head.y}, {1.0 * (x - a), 1.0 * d.end}));
-    const page_box box =
-        upright_text(fig, x - edge, std::max((from + d.end) / 2, from + half + 10), d.length);
+    const page_box box = upright_text(fig, x - edge, centre, d.length);
     texts.push_back(box);
     from = std::max(d.end, fig_int(box.y_hi));
   }
@@ -652,7 +680,7 @@ int angle_arc_radius(int x, int y, double zeta_deg, const std::vector<page_box>&
 
 void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg, int r) {
   const double a = zeta_deg * std::numbers::pi / 180.0;
-  fig.arc(x + r, y, x, y, fig_int(x + std::cos(a) * r), fig_int(y - std::sin(a) * r), 1);
+  fig.arc(x + r, y, x, y, fig_int(x + std::cos(a) * r), fig_int(y - std::sin(a) * r), 1, true);
 }
 
 void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r, bool hanging) {
@@ -821,13 +849,14 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
   std::vector<int> levels;
   for (const auto& p : collapse.points) levels.push_back(fig_int(t->map(t->x_min + p[0], p[1])).y);
   std::vector<page_box> tip_texts;
-  std::vector<upright_line> uprights = depth_dimensions(fig, state, e, *t, top, levels, tip_texts);
   // The chain's extension lines at either end of the outline and at the collapse line's offset.
   const int x_edge = fig_int(t->map(t->x_min + g.row_end, 0.0)).x;
-  const int x_offset = fig_int(t->map(t->x_min + g.offset, 0.0)).x;
+  const upright_line offset{fig_int(t->map(t->x_min + g.offset, 0.0)).x, head.y, foot.y + 250};
+  std::vector<upright_line> uprights =
+      depth_dimensions(fig, state, e, *t, top, levels, tip_texts, offset);
   uprights.push_back({head.x, head.y + 20, foot.y + 400});
   uprights.push_back({x_edge, head.y + 20, foot.y + 400});
-  uprights.push_back({x_offset, head.y, foot.y + 250});
+  uprights.push_back(offset);
   std::vector<page_box> texts = piles(fig, state, e, c, *t, top, uprights);
   texts.insert(texts.end(), tip_texts.begin(), tip_texts.end());
   // The level lines are broken for the chain's texts too.
