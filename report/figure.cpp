@@ -118,6 +118,24 @@ std::optional<std::array<int, 4>> page_figure::clipped(const std::array<int, 4>&
                             at(t1, x1, dx, f.x_lo, f.x_hi), at(t1, y1, dy, f.y_lo, f.y_hi)};
 }
 
+namespace {
+
+// The lines of a stroke in the placement (a rectangle's four sides), kept without an allocation per
+// stroke: a figure's strokes run to thousands.
+struct stroke_sides {
+  std::array<fig_segment, 4> at{};
+  std::size_t count = 0;
+};
+
+stroke_sides sides(const std::array<int, 4>& p, char kind) {
+  const auto [x1, y1, x2, y2] = p;
+  const double a = x1, b = y1, c = x2, d = y2;
+  if (kind != 'Q') return stroke_sides{{{{a, b, c, d}}}, 1};
+  return stroke_sides{{{{a, b, c, b}, {c, b, c, d}, {c, d, a, d}, {a, d, a, b}}}, 4};
+}
+
+}  // namespace
+
 void page_figure::hold_stroke(char kind, const std::array<int, 4>& p, std::string tail,
                               bool underline) {
   order_.push_back({'S', strokes_.size()});
@@ -197,6 +215,23 @@ void page_figure::arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen, b
   }
 }
 
+std::vector<fig_segment> page_figure::held_lines() const {
+  std::vector<fig_segment> out;
+  for (const stroke& st : strokes_) {
+    const stroke_sides drawn = sides(st.p, st.kind);
+    out.insert(out.end(), drawn.at.begin(), drawn.at.begin() + static_cast<long>(drawn.count));
+  }
+  for (const auto& [x1, y1, x2, y2] : arc_chords_) out.push_back({x1, y1, x2, y2});
+  return out;
+}
+
+std::vector<text_cell> page_figure::held_texts() const {
+  std::vector<text_cell> out;
+  for (const held_text& t : texts_)
+    out.push_back(text_cell_of(t.x, t.y, t.w, t.h, t.angle, t.text));
+  return out;
+}
+
 void page_figure::comment(const std::string& text) {
   order_.push_back({'R', raw_.size()});
   raw_.push_back("#" + text + "\n");
@@ -245,19 +280,7 @@ void page_figure::close() {
   // The offset of every label or lone text, set as its texts are placed in the order drawn.
   std::vector<fig_ipoint> moves(static_cast<std::size_t>(groups_));
   text_placement placement;
-  // The lines of each stroke in the placement (a rectangle's four sides), kept without an
-  // allocation per stroke: a figure's strokes run to thousands.
-  struct stroke_sides {
-    std::array<fig_segment, 4> at{};
-    std::size_t count = 0;
-  };
   std::vector<std::array<std::size_t, 4>> lines_of(strokes_.size());
-  const auto sides = [](const std::array<int, 4>& p, char kind) {
-    const auto [x1, y1, x2, y2] = p;
-    const double a = x1, b = y1, c = x2, d = y2;
-    if (kind != 'Q') return stroke_sides{{{{a, b, c, d}}}, 1};
-    return stroke_sides{{{{a, b, c, b}, {c, b, c, d}, {c, d, a, d}, {a, d, a, b}}}, 4};
-  };
   for (std::size_t k = 0; k < strokes_.size(); ++k) {
     const stroke& st = strokes_[k];
     const std::optional<fig_point> anchor =

@@ -114,6 +114,10 @@ class page_figure {
   void arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen, bool kept_clear = false);
   // #: comment line.
   void comment(const std::string& text);
+  // The lines held so far (a rectangle's sides, an arc kept clear as its chords) and the texts as
+  // drawn: what a text that a figure places itself keeps clear of.
+  std::vector<fig_segment> held_lines() const;
+  std::vector<text_cell> held_texts() const;
 
   // The texts and lines drawn from `begin_label` to `end_label` are one label: its texts move
   // together and take their underline and leader along (a line's end at `anchor` stays; a label

@@ -210,7 +210,8 @@ void depth_dimension(page_figure& fig, fig_ipoint top, const tip_text& tip, doub
 // row's bottom level, and at point q the angle of the row that the segment from it crosses.
 void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTransform& t,
                    double offset, const std::vector<page_box>& texts,
-                   const std::vector<page_box>& gaps, const std::vector<int>& levels) {
+                   const std::vector<page_box>& gaps, const std::vector<int>& levels,
+                   const std::vector<upright_line>& uprights) {
   const std::vector<std::array<double, 5>> top_first(collapse.rows.rbegin(), collapse.rows.rend());
   const double s = collapse.points.front()[1];
   const fig_ipoint start = fig_int(t.map(t.x_min + collapse.points.front()[0], s));
@@ -233,25 +234,32 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
                   s),
            Operand::bare);
   const std::size_t n = top_first.size();
+  std::vector<fig_segment> segments;
   for (std::size_t q = 0; q + 1 < collapse.points.size(); ++q) {
-    const auto& a = collapse.points[q];
-    const auto& b = collapse.points[q + 1];
-    const fig_ipoint pa = fig_int(t.map(t.x_min + a[0], a[1]));
-    const fig_ipoint pb = fig_int(t.map(t.x_min + b[0], b[1]));
-    broken_line(fig, pa, pb, 0, 2, gaps);
+    const fig_ipoint pa = fig_int(t.map(t.x_min + collapse.points[q][0], collapse.points[q][1]));
+    const fig_ipoint pb =
+        fig_int(t.map(t.x_min + collapse.points[q + 1][0], collapse.points[q + 1][1]));
+    segments.push_back({1.0 * pa.x, 1.0 * pa.y, 1.0 * pb.x, 1.0 * pb.y});
+  }
+  for (const upright_line& u : uprights)
+    segments.push_back({1.0 * u.x, 1.0 * u.y1, 1.0 * u.x, 1.0 * u.y2});
+  std::vector<text_cell> placed;
+  for (std::size_t q = 0; q + 1 < collapse.points.size(); ++q) {
+    const fig_segment& s = segments[q];
+    const fig_ipoint pa{fig_int(s.x1), fig_int(s.y1)};
+    broken_line(fig, pa, {fig_int(s.x2), fig_int(s.y2)}, 0, 2, gaps);
     if (q < n) {
       const double zeta = top_first[n - q - 1][4];
       const int r = angle_arc_radius(pa.x, pa.y, zeta, texts);
       draw_angle_arc(fig, pa.x, pa.y, zeta, r);
-      // Over its level, or under it where another level the figure marks lies nearer the
-      // text's middle there.
-      const auto taken = [&](int lo) {
-        return std::any_of(levels.begin(), levels.end(), [&](int l) {
-          return l != pa.y && l >= lo - 1 && l <= lo + kFigureText + 1 &&
-                 std::abs(l - (lo + kFigureText / 2)) <= kFigureText / 2;
-        });
-      };
-      draw_angle_text(fig, pa.x, pa.y, zeta, r, taken(pa.y - kFigureText) && !taken(pa.y));
+      // Clear of every line about it, those drawn after it too.
+      std::vector<fig_segment> lines = fig.held_lines();
+      lines.insert(lines.end(), segments.begin(), segments.end());
+      std::vector<text_cell> cells = fig.held_texts();
+      cells.insert(cells.end(), placed.begin(), placed.end());
+      const angle_place p = place_angle_text(pa.x, pa.y, zeta, lines, cells, levels);
+      draw_angle_text(fig, pa.x, pa.y, zeta, r, p);
+      placed.push_back(angle_text_cell(zeta, p));
     }
   }
 }
@@ -683,15 +691,71 @@ void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg, int r) {
   fig.arc(x + r, y, x, y, fig_int(x + std::cos(a) * r), fig_int(y - std::sin(a) * r), 1, true);
 }
 
-void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r, bool hanging) {
-  // The angle of the collapse line in a layer: where the piles run through the angle the text moves
-  // along its layer's line, and never to another layer's; moved off it, it takes a leader from the
-  // middle of the arc.
+std::string angle_text(double zeta_deg) {
+  return format("ζ=%4.1f°", zeta_deg);
+}
+
+text_cell angle_text_cell(double zeta_deg, const angle_place& p) {
+  return text_cell_of(p.x, p.base, kFigureText, kFigureText, 0, angle_text(zeta_deg));
+}
+
+angle_place place_angle_text(int x, int y, double zeta_deg, const std::vector<fig_segment>& lines,
+                             const std::vector<text_cell>& texts, const std::vector<int>& levels) {
+  const int w = static_cast<int>(angle_text(zeta_deg).size()) * kFigureText / 2;
+  // Another level within the text's height nearer its middle than its own takes the place.
+  const auto taken = [&](const page_box& b) {
+    const double middle = (b.y_lo + b.y_hi) / 2.0;
+    return std::any_of(levels.begin(), levels.end(), [&](int l) {
+      return l != y && l >= b.y_lo - 1 && l <= b.y_hi + 1 &&
+             std::fabs(l - middle) < std::fabs(y - middle) + 1;
+    });
+  };
+  // What lies about the level, within the height of a text over and under it.
+  const page_box strip{0.0, y - 1.5 * kFigureText, 4000.0, y + 1.5 * kFigureText};
+  std::vector<fig_segment> near_lines;
+  for (const fig_segment& s : lines) {
+    if (crosses(s, strip)) near_lines.push_back(s);
+  }
+  std::vector<text_cell> near_texts;
+  for (const text_cell& o : texts) {
+    if (o.cell.y_hi > strip.y_lo && o.cell.y_lo < strip.y_hi) near_texts.push_back(o);
+  }
+  const auto clear = [&](const angle_place& p) {
+    const text_cell c = angle_text_cell(zeta_deg, p);
+    if (c.cell.x_lo < 110 || c.cell.x_hi > 3800 || taken(c.cell)) return false;
+    const page_box band = middle_band(c);
+    return std::none_of(near_texts.begin(), near_texts.end(),
+                        [&](const text_cell& o) { return run_together(c, o); }) &&
+           std::none_of(near_lines.begin(), near_lines.end(),
+                        [&](const fig_segment& s) { return crosses(s, band); });
+  };
+  // Over its level, or under it where another level lies nearer the text's middle over it.
+  const int from = x + 90;
+  const bool under = taken({1.0 * from, y - 1.0 * kFigureText, 1.0 * from + w, 1.0 * y}) &&
+                     !taken({1.0 * from, 1.0 * y, 1.0 * from + w, 1.0 * y + kFigureText});
+  const int usual = under ? y + kFigureText : y;
+  const int other = under ? y : y + kFigureText;
+  // The nearest place first, a text's height across costing four along.
+  constexpr int kAcross = 4 * kFigureText;
+  for (int d = 0; from + d <= 3800 || from - d >= 110 - kAcross; ++d) {
+    for (int at : {from - d, from + d}) {
+      if (clear({at, usual})) return {at, usual};
+    }
+    if (d < kAcross) continue;
+    for (int at : {from - (d - kAcross), from + (d - kAcross)}) {
+      if (clear({at, other})) return {at, other};
+    }
+  }
+  return {from, usual};
+}
+
+void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r, const angle_place& p) {
+  // The angle of the collapse line in a layer: it stands along its layer's line, and never by
+  // another layer's; moved off it, it takes a leader from the middle of the arc.
   const double half = zeta_deg * std::numbers::pi / 360.0;
   fig.mark(level_at(y));
   fig.begin_label({fig_int(x + std::cos(half) * r), fig_int(y - std::sin(half) * r)});
-  fig.text(x + 90, hanging ? y + kFigureText : y, kFigureText, kFigureText, 0, 2,
-           format("ζ=%4.1f°", zeta_deg));
+  fig.text(p.x, p.base, kFigureText, kFigureText, 0, 2, angle_text(zeta_deg));
   fig.end_label();
 }
 
@@ -863,7 +927,8 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
   const std::vector<chain_text> chain = chain_texts(state, e, *t, foot.y);
   std::vector<page_box> gaps = texts;
   for (const chain_text& ct : chain) gaps.push_back(chain_text_box(ct));
-  if (!collapse.points.empty()) collapse_line(fig, collapse, *t, g.offset, texts, gaps, levels);
+  if (!collapse.points.empty())
+    collapse_line(fig, collapse, *t, g.offset, texts, gaps, levels, uprights);
   dimension_chain(fig, state, e, *t, head.y, foot.y, chain);
   fig.close();
 }

@@ -14,9 +14,20 @@
 int angle_arc_radius(int x, int y, double zeta_deg, const std::vector<page_box>& texts);
 // "P": the arc of radius r about (x, y) from the horizontal to the angle ζ.
 void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg, int r);
-// The angle's text over its level (under it where `hanging`), led from the middle of the arc of
-// radius r.
-void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r, bool hanging);
+// Where the angle's text stands: its cell's lower-left corner.
+struct angle_place {
+  int x = 0;
+  int base = 0;
+};
+text_cell angle_text_cell(double zeta_deg, const angle_place& p);
+// The angle's text of the collapse line's point (x, y) on its level: right of the arc, over the
+// level (under it where another level lies nearer the text's middle over it), or the nearest place
+// along the level either side of the point, over or under it, that keeps clear of `lines` and
+// `texts` and nearer its level than any other of `levels`; where none does, the first.
+angle_place place_angle_text(int x, int y, double zeta_deg, const std::vector<fig_segment>& lines,
+                             const std::vector<text_cell>& texts, const std::vector<int>& levels);
+// The angle's text where it was placed, led from the middle of the arc of radius r.
+void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r, const angle_place& p);
 
 // What a dimension chain's texts keep clear of: the extension lines through the tiers above it.
 struct chain_room {
