@@ -200,19 +200,8 @@ void page_figure::arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen, b
   order_.push_back({'R', raw_.size()});
   raw_.push_back(format("P %4d %4d %4d %4d %4d %4d %d\n", x1, y1, xc, yc, x3, y3, pen));
   if (!kept_clear) return;
-  // Counterclockwise on the page (y down), in chords of 20 at most (half a unit off the arc).
-  const double from = std::atan2(yc - y1, x1 - xc);
-  double sweep = std::atan2(yc - y3, x3 - xc) - from;
-  if (sweep < 0.0) sweep += 2.0 * std::numbers::pi;
-  const int n = std::max(1, static_cast<int>(std::ceil(sweep * r / 20.0)));
-  double px = x1, py = y1;
-  for (int i = 1; i <= n; ++i) {
-    const double a = from + sweep * i / n;
-    const double qx = xc + r * std::cos(a), qy = yc - r * std::sin(a);
-    arc_chords_.push_back({px, py, qx, qy});
-    px = qx;
-    py = qy;
-  }
+  const std::vector<fig_segment> chords = arc_chords(x1, y1, xc, yc, x3, y3);
+  arc_chords_.insert(arc_chords_.end(), chords.begin(), chords.end());
 }
 
 std::vector<fig_segment> page_figure::held_lines() const {
@@ -221,7 +210,7 @@ std::vector<fig_segment> page_figure::held_lines() const {
     const stroke_sides drawn = sides(st.p, st.kind);
     out.insert(out.end(), drawn.at.begin(), drawn.at.begin() + static_cast<long>(drawn.count));
   }
-  for (const auto& [x1, y1, x2, y2] : arc_chords_) out.push_back({x1, y1, x2, y2});
+  out.insert(out.end(), arc_chords_.begin(), arc_chords_.end());
   return out;
 }
 
@@ -291,7 +280,7 @@ void page_figure::close() {
     for (std::size_t e = 0; e < drawn.count; ++e)
       lines_of[k][e] = placement.add_line(drawn.at[e], st.group, anchor);
   }
-  for (const auto& [x1, y1, x2, y2] : arc_chords_) placement.add_line({x1, y1, x2, y2}, -1);
+  for (const fig_segment& s : arc_chords_) placement.add_line(s, -1);
   // What each text labels: its label's anchor, its own, or the place it is drawn at.
   std::vector<fig_anchor> whats(texts_.size());
   std::vector<text_cell> drawn(texts_.size());
@@ -475,6 +464,24 @@ void fig_closed_outline(page_figure& fig, const std::vector<fig_point>& vertices
     const fig_point& b = vertices[(v + 1) % vertices.size()];
     fig_world_line(fig, a.x, a.y, b.x, b.y, 0);
   }
+}
+
+std::vector<fig_segment> arc_chords(int x1, int y1, int xc, int yc, int x3, int y3) {
+  const double r = std::hypot(x1 - xc, y1 - yc);
+  const double from = std::atan2(yc - y1, x1 - xc);
+  double sweep = std::atan2(yc - y3, x3 - xc) - from;
+  if (sweep < 0.0) sweep += 2.0 * std::numbers::pi;
+  const int n = std::max(1, static_cast<int>(std::ceil(sweep * r / 20.0)));
+  std::vector<fig_segment> out;
+  double px = x1, py = y1;
+  for (int i = 1; i <= n; ++i) {
+    const double a = from + sweep * i / n;
+    const double qx = xc + r * std::cos(a), qy = yc - r * std::sin(a);
+    out.push_back({px, py, qx, qy});
+    px = qx;
+    py = qy;
+  }
+  return out;
 }
 
 void fig_pile_arrow(page_figure& fig, int x1, int y1, int x2, int y2, int heads) {

@@ -179,13 +179,17 @@ class page_figure {
   std::vector<stroke> strokes_;
   std::vector<held_text> texts_;
   std::vector<std::string> raw_;
-  std::vector<std::array<double, 4>> arc_chords_;  // the arcs as short chords, which texts keep off
+  std::vector<fig_segment> arc_chords_;  // the arcs kept clear, which texts keep off
   int groups_ = 0;
   int label_ = -1;
   fig_ipoint anchor_{};
   std::map<int, fig_ipoint> anchors_;  // of each label
   std::map<int, fig_anchor> marks_;    // what each label labels
 };
+
+// An arc about (xc, yc) from (x1, y1) counterclockwise on the page (y down) to the ray through
+// (x3, y3), as chords of 20 at most (half a unit off the arc for the arcs the figures draw).
+std::vector<fig_segment> arc_chords(int x1, int y1, int xc, int yc, int x3, int y3);
 
 // The pile report's arrows: heads 50 × 30, and a double arrow (`heads` 2) over a span of 100 units
 // or less written with the count 3.

@@ -75,13 +75,23 @@ void broken_line(page_figure& fig, fig_ipoint a, fig_ipoint b, int type, int pen
   if (from < 1.0) fig.line(at(from).x, at(from).y, b.x, b.y, type, pen);
 }
 
+// A level's value at the right edge, over its line: the text and its cell's lower-left corner.
+struct level_value {
+  std::string text;
+  int x, y;
+};
+
+level_value value_of_level(int y, double level) {
+  const std::string t = format("%+6.2f", level);
+  return {t, 3800 - (text_length(t) + 1) * 35, y - 14};
+}
+
 // A level line to the right edge and its value.
 void level_line(page_figure& fig, int x_from, int y, double level,
                 const std::vector<page_box>& gaps) {
   broken_line(fig, {x_from, y}, {3800, y}, 3, 2, gaps);
-  const std::string t = format("%+6.2f", level);
-  fig.text(3800 - (text_length(t) + 1) * 35, y - 14, kLevelText, kLevelText, 0, 2, t,
-           Operand::bare);
+  const level_value v = value_of_level(y, level);
+  fig.text(v.x, v.y, kLevelText, kLevelText, 0, 2, v.text, Operand::bare);
 }
 
 // A pile tip's level text: its level's Y, where its line runs and where the text stands (its foot
@@ -216,24 +226,21 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
   const double s = collapse.points.front()[1];
   const fig_ipoint start = fig_int(t.map(t.x_min + collapse.points.front()[0], s));
   const int x_offset = fig_int(t.map(t.x_min + offset, 0.0)).x;
-  if (!top_first.empty()) {
-    const double first_top = top_first.front()[0];
-    level_line(fig, x_offset, fig_int(t.map(0.0, first_top)).y, first_top, gaps);
-  }
-  for (const auto& row : top_first) {
-    level_line(fig, row[1] < s ? 100 : x_offset, fig_int(t.map(0.0, row[1])).y, row[1], gaps);
-  }
-  broken_line(fig, {100, start.y}, {start.x + 500, start.y}, 0, 2, gaps);
   const char* const labels[3] = {"設計海底面            %+6.2f", "仮想海底面            %+6.2f",
                                  "曲げモーメント第一0点 %+6.2f"};
   const int rule = collapse.protrusion_rule;
-  fig.text(135, start.y - 14, kLevelText, kLevelText, 0, 2,
-           format(labels[rule == 1   ? 0
-                         : rule == 2 ? 1
-                                     : 2],
-                  s),
-           Operand::bare);
-  const std::size_t n = top_first.size();
+  const std::string label = format(labels[rule == 1 ? 0 : rule == 2 ? 1 : 2], s);
+  // The angles' texts are placed first, clear of every line and text about them, those drawn after
+  // them too; the level lines are broken where a text straddles its level.
+  std::vector<fig_segment> lines = fig.held_lines();
+  std::vector<text_cell> cells = fig.held_texts();
+  const auto add_level = [&](double level) {
+    const level_value v = value_of_level(fig_int(t.map(0.0, level)).y, level);
+    cells.push_back(text_cell_of(v.x, v.y, kLevelText, kLevelText, 0, v.text));
+  };
+  if (!top_first.empty()) add_level(top_first.front()[0]);
+  for (const auto& row : top_first) add_level(row[1]);
+  cells.push_back(text_cell_of(135, start.y - 14, kLevelText, kLevelText, 0, label));
   std::vector<fig_segment> segments;
   for (std::size_t q = 0; q + 1 < collapse.points.size(); ++q) {
     const fig_ipoint pa = fig_int(t.map(t.x_min + collapse.points[q][0], collapse.points[q][1]));
@@ -241,25 +248,50 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
         fig_int(t.map(t.x_min + collapse.points[q + 1][0], collapse.points[q + 1][1]));
     segments.push_back({1.0 * pa.x, 1.0 * pa.y, 1.0 * pb.x, 1.0 * pb.y});
   }
+  lines.insert(lines.end(), segments.begin(), segments.end());
   for (const upright_line& u : uprights)
-    segments.push_back({1.0 * u.x, 1.0 * u.y1, 1.0 * u.x, 1.0 * u.y2});
-  std::vector<text_cell> placed;
-  for (std::size_t q = 0; q + 1 < collapse.points.size(); ++q) {
-    const fig_segment& s = segments[q];
-    const fig_ipoint pa{fig_int(s.x1), fig_int(s.y1)};
-    broken_line(fig, pa, {fig_int(s.x2), fig_int(s.y2)}, 0, 2, gaps);
+    lines.push_back({1.0 * u.x, 1.0 * u.y1, 1.0 * u.x, 1.0 * u.y2});
+  const std::size_t n = std::min(top_first.size(), segments.size());
+  struct angle {
+    fig_ipoint at;
+    double zeta;
+    int r;
+    angle_place place;
+  };
+  std::vector<angle> angles;
+  for (std::size_t q = 0; q < n; ++q) {
+    const fig_ipoint pa{fig_int(segments[q].x1), fig_int(segments[q].y1)};
+    const double zeta = top_first[n - q - 1][4];
+    const int r = angle_arc_radius(pa.x, pa.y, zeta, texts);
+    const std::vector<fig_segment> arc = angle_arc_chords(pa.x, pa.y, zeta, r);
+    lines.insert(lines.end(), arc.begin(), arc.end());
+    angles.push_back({pa, zeta, r, {}});
+  }
+  std::vector<page_box> broken = gaps;
+  for (angle& a : angles) {
+    a.place = place_angle_text(a.at.x, a.at.y, a.zeta, lines, cells, levels);
+    const text_cell c = angle_text_cell(a.zeta, a.place);
+    cells.push_back(c);
+    broken.push_back(middle_band(c));
+  }
+
+  if (!top_first.empty()) {
+    const double first_top = top_first.front()[0];
+    level_line(fig, x_offset, fig_int(t.map(0.0, first_top)).y, first_top, broken);
+  }
+  for (const auto& row : top_first) {
+    level_line(fig, row[1] < s ? 100 : x_offset, fig_int(t.map(0.0, row[1])).y, row[1], broken);
+  }
+  broken_line(fig, {100, start.y}, {start.x + 500, start.y}, 0, 2, broken);
+  fig.text(135, start.y - 14, kLevelText, kLevelText, 0, 2, label, Operand::bare);
+  for (std::size_t q = 0; q < segments.size(); ++q) {
+    const fig_segment& sg = segments[q];
+    broken_line(fig, {fig_int(sg.x1), fig_int(sg.y1)}, {fig_int(sg.x2), fig_int(sg.y2)}, 0, 2,
+                broken);
     if (q < n) {
-      const double zeta = top_first[n - q - 1][4];
-      const int r = angle_arc_radius(pa.x, pa.y, zeta, texts);
-      draw_angle_arc(fig, pa.x, pa.y, zeta, r);
-      // Clear of every line about it, those drawn after it too.
-      std::vector<fig_segment> lines = fig.held_lines();
-      lines.insert(lines.end(), segments.begin(), segments.end());
-      std::vector<text_cell> cells = fig.held_texts();
-      cells.insert(cells.end(), placed.begin(), placed.end());
-      const angle_place p = place_angle_text(pa.x, pa.y, zeta, lines, cells, levels);
-      draw_angle_text(fig, pa.x, pa.y, zeta, r, p);
-      placed.push_back(angle_text_cell(zeta, p));
+      const angle& a = angles[q];
+      draw_angle_arc(fig, a.at.x, a.at.y, a.zeta, a.r);
+      draw_angle_text(fig, a.at.x, a.at.y, a.zeta, a.r, a.place);
     }
   }
 }
@@ -691,6 +723,11 @@ void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg, int r) {
   fig.arc(x + r, y, x, y, fig_int(x + std::cos(a) * r), fig_int(y - std::sin(a) * r), 1, true);
 }
 
+std::vector<fig_segment> angle_arc_chords(int x, int y, double zeta_deg, int r) {
+  const double a = zeta_deg * std::numbers::pi / 180.0;
+  return arc_chords(x + r, y, x, y, fig_int(x + std::cos(a) * r), fig_int(y - std::sin(a) * r));
+}
+
 std::string angle_text(double zeta_deg) {
   return format("ζ=%4.1f°", zeta_deg);
 }
@@ -720,14 +757,20 @@ angle_place place_angle_text(int x, int y, double zeta_deg, const std::vector<fi
   for (const text_cell& o : texts) {
     if (o.cell.y_hi > strip.y_lo && o.cell.y_lo < strip.y_hi) near_texts.push_back(o);
   }
+  // A text straddling its level has the level's lines broken for it.
+  const auto on_level = [&](const fig_segment& s) {
+    return std::fabs(s.y1 - y) < 0.5 && std::fabs(s.y2 - y) < 0.5;
+  };
   const auto clear = [&](const angle_place& p) {
     const text_cell c = angle_text_cell(zeta_deg, p);
     if (c.cell.x_lo < 110 || c.cell.x_hi > 3800 || taken(c.cell)) return false;
     const page_box band = middle_band(c);
+    const bool straddling = p.base == y + kFigureText / 2;
     return std::none_of(near_texts.begin(), near_texts.end(),
                         [&](const text_cell& o) { return run_together(c, o); }) &&
-           std::none_of(near_lines.begin(), near_lines.end(),
-                        [&](const fig_segment& s) { return crosses(s, band); });
+           std::none_of(near_lines.begin(), near_lines.end(), [&](const fig_segment& s) {
+             return crosses(s, band) && !(straddling && on_level(s));
+           });
   };
   // Over its level, or under it where another level lies nearer the text's middle over it.
   const int from = x + 90;
@@ -744,6 +787,12 @@ angle_place place_angle_text(int x, int y, double zeta_deg, const std::vector<fi
     if (d < kAcross) continue;
     for (int at : {from - (d - kAcross), from + (d - kAcross)}) {
       if (clear({at, other})) return {at, other};
+    }
+  }
+  // Where the levels lie too close for it over or under its own, it straddles its level.
+  for (int d = 0; from + d <= 3800 || from - d >= 110; d += 5) {
+    for (int at : {from - d, from + d}) {
+      if (clear({at, y + kFigureText / 2})) return {at, y + kFigureText / 2};
     }
   }
   return {from, usual};

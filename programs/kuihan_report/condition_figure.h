@@ -14,6 +14,8 @@
 int angle_arc_radius(int x, int y, double zeta_deg, const std::vector<page_box>& texts);
 // "P": the arc of radius r about (x, y) from the horizontal to the angle ζ.
 void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg, int r);
+// That arc as the texts keep off it.
+std::vector<fig_segment> angle_arc_chords(int x, int y, double zeta_deg, int r);
 // Where the angle's text stands: its cell's lower-left corner.
 struct angle_place {
   int x = 0;
@@ -23,7 +25,8 @@ text_cell angle_text_cell(double zeta_deg, const angle_place& p);
 // The angle's text of the collapse line's point (x, y) on its level: right of the arc, over the
 // level (under it where another level lies nearer the text's middle over it), or the nearest place
 // along the level either side of the point, over or under it, that keeps clear of `lines` and
-// `texts` and nearer its level than any other of `levels`; where none does, the first.
+// `texts` and nearer its level than any other of `levels`; else straddling its level (its level's
+// lines broken for it); where none does, the first.
 angle_place place_angle_text(int x, int y, double zeta_deg, const std::vector<fig_segment>& lines,
                              const std::vector<text_cell>& texts, const std::vector<int>& levels);
 // The angle's text where it was placed, led from the middle of the arc of radius r.
