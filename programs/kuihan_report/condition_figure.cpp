@@ -29,6 +29,12 @@ fig_anchor level_at(int y) {
   return anchor_level({0.0, 1.0 * y}, {1000.0, 1.0 * y});
 }
 
+// Marks the span from a to b for the next text, and adds it to `spans`.
+void mark_span(page_figure& fig, fig_point a, fig_point b, std::vector<fig_segment>& spans) {
+  fig.mark(anchor_span(a, b));
+  spans.push_back({a.x, a.y, b.x, b.y});
+}
+
 // A vertical line of the figure, which a level's text keeps clear of.
 struct upright_line {
   int x, y1, y2;
@@ -81,16 +87,29 @@ struct level_value {
   int x, y;
 };
 
-level_value value_of_level(int y, double level) {
-  const std::string t = format("%+6.2f", level);
-  return {t, 3800 - (text_length(t) + 1) * 35, y - 14};
+page_box value_box(const level_value& v) {
+  return {1.0 * v.x, 1.0 * (v.y - kLevelText), v.x + text_length(v.text) * kLevelText / 2.0,
+          1.0 * v.y};
+}
+
+// The values of the levels at `ys`, from the top down, each over its line, or hanging under it
+// where the one before stands in the way.
+std::vector<level_value> level_values(const std::vector<std::pair<int, double>>& ys) {
+  std::vector<level_value> out;
+  for (const auto& [y, level] : ys) {
+    const std::string t = format("%+6.2f", level);
+    level_value v{t, 3800 - (text_length(t) + 1) * 35, y - 14};
+    if (!out.empty() && value_box(out.back()).y_hi > value_box(v).y_lo - 1)
+      v.y = y + 14 + kLevelText;
+    out.push_back(v);
+  }
+  return out;
 }
 
 // A level line to the right edge and its value.
-void level_line(page_figure& fig, int x_from, int y, double level,
+void level_line(page_figure& fig, int x_from, int y, const level_value& v,
                 const std::vector<page_box>& gaps) {
   broken_line(fig, {x_from, y}, {3800, y}, 3, 2, gaps);
-  const level_value v = value_of_level(y, level);
   fig.text(v.x, v.y, kLevelText, kLevelText, 0, 2, v.text, Operand::bare);
 }
 
@@ -234,12 +253,13 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
   // them too; the level lines are broken where a text straddles its level.
   std::vector<fig_segment> lines = fig.held_lines();
   std::vector<text_cell> cells = fig.held_texts();
-  const auto add_level = [&](double level) {
-    const level_value v = value_of_level(fig_int(t.map(0.0, level)).y, level);
+  std::vector<std::pair<int, double>> ys;
+  if (!top_first.empty())
+    ys.emplace_back(fig_int(t.map(0.0, top_first.front()[0])).y, top_first.front()[0]);
+  for (const auto& row : top_first) ys.emplace_back(fig_int(t.map(0.0, row[1])).y, row[1]);
+  const std::vector<level_value> values = level_values(ys);
+  for (const level_value& v : values)
     cells.push_back(text_cell_of(v.x, v.y, kLevelText, kLevelText, 0, v.text));
-  };
-  if (!top_first.empty()) add_level(top_first.front()[0]);
-  for (const auto& row : top_first) add_level(row[1]);
   cells.push_back(text_cell_of(135, start.y - 14, kLevelText, kLevelText, 0, label));
   std::vector<fig_segment> segments;
   for (std::size_t q = 0; q + 1 < collapse.points.size(); ++q) {
@@ -275,12 +295,10 @@ void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTr
     broken.push_back(middle_band(c));
   }
 
-  if (!top_first.empty()) {
-    const double first_top = top_first.front()[0];
-    level_line(fig, x_offset, fig_int(t.map(0.0, first_top)).y, first_top, broken);
-  }
-  for (const auto& row : top_first) {
-    level_line(fig, row[1] < s ? 100 : x_offset, fig_int(t.map(0.0, row[1])).y, row[1], broken);
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    // The first is the top row's top, the others the rows' bottoms.
+    const bool under_s = k > 0 && top_first[k - 1][1] < s;
+    level_line(fig, under_s ? 100 : x_offset, ys[k].first, values[k], broken);
   }
   broken_line(fig, {100, start.y}, {start.x + 500, start.y}, 0, 2, broken);
   fig.text(135, start.y - 14, kLevelText, kLevelText, 0, 2, label, Operand::bare);
@@ -382,7 +400,8 @@ dimension_layout layout_for(int room) {
 // in the shared column, the shorter one's text beside its span and the longer one's below it.
 // Adds the texts' boxes to `texts`.
 void draw_dimensions(page_figure& fig, const dimension_layout& l, fig_ipoint head,
-                     std::vector<pile_dimension> dims, std::vector<page_box>& texts) {
+                     std::vector<pile_dimension> dims, std::vector<page_box>& texts,
+                     std::vector<fig_segment>& spans) {
   const int x = head.x;
   if (l.apart) {
     for (const pile_dimension& d : dims) {
@@ -393,7 +412,7 @@ void draw_dimensions(page_figure& fig, const dimension_layout& l, fig_ipoint hea
       } else {
         fig_pile_arrow(fig, x - a, head.y, x - a, d.end, 2);
       }
-      fig.mark(anchor_span({1.0 * (x - a), 1.0 * head.y}, {1.0 * (x - a), 1.0 * d.end}));
+      mark_span(fig, {1.0 * (x - a), 1.0 * head.y}, {1.0 * (x - a), 1.0 * d.end}, spans);
       texts.push_back(upright_text(fig, x - a - 20, (head.y + d.end) / 2, d.length));
     }
     return;
@@ -422,7 +441,7 @@ void draw_dimensions(page_figure& fig, const dimension_layout& l, fig_ipoint hea
       centre = std::max((lo + d.end) / 2, lo + half + 10);
       if (centre + half > d.end || nearer_other(centre)) centre = d.end + 10 + half;
     }
-    fig.mark(anchor_span({1.0 * (x - a), 1.0 * head.y}, {1.0 * (x - a), 1.0 * d.end}));
+    mark_span(fig, {1.0 * (x - a), 1.0 * head.y}, {1.0 * (x - a), 1.0 * d.end}, spans);
     const page_box box = upright_text(fig, x - edge, centre, d.length);
     texts.push_back(box);
     from = std::max(d.end, fig_int(box.y_hi));
@@ -447,7 +466,7 @@ struct pile_joint {
 // beyond that one's text.
 void joint_levels(page_figure& fig, std::vector<pile_joint> joints,
                   const std::vector<pile_line>& piles, const std::vector<upright_line>& uprights,
-                  int dims_width) {
+                  int dims_width, std::vector<fig_segment>& spans) {
   std::stable_sort(joints.begin(), joints.end(),
                    [](const pile_joint& a, const pile_joint& b) { return a.y < b.y; });
   // The other piles a line from x1 to x2 at y crosses, each counting two, or passes above or
@@ -511,8 +530,8 @@ void joint_levels(page_figure& fig, std::vector<pile_joint> joints,
     above = j.y;
     for (std::size_t m = 0; m + 1 < xs.size(); ++m)
       fig.line(xs[m] + 20, j.y, xs[m + 1] - 20, j.y, 0, 1);
-    fig.mark(anchor_span({1.0 * std::min(from, xs.front()), 1.0 * j.y},
-                         {1.0 * std::max(from + ink, xs.back()), 1.0 * j.y}));
+    mark_span(fig, {1.0 * std::min(from, xs.front()), 1.0 * j.y},
+              {1.0 * std::max(from + ink, xs.back()), 1.0 * j.y}, spans);
     fig.text(from - blanks * 30, j.y, kFigureText, kFigureText, 0, 2, t, Operand::bare);
   }
 }
@@ -540,7 +559,7 @@ double lowest_level(const KuihanReport& state, const SikEccentricity& e, double 
 // Returns the boxes of the dimensions' texts.
 std::vector<page_box> piles(page_figure& fig, const KuihanReport& state, const SikEccentricity& e,
                             int c, const LayoutTransform& t, double top,
-                            std::vector<upright_line> uprights) {
+                            std::vector<upright_line> uprights, std::vector<fig_segment>& spans) {
   const double xo = origin_x(*state.superstructure);
   std::vector<pile_line> lines;
   for (std::size_t i = 0; i < e.positions.size(); ++i) {
@@ -575,11 +594,11 @@ std::vector<page_box> piles(page_figure& fig, const KuihanReport& state, const S
       dims.push_back({top - *connection, y, true});
       joints.push_back({i, y, *connection});
     }
-    draw_dimensions(fig, layout, head, dims, texts);
+    draw_dimensions(fig, layout, head, dims, texts, spans);
   }
   for (const pile_line& p : lines) uprights.push_back({p.x, p.top, p.tip});
   joint_levels(fig, joints, lines, uprights,
-               layout.apart ? kUsualDimensionWidth : layout.text + kFigureText);
+               layout.apart ? kUsualDimensionWidth : layout.text + kFigureText, spans);
   return texts;
 }
 
@@ -595,7 +614,8 @@ std::vector<double> chain_stops(const KuihanReport& state, const SikEccentricity
 
 // The chain's texts where they stand, the chain at `y_bottom` + 230.
 std::vector<chain_text> chain_texts(const KuihanReport& state, const SikEccentricity& e,
-                                    const LayoutTransform& t, int y_bottom) {
+                                    const LayoutTransform& t, int y_bottom,
+                                    const std::vector<fig_segment>& spans) {
   const std::vector<double> stops = chain_stops(state, e, t);
   std::vector<double> lengths;
   double sum = 0.0;
@@ -605,6 +625,7 @@ std::vector<chain_text> chain_texts(const KuihanReport& state, const SikEccentri
   }
   chain_room room;
   for (double x : stops) room.uprights.push_back(fig_int(t.map(x, 0.0)).x);
+  room.spans = spans;
   return plan_dimension_texts(lengths, fig_int(t.map(t.x_min, 0.0)).x, y_bottom + 230, t.k, room);
 }
 
@@ -825,6 +846,18 @@ std::vector<chain_text> plan_dimension_texts(const std::vector<double>& lengths,
     return std::none_of(uprights.begin(), uprights.end(),
                         [&](int u) { return u > x - kGap && u < x + w + kGap; });
   };
+  // A text in tier c (from 0) stands nearer the chain than any span of `room` above it.
+  const auto nearest_chain = [&](int x, int w, int c) {
+    const int base = y - 15 - 75 * c;
+    const page_box b{1.0 * x, base - 1.0 * kFigureText, 1.0 * (x + w), 1.0 * base};
+    return std::all_of(room.spans.begin(), room.spans.end(), [&](const fig_segment& s) {
+      const double dx =
+          std::max({0.0, std::min(s.x1, s.x2) - b.x_hi, b.x_lo - std::max(s.x1, s.x2)});
+      const double dy =
+          std::max({0.0, std::min(s.y1, s.y2) - b.y_hi, b.y_lo - std::max(s.y1, s.y2)});
+      return std::hypot(dx, dy) > y - base + 1;
+    });
+  };
   struct pending {
     std::string text;
     int lo, hi;  // the span's ends
@@ -850,7 +883,8 @@ std::vector<chain_text> plan_dimension_texts(const std::vector<double>& lengths,
     }
     std::optional<int> tier;
     for (std::size_t c = 0; over && !tier && c < 3; ++c) {
-      if (clear_of((*tiers)[c], *over, w)) tier = static_cast<int>(c) + 1;
+      if (clear_of((*tiers)[c], *over, w) && nearest_chain(*over, w, static_cast<int>(c)))
+        tier = static_cast<int>(c) + 1;
     }
     if (!tier) {
       below.push_back({t, lo, hi, span});
@@ -970,10 +1004,11 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
   uprights.push_back({head.x, head.y + 20, foot.y + 400});
   uprights.push_back({x_edge, head.y + 20, foot.y + 400});
   uprights.push_back(offset);
-  std::vector<page_box> texts = piles(fig, state, e, c, *t, top, uprights);
+  std::vector<fig_segment> spans;
+  std::vector<page_box> texts = piles(fig, state, e, c, *t, top, uprights, spans);
   texts.insert(texts.end(), tip_texts.begin(), tip_texts.end());
   // The level lines are broken for the chain's texts too.
-  const std::vector<chain_text> chain = chain_texts(state, e, *t, foot.y);
+  const std::vector<chain_text> chain = chain_texts(state, e, *t, foot.y, spans);
   std::vector<page_box> gaps = texts;
   for (const chain_text& ct : chain) gaps.push_back(chain_text_box(ct));
   if (!collapse.points.empty())

@@ -32,9 +32,11 @@ angle_place place_angle_text(int x, int y, double zeta_deg, const std::vector<fi
 // The angle's text where it was placed, led from the middle of the arc of radius r.
 void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r, const angle_place& p);
 
-// What a dimension chain's texts keep clear of: the extension lines through the tiers above it.
+// What a dimension chain's texts keep clear of: the extension lines through the tiers above it,
+// and the spans other texts label above it, which a text over the chain stays farther from.
 struct chain_room {
   std::vector<int> uprights;
+  std::vector<fig_segment> spans;
 };
 
 // A length of the chain where it stands: its cell's lower-left corner, and the span it labels
@@ -50,8 +52,9 @@ struct chain_text {
 // The texts of a horizontal dimension chain at `y`: each length over its span (starting at
 // `start_x`, `k` figure units per metre), centred or slid along it clear of the extension lines,
 // in the lowest of three tiers 75 units apart where it clears the texts before it by half a
-// character. A span too short for its text (or whose tiers are taken) has it beside the chain's
-// end where it ends the chain, else in the row just under the chain, its middle over its span.
+// character and stands nearer the chain than the room's spans. A span too short for its text (or
+// whose tiers are taken) has it beside the chain's end where it ends the chain, else in the row
+// just under the chain, its middle over its span.
 std::vector<chain_text> plan_dimension_texts(const std::vector<double>& lengths, int start_x, int y,
                                              double k, const chain_room& room);
 page_box chain_text_box(const chain_text& t);

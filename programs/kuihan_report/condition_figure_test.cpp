@@ -34,7 +34,7 @@ TEST(ConditionFigure, ChainTextPlaces) {
        {{1375, 2985, "3.000"}, {820, 2985, "1.000"}, {1030, 3073, "1.000"}, {1210, 3073, "1.000"}}},
   };
   for (const Case& c : cases) {
-    chain_room room{{1000}};
+    chain_room room{{1000}, {}};
     double x = 1000.0;
     for (double l : c.lengths) room.uprights.push_back(static_cast<int>(x += 100.0 * l));
     std::vector<std::tuple<int, int, std::string>> got;
