@@ -121,4 +121,20 @@ TEST(MaximumLabels, WhereNothingIsClearTheLabelStaysOffTheAxis) {
   EXPECT_LE(label_cell(l[0].at).x + 510, 2050 - 10);
 }
 
+// A maximum 600 right of the frame's left side (x 100), another curve down x = 1000 through the
+// place toward the axis: the outer place's underline would end on the frame, which reads as the
+// line it leads from. The label stands elsewhere, all its lines a hair or more inside the frame.
+TEST(MaximumLabels, TheLabelsLinesKeepOffTheFrame) {
+  MomentDrawing d = drawing();
+  d.curves[1] = {{900, 1300}, {700, 2500}, {900, 3700}};
+  d.curves[2] = {{1000, 1300}, {1000, 3700}};
+  std::array<MaximumLabel, 2> l{{{1, {700, 2500}, -30.777, {}}, {2, {3000, 4500}, 10.0, {}}}};
+  place_maximum_labels(l, d);
+  EXPECT_GE(label_cell(l[0].at).x, 110);
+  for (const auto& [x1, y1, x2, y2] : label_lines(l[0].p, l[0].at)) {
+    EXPECT_GE(std::min(x1, x2), 110);
+    EXPECT_LE(std::max(x1, x2), 1000 - 10);
+  }
+}
+
 }  // namespace
