@@ -28,6 +28,14 @@ constexpr int kStep = 20;
 // How far beside its point a stand-off label's text may start or end.
 constexpr int kReach = 300;
 
+// How far above the text's cell a leader to its top ends.
+constexpr int kAboveText = 5;
+
+// Where a leader ends: on the underline, or a hair above the text.
+int leader_end(const LabelPlace& at) {
+  return at.to_top ? label_cell(at).y - kFigureText - kAboveText : at.uy;
+}
+
 fig_segment segment(const std::array<int, 4>& l) {
   return {1.0 * l[0], 1.0 * l[1], 1.0 * l[2], 1.0 * l[3]};
 }
@@ -146,7 +154,7 @@ bool clear(const MaximumLabel& l, const LabelPlace& at, const MomentDrawing& d, 
   if (!led && (at.uy != l.p.y || std::min(at.u1, at.u2) > l.p.x || std::max(at.u1, at.u2) < l.p.x))
     return false;
   const fig_point from =
-      led ? fig_point{1.0 * at.lx, 1.0 * at.uy} : fig_point{1.0 * l.p.x, 1.0 * l.p.y};
+      led ? fig_point{1.0 * at.lx, 1.0 * leader_end(at)} : fig_point{1.0 * l.p.x, 1.0 * l.p.y};
   const page_box between = hull(t, from);
   // A curve keeps a little off the text (a thick one, drawn wide, would touch it) and off the ends
   // of its lines away from the point (one ending on a curve reads as leading from it).
@@ -272,6 +280,21 @@ std::vector<std::pair<double, LabelPlace>> stand_off_places(const MaximumLabel& 
           if (lx >= tx && lx <= tx + w)
             found.push_back({1.0 * (out + dy), {tx, uy, tx, tx + w, lx, true}});
         }
+        // Below its point, the text may stand anywhere under it: its leader comes down to its top.
+        const int down = dy - kFigureText - 12 - kAboveText;
+        if (sign < 0 || down < kMargin) continue;
+        const auto to_top = [&](int lx, bool elbow, double cost) {
+          found.push_back({cost, {tx, uy, tx, tx + w, lx, elbow, true}});
+        };
+        const int under = std::clamp(l.p.x, tx + kFigureText / 2, tx + w - kFigureText / 2);
+        to_top(under, false, std::hypot(under - l.p.x, down));
+        for (int lx : {l.p.x - toward * down / 2, l.p.x - toward * 2 * down}) {
+          if (lx > tx && lx < tx + w) to_top(lx, false, std::hypot(lx - l.p.x, down));
+        }
+        for (int out = kFigureText; out <= 4 * kFigureText; out += kFigureText) {
+          const int lx = l.p.x - toward * out;
+          if (lx >= tx && lx <= tx + w) to_top(lx, true, out + down);
+        }
       }
       // From the frame's edge the leader goes out level first: past the ground line's end where
       // the label stands beyond it.
@@ -292,11 +315,12 @@ std::string maximum_text(double m) {
 
 std::vector<std::array<int, 4>> label_lines(fig_ipoint p, const LabelPlace& at) {
   std::vector<std::array<int, 4>> lines;
+  const int end = leader_end(at);
   if (at.uy != p.y && at.elbow) {
     lines.push_back({p.x, p.y, at.lx, p.y});
-    lines.push_back({at.lx, p.y, at.lx, at.uy});
+    lines.push_back({at.lx, p.y, at.lx, end});
   } else if (at.uy != p.y) {
-    lines.push_back({p.x, p.y, at.lx, at.uy});
+    lines.push_back({p.x, p.y, at.lx, end});
   }
   lines.push_back({at.u1, at.uy, at.u2, at.uy});
   return lines;
