@@ -21,7 +21,8 @@ struct MomentDrawing {
 
 // A label: its text's cell from x `tx` with its foot 12 above the underline from (u1, uy) to
 // (u2, uy), and, where it stands above or below its point, a leader from the point to (lx, uy) on
-// the underline: straight, or with an `elbow` out level to lx and then up or down.
+// the underline, or for a label below its point `to_top` of the text, a hair above it: straight,
+// or with an `elbow` out level to lx and then up or down.
 struct LabelPlace {
   int tx = 0;
   int uy = 0;
@@ -29,6 +30,7 @@ struct LabelPlace {
   int u2 = 0;
   int lx = 0;
   bool elbow = false;
+  bool to_top = false;
 };
 
 struct MaximumLabel {

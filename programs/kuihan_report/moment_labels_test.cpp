@@ -94,14 +94,18 @@ TEST(MaximumLabels, BesideTheAxisTheLeaderLeavesItsPointClearOfItsCurve) {
   // Left of its own curve over the text's rows, and so well off the axis.
   EXPECT_LE(cell.x + 510, own_x(l[0].at.uy < 2137 ? cell.y : cell.y - 60) - 10);
   const std::vector<std::array<int, 4>> lines = label_lines(l[0].p, l[0].at);
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ((std::array<int, 2>{lines[0][0], lines[0][1]}), (std::array<int, 2>{1530, 2137}));
   EXPECT_LT(std::abs(l[0].at.uy - 2137), 600);
-  const fig_segment leader{1530.0, 2137.0, 1.0 * lines[0][2], 1.0 * lines[0][3]};
-  for (std::size_t k = 0; k + 1 < d.curves[1].size(); ++k) {
-    const fig_ipoint a = d.curves[1][k];
-    const fig_ipoint b = d.curves[1][k + 1];
-    EXPECT_FALSE(runs_through(leader, {1.0 * a.x, 1.0 * a.y, 1.0 * b.x, 1.0 * b.y})) << a.y;
+  // Straight, or level first and then up or down: no part of it through its curve.
+  for (std::size_t n = 0; n + 1 < lines.size(); ++n) {
+    const auto& [x1, y1, x2, y2] = lines[n];
+    const fig_segment leader{1.0 * x1, 1.0 * y1, 1.0 * x2, 1.0 * y2};
+    for (std::size_t k = 0; k + 1 < d.curves[1].size(); ++k) {
+      const fig_ipoint a = d.curves[1][k];
+      const fig_ipoint b = d.curves[1][k + 1];
+      EXPECT_FALSE(runs_through(leader, {1.0 * a.x, 1.0 * a.y, 1.0 * b.x, 1.0 * b.y})) << a.y;
+    }
   }
 }
 
@@ -115,6 +119,22 @@ TEST(MaximumLabels, WhereNothingIsClearTheLabelStaysOffTheAxis) {
   place_maximum_labels(l, d);
   EXPECT_EQ(l[0].at.uy, 2500);
   EXPECT_LE(label_cell(l[0].at).x + 510, 2050 - 10);
+}
+
+// A maximum 600 right of the frame's left side (x 100), another curve down x = 1000 through the
+// place toward the axis: the outer place's underline would end on the frame, which reads as the
+// line it leads from. The label stands elsewhere, all its lines a hair or more inside the frame.
+TEST(MaximumLabels, TheLabelsLinesKeepOffTheFrame) {
+  MomentDrawing d = drawing();
+  d.curves[1] = {{900, 1300}, {700, 2500}, {900, 3700}};
+  d.curves[2] = {{1000, 1300}, {1000, 3700}};
+  std::array<MaximumLabel, 2> l{{{1, {700, 2500}, -30.777, {}}, {2, {3000, 4500}, 10.0, {}}}};
+  place_maximum_labels(l, d);
+  EXPECT_GE(label_cell(l[0].at).x, 110);
+  for (const auto& [x1, y1, x2, y2] : label_lines(l[0].p, l[0].at)) {
+    EXPECT_GE(std::min(x1, x2), 110);
+    EXPECT_LE(std::max(x1, x2), 1000 - 10);
+  }
 }
 
 }  // namespace

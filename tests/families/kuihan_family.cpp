@@ -248,8 +248,12 @@ Family kuihan_family() {
           .write_job = write_kuihan_job,
           .programs = {"kuihan_calc", "kuihan_report"},
           .accepted_stops = {},
-          // None in the tests while the moment diagrams' maximum labels find no clear place on
-          // about half the jobs (scripts/figure_families runs the family).
-          .sample = 0,
-          .open_jobs = {}};
+          .sample = 60,
+          // A moment maximum's label where the other curve wraps round it and leaves no room as
+          // wide as the text, within reach of a leader that crosses nothing, nearer its own
+          // maximum than the other's (3, 4, 8, 10, 11, 22, 25-31, 39-42, 52, 54, 56, 57, 59); an
+          // upright pile length whose column the connection level's line runs under (11), and one
+          // whose column stands nearer the pile to the left (27).
+          .open_jobs = {3,  4,  8,  10, 11, 22, 25, 26, 27, 28, 29,
+                        30, 31, 39, 40, 41, 42, 52, 54, 56, 57, 59}};
 }
