@@ -201,6 +201,40 @@ void page_figure::end_label() {
   label_ = -1;
 }
 
+namespace {
+
+// The lines of a stroke (a rectangle's four sides), kept without an allocation per stroke: a
+// figure's strokes run to thousands.
+struct stroke_sides {
+  std::array<fig_segment, 4> at{};
+  std::size_t count = 0;
+};
+
+stroke_sides sides(const std::array<int, 4>& p, char kind) {
+  const auto [x1, y1, x2, y2] = p;
+  const double a = x1, b = y1, c = x2, d = y2;
+  if (kind != 'Q') return stroke_sides{{{{a, b, c, d}}}, 1};
+  return stroke_sides{{{{a, b, c, b}, {c, b, c, d}, {c, d, a, d}, {a, d, a, b}}}, 4};
+}
+
+}  // namespace
+
+std::vector<fig_segment> page_figure::held_lines() const {
+  std::vector<fig_segment> lines;
+  for (const stroke& st : strokes_) {
+    const stroke_sides drawn = sides(st.p, st.kind);
+    lines.insert(lines.end(), drawn.at.begin(), drawn.at.begin() + static_cast<long>(drawn.count));
+  }
+  return lines;
+}
+
+std::vector<text_cell> page_figure::held_texts() const {
+  std::vector<text_cell> cells;
+  for (const held_text& t : texts_)
+    cells.push_back(text_cell_of(t.x, t.y, t.w, t.h, t.angle, t.text));
+  return cells;
+}
+
 fig_point page_figure::leader_start(const fig_anchor& what, const text_cell& drawn) {
   const page_box& b = drawn.inked ? drawn.ink : drawn.cell;
   const fig_point c{(b.x_lo + b.x_hi) / 2.0, (b.y_lo + b.y_hi) / 2.0};
@@ -231,19 +265,8 @@ void page_figure::close() {
   // The offset of every label or lone text, set as its texts are placed in the order drawn.
   std::vector<fig_ipoint> moves(static_cast<std::size_t>(groups_));
   text_placement placement;
-  // The lines of each stroke in the placement (a rectangle's four sides), kept without an
-  // allocation per stroke: a figure's strokes run to thousands.
-  struct stroke_sides {
-    std::array<fig_segment, 4> at{};
-    std::size_t count = 0;
-  };
+  // The lines of each stroke in the placement.
   std::vector<std::array<std::size_t, 4>> lines_of(strokes_.size());
-  const auto sides = [](const std::array<int, 4>& p, char kind) {
-    const auto [x1, y1, x2, y2] = p;
-    const double a = x1, b = y1, c = x2, d = y2;
-    if (kind != 'Q') return stroke_sides{{{{a, b, c, d}}}, 1};
-    return stroke_sides{{{{a, b, c, b}, {c, b, c, d}, {c, d, a, d}, {a, d, a, b}}}, 4};
-  };
   for (std::size_t k = 0; k < strokes_.size(); ++k) {
     const stroke& st = strokes_[k];
     const std::optional<fig_point> anchor =

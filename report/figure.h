@@ -121,6 +121,13 @@ class page_figure {
   void begin_label(fig_ipoint anchor);
   void end_label();
 
+  // What the figure holds so far, in page units, as drawn (before its texts are placed): every
+  // line (a rectangle's four sides, an arrow's shaft) and every text. A text placed last keeps
+  // clear of them.
+  std::vector<fig_segment> held_lines() const;
+  std::vector<text_cell> held_texts() const;
+  const std::optional<page_box>& frame() const { return frame_; }
+
   figure_state state;
 
  private:
