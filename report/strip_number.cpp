@@ -179,19 +179,13 @@ void write_number(page_figure& fig, const page_strip& s, fig_ipoint o, const std
   write_text(fig, s, o, number);
 }
 
-// Inside the strip where its cell fits there (see fig_strip_number); false where it fits nowhere.
-bool write_inside(page_figure& fig, const page_strip& s, const std::string& number) {
+// Where inside the strip its cell fits (see fig_strip_number); none where it fits nowhere.
+std::optional<fig_ipoint> inside_place(const page_strip& s, double little) {
   const fig_point from{static_cast<double>(s.drawn.x), static_cast<double>(s.drawn.y)};
-  // A little room keeps the number's characters off the strip's edges, which it would touch at
-  // none.
-  const double little = fig.state.text_h / 8.0;
-  if (s.sides.size() < 3 || room(s.sides, s.cell, from) >= little) {
-    write_number(fig, s, s.drawn, number);
-    return true;
-  }
+  if (s.sides.size() < 3 || room(s.sides, s.cell, from) >= little) return s.drawn;
   const fig_point best = roomiest(s.sides, s.cell, from);
   const double most = room(s.sides, s.cell, best);
-  if (most < 0.0) return false;
+  if (most < 0.0) return std::nullopt;
   // Of the whole units around that place, the one with the most room.
   const fig_point p = nearest_with_room(s.sides, s.cell, from, std::min(most, little), best);
   fig_ipoint chosen = whole(p);
@@ -205,8 +199,12 @@ bool write_inside(page_figure& fig, const page_strip& s, const std::string& numb
       }
     }
   }
-  write_number(fig, s, chosen, number);
-  return true;
+  return chosen;
+}
+
+// A little room keeps the number's characters off the strip's edges, which it would touch at none.
+double little_room(const figure_state& st) {
+  return st.text_h / 8.0;
 }
 
 // Beyond the open side, half a character off it, with a leader from the side's middle; or, where
@@ -426,9 +424,11 @@ std::optional<on_leader> place_on_leader(const page_figure& fig, const page_stri
   struct candidate {
     bool over_other;  // over another strip, which its leader alone tells it from
     double length;
+    double off;  // from where its figure places it
     fig_ipoint origin;
     fig_segment leader;
   };
+  const fig_point from{static_cast<double>(s.drawn.x), static_cast<double>(s.drawn.y)};
   std::vector<candidate> candidates;
   each_place(n, [&](fig_ipoint o) {
     const text_cell t = shifted(n.cell, o.x, o.y);
@@ -442,10 +442,12 @@ std::optional<on_leader> place_on_leader(const page_figure& fig, const page_stri
     const fig_segment leader = leader_to({t}, {std::round(head.x), std::round(head.y)});
     const double length = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
     if (length < h / 4.0 || length > reach) return;
-    candidates.push_back({over_other, length, o, leader});
+    const double off = std::hypot(o.x - from.x, o.y - from.y);
+    candidates.push_back({over_other, length, off, o, leader});
   });
   std::sort(candidates.begin(), candidates.end(), [](const candidate& a, const candidate& b) {
-    return a.over_other != b.over_other ? b.over_other : a.length < b.length;
+    if (a.over_other != b.over_other) return b.over_other;
+    return a.length != b.length ? a.length < b.length : a.off < b.off;
   });
   for (const candidate& c : candidates) {
     const text_cell t = shifted(n.cell, c.origin.x, c.origin.y);
@@ -462,7 +464,8 @@ std::optional<on_leader> place_on_leader(const page_figure& fig, const page_stri
         }))
       continue;
     const bool blocked = std::any_of(n.lines.begin(), n.lines.end(), [&](const fig_segment& l) {
-      if (runs_through(c.leader, l) || runs_alongside(c.leader, l, h)) return true;
+      if (runs_through(c.leader, l) || runs_alongside(c.leader, l, h) || crosses(l, grown(b, 1.0)))
+        return true;
       // The lines at its point are the strip's own.
       if (point_segment_distance(head, l) <= h / 4.0) return false;
       const fig_point near{std::clamp(tail.x, b.x_lo, b.x_hi), std::clamp(tail.y, b.y_lo, b.y_hi)};
@@ -485,12 +488,28 @@ std::optional<on_leader> place_on_leader(const page_figure& fig, const page_stri
 void fig_strip_number(page_figure& fig, const std::vector<fig_point>& corners, fig_point at,
                       const std::string& number, std::optional<std::size_t> open, bool past_end) {
   const page_strip s = on_page(fig.state, corners, at, number);
-  if (!write_inside(fig, s, number)) write_on_leader(fig, s, number, open, past_end);
+  if (const std::optional<fig_ipoint> o = inside_place(s, little_room(fig.state)))
+    return write_number(fig, s, *o, number);
+  write_on_leader(fig, s, number, open, past_end);
 }
 
 bool fig_strip_number_inside(page_figure& fig, const std::vector<fig_point>& corners, fig_point at,
                              const std::string& number) {
-  return write_inside(fig, on_page(fig.state, corners, at, number), number);
+  const page_strip s = on_page(fig.state, corners, at, number);
+  const std::optional<fig_ipoint> o = inside_place(s, little_room(fig.state));
+  if (!o) return false;
+  // Clear of the lines and texts drawn before it: a label's leader may reach into the strip.
+  const text_cell t = text_cell_of(o->x, o->y, fig.state.text_w, fig.state.text_h, s.angle, number);
+  const page_box b = middle_band(t);
+  const std::vector<fig_segment> lines = fig.held_lines();
+  const std::vector<text_cell> texts = fig.held_texts();
+  if (std::any_of(lines.begin(), lines.end(),
+                  [&](const fig_segment& l) { return crosses(l, b); }) ||
+      std::any_of(texts.begin(), texts.end(),
+                  [&](const text_cell& o2) { return run_together(t, o2); }))
+    return false;
+  write_number(fig, s, *o, number);
+  return true;
 }
 
 void fig_strip_number_beside(page_figure& fig, const std::vector<fig_point>& corners, fig_point at,
