@@ -154,8 +154,9 @@ TEST(StabilityPrimitives, ThinElementOnTheUndersideTakesItsNumberBelow) {
   l.element_points = {{1500, 1250}, {1500, 1510}};
   l.element_regions = {{{1000, 1500}, {2000, 1500}, {2000, 1000}, {1000, 1000}},
                        {{1000, 1520}, {2000, 1520}, {2000, 1500}, {1000, 1500}}};
-  const auto lines =
-      lines_of(drawn(upright_state(), [&](page_figure& f) { fig_element_numbers(f, l); }));
+  const auto lines = lines_of(drawn(upright_state(), [&](page_figure& f) {
+    fig_thin_element_numbers(f, l, fig_element_numbers(f, l));
+  }));
   ASSERT_EQ(lines.size(), 5u) << lines.size();  // two numbers, the second's leader
   EXPECT_EQ(lines[0], "K 1485 1280   60   60    0 2");
   EXPECT_EQ(lines[2], "K 1485 1605   60   60    0 2");  // y 1545..1605, clear below 1520
