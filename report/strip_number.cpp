@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "figure.h"
 #include "figure_anchor.h"
@@ -374,12 +375,11 @@ std::optional<fig_ipoint> place_beside(const page_figure& fig, const page_strip&
     const page_box b = shifted(n.ink, o.x, o.y);
     const double edge = anchor_distance(own, b).first;
     if (edge > h || edge < clear) return;
-    const double off =
-        std::hypot((b.x_lo + b.x_hi) / 2.0 - from.x, (b.y_lo + b.y_hi) / 2.0 - from.y);
-    candidates.push_back({edge, off, o});
+    candidates.push_back({edge, std::hypot(o.x - from.x, o.y - from.y), o});
   });
   std::sort(candidates.begin(), candidates.end(), [](const candidate& a, const candidate& b) {
-    return a.edge != b.edge ? a.edge < b.edge : a.off < b.off;
+    return std::tie(a.edge, a.off, a.origin.y, a.origin.x) <
+           std::tie(b.edge, b.off, b.origin.y, b.origin.x);
   });
   for (const candidate& c : candidates) {
     const text_cell t = shifted(n.cell, c.origin.x, c.origin.y);
@@ -446,8 +446,8 @@ std::optional<on_leader> place_on_leader(const page_figure& fig, const page_stri
     candidates.push_back({over_other, length, off, o, leader});
   });
   std::sort(candidates.begin(), candidates.end(), [](const candidate& a, const candidate& b) {
-    if (a.over_other != b.over_other) return b.over_other;
-    return a.length != b.length ? a.length < b.length : a.off < b.off;
+    return std::tie(a.over_other, a.length, a.off, a.origin.y, a.origin.x) <
+           std::tie(b.over_other, b.length, b.off, b.origin.y, b.origin.x);
   });
   for (const candidate& c : candidates) {
     const text_cell t = shifted(n.cell, c.origin.x, c.origin.y);

@@ -164,8 +164,11 @@ Family gogan_family() {
           .programs = {"gogan_calc", "gogan_report"},
           // θ above φ in a submerged sandy layer (a high kh on a loose sand).
           .accepted_stops = {utf8("土圧係数の式の適用範囲外です")},
-          // Out of the seeded sample until the summary figure's texts of thin layers and crowded
-          // levels read right: scripts/figure_families gogan lists what they still meet.
-          .sample = 0,
-          .open_jobs = {}};
+          .sample = 60,
+          // The summary figure still meets faults there: the residual water's triangle number
+          // struck by a line (1, 25, 43, 54); the intensity texts of three or more boundaries
+          // within a text's height, their ticks beside the diagram's lines or across them (9, 13,
+          // 16, 20, 26, 59); a check-point text nearer the next level (14); a thin layer's number
+          // nearer the point another's leader reaches (30).
+          .open_jobs = {1, 9, 13, 14, 16, 20, 25, 26, 30, 43, 54, 59}};
 }
