@@ -118,6 +118,24 @@ std::optional<std::array<int, 4>> page_figure::clipped(const std::array<int, 4>&
                             at(t1, x1, dx, f.x_lo, f.x_hi), at(t1, y1, dy, f.y_lo, f.y_hi)};
 }
 
+namespace {
+
+// The lines of a stroke in the placement (a rectangle's four sides), kept without an allocation per
+// stroke: a figure's strokes run to thousands.
+struct stroke_sides {
+  std::array<fig_segment, 4> at{};
+  std::size_t count = 0;
+};
+
+stroke_sides sides(const std::array<int, 4>& p, char kind) {
+  const auto [x1, y1, x2, y2] = p;
+  const double a = x1, b = y1, c = x2, d = y2;
+  if (kind != 'Q') return stroke_sides{{{{a, b, c, d}}}, 1};
+  return stroke_sides{{{{a, b, c, b}, {c, b, c, d}, {c, d, a, d}, {a, d, a, b}}}, 4};
+}
+
+}  // namespace
+
 void page_figure::hold_stroke(char kind, const std::array<int, 4>& p, std::string tail,
                               bool underline) {
   order_.push_back({'S', strokes_.size()});
@@ -176,11 +194,31 @@ void page_figure::arrow(int x1, int y1, int x2, int y2, int head_l, int head_b, 
                                            : format(" %d %d %d", head_l, head_b, heads));
 }
 
-void page_figure::arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen) {
+void page_figure::arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen, bool kept_clear) {
   const double r = std::hypot(x1 - xc, y1 - yc);
   if (frame_ && !inside_frame(page_box{xc - r, yc - r, xc + r, yc + r}, *frame_)) return;
   order_.push_back({'R', raw_.size()});
   raw_.push_back(format("P %4d %4d %4d %4d %4d %4d %d\n", x1, y1, xc, yc, x3, y3, pen));
+  if (!kept_clear) return;
+  const std::vector<fig_segment> chords = arc_chords(x1, y1, xc, yc, x3, y3);
+  arc_chords_.insert(arc_chords_.end(), chords.begin(), chords.end());
+}
+
+std::vector<fig_segment> page_figure::held_lines() const {
+  std::vector<fig_segment> out;
+  for (const stroke& st : strokes_) {
+    const stroke_sides drawn = sides(st.p, st.kind);
+    out.insert(out.end(), drawn.at.begin(), drawn.at.begin() + static_cast<long>(drawn.count));
+  }
+  out.insert(out.end(), arc_chords_.begin(), arc_chords_.end());
+  return out;
+}
+
+std::vector<text_cell> page_figure::held_texts() const {
+  std::vector<text_cell> out;
+  for (const held_text& t : texts_)
+    out.push_back(text_cell_of(t.x, t.y, t.w, t.h, t.angle, t.text));
+  return out;
 }
 
 void page_figure::comment(const std::string& text) {
@@ -199,40 +237,6 @@ void page_figure::begin_label(fig_ipoint anchor) {
 
 void page_figure::end_label() {
   label_ = -1;
-}
-
-namespace {
-
-// The lines of a stroke (a rectangle's four sides), kept without an allocation per stroke: a
-// figure's strokes run to thousands.
-struct stroke_sides {
-  std::array<fig_segment, 4> at{};
-  std::size_t count = 0;
-};
-
-stroke_sides sides(const std::array<int, 4>& p, char kind) {
-  const auto [x1, y1, x2, y2] = p;
-  const double a = x1, b = y1, c = x2, d = y2;
-  if (kind != 'Q') return stroke_sides{{{{a, b, c, d}}}, 1};
-  return stroke_sides{{{{a, b, c, b}, {c, b, c, d}, {c, d, a, d}, {a, d, a, b}}}, 4};
-}
-
-}  // namespace
-
-std::vector<fig_segment> page_figure::held_lines() const {
-  std::vector<fig_segment> lines;
-  for (const stroke& st : strokes_) {
-    const stroke_sides drawn = sides(st.p, st.kind);
-    lines.insert(lines.end(), drawn.at.begin(), drawn.at.begin() + static_cast<long>(drawn.count));
-  }
-  return lines;
-}
-
-std::vector<text_cell> page_figure::held_texts() const {
-  std::vector<text_cell> cells;
-  for (const held_text& t : texts_)
-    cells.push_back(text_cell_of(t.x, t.y, t.w, t.h, t.angle, t.text));
-  return cells;
 }
 
 fig_point page_figure::leader_start(const fig_anchor& what, const text_cell& drawn) {
@@ -265,7 +269,6 @@ void page_figure::close() {
   // The offset of every label or lone text, set as its texts are placed in the order drawn.
   std::vector<fig_ipoint> moves(static_cast<std::size_t>(groups_));
   text_placement placement;
-  // The lines of each stroke in the placement.
   std::vector<std::array<std::size_t, 4>> lines_of(strokes_.size());
   for (std::size_t k = 0; k < strokes_.size(); ++k) {
     const stroke& st = strokes_[k];
@@ -277,6 +280,7 @@ void page_figure::close() {
     for (std::size_t e = 0; e < drawn.count; ++e)
       lines_of[k][e] = placement.add_line(drawn.at[e], st.group, anchor);
   }
+  for (const fig_segment& s : arc_chords_) placement.add_line(s, -1);
   // What each text labels: its label's anchor, its own, or the place it is drawn at.
   std::vector<fig_anchor> whats(texts_.size());
   std::vector<text_cell> drawn(texts_.size());
@@ -460,6 +464,24 @@ void fig_closed_outline(page_figure& fig, const std::vector<fig_point>& vertices
     const fig_point& b = vertices[(v + 1) % vertices.size()];
     fig_world_line(fig, a.x, a.y, b.x, b.y, 0);
   }
+}
+
+std::vector<fig_segment> arc_chords(int x1, int y1, int xc, int yc, int x3, int y3) {
+  const double r = std::hypot(x1 - xc, y1 - yc);
+  const double from = std::atan2(yc - y1, x1 - xc);
+  double sweep = std::atan2(yc - y3, x3 - xc) - from;
+  if (sweep < 0.0) sweep += 2.0 * std::numbers::pi;
+  const int n = std::max(1, static_cast<int>(std::ceil(sweep * r / 20.0)));
+  std::vector<fig_segment> out;
+  double px = x1, py = y1;
+  for (int i = 1; i <= n; ++i) {
+    const double a = from + sweep * i / n;
+    const double qx = xc + r * std::cos(a), qy = yc - r * std::sin(a);
+    out.push_back({px, py, qx, qy});
+    px = qx;
+    py = qy;
+  }
+  return out;
 }
 
 void fig_pile_arrow(page_figure& fig, int x1, int y1, int x2, int y2, int heads) {

@@ -108,10 +108,18 @@ class page_figure {
   // Y: arrow with `heads` heads (1 at the end point, 2 at both ends).
   void arrow(int x1, int y1, int x2, int y2, int head_l, int head_b, int heads,
              Operand head_form = Operand::bare);
-  // P: arc about (xc, yc) from (x1, y1) counterclockwise to the ray through (x3, y3).
-  void arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen);
+  // P: arc about (xc, yc) from (x1, y1) counterclockwise to the ray through (x3, y3); where
+  // `kept_clear`, the texts keep off it as off a line (a fixed figure's texts stand where its
+  // arcs leave them).
+  void arc(int x1, int y1, int xc, int yc, int x3, int y3, int pen, bool kept_clear = false);
   // #: comment line.
   void comment(const std::string& text);
+  // The lines held so far (a rectangle's sides, an arc kept clear as its chords) and the texts as
+  // drawn: what a text that a figure places itself keeps clear of.
+  std::vector<fig_segment> held_lines() const;
+  std::vector<text_cell> held_texts() const;
+  // The frame that nothing drawn leaves, where one is set.
+  const std::optional<page_box>& frame() const { return frame_; }
 
   // The texts and lines drawn from `begin_label` to `end_label` are one label: its texts move
   // together and take their underline and leader along (a line's end at `anchor` stays; a label
@@ -120,13 +128,6 @@ class page_figure {
   // its texts. The label labels what `mark` gave before it, or else the point `anchor`.
   void begin_label(fig_ipoint anchor);
   void end_label();
-
-  // What the figure holds so far, in page units, as drawn (before its texts are placed): every
-  // line (a rectangle's four sides, an arrow's shaft) and every text. A text placed last keeps
-  // clear of them.
-  std::vector<fig_segment> held_lines() const;
-  std::vector<text_cell> held_texts() const;
-  const std::optional<page_box>& frame() const { return frame_; }
 
   figure_state state;
 
@@ -180,12 +181,17 @@ class page_figure {
   std::vector<stroke> strokes_;
   std::vector<held_text> texts_;
   std::vector<std::string> raw_;
+  std::vector<fig_segment> arc_chords_;  // the arcs kept clear, which texts keep off
   int groups_ = 0;
   int label_ = -1;
   fig_ipoint anchor_{};
   std::map<int, fig_ipoint> anchors_;  // of each label
   std::map<int, fig_anchor> marks_;    // what each label labels
 };
+
+// An arc about (xc, yc) from (x1, y1) counterclockwise on the page (y down) to the ray through
+// (x3, y3), as chords of 20 at most (half a unit off the arc for the arcs the figures draw).
+std::vector<fig_segment> arc_chords(int x1, int y1, int xc, int yc, int x3, int y3);
 
 // The pile report's arrows: heads 50 × 30, and a double arrow (`heads` 2) over a span of 100 units
 // or less written with the count 3.

@@ -232,7 +232,8 @@ std::array<double, 4> series::leader(const level_label& l, const form& f, const 
       if (b.y_lo < y && y < b.y_hi) moved = past(b.x_lo, b.x_hi) || moved;
     }
   }
-  if (dir * (to - from) < 0.0) from = to;
+  // A tick shorter than an eighth of a line would be a speck: the text stands at its start.
+  if (dir * (to - from) < s_.text_h / 8.0) from = to;
   return {from, y, to, y + f.lift};
 }
 
@@ -262,11 +263,13 @@ bool series::texts_usable(const level_label& l, const form& f, const nearby& n) 
 bool series::leader_usable(const form& f, const nearby& n) const {
   const auto [a, b, c, d] = f.lead;
   const fig_segment lead{a, b, c, d};
-  // Nor does a line run through the underline: it would cross the leader it leaves.
+  // Nor does a line run through the underline, or end on the piece that joins it to the leader:
+  // it would cross the leader it leaves.
   return std::none_of(n.lines.begin(), n.lines.end(),
                       [&](const auto& m) {
                         return runs_through(lead, segment(m)) || alongside(f.lead, m, s_.text_h) ||
-                               (f.underline && runs_through(segment(m), segment(f.under)));
+                               (f.underline && (runs_through(segment(m), segment(f.under)) ||
+                                                runs_through(segment(f.joint), segment(m))));
                       }) &&
          std::none_of(n.boxes.begin(), n.boxes.end(),
                       [&](const page_box& box) { return crosses(lead, box); });

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <sstream>
 
 #include "figure_labels.h"
@@ -185,6 +186,29 @@ TEST(FigLevelLabelSeries, LeaderStartsBeyondALineAlongTheLevelAndATextAcrossIt) 
     fig_level_label_series(f, room, {{"v", "v", "", {1000, 2000}, 2000, 0}}, 0, 4000);
   });
   EXPECT_NE(file.find("L 1660 2000 1970 2000 0 2\n"), std::string::npos) << file;
+}
+
+TEST(FigLevelLabelSeries, ALeaderStartingJustShortOfTheLabelIsNoSpeck) {
+  // A line along the level to 1500: the tick would run from 1530 to the joint at 1535.
+  const level_label_room room{{2000}, {{1000, 2000, 1500, 2000}}, {}, {}};
+  const std::string file = drawn(upright_state(), [&](page_figure& f) {
+    fig_level_label_series(f, room, {{"v", "v", "", {1000, 2000}, 1565, 0}}, 0, 4000);
+  });
+  for (const auto& [x1, y1, x2, y2] : lines_in(file))
+    EXPECT_GE(std::hypot(x2 - x1, y2 - y1), 60 / 8.0) << file;
+}
+
+TEST(FigLevelLabelSeries, NoLineEndsOnThePieceJoiningTheUnderlineToItsTick) {
+  // A slanted outline ending on the level at 1075, where the usual label's joint piece runs from
+  // 1060 to 1090.
+  const level_label_room room{{2000}, {{1200, 2100, 1075, 2000}}, {}, {}};
+  const std::string file = drawn(upright_state(), [&](page_figure& f) {
+    fig_level_label_series(f, room, {{"v", "v", "", {1000, 2000}, 1090, 0}}, 0, 4000);
+  });
+  for (const auto& [x1, y1, x2, y2] : lines_in(file)) {
+    const bool along = y1 == 2000 && y2 == 2000;
+    EXPECT_FALSE(along && std::min(x1, x2) < 1074 && std::max(x1, x2) > 1076) << file;
+  }
 }
 
 }  // namespace

@@ -29,6 +29,12 @@ fig_anchor level_at(int y) {
   return anchor_level({0.0, 1.0 * y}, {1000.0, 1.0 * y});
 }
 
+// Marks the span from a to b for the next text, and adds it to `spans`.
+void mark_span(page_figure& fig, fig_point a, fig_point b, std::vector<fig_segment>& spans) {
+  fig.mark(anchor_span(a, b));
+  spans.push_back({a.x, a.y, b.x, b.y});
+}
+
 // A vertical line of the figure, which a level's text keeps clear of.
 struct upright_line {
   int x, y1, y2;
@@ -75,47 +81,79 @@ void broken_line(page_figure& fig, fig_ipoint a, fig_ipoint b, int type, int pen
   if (from < 1.0) fig.line(at(from).x, at(from).y, b.x, b.y, type, pen);
 }
 
+// A level's value at the right edge, over its line: the text and its cell's lower-left corner.
+struct level_value {
+  std::string text;
+  int x, y;
+};
+
+page_box value_box(const level_value& v) {
+  return {1.0 * v.x, 1.0 * (v.y - kLevelText), v.x + text_length(v.text) * kLevelText / 2.0,
+          1.0 * v.y};
+}
+
+// The values of the levels at `ys`, from the top down, each over its line, or hanging under it
+// where the one before stands in the way.
+std::vector<level_value> level_values(const std::vector<std::pair<int, double>>& ys) {
+  std::vector<level_value> out;
+  for (const auto& [y, level] : ys) {
+    const std::string t = format("%+6.2f", level);
+    level_value v{t, 3800 - (text_length(t) + 1) * 35, y - 14};
+    if (!out.empty() && value_box(out.back()).y_hi > value_box(v).y_lo - 1)
+      v.y = y + 14 + kLevelText;
+    out.push_back(v);
+  }
+  return out;
+}
+
 // A level line to the right edge and its value.
-void level_line(page_figure& fig, int x_from, int y, double level,
+void level_line(page_figure& fig, int x_from, int y, const level_value& v,
                 const std::vector<page_box>& gaps) {
   broken_line(fig, {x_from, y}, {3800, y}, 3, 2, gaps);
-  const std::string t = format("%+6.2f", level);
-  fig.text(3800 - (text_length(t) + 1) * 35, y - 14, kLevelText, kLevelText, 0, 2, t,
-           Operand::bare);
+  fig.text(v.x, v.y, kLevelText, kLevelText, 0, 2, v.text, Operand::bare);
 }
 
 // A pile tip's level text: its level's Y, where its line runs and where the text stands (its foot
-// on the line, or its head under it where it hangs).
+// `lift` under the line: on it, hanging under it, or straddling it at the line's end).
 struct tip_text {
   int y = 0;
   int line_from = 0;
   int line_to = 0;
   std::string text;
   int x = 0;
-  bool hanging = false;
+  int lift = 0;
 };
+
+constexpr int kOnLine = 0;
+constexpr int kStraddling = kFigureText / 2;
+constexpr int kHanging = kFigureText;
 
 page_box tip_box(const tip_text& t) {
   const double w = text_length(t.text) * kFigureText / 2.0;
-  return {1.0 * t.x, t.hanging ? 1.0 * t.y : t.y - 1.0 * kFigureText, t.x + w,
-          t.hanging ? t.y + 1.0 * kFigureText : 1.0 * t.y};
+  return {1.0 * t.x, 1.0 * (t.y + t.lift - kFigureText), t.x + w, 1.0 * (t.y + t.lift)};
 }
 
 // The tips' level texts in order, each where it first keeps clear: on its line at its usual place
 // or slid along it between the innermost arrow and the outline's extension line at `head_x`, else
 // hanging under its line there; else on its line's extension left of its own arrow, or hanging
-// under that. Clear of the texts before it, of the other tips' lines and of the upright lines,
-// and nearer its own level than any other of `levels`; where none is, the usual place.
+// under that; else, where the levels lie too close for a text over or under its own, straddling
+// its level beyond the lines of the others, its own line drawn on to it as its tick. Clear of the
+// texts before it, of the other tips' lines and of the upright lines, and nearer its own level
+// than any other of `levels`; where none is, the usual place.
 void place_tip_texts(std::vector<tip_text>& tips, int head_x, const std::vector<int>& levels,
                      const std::vector<upright_line>& uprights) {
   constexpr double kGap = kFigureText / 2.0;   // half a character
   constexpr double kBand = kFigureText / 8.0;  // what a line may cut of a text's edge
-  const auto clear = [&](const tip_text& t, std::size_t placed) {
+  const auto clear = [&](const tip_text& t, std::size_t placed, int tick_from) {
     const page_box b = tip_box(t);
     if (b.x_lo < 110) return false;
     for (std::size_t k = 0; k < placed; ++k) {
       const page_box o = tip_box(tips[k]);
       if (o.y_hi > b.y_lo && o.y_lo < b.y_hi && o.x_lo < b.x_hi + kGap && o.x_hi > b.x_lo - kGap)
+        return false;
+      // The tick drawn on to a straddling text.
+      if (tick_from < t.line_from && tick_from < o.x_hi && t.line_from > o.x_lo &&
+          t.y > o.y_lo + kBand - 1 && t.y < o.y_hi - kBand + 1)
         return false;
     }
     for (const tip_text& o : tips) {
@@ -139,29 +177,36 @@ void place_tip_texts(std::vector<tip_text>& tips, int head_x, const std::vector<
     const int usual = t.x;
     const int w = text_length(t.text) * kFigureText / 2;
     const int gap = static_cast<int>(kGap);
-    // The stretches along the line to try, each from its first place outward.
+    // The stretches along the line to try, each from its first place outward, and the lifts.
     struct stretch {
       int from, lo, hi;
+      std::array<int, 2> lifts;
     };
     const stretch stretches[] = {
-        {usual, std::max(head_x - 380 + gap / 2, t.line_from), head_x - gap - w},
-        {t.line_from - gap - w, 110, t.line_from - gap - w}};
+        {usual,
+         std::max(head_x - 380 + gap / 2, t.line_from),
+         head_x - gap - w,
+         {kOnLine, kHanging}},
+        {t.line_from - gap - w, 110, t.line_from - gap - w, {kOnLine, kHanging}},
+        {t.line_from - gap - w, 110, t.line_from - gap - w, {kStraddling, kStraddling}}};
     bool found = false;
     for (const stretch& st : stretches) {
-      for (bool hanging : {false, true}) {
+      for (int lift : st.lifts) {
         for (int d = 0; !found && (st.from - d >= st.lo || st.from + d <= st.hi); d += 5) {
           for (int x : {st.from - d, st.from + d}) {
             if (found || ((x < st.lo || x > st.hi) && d > 0)) continue;
             t.x = x;
-            t.hanging = hanging;
-            found = clear(t, k);
+            t.lift = lift;
+            found = clear(t, k, lift == kStraddling ? x + w + gap : t.line_from);
           }
         }
       }
     }
     if (!found) {
       t.x = usual;
-      t.hanging = false;
+      t.lift = kOnLine;
+    } else if (t.lift == kStraddling) {
+      t.line_from = t.x + w + gap;
     }
   }
 }
@@ -185,8 +230,7 @@ void depth_dimension(page_figure& fig, fig_ipoint top, const tip_text& tip, doub
   fig_pile_arrow(fig, x, top.y, x, tip.y, 2);
   upright_text(fig, x - 20, (top.y + tip.y) / 2, depth);
   fig.mark(level_at(tip.y));
-  fig.text(tip.x, tip.hanging ? tip.y + kFigureText : tip.y, kFigureText, kFigureText, 0, 2,
-           tip.text, Operand::bare);
+  fig.text(tip.x, tip.y + tip.lift, kFigureText, kFigureText, 0, 2, tip.text, Operand::bare);
 }
 
 // The soil levels of the collapse angles, the level S and the collapse line with its angles.
@@ -195,48 +239,77 @@ void depth_dimension(page_figure& fig, fig_ipoint top, const tip_text& tip, doub
 // row's bottom level, and at point q the angle of the row that the segment from it crosses.
 void collapse_line(page_figure& fig, const SikCollapse& collapse, const LayoutTransform& t,
                    double offset, const std::vector<page_box>& texts,
-                   const std::vector<page_box>& gaps, const std::vector<int>& levels) {
+                   const std::vector<page_box>& gaps, const std::vector<int>& levels,
+                   const std::vector<upright_line>& uprights) {
   const std::vector<std::array<double, 5>> top_first(collapse.rows.rbegin(), collapse.rows.rend());
   const double s = collapse.points.front()[1];
   const fig_ipoint start = fig_int(t.map(t.x_min + collapse.points.front()[0], s));
   const int x_offset = fig_int(t.map(t.x_min + offset, 0.0)).x;
-  if (!top_first.empty()) {
-    const double first_top = top_first.front()[0];
-    level_line(fig, x_offset, fig_int(t.map(0.0, first_top)).y, first_top, gaps);
-  }
-  for (const auto& row : top_first) {
-    level_line(fig, row[1] < s ? 100 : x_offset, fig_int(t.map(0.0, row[1])).y, row[1], gaps);
-  }
-  broken_line(fig, {100, start.y}, {start.x + 500, start.y}, 0, 2, gaps);
   const char* const labels[3] = {"設計海底面            %+6.2f", "仮想海底面            %+6.2f",
                                  "曲げモーメント第一0点 %+6.2f"};
   const int rule = collapse.protrusion_rule;
-  fig.text(135, start.y - 14, kLevelText, kLevelText, 0, 2,
-           format(labels[rule == 1   ? 0
-                         : rule == 2 ? 1
-                                     : 2],
-                  s),
-           Operand::bare);
-  const std::size_t n = top_first.size();
+  const std::string label = format(labels[rule == 1 ? 0 : rule == 2 ? 1 : 2], s);
+  // The angles' texts are placed first, clear of every line and text about them, those drawn after
+  // them too; the level lines are broken where a text straddles its level.
+  std::vector<fig_segment> lines = fig.held_lines();
+  std::vector<text_cell> cells = fig.held_texts();
+  std::vector<std::pair<int, double>> ys;
+  if (!top_first.empty())
+    ys.emplace_back(fig_int(t.map(0.0, top_first.front()[0])).y, top_first.front()[0]);
+  for (const auto& row : top_first) ys.emplace_back(fig_int(t.map(0.0, row[1])).y, row[1]);
+  const std::vector<level_value> values = level_values(ys);
+  for (const level_value& v : values)
+    cells.push_back(text_cell_of(v.x, v.y, kLevelText, kLevelText, 0, v.text));
+  cells.push_back(text_cell_of(135, start.y - 14, kLevelText, kLevelText, 0, label));
+  std::vector<fig_segment> segments;
   for (std::size_t q = 0; q + 1 < collapse.points.size(); ++q) {
-    const auto& a = collapse.points[q];
-    const auto& b = collapse.points[q + 1];
-    const fig_ipoint pa = fig_int(t.map(t.x_min + a[0], a[1]));
-    const fig_ipoint pb = fig_int(t.map(t.x_min + b[0], b[1]));
-    broken_line(fig, pa, pb, 0, 2, gaps);
+    const fig_ipoint pa = fig_int(t.map(t.x_min + collapse.points[q][0], collapse.points[q][1]));
+    const fig_ipoint pb =
+        fig_int(t.map(t.x_min + collapse.points[q + 1][0], collapse.points[q + 1][1]));
+    segments.push_back({1.0 * pa.x, 1.0 * pa.y, 1.0 * pb.x, 1.0 * pb.y});
+  }
+  lines.insert(lines.end(), segments.begin(), segments.end());
+  for (const upright_line& u : uprights)
+    lines.push_back({1.0 * u.x, 1.0 * u.y1, 1.0 * u.x, 1.0 * u.y2});
+  const std::size_t n = std::min(top_first.size(), segments.size());
+  struct angle {
+    fig_ipoint at;
+    double zeta;
+    int r;
+    angle_place place;
+  };
+  std::vector<angle> angles;
+  for (std::size_t q = 0; q < n; ++q) {
+    const fig_ipoint pa{fig_int(segments[q].x1), fig_int(segments[q].y1)};
+    const double zeta = top_first[n - q - 1][4];
+    const int r = angle_arc_radius(pa.x, pa.y, zeta, texts);
+    const std::vector<fig_segment> arc = angle_arc_chords(pa.x, pa.y, zeta, r);
+    lines.insert(lines.end(), arc.begin(), arc.end());
+    angles.push_back({pa, zeta, r, {}});
+  }
+  std::vector<page_box> broken = gaps;
+  for (angle& a : angles) {
+    a.place = place_angle_text(a.at.x, a.at.y, a.zeta, lines, cells, levels);
+    const text_cell c = angle_text_cell(a.zeta, a.place);
+    cells.push_back(c);
+    broken.push_back(middle_band(c));
+  }
+
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    // The first is the top row's top, the others the rows' bottoms.
+    const bool under_s = k > 0 && top_first[k - 1][1] < s;
+    level_line(fig, under_s ? 100 : x_offset, ys[k].first, values[k], broken);
+  }
+  broken_line(fig, {100, start.y}, {start.x + 500, start.y}, 0, 2, broken);
+  fig.text(135, start.y - 14, kLevelText, kLevelText, 0, 2, label, Operand::bare);
+  for (std::size_t q = 0; q < segments.size(); ++q) {
+    const fig_segment& sg = segments[q];
+    broken_line(fig, {fig_int(sg.x1), fig_int(sg.y1)}, {fig_int(sg.x2), fig_int(sg.y2)}, 0, 2,
+                broken);
     if (q < n) {
-      const double zeta = top_first[n - q - 1][4];
-      const int r = angle_arc_radius(pa.x, pa.y, zeta, texts);
-      draw_angle_arc(fig, pa.x, pa.y, zeta, r);
-      // Over its level, or under it where another level the figure marks lies nearer the
-      // text's middle there.
-      const auto taken = [&](int lo) {
-        return std::any_of(levels.begin(), levels.end(), [&](int l) {
-          return l != pa.y && l >= lo - 1 && l <= lo + kFigureText + 1 &&
-                 std::abs(l - (lo + kFigureText / 2)) <= kFigureText / 2;
-        });
-      };
-      draw_angle_text(fig, pa.x, pa.y, zeta, r, taken(pa.y - kFigureText) && !taken(pa.y));
+      const angle& a = angles[q];
+      draw_angle_arc(fig, a.at.x, a.at.y, a.zeta, a.r);
+      draw_angle_text(fig, a.at.x, a.at.y, a.zeta, a.r, a.place);
     }
   }
 }
@@ -272,7 +345,7 @@ std::vector<std::pair<double, double>> pile_depth_list(const KuihanReport& state
 std::vector<upright_line> depth_dimensions(page_figure& fig, const KuihanReport& state,
                                            const SikEccentricity& e, const LayoutTransform& t,
                                            double top, std::vector<int>& levels,
-                                           std::vector<page_box>& texts) {
+                                           std::vector<page_box>& texts, upright_line offset) {
   const std::vector<std::pair<double, double>> depths = pile_depth_list(state, e, t.x_min);
   const fig_ipoint head = fig_int(t.map(t.x_min, top));
   std::vector<upright_line> arrows;
@@ -286,6 +359,7 @@ std::vector<upright_line> depth_dimensions(page_figure& fig, const KuihanReport&
   }
   std::vector<upright_line> uprights = arrows;
   uprights.push_back({head.x, head.y + 20, head.y + 100000});  // the outline's extension line
+  uprights.push_back(offset);
   place_tip_texts(tips, head.x, levels, uprights);
   for (std::size_t j = 0; j < depths.size(); ++j) {
     depth_dimension(fig, head, tips[j], depths[j].first, static_cast<int>(j));
@@ -326,7 +400,8 @@ dimension_layout layout_for(int room) {
 // in the shared column, the shorter one's text beside its span and the longer one's below it.
 // Adds the texts' boxes to `texts`.
 void draw_dimensions(page_figure& fig, const dimension_layout& l, fig_ipoint head,
-                     std::vector<pile_dimension> dims, std::vector<page_box>& texts) {
+                     std::vector<pile_dimension> dims, std::vector<page_box>& texts,
+                     std::vector<fig_segment>& spans) {
   const int x = head.x;
   if (l.apart) {
     for (const pile_dimension& d : dims) {
@@ -337,7 +412,7 @@ void draw_dimensions(page_figure& fig, const dimension_layout& l, fig_ipoint hea
       } else {
         fig_pile_arrow(fig, x - a, head.y, x - a, d.end, 2);
       }
-      fig.mark(anchor_span({1.0 * (x - a), 1.0 * head.y}, {1.0 * (x - a), 1.0 * d.end}));
+      mark_span(fig, {1.0 * (x - a), 1.0 * head.y}, {1.0 * (x - a), 1.0 * d.end}, spans);
       texts.push_back(upright_text(fig, x - a - 20, (head.y + d.end) / 2, d.length));
     }
     return;
@@ -353,9 +428,21 @@ void draw_dimensions(page_figure& fig, const dimension_layout& l, fig_ipoint hea
     fig_pile_arrow(fig, x - a, head.y, x - a, d.end, 2);
     const int half = text_length(format("%1.3f", d.length)) * 15;
     const int edge = dims.size() == 1 ? l.inner + 10 : l.text;
-    fig.mark(anchor_span({1.0 * (x - a), 1.0 * head.y}, {1.0 * (x - a), 1.0 * d.end}));
-    const page_box box =
-        upright_text(fig, x - edge, std::max((from + d.end) / 2, from + half + 10), d.length);
+    int centre = std::max((from + d.end) / 2, from + half + 10);
+    // The shorter span's arrow stands between the column and this one's: where the text stands
+    // nearer it than its own, it keeps below its end far enough, or, where its own span has no
+    // room for that, under its own span's end.
+    const auto nearer_other = [&](int c) {
+      return std::hypot(edge - l.outer, std::max(0, c - half - dims[k - 1].end)) + 1 <
+             std::hypot(edge - a, std::max(0, c + half - d.end));
+    };
+    if (k > 0 && nearer_other(centre)) {
+      const int lo = std::max(from, dims[k - 1].end + edge - a);
+      centre = std::max((lo + d.end) / 2, lo + half + 10);
+      if (centre + half > d.end || nearer_other(centre)) centre = d.end + 10 + half;
+    }
+    mark_span(fig, {1.0 * (x - a), 1.0 * head.y}, {1.0 * (x - a), 1.0 * d.end}, spans);
+    const page_box box = upright_text(fig, x - edge, centre, d.length);
     texts.push_back(box);
     from = std::max(d.end, fig_int(box.y_hi));
   }
@@ -379,7 +466,7 @@ struct pile_joint {
 // beyond that one's text.
 void joint_levels(page_figure& fig, std::vector<pile_joint> joints,
                   const std::vector<pile_line>& piles, const std::vector<upright_line>& uprights,
-                  int dims_width) {
+                  int dims_width, std::vector<fig_segment>& spans) {
   std::stable_sort(joints.begin(), joints.end(),
                    [](const pile_joint& a, const pile_joint& b) { return a.y < b.y; });
   // The other piles a line from x1 to x2 at y crosses, each counting two, or passes above or
@@ -443,8 +530,8 @@ void joint_levels(page_figure& fig, std::vector<pile_joint> joints,
     above = j.y;
     for (std::size_t m = 0; m + 1 < xs.size(); ++m)
       fig.line(xs[m] + 20, j.y, xs[m + 1] - 20, j.y, 0, 1);
-    fig.mark(anchor_span({1.0 * std::min(from, xs.front()), 1.0 * j.y},
-                         {1.0 * std::max(from + ink, xs.back()), 1.0 * j.y}));
+    mark_span(fig, {1.0 * std::min(from, xs.front()), 1.0 * j.y},
+              {1.0 * std::max(from + ink, xs.back()), 1.0 * j.y}, spans);
     fig.text(from - blanks * 30, j.y, kFigureText, kFigureText, 0, 2, t, Operand::bare);
   }
 }
@@ -472,7 +559,7 @@ double lowest_level(const KuihanReport& state, const SikEccentricity& e, double 
 // Returns the boxes of the dimensions' texts.
 std::vector<page_box> piles(page_figure& fig, const KuihanReport& state, const SikEccentricity& e,
                             int c, const LayoutTransform& t, double top,
-                            std::vector<upright_line> uprights) {
+                            std::vector<upright_line> uprights, std::vector<fig_segment>& spans) {
   const double xo = origin_x(*state.superstructure);
   std::vector<pile_line> lines;
   for (std::size_t i = 0; i < e.positions.size(); ++i) {
@@ -507,11 +594,11 @@ std::vector<page_box> piles(page_figure& fig, const KuihanReport& state, const S
       dims.push_back({top - *connection, y, true});
       joints.push_back({i, y, *connection});
     }
-    draw_dimensions(fig, layout, head, dims, texts);
+    draw_dimensions(fig, layout, head, dims, texts, spans);
   }
   for (const pile_line& p : lines) uprights.push_back({p.x, p.top, p.tip});
   joint_levels(fig, joints, lines, uprights,
-               layout.apart ? kUsualDimensionWidth : layout.text + kFigureText);
+               layout.apart ? kUsualDimensionWidth : layout.text + kFigureText, spans);
   return texts;
 }
 
@@ -527,7 +614,8 @@ std::vector<double> chain_stops(const KuihanReport& state, const SikEccentricity
 
 // The chain's texts where they stand, the chain at `y_bottom` + 230.
 std::vector<chain_text> chain_texts(const KuihanReport& state, const SikEccentricity& e,
-                                    const LayoutTransform& t, int y_bottom) {
+                                    const LayoutTransform& t, int y_bottom,
+                                    const std::vector<fig_segment>& spans) {
   const std::vector<double> stops = chain_stops(state, e, t);
   std::vector<double> lengths;
   double sum = 0.0;
@@ -537,6 +625,7 @@ std::vector<chain_text> chain_texts(const KuihanReport& state, const SikEccentri
   }
   chain_room room;
   for (double x : stops) room.uprights.push_back(fig_int(t.map(x, 0.0)).x);
+  room.spans = spans;
   return plan_dimension_texts(lengths, fig_int(t.map(t.x_min, 0.0)).x, y_bottom + 230, t.k, room);
 }
 
@@ -652,18 +741,91 @@ int angle_arc_radius(int x, int y, double zeta_deg, const std::vector<page_box>&
 
 void draw_angle_arc(page_figure& fig, int x, int y, double zeta_deg, int r) {
   const double a = zeta_deg * std::numbers::pi / 180.0;
-  fig.arc(x + r, y, x, y, fig_int(x + std::cos(a) * r), fig_int(y - std::sin(a) * r), 1);
+  fig.arc(x + r, y, x, y, fig_int(x + std::cos(a) * r), fig_int(y - std::sin(a) * r), 1, true);
 }
 
-void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r, bool hanging) {
-  // The angle of the collapse line in a layer: where the piles run through the angle the text moves
-  // along its layer's line, and never to another layer's; moved off it, it takes a leader from the
-  // middle of the arc.
+std::vector<fig_segment> angle_arc_chords(int x, int y, double zeta_deg, int r) {
+  const double a = zeta_deg * std::numbers::pi / 180.0;
+  return arc_chords(x + r, y, x, y, fig_int(x + std::cos(a) * r), fig_int(y - std::sin(a) * r));
+}
+
+std::string angle_text(double zeta_deg) {
+  return format("ζ=%4.1f°", zeta_deg);
+}
+
+text_cell angle_text_cell(double zeta_deg, const angle_place& p) {
+  return text_cell_of(p.x, p.base, kFigureText, kFigureText, 0, angle_text(zeta_deg));
+}
+
+angle_place place_angle_text(int x, int y, double zeta_deg, const std::vector<fig_segment>& lines,
+                             const std::vector<text_cell>& texts, const std::vector<int>& levels) {
+  const int w = static_cast<int>(angle_text(zeta_deg).size()) * kFigureText / 2;
+  // Another level within the text's height nearer its middle than its own takes the place.
+  const auto taken = [&](const page_box& b) {
+    const double middle = (b.y_lo + b.y_hi) / 2.0;
+    return std::any_of(levels.begin(), levels.end(), [&](int l) {
+      return l != y && l >= b.y_lo - 1 && l <= b.y_hi + 1 &&
+             std::fabs(l - middle) < std::fabs(y - middle) + 1;
+    });
+  };
+  // What lies about the level, within the height of a text over and under it.
+  const page_box strip{0.0, y - 1.5 * kFigureText, 4000.0, y + 1.5 * kFigureText};
+  std::vector<fig_segment> near_lines;
+  for (const fig_segment& s : lines) {
+    if (crosses(s, strip)) near_lines.push_back(s);
+  }
+  std::vector<text_cell> near_texts;
+  for (const text_cell& o : texts) {
+    if (o.cell.y_hi > strip.y_lo && o.cell.y_lo < strip.y_hi) near_texts.push_back(o);
+  }
+  // A text straddling its level has the level's lines broken for it.
+  const auto on_level = [&](const fig_segment& s) {
+    return std::fabs(s.y1 - y) < 0.5 && std::fabs(s.y2 - y) < 0.5;
+  };
+  const auto clear = [&](const angle_place& p) {
+    const text_cell c = angle_text_cell(zeta_deg, p);
+    if (c.cell.x_lo < 110 || c.cell.x_hi > 3800 || taken(c.cell)) return false;
+    const page_box band = middle_band(c);
+    const bool straddling = p.base == y + kFigureText / 2;
+    return std::none_of(near_texts.begin(), near_texts.end(),
+                        [&](const text_cell& o) { return run_together(c, o); }) &&
+           std::none_of(near_lines.begin(), near_lines.end(), [&](const fig_segment& s) {
+             return crosses(s, band) && !(straddling && on_level(s));
+           });
+  };
+  // Over its level, or under it where another level lies nearer the text's middle over it.
+  const int from = x + 90;
+  const bool under = taken({1.0 * from, y - 1.0 * kFigureText, 1.0 * from + w, 1.0 * y}) &&
+                     !taken({1.0 * from, 1.0 * y, 1.0 * from + w, 1.0 * y + kFigureText});
+  const int usual = under ? y + kFigureText : y;
+  const int other = under ? y : y + kFigureText;
+  // The nearest place first, a text's height across costing four along.
+  constexpr int kAcross = 4 * kFigureText;
+  for (int d = 0; from + d <= 3800 || from - d >= 110 - kAcross; ++d) {
+    for (int at : {from - d, from + d}) {
+      if (clear({at, usual})) return {at, usual};
+    }
+    if (d < kAcross) continue;
+    for (int at : {from - (d - kAcross), from + (d - kAcross)}) {
+      if (clear({at, other})) return {at, other};
+    }
+  }
+  // Where the levels lie too close for it over or under its own, it straddles its level.
+  for (int d = 0; from + d <= 3800 || from - d >= 110; d += 5) {
+    for (int at : {from - d, from + d}) {
+      if (clear({at, y + kFigureText / 2})) return {at, y + kFigureText / 2};
+    }
+  }
+  return {from, usual};
+}
+
+void draw_angle_text(page_figure& fig, int x, int y, double zeta_deg, int r, const angle_place& p) {
+  // The angle of the collapse line in a layer: it stands along its layer's line, and never by
+  // another layer's; moved off it, it takes a leader from the middle of the arc.
   const double half = zeta_deg * std::numbers::pi / 360.0;
   fig.mark(level_at(y));
   fig.begin_label({fig_int(x + std::cos(half) * r), fig_int(y - std::sin(half) * r)});
-  fig.text(x + 90, hanging ? y + kFigureText : y, kFigureText, kFigureText, 0, 2,
-           format("ζ=%4.1f°", zeta_deg));
+  fig.text(p.x, p.base, kFigureText, kFigureText, 0, 2, angle_text(zeta_deg));
   fig.end_label();
 }
 
@@ -683,6 +845,18 @@ std::vector<chain_text> plan_dimension_texts(const std::vector<double>& lengths,
   const auto between = [&](const std::vector<int>& uprights, int x, int w) {
     return std::none_of(uprights.begin(), uprights.end(),
                         [&](int u) { return u > x - kGap && u < x + w + kGap; });
+  };
+  // A text in tier c (from 0) stands nearer the chain than any span of `room` above it.
+  const auto nearest_chain = [&](int x, int w, int c) {
+    const int base = y - 15 - 75 * c;
+    const page_box b{1.0 * x, base - 1.0 * kFigureText, 1.0 * (x + w), 1.0 * base};
+    return std::all_of(room.spans.begin(), room.spans.end(), [&](const fig_segment& s) {
+      const double dx =
+          std::max({0.0, std::min(s.x1, s.x2) - b.x_hi, b.x_lo - std::max(s.x1, s.x2)});
+      const double dy =
+          std::max({0.0, std::min(s.y1, s.y2) - b.y_hi, b.y_lo - std::max(s.y1, s.y2)});
+      return std::hypot(dx, dy) > y - base + 1;
+    });
   };
   struct pending {
     std::string text;
@@ -709,7 +883,8 @@ std::vector<chain_text> plan_dimension_texts(const std::vector<double>& lengths,
     }
     std::optional<int> tier;
     for (std::size_t c = 0; over && !tier && c < 3; ++c) {
-      if (clear_of((*tiers)[c], *over, w)) tier = static_cast<int>(c) + 1;
+      if (clear_of((*tiers)[c], *over, w) && nearest_chain(*over, w, static_cast<int>(c)))
+        tier = static_cast<int>(c) + 1;
     }
     if (!tier) {
       below.push_back({t, lo, hi, span});
@@ -821,20 +996,23 @@ void write_condition_figure(const KuihanReport& state, const SikEccentricity& e,
   std::vector<int> levels;
   for (const auto& p : collapse.points) levels.push_back(fig_int(t->map(t->x_min + p[0], p[1])).y);
   std::vector<page_box> tip_texts;
-  std::vector<upright_line> uprights = depth_dimensions(fig, state, e, *t, top, levels, tip_texts);
   // The chain's extension lines at either end of the outline and at the collapse line's offset.
   const int x_edge = fig_int(t->map(t->x_min + g.row_end, 0.0)).x;
-  const int x_offset = fig_int(t->map(t->x_min + g.offset, 0.0)).x;
+  const upright_line offset{fig_int(t->map(t->x_min + g.offset, 0.0)).x, head.y, foot.y + 250};
+  std::vector<upright_line> uprights =
+      depth_dimensions(fig, state, e, *t, top, levels, tip_texts, offset);
   uprights.push_back({head.x, head.y + 20, foot.y + 400});
   uprights.push_back({x_edge, head.y + 20, foot.y + 400});
-  uprights.push_back({x_offset, head.y, foot.y + 250});
-  std::vector<page_box> texts = piles(fig, state, e, c, *t, top, uprights);
+  uprights.push_back(offset);
+  std::vector<fig_segment> spans;
+  std::vector<page_box> texts = piles(fig, state, e, c, *t, top, uprights, spans);
   texts.insert(texts.end(), tip_texts.begin(), tip_texts.end());
   // The level lines are broken for the chain's texts too.
-  const std::vector<chain_text> chain = chain_texts(state, e, *t, foot.y);
+  const std::vector<chain_text> chain = chain_texts(state, e, *t, foot.y, spans);
   std::vector<page_box> gaps = texts;
   for (const chain_text& ct : chain) gaps.push_back(chain_text_box(ct));
-  if (!collapse.points.empty()) collapse_line(fig, collapse, *t, g.offset, texts, gaps, levels);
+  if (!collapse.points.empty())
+    collapse_line(fig, collapse, *t, g.offset, texts, gaps, levels, uprights);
   dimension_chain(fig, state, e, *t, head.y, foot.y, chain);
   fig.close();
 }

@@ -34,7 +34,7 @@ TEST(ConditionFigure, ChainTextPlaces) {
        {{1375, 2985, "3.000"}, {820, 2985, "1.000"}, {1030, 3073, "1.000"}, {1210, 3073, "1.000"}}},
   };
   for (const Case& c : cases) {
-    chain_room room{{1000}};
+    chain_room room{{1000}, {}};
     double x = 1000.0;
     for (double l : c.lengths) room.uprights.push_back(static_cast<int>(x += 100.0 * l));
     std::vector<std::tuple<int, int, std::string>> got;
@@ -248,3 +248,27 @@ TEST(ConditionFigure, ConnectionLevelsOnTheSideFreeOfOtherPiles) {
 }
 
 }  // namespace
+
+// The angle text of the point (1000, 2000), 270 wide ("ζ=60.0°", nine bytes of 30): right of the
+// arc, 90 on, over its level where nothing is in the way; an upright line at 1200 through the
+// places nearer takes it along its level to start on that line (110 on; the nearest place left
+// of the point, ending on the line at 930, lies 160 off); levels 10 over and under its own take
+// the places over and under it, so it straddles its level (foot 30 under it), its own level's line
+// broken for it.
+TEST(ConditionFigure, AngleTextPlaces) {
+  struct Case {
+    std::vector<fig_segment> lines;
+    std::vector<int> levels;
+    int x, base;
+  };
+  const fig_segment own_level{0.0, 2000.0, 3800.0, 2000.0};
+  const Case cases[] = {
+      {{}, {2000}, 1090, 2000},
+      {{{1200.0, 1000.0, 1200.0, 3000.0}}, {2000}, 1200, 2000},
+      {{own_level}, {1990, 2000, 2010}, 1090, 2030},
+  };
+  for (const Case& c : cases) {
+    const angle_place p = place_angle_text(1000, 2000, 60.0, c.lines, {}, c.levels);
+    EXPECT_EQ(std::pair(p.x, p.base), std::pair(c.x, c.base));
+  }
+}

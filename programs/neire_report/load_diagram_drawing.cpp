@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/textfile.h"
@@ -142,13 +143,15 @@ double nearest_corner(const fig_anchor& strip, const page_box& box) {
   return d;
 }
 
-// The moves a number tries about its place, within half a line, the nearest first: the same for
-// every number of a figure.
-std::vector<fig_point> moves_nearest_first(const figure_state& s) {
+// The moves a number tries about its place, the nearest first: within half a line, or (`wide`,
+// where none of those serves) within three lines; the same for every number of a figure.
+std::vector<fig_point> moves_nearest_first(const figure_state& s, bool wide) {
   const double across = s.text_h;
+  const double reach = wide ? 3.0 * across : across / 2.0;
+  const double step = wide ? 5.0 : 3.0;
   std::vector<std::pair<double, fig_point>> moves;
-  for (double dy = -across / 2.0; dy <= across / 2.0; dy += 3.0) {
-    for (double dx = -12.0; dx <= across / 2.0; dx += 3.0)
+  for (double dy = -reach; dy <= reach; dy += step) {
+    for (double dx = wide ? -reach : -12.0; dx <= reach; dx += step)
       moves.push_back({dx * dx + dy * dy, {dx, dy}});
   }
   std::stable_sort(moves.begin(), moves.end(),
@@ -158,68 +161,109 @@ std::vector<fig_point> moves_nearest_first(const figure_state& s) {
   return nearest_first;
 }
 
-// Beside a thin strip, near `at` (by `moves`, taken at the figure's first number that needs them):
-// the nearest place where the number stands nearer its strip than any other strip of the figure by
-// a unit at least, clear of the outlines (with `whole`, touching none); else `at`.
-number_place beside(const figure_state& s, number_place at, std::vector<fig_point>& moves,
+// The moves of a figure's numbers, taken at its first number that needs them.
+struct number_moves {
+  std::vector<fig_point> near, wide;
+};
+
+// Nearer `own` than `other` as the reader weighs it: by more than a unit at the box's edge, or,
+// where the edges lie within a unit, at its centre.
+bool nearer_own(const fig_anchor& own, const fig_anchor& other, const page_box& box) {
+  const auto [edge, centre] = anchor_distance(own, box);
+  const auto [other_edge, other_centre] = anchor_distance(other, box);
+  return edge < other_edge - 1.0 || (edge <= other_edge + 1.0 && centre < other_centre - 1.0);
+}
+
+// Beside a thin strip, near `at`: the nearest place within half a line where the number stands
+// nearer its strip than any other strip of the figure by a unit at least, clear of the outlines
+// (with `whole`, touching none) and of the texts drawn before it; else the nearest such place
+// within three lines where it stands nearer its strip as the reader weighs it; else `at`. A place
+// `inside` the strip, where the number fits only a hair off its edges, comes before those.
+number_place beside(const figure_state& s, number_place at, number_moves& moves,
                     const std::string& text, const fig_anchor& own,
                     const std::vector<fig_anchor>& strips, const level_label_room& room,
-                    bool whole = false) {
-  if (moves.empty()) moves = moves_nearest_first(s);
+                    bool whole = false, std::optional<number_place> inside = std::nullopt) {
   const double length = text_length(s, text);
   const double across = s.text_h;
-  // The strips and lines within reach of them.
-  const double reach = 2.0 * across;
-  const page_box base = page_cell(s, at, length);
-  const page_box wide{base.x_lo - reach, base.y_lo - reach, base.x_hi + reach, base.y_hi + reach};
-  // Each with the box about its corners, which it lies no nearer to a place than.
-  std::vector<std::pair<const fig_anchor*, page_box>> others;
-  for (const fig_anchor& o : strips) {
-    const page_box b = bounds(o);
-    if (apart(b, wide) == 0.0 && !(o == own) && anchor_distance(o, wide).first <= 0.0)
-      others.push_back({&o, b});
-  }
   const page_box own_bounds = bounds(own);
-  std::vector<fig_segment> lines;
-  for (const auto& m : room.lines) {
-    if (std::max(m[1], m[3]) >= at.top - reach && std::min(m[1], m[3]) <= at.top + across + reach)
-      lines.push_back({m[0], m[1], m[2], m[3]});
-  }
   // The number's band where it was put, moved with it (the page takes whole units).
   const int x0 = static_cast<int>(at.left);
   const int y0 = static_cast<int>(at.top + across);
   const page_box band0 = number_band(s, at, text, whole);
-  // Clear of the levels first, along which the labels' leaders run; else across one, where they
-  // start beyond the number (the places clear of them failed already).
-  for (const bool across_levels : {false, true}) {
-    for (const fig_point& move : moves) {
-      const number_place p{at.left + move.x, at.top + move.y};
-      const double dx = static_cast<int>(p.left) - x0;
-      const double dy = static_cast<int>(p.top + across) - y0;
-      const page_box band{band0.x_lo + dx, band0.y_lo + dy, band0.x_hi + dx, band0.y_hi + dy};
-      if (std::any_of(room.levels.begin(), room.levels.end(),
-                      [&](double y) { return band.y_lo < y && y < band.y_hi; }) != across_levels)
-        continue;
-      if (std::any_of(lines.begin(), lines.end(),
-                      [&](const fig_segment& m) { return crosses(m, band); }))
-        continue;
-      // With no other strip in reach, the place is the number's own.
-      if (others.empty()) return p;
-      const page_box box = page_cell(s, p, length);
-      // Another strip whose nearest corner lies within a unit of the least distance of the
-      // number's own (from the box about its corners) is as near: the place is not the number's.
-      // The distances themselves are weighed only where the bounds leave it open.
-      const double mine_at_least = apart(own_bounds, box);
-      if (std::any_of(others.begin(), others.end(), [&](const auto& o) {
-            return nearest_corner(*o.first, box) <= mine_at_least + 1.0;
-          }))
-        continue;
-      const double mine = anchor_distance(own, box).first;
-      if (std::all_of(others.begin(), others.end(), [&](const auto& o) {
-            return apart(o.second, box) > mine + 1.0 ||
-                   anchor_distance(*o.first, box).first > mine + 1.0;
-          }))
-        return p;
+  // The texts before it, widened along their reading line by half a character, which a number
+  // closer than that reads as one with (less a unit for each: the page truncates coordinates).
+  const double half = s.text_w / 2.0 - 2.0;
+  const auto meets_text = [&](number_place p) {
+    const page_box cell{p.left, p.top, p.left + length, p.top + across};
+    return std::any_of(room.boxes.begin(), room.boxes.end(), [&](const page_box& t) {
+      return t.x_lo - half < cell.x_hi && cell.x_lo < t.x_hi + half && t.y_lo < cell.y_hi &&
+             cell.y_lo < t.y_hi;
+    });
+  };
+  for (const bool wide : {false, true}) {
+    if (wide && inside && !meets_text(*inside)) return *inside;
+    std::vector<fig_point>& tries = wide ? moves.wide : moves.near;
+    if (tries.empty()) tries = moves_nearest_first(s, wide);
+    // The strips, lines and texts within reach of the moves.
+    const double reach = (wide ? 5.0 : 2.0) * across;
+    const page_box base = page_cell(s, at, length);
+    const page_box around{base.x_lo - reach, base.y_lo - reach, base.x_hi + reach,
+                          base.y_hi + reach};
+    // Each with the box about its corners, which it lies no nearer to a place than.
+    std::vector<std::pair<const fig_anchor*, page_box>> others;
+    for (const fig_anchor& o : strips) {
+      const page_box b = bounds(o);
+      if (apart(b, around) == 0.0 && !(o == own) && anchor_distance(o, around).first <= 0.0)
+        others.push_back({&o, b});
+    }
+    std::vector<fig_segment> lines;
+    for (const auto& m : room.lines) {
+      if (std::max(m[1], m[3]) >= at.top - reach && std::min(m[1], m[3]) <= at.top + across + reach)
+        lines.push_back({m[0], m[1], m[2], m[3]});
+    }
+    // Clear of the levels first, along which the labels' leaders run; else across one, where
+    // they start beyond the number (the places clear of them failed already).
+    for (const bool across_levels : {false, true}) {
+      for (const fig_point& move : tries) {
+        const number_place p{at.left + move.x, at.top + move.y};
+        const double dx = static_cast<int>(p.left) - x0;
+        const double dy = static_cast<int>(p.top + across) - y0;
+        const page_box band{band0.x_lo + dx, band0.y_lo + dy, band0.x_hi + dx, band0.y_hi + dy};
+        if (std::any_of(room.levels.begin(), room.levels.end(),
+                        [&](double y) { return band.y_lo < y && y < band.y_hi; }) != across_levels)
+          continue;
+        if (std::any_of(lines.begin(), lines.end(),
+                        [&](const fig_segment& m) { return crosses(m, band); }))
+          continue;
+        if (meets_text(p)) continue;
+        // With no other strip in reach, the place is the number's own.
+        if (others.empty()) return p;
+        const page_box box = page_cell(s, p, length);
+        if (wide) {
+          // A strip whose corners' box lies farther than the number's own strip by more than a
+          // unit is no nearer.
+          const double mine = anchor_distance(own, box).first;
+          if (std::all_of(others.begin(), others.end(), [&](const auto& o) {
+                return apart(o.second, box) > mine + 1.0 || nearer_own(own, *o.first, box);
+              }))
+            return p;
+          continue;
+        }
+        // Another strip whose nearest corner lies within a unit of the least distance of the
+        // number's own (from the box about its corners) is as near: the place is not the
+        // number's. The distances themselves are weighed only where the bounds leave it open.
+        const double mine_at_least = apart(own_bounds, box);
+        if (std::any_of(others.begin(), others.end(), [&](const auto& o) {
+              return nearest_corner(*o.first, box) <= mine_at_least + 1.0;
+            }))
+          continue;
+        const double mine = anchor_distance(own, box).first;
+        if (std::all_of(others.begin(), others.end(), [&](const auto& o) {
+              return apart(o.second, box) > mine + 1.0 ||
+                     anchor_distance(*o.first, box).first > mine + 1.0;
+            }))
+          return p;
+      }
     }
   }
   return at;
@@ -232,7 +276,7 @@ void load_fig_triangle_numbers(page_figure& fig, const std::vector<load_strip>& 
   const figure_state& s = fig.state;
   const double across = s.text_h;
   const double gap = across / 4.0;
-  std::vector<fig_point> moves;
+  number_moves moves;
   for (std::size_t k = 0; k < strips.size(); ++k) {
     const load_strip& t = strips[k];
     const std::string text = format("%zu", k + 1);
@@ -262,38 +306,57 @@ void load_fig_triangle_numbers(page_figure& fig, const std::vector<load_strip>& 
       const double dir = side >= zero_x ? 1.0 : -1.0;
       const double span = std::fabs(xt - zero_x);
       const double mid = (yt + yb) / 2.0 - across / 2.0;
+      // A hair off the zero line or the outline, which run across the number's reading line.
+      constexpr double kHair = 2.0;
       if (t.upper) {
-        // The diagonal at the number's far end stays below its cell, else below its printed band.
-        const double reach = (gap + w) / span;
-        const double diagonal = yb - (yb - yt) * reach;
-        const double left = dir > 0.0 ? zero_x + gap : zero_x - gap - w;
-        if (reach < 1.0 && diagonal >= yt + across + 2.0) {
-          at = {left, yt + 1.0};
-        } else if (reach < 1.0 && diagonal >= yt + across * 3.0 / 4.0 + 1.0) {
-          at = {left, yt - std::floor(across / 8.0)};
+        // The diagonal at the number's far end stays below its cell, else below its printed band;
+        // the number a quarter line off the zero line, else a hair off it.
+        const auto diagonal_past = [&](double off) {
+          const double reach = (off + w) / span;
+          return reach < 1.0 ? yb - (yb - yt) * reach : yt;
+        };
+        const auto left = [&](double off) { return dir > 0.0 ? zero_x + off : zero_x - off - w; };
+        const double band_top = yt + across * 3.0 / 4.0 + 1.0;
+        const double head = yt - std::floor(across / 8.0);
+        if (diagonal_past(gap) >= yt + across + 2.0) {
+          at = {left(gap), yt + 1.0};
+        } else if (diagonal_past(gap) >= band_top) {
+          at = {left(gap), head};
         } else {
+          std::optional<number_place> inside;
+          if (diagonal_past(kHair) >= band_top) inside = number_place{left(kHair), head};
           at = beside(s, {dir > 0.0 ? zero_x - gap - w : zero_x + gap, mid}, moves, text, own, all,
-                      room);
+                      room, false, inside);
         }
       } else {
         // In the wide end the number keeps off the outline, its printed band under the diagonal
         // and over the layer's foot.
-        const double far = std::min(span, std::fabs(xb - zero_x)) - gap;
-        const double near = far - w;
-        // Its whole cell under the diagonal where it fits, else its printed band.
-        const double diagonal = near > 0.0 ? yb - (yb - yt) * near / span + 1.0 : 0.0;
-        const double under = std::ceil(diagonal);
-        const double head = std::ceil(diagonal - across / 8.0);
-        const double x = dir > 0.0 ? zero_x + near : zero_x - far;
-        if (near > 0.0 && under >= yt + 1.0 && under + across <= yb - 1.0) {
-          at = {x, under};
-        } else if (near > 0.0 && head + across / 8.0 >= yt + 1.0 &&
-                   head + across * 7.0 / 8.0 <= yb - 1.0) {
-          at = {x, head};
+        // Its whole cell under the diagonal where it fits, else its printed band; a quarter line
+        // off the outline, else (its printed band) a hair off it.
+        const auto under_diagonal = [&](double off,
+                                        bool whole_cell) -> std::optional<number_place> {
+          const double far = std::min(span, std::fabs(xb - zero_x)) - off;
+          const double near = far - w;
+          if (near <= 0.0) return std::nullopt;
+          const double diagonal = yb - (yb - yt) * near / span + 1.0;
+          const double x = dir > 0.0 ? zero_x + near : zero_x - far;
+          const double under = std::ceil(diagonal);
+          const double head = std::ceil(diagonal - across / 8.0);
+          if (whole_cell && under >= yt + 1.0 && under + across <= yb - 1.0)
+            return number_place{x, under};
+          if (!whole_cell && head + across / 8.0 >= yt + 1.0 &&
+              head + across * 7.0 / 8.0 <= yb - 1.0)
+            return number_place{x, head};
+          return std::nullopt;
+        };
+        if (const auto whole_cell = under_diagonal(gap, true)) {
+          at = *whole_cell;
+        } else if (const auto band = under_diagonal(gap, false)) {
+          at = *band;
         } else {
           const double edge = dir > 0.0 ? std::max(xt, xb) : std::min(xt, xb);
           at = beside(s, {dir > 0.0 ? edge + gap : edge - gap - w, mid}, moves, text, own, all,
-                      room);
+                      room, false, under_diagonal(kHair, false));
         }
       }
     } else if (meets(number_band(s, at, text, true))) {

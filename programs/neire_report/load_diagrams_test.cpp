@@ -225,6 +225,31 @@ TEST(LoadDiagrams, AStripFromTheZeroLineNumberedOnItsOwnSide) {
   EXPECT_LE(x + 30, 1000) << out;
 }
 
+// A layer 50 high on both sides of the zero line: beside the active upper triangle stands only
+// the passive side's, so its number takes the triangle's wide end, a quarter line off the zero line
+// leaving no room under the diagonal from (1450, 2000) to (1000, 2050) for its printed band (2000.5
+// to 2045.5), a hair off it the room it needs (the diagonal at 2046.4 at its far end 1032).
+TEST(LoadDiagrams, AThinLayersNumberStandsAHairOffTheZeroLineWhereOnlyThatLeavesRoom) {
+  figure_coords p{};
+  p.axis_x = {1000, 1000};
+  p.active_x[1] = {1450, 1500};
+  p.active_y[1] = {2000, 2050};
+  p.passive_x[1] = {600, 500};
+  p.passive_y[1] = {2000, 2050};
+  const std::string out = drawn(upright_state(), [&](page_figure& fig) {
+    level_label_room room;
+    add_outline_lines(room, 1, 2, 1000, p.active_x, p.active_y, true);
+    add_outline_lines(room, 1, 2, 1000, p.passive_x, p.passive_y, true);
+    const std::vector<load_strip> active = load_fig_strips(1, 2, 1000, p.active_x, p.active_y);
+    const std::vector<load_strip> passive = load_fig_strips(1, 2, 1000, p.passive_x, p.passive_y);
+    std::vector<fig_anchor> all;
+    for (const auto* side : {&active, &passive})
+      for (const load_strip& t : *side) all.push_back(load_fig_strip_anchor(fig.state, t));
+    load_fig_triangle_numbers(fig, active, 1000, all, room);
+  });
+  EXPECT_NE(out.find("K 1002 2053   60   60    0 2\n1\n"), std::string::npos) << out;
+}
+
 TEST(LoadDiagrams, LevelLabelsOnceEachAndTheExtraLevelOnlyBetweenThem) {
   Fixture x;
   load_fig_setup(x.f);

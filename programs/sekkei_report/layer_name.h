@@ -1,7 +1,10 @@
 // Where a soil layer's two texts (its unit weights, then φ or the cohesion) stand in the design-
-// conditions figure: where the Part puts them when nothing is in the way; else the nearest place
-// in the layer, as it is drawn at that height, that keeps clear of every line and text of the
-// figure; in a layer too thin for the two lines one above the other, side by side on one line.
+// conditions figure: at their own place when nothing is in the way; else the nearest place in the
+// layer, as it is drawn at that height, that keeps clear of every line and text of the figure; in a
+// layer too thin for the two lines one above the other, side by side on one line. Where no place in
+// the layer is clear (a layer thinner than a text, or one the platform, its piles and the surcharge
+// leave no room in), the place nearest the layer, on its side of the wall, that breaks the fewest
+// of these.
 #pragma once
 
 #include <functional>
@@ -14,7 +17,7 @@
 struct LayerName {
   std::string first;
   std::string second;
-  fig_point at;  // where the Part puts the first text; the second stands under it
+  fig_point at;  // the first text's own place; the second stands under it
   fig_anchor region;
   double top = 0.0;  // the layer's top and bottom line (figure y)
   double bottom = 0.0;
@@ -23,8 +26,14 @@ struct LayerName {
   std::function<std::pair<double, double>(double y)> across;
 };
 
+// What the texts keep clear of: the figure's lines and texts, and every anchor it labels, of which
+// each text stands nearer its own layer than any other region.
+struct LayerNameRoom {
+  const std::vector<fig_segment>& lines;
+  const std::vector<text_cell>& texts;
+  const std::vector<fig_anchor>& anchors;
+  page_box area;
+};
+
 // The two texts' lower-left corners.
-std::pair<fig_point, fig_point> place_layer_name(const LayerName& name,
-                                                 const std::vector<fig_segment>& lines,
-                                                 const std::vector<text_cell>& texts,
-                                                 const page_box& area);
+std::pair<fig_point, fig_point> place_layer_name(const LayerName& name, const LayerNameRoom& room);

@@ -154,12 +154,33 @@ void level_text_left_of(SjokenPlan& plan, double from, double y, double level) {
   plan.text(kRight - kTextUnit - text_width(t), y, t, level_at(from, kRight, y));
 }
 
+// The ground symbol at (a, b), turned by `angle` either way, and the water symbol at (x, y): drawn,
+// their extents kept clear of the texts placed later.
+void ground_symbol(SjokenPlan& plan, double a, double b, double angle) {
+  plan.step([=](page_figure& fig) { fig_ground_symbol(fig, a, b, angle); });
+  page_box box{a, b, a, b};
+  for (double turn : {angle, -angle}) {
+    for (const fig_point& p : {fig_point{-20.0, 0.0}, {240.0, 0.0}, {240.0, 50.0}, {-20.0, 50.0}}) {
+      const double x = a + p.x * std::cos(turn) - p.y * std::sin(turn);
+      const double y = b + p.x * std::sin(turn) + p.y * std::cos(turn);
+      box = {std::min(box.x_lo, x), std::min(box.y_lo, y), std::max(box.x_hi, x),
+             std::max(box.y_hi, y)};
+    }
+  }
+  plan.keep_clear(box);
+}
+
+void water_symbol(SjokenPlan& plan, double x, double y) {
+  plan.step([=](page_figure& fig) { fig_water_symbol(fig, x, y); });
+  plan.keep_clear({x - 75.0, y - 50.0, x + 75.0, y + 30.0});
+}
+
 void fig_ground(SjokenPlan& plan, const Sjoken& s) {
   const double level = s.cal.r(4).real(1);
   const fig_point a = s.at(fig_level_cross(s, 1, s.wall_x, level), level);
   plan.line(a, {kRight, a.y});
   level_text_left_of(plan, a.x, a.y, level);
-  plan.step([y = a.y](page_figure& fig) { fig_ground_symbol(fig, kRight - 470.0, y, 0.0); });
+  ground_symbol(plan, kRight - 470.0, a.y, 0.0);
 }
 
 void fig_seabed(SjokenPlan& plan, const Sjoken& s) {
@@ -168,10 +189,8 @@ void fig_seabed(SjokenPlan& plan, const Sjoken& s) {
   const fig_point wall = s.at(s.wall_x, level);
   const fig_point left{kLeft, wall.y + std::tan(slope) * (wall.x - kLeft)};
   plan.line(wall, left);
-  plan.step([=](page_figure& fig) {
-    fig_ground_symbol(fig, left.x + kTextUnit * std::cos(slope),
-                      left.y - kTextUnit * std::sin(slope), slope);
-  });
+  ground_symbol(plan, left.x + kTextUnit * std::cos(slope), left.y - kTextUnit * std::sin(slope),
+                slope);
   const std::string t = format("D.L. %+1.2lf", level);
   const bool sloping = std::fabs(slope) >= 0.0001;
   const double end = sloping ? kLeft + kTextUnit + text_width(t) : wall.x;
@@ -179,10 +198,10 @@ void fig_seabed(SjokenPlan& plan, const Sjoken& s) {
   if (sloping) plan.line({kLeft, wall.y}, {end, wall.y});
 }
 
-// The two label lines of a layer between its top line (x1..x2 at y_top) and its bottom line
-// (x3..x2 at y_bottom).
+// The two label lines of a layer, in its region as drawn, between its top line (x1..x2 at y_top)
+// and its bottom line (at y_bottom).
 void fig_soil_label(SjokenPlan& plan, const Sjoken& s, bool land, const CalSoilLayer& l, double x1,
-                    double x2, double y_top, double x3, double y_bottom) {
+                    double x2, double y_top, double y_bottom, std::vector<fig_point> region) {
   const CalRecord& r = l.layer;
   const std::string first = format("γ =%8.3lf,γ'=%8.3lf", r.real(2), r.real(3) - 10.0);
   const std::string second = r.real(5) >= 0.0001
@@ -190,21 +209,64 @@ void fig_soil_label(SjokenPlan& plan, const Sjoken& s, bool land, const CalSoilL
                                  : format("ｃ =%8.3lf・Ｚ+%8.3lf", r.real(7), r.real(6));
   const double x = (x1 + x2) / 2.0 - text_width(first) / 2.0;
   const double middle = (y_top + y_bottom) / 2.0;
-  const fig_anchor layer =
-      anchor_region({{x1, y_top}, {x2, y_top}, {x2, y_bottom}, {x3, y_bottom}});
-  // Placed once every line and text of the figure is planned.
+  const fig_anchor layer = anchor_region(std::move(region));
   const LayerName name{
       first, second, {x, middle - 17.5}, layer, y_top, y_bottom, [&s, land](double y) {
         return across(s, y, land);
       }};
-  plan.step([&plan, name](page_figure& fig) {
-    const auto [a, b] = place_layer_name(name, plan.lines, plan.texts, kDrawingArea);
-    for (const auto& [at, t] : {std::pair{a, name.first}, std::pair{b, name.second}}) {
-      plan.texts.push_back(text_cell_of(fig_int(at.x), fig_int(at.y), kSjokenTextW, kTextH, 0, t));
-      fig.mark(name.region);
-      fig.text(fig_int(at.x), fig_int(at.y), kSjokenTextW, kTextH, 0, 2, t);
-    }
+  // The texts stay on their layer's side of the wall.
+  page_box side = kDrawingArea;
+  (land ? side.x_lo : side.x_hi) = kCentreX;
+  plan.name(first, second, layer, [name, side](const SjokenPlan& p) {
+    return place_layer_name(name, {p.lines(), p.placed(), p.anchors(), side});
   });
+}
+
+// A land layer between two levels as drawn: from the outline, where it meets each level, to the
+// right edge.
+std::vector<fig_point> land_region(const Sjoken& s, double top, double bottom) {
+  constexpr double kBeside = 0.002;  // just off an outline point's level, where the outline turns
+  std::vector<double> levels{bottom};
+  for (const fig_point& p : s.points) {
+    if (p.y > bottom && p.y < top) levels.push_back(p.y);
+  }
+  std::sort(levels.begin() + 1, levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+  levels.push_back(top);
+  std::vector<fig_point> region{s.at(0.0, top), s.at(0.0, bottom)};
+  region[0].x = region[1].x = kRight;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const double v = levels[i];
+    const bool end = i == 0 || i + 1 == levels.size();
+    for (double at : end ? std::vector<double>{v} : std::vector<double>{v - kBeside, v + kBeside})
+      region.push_back({s.at(fig_level_cross(s, 1, s.wall_x, at), v).x, s.at(0.0, v).y});
+  }
+  return region;
+}
+
+// A sea layer between two lines (figure y) as drawn: from the wall to the left edge, under the sea
+// bottom, which falls seaward from `wall` by `slope`.
+std::vector<fig_point> sea_region(double y_top, double y_bottom, fig_point wall, double slope) {
+  const auto below_bed = [&](double x) { return wall.y + std::tan(slope) * (wall.x - x); };
+  std::vector<double> xs{wall.x};
+  for (double y : {y_top, y_bottom}) {
+    if (std::fabs(slope) < 1e-9) continue;
+    const double x = wall.x - (y - wall.y) / std::tan(slope);
+    if (x > kLeft && x < wall.x) xs.push_back(x);
+  }
+  xs.push_back(kLeft);
+  std::sort(xs.begin(), xs.end(), std::greater<>());
+  std::vector<fig_point> region;
+  for (double x : xs) {
+    const double y = std::max(y_top, below_bed(x));
+    if (y > y_bottom + 1e-6) break;
+    region.push_back({x, y});
+  }
+  if (region.empty())
+    return {{wall.x, y_top}, {kLeft, y_top}, {kLeft, y_bottom}, {wall.x, y_bottom}};
+  region.push_back({region.back().x, y_bottom});
+  region.push_back({wall.x, y_bottom});
+  return region;
 }
 
 // The layer boundaries below the first layer and the lower limit, then the labels. `land`: lines
@@ -229,9 +291,12 @@ void fig_soil(SjokenPlan& plan, const Sjoken& s, const std::vector<CalSoilLayer>
       plan.text(kLeft + kTextUnit, y, format("%+1.2lf", tops[i]), level_at(to, from, y));
     }
   }
+  const double slope = s.cal.r(5).real(2) * kPi / 180.0;
+  const fig_point bed = s.at(s.wall_x, s.cal.r(5).real(1));
   for (std::size_t i = 0; i < layers.size(); ++i) {
-    fig_soil_label(plan, s, land, layers[i], lines[i][0], lines[i][1], lines[i][2], lines[i + 1][0],
-                   lines[i + 1][2]);
+    fig_soil_label(plan, s, land, layers[i], lines[i][0], lines[i][1], lines[i][2], lines[i + 1][2],
+                   land ? land_region(s, tops[i], tops[i + 1])
+                        : sea_region(lines[i][2], lines[i + 1][2], bed, slope));
   }
 }
 
@@ -242,13 +307,13 @@ void fig_rwl(SjokenPlan& plan, const Sjoken& s) {
   const std::string t = format("R.W.L. %+1.2lf", level);
   const double x = kRight - kTextUnit - text_width(t);
   plan.text(x, a.y, t, level_at(a.x, kRight, a.y));
-  plan.step([x, y = a.y](page_figure& fig) { fig_water_symbol(fig, x - 112.5, y); });
+  water_symbol(plan, x - 112.5, a.y);
 }
 
 void fig_sea_water(SjokenPlan& plan, const Sjoken& s, double level, const char* label) {
   const fig_point a = s.at(fig_level_cross(s, -1, s.wall_x, level), level);
   plan.line(a, {kLeft, a.y});
-  plan.step([y = a.y](page_figure& fig) { fig_water_symbol(fig, kLeft + kTextUnit, y); });
+  water_symbol(plan, kLeft + kTextUnit, a.y);
   plan.text(kLeft + kTextUnit + 112.5, a.y, format("%s %+1.2lf", label, level),
             level_at(kLeft, a.x, a.y));
 }

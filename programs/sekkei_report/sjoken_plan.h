@@ -1,6 +1,7 @@
 // The design-conditions figure held as a plan: its drawing steps in the order they are written,
-// with every line and text they draw, so that a text placed late can keep clear of lines drawn
-// after it.
+// with every line, text and anchor they draw, so that the texts are placed once the figure is
+// whole: the levels' and the surcharge's texts first, then the layers' names, each clear of every
+// line and of the texts placed before it.
 #pragma once
 
 #include <functional>
@@ -8,38 +9,62 @@
 #include <vector>
 
 #include "report/figure.h"
+#include "report/text_placement.h"
 
 inline constexpr int kSjokenTextW = 70;
 inline constexpr int kSjokenTextH = 75;
 
-struct SjokenPlan {
-  std::vector<std::function<void(page_figure&)>> steps;
-  std::vector<fig_segment> lines;
-  std::vector<text_cell> texts;
+text_cell sjoken_cell(fig_point at, const std::string& text);
+// Whether a text stands as near another anchor of its own's kind as its own, or nearer (with a
+// unit to spare for the check's rounding).
+bool nearer_another(const fig_anchor& own, const text_cell& c,
+                    const std::vector<fig_anchor>& anchors);
 
-  void line(const fig_point& a, const fig_point& b, int type = 0, int pen = 2) {
-    lines.push_back({a.x, a.y, b.x, b.y});
-    steps.push_back([=](page_figure& fig) {
-      fig.line(fig_int(a.x), fig_int(a.y), fig_int(b.x), fig_int(b.y), type, pen);
-    });
-  }
-  void arrow(const fig_point& a, const fig_point& b) {
-    lines.push_back({a.x, a.y, b.x, b.y});
-    steps.push_back([=](page_figure& fig) {
-      fig.arrow(fig_int(a.x), fig_int(a.y), fig_int(b.x), fig_int(b.y), 30, 20, 1);
-    });
-  }
-  // A text that labels `what`.
-  void text(double x, double y, const std::string& t, const fig_anchor& what) {
-    texts.push_back(text_cell_of(fig_int(x), fig_int(y), kSjokenTextW, kSjokenTextH, 0, t));
-    steps.push_back([=](page_figure& fig) {
-      fig.mark(what);
-      fig.text(fig_int(x), fig_int(y), kSjokenTextW, kSjokenTextH, 0, 2, t);
-    });
-  }
-  // Anything else drawn as it stands (the symbols), or placed once the plan is whole.
-  void step(std::function<void(page_figure&)> draw) { steps.push_back(std::move(draw)); }
-  void draw(page_figure& fig) const {
-    for (const auto& s : steps) s(fig);
-  }
+class SjokenPlan {
+ public:
+  // A layer's names: placed from what the figure holds once its other texts are placed; returns
+  // the lower-left corners of its two texts.
+  using NamePlacer = std::function<std::pair<fig_point, fig_point>(const SjokenPlan&)>;
+
+  void line(const fig_point& a, const fig_point& b, int type = 0, int pen = 2);
+  void arrow(const fig_point& a, const fig_point& b);
+  // An extent the texts keep clear of (a symbol's), as the four sides of its box.
+  void keep_clear(const page_box& b);
+  // A text that labels `what`, at its own place: it stays there when nothing is in the way,
+  // else it takes the nearest clear place along its line or just under it.
+  void text(double x, double y, const std::string& t, const fig_anchor& what);
+  // A layer's two texts, labelling `region`.
+  void name(const std::string& first, const std::string& second, const fig_anchor& region,
+            NamePlacer place);
+  // Anything else drawn as it stands (the symbols).
+  void step(std::function<void(page_figure&)> draw) { steps_.push_back(std::move(draw)); }
+
+  // Places the texts, then draws everything in the order planned.
+  void draw(page_figure& fig);
+
+  const std::vector<fig_segment>& lines() const { return lines_; }
+  // The texts placed so far.
+  const std::vector<text_cell>& placed() const { return placed_; }
+  // What every text labels.
+  const std::vector<fig_anchor>& anchors() const { return anchors_; }
+
+ private:
+  struct Text {
+    fig_point at;
+    std::string text;
+    fig_anchor what;
+  };
+  struct Name {
+    std::size_t first;  // its texts' index; the second follows
+    NamePlacer place;
+  };
+  void add_anchor(const fig_anchor& what);
+  fig_point clear_place(const Text& t) const;
+
+  std::vector<std::function<void(page_figure&)>> steps_;
+  std::vector<fig_segment> lines_;
+  std::vector<fig_anchor> anchors_;
+  std::vector<Text> texts_;
+  std::vector<Name> names_;
+  std::vector<text_cell> placed_;
 };

@@ -13,6 +13,7 @@
 #include "common/frame.h"
 #include "report/figure_check.h"
 #include "report/figure_testing.h"
+#include "sjoken_plan.h"
 #include "tests/job_dir.h"
 #include "tests/page_lines.h"
 
@@ -182,4 +183,72 @@ TEST(Sjoken, ThinLayerNamesSideBySide) {
   EXPECT_GT(second.first, first.first);
   const FigureCounts counts = check_figures();
   EXPECT_EQ(counts.struck + counts.run_together + counts.strayed, 0);
+}
+
+namespace {
+
+struct DrawnText {
+  int x = 0;
+  int y = 0;
+  std::string text;
+};
+
+std::vector<DrawnText> drawn_texts(const std::vector<std::string>& lines) {
+  std::vector<DrawnText> texts;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    DrawnText t;
+    if (std::sscanf(lines[i].c_str(), "K %d %d", &t.x, &t.y) != 2) continue;
+    t.text = lines[i + 1];
+    texts.push_back(t);
+  }
+  return texts;
+}
+
+}  // namespace
+
+// The ground level's text, at its own place (above the line, ending 150 before the right
+// edge), is crossed by the surcharge's arrows, which stand every 100 units along the ground: it
+// stands just under its line instead, and the figure check finds nothing.
+TEST(Sjoken, LevelTextUnderItsLineWhereArrowsCrossIt) {
+  TempJobDir dir;
+  const auto lines = drawn_lines(design());
+  const double k = (3700.0 - 862.5) / 20.0;
+  const int ground = static_cast<int>(3100.0 + (-8.5 + 100.0 / k - 3.0) * k);
+  bool found = false;
+  for (const DrawnText& t : drawn_texts(lines)) {
+    if (t.text != "+3.00" || t.x < 1950) continue;
+    found = true;
+    EXPECT_NEAR(t.y, ground + 75, 1);
+  }
+  EXPECT_TRUE(found);
+  check_figures();
+}
+
+// A land layer from +3.0 to +2.0 lies wholly beside the platform (its slab bottom is +1.0): its
+// strip, 431 units from the platform's end to the right edge, is narrower than its first text
+// (937.5). Its names stand at the nearest place that breaks the fewest rules: inside the drawing,
+// clear of every other text, not at their own place (centred on the strip, past the edge).
+TEST(Sjoken, NamesOfALayerWithoutRoomStayInsideAndClearOfTexts) {
+  TempJobDir dir;
+  CalFile cal = design();
+  cal.land_layers = {layer(3.0, 17.0, 19.0, 33.0, 0, 0), layer(2.0, 18.0, 20.0, 30.0, 0, 0),
+                     layer(-10.0, 16.0, 16.0, 0.0, 20.0, 1.5)};
+  const std::vector<DrawnText> texts = drawn_texts(drawn_lines(cal));
+  const auto box = [](const DrawnText& t) {
+    return sjoken_cell({double(t.x), double(t.y)}, t.text).ink;
+  };
+  int names = 0;
+  for (const DrawnText& t : texts) {
+    if (t.text != "γ =  17.000,γ'=   9.000" && t.text != "φ =  33.0ﾟ") continue;
+    ++names;
+    const page_box b = box(t);
+    EXPECT_TRUE(b.x_lo >= 100 && b.x_hi <= 3800 && b.y_lo >= 300) << t.text;
+    for (const DrawnText& o : texts) {
+      if (&o == &t) continue;
+      const page_box c = box(o);
+      EXPECT_FALSE(b.x_lo < c.x_hi && c.x_lo < b.x_hi && b.y_lo < c.y_hi && c.y_lo < b.y_hi)
+          << t.text << " over " << o.text;
+    }
+  }
+  EXPECT_EQ(names, 2);
 }

@@ -529,7 +529,10 @@ Family neire_fes_family() {
           .write_job = [](std::mt19937& rng) { write_neire_job(rng, true); },
           .programs = {"neire_report"},
           .accepted_stops = {},
-          // Not in the tests until the load diagrams are mended where it finds faults.
-          .sample = 0,
-          .open_jobs = {}};
+          .sample = 40,
+          // A triangle number of a layer thinner than its text (60 units across): each place
+          // beside it either lies on a level line or the diagonal, or nearer a triangle that
+          // closes the thin one in (the next layers', and below the sea bottom the other side's
+          // across the zero line), or at a jump in intensity nearer the wider layer's corner.
+          .open_jobs = {5, 7, 11, 12, 18, 36, 38}};
 }

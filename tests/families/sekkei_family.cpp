@@ -133,7 +133,13 @@ Family sekkei_family() {
           .write_job = write_sekkei_job,
           .programs = {"sekkei_report"},
           .accepted_stops = {},
-          // Not in the tests until the design-conditions figure is mended where it finds faults.
-          .sample = 0,
-          .open_jobs = {}};
+          .sample = 60,
+          // A layer's names with no place on its side of the wall clear of the lines and the other
+          // texts that keeps them nearer their layer than the next layer or the surcharge: a layer
+          // beside a platform that reaches to within a text's width of the drawing's right edge
+          // (2, 3, 6, 8, 9, 11, 13, 15, 21, 22, 29, 30, 31, 36, 43, 44, 45, 47, 48, 57); a layer
+          // too thin for its texts one above the other whose room for them side by side the piles
+          // or the sloping sea bottom take (4, 7, 10, 12, 26, 34, 39, 40, 46, 54, 56).
+          .open_jobs = {2,  3,  4,  6,  7,  8,  9,  10, 11, 12, 13, 15, 21, 22, 26, 29,
+                        30, 31, 34, 36, 39, 40, 43, 44, 45, 46, 47, 48, 54, 56, 57}};
 }
