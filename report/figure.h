@@ -118,6 +118,8 @@ class page_figure {
   // drawn: what a text that a figure places itself keeps clear of.
   std::vector<fig_segment> held_lines() const;
   std::vector<text_cell> held_texts() const;
+  // The frame that nothing drawn leaves, where one is set.
+  const std::optional<page_box>& frame() const { return frame_; }
 
   // The texts and lines drawn from `begin_label` to `end_label` are one label: its texts move
   // together and take their underline and leader along (a line's end at `anchor` stays; a label

@@ -203,25 +203,42 @@ void fig_division_lines(page_figure& fig, const StabilityLayout& layout) {
   }
 }
 
-void fig_element_numbers(page_figure& fig, const StabilityLayout& layout) {
-  // The structure's underside borders nothing: a rectangle too thin for its number there takes it
-  // below, past its bottom side (its first corner to the second).
-  double underside = -1e300;
-  for (const auto& outline : layout.outlines)
-    for (const fig_point& v : outline) underside = std::max(underside, v.y);
+std::vector<std::size_t> fig_element_numbers(page_figure& fig, const StabilityLayout& layout) {
+  std::vector<std::size_t> thin;
   for (std::size_t i = 0; i < layout.element_points.size(); ++i) {
     const std::string number = std::to_string(i + 1);
     const fig_point& p = layout.element_points[i];
     const fig_point at{p.x - byte_length(number) * kCell / 4.0, p.y + 30};
     if (i < layout.element_regions.size() && !layout.element_regions[i].empty()) {
-      const std::vector<fig_point>& r = layout.element_regions[i];
-      const bool on_underside = std::fabs(r[0].y - underside) < 0.5;
-      fig_strip_number(fig, r, at, number,
-                       on_underside ? std::optional<std::size_t>(0) : std::nullopt);
+      if (!fig_strip_number_inside(fig, layout.element_regions[i], at, number)) thin.push_back(i);
     } else {
       fig.mark(anchor_point(page_point(fig.state, p)));
       fig_world_text(fig, at.x, at.y, kCell, kCell, number);
     }
+  }
+  return thin;
+}
+
+void fig_thin_element_numbers(page_figure& fig, const StabilityLayout& layout,
+                              const std::vector<std::size_t>& thin) {
+  // The structure's underside borders nothing: a rectangle too thin for its number there takes it
+  // below, past its bottom side (its first corner to the second), where nothing beside it keeps to
+  // it.
+  double underside = -1e300;
+  for (const auto& outline : layout.outlines)
+    for (const fig_point& v : outline) underside = std::max(underside, v.y);
+  std::vector<std::vector<fig_point>> regions = layout.outlines;
+  for (const auto& r : layout.element_regions)
+    if (!r.empty()) regions.push_back(r);
+  led_numbers led;
+  for (const std::size_t i : thin) {
+    const std::string number = std::to_string(i + 1);
+    const fig_point& p = layout.element_points[i];
+    const std::vector<fig_point>& r = layout.element_regions[i];
+    const bool on_underside = std::fabs(r[0].y - underside) < 0.5;
+    fig_strip_number_beside(fig, r, {p.x - byte_length(number) * kCell / 4.0, p.y + 30}, number,
+                            regions, led,
+                            on_underside ? std::optional<std::size_t>(0) : std::nullopt);
   }
 }
 

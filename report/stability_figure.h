@@ -83,8 +83,12 @@ void fig_check_point_label(page_figure& fig, const StabilityLayout& layout,
 void fig_block_outline(page_figure& fig, const StabilityLayout& layout);
 void fig_block_letters(page_figure& fig, const StabilityLayout& layout);
 void fig_division_lines(page_figure& fig, const StabilityLayout& layout);
-// At each element's centroid; a rectangle's number inside it (fig_strip_number).
-void fig_element_numbers(page_figure& fig, const StabilityLayout& layout);
+// At each element's centroid; a rectangle's number inside it (fig_strip_number). Returns the
+// rectangles too thin for their numbers, which fig_thin_element_numbers places once all else of
+// the figure is drawn: beside their elements, clear of it.
+std::vector<std::size_t> fig_element_numbers(page_figure& fig, const StabilityLayout& layout);
+void fig_thin_element_numbers(page_figure& fig, const StabilityLayout& layout,
+                              const std::vector<std::size_t>& thin);
 // A text centred on x by its byte length.
 void fig_centred_text(page_figure& fig, double x, double y, int size, const std::string& text);
 void fig_heavy_line(page_figure& fig, double x1, double y1, double x2, double y2);

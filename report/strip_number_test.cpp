@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "figure_testing.h"
@@ -60,6 +61,46 @@ TEST(FigStripNumber, TooThinItStandsBesideItsOpenSideWithALeader) {
   // the line from its centre (978, 963) to just above the side's middle (1010, 999).
   EXPECT_EQ(number_in(sliver, {1000, 1200}, 0, upright_state(), true),
             "K  963  993   60   60    0 2\n5\nL  993  980 1010  999 0 2\n");
+}
+
+// A sliver x 1000..1400, y 1000..1020, its outline drawn, with `others` drawn and named as the
+// figure's other strips; its number placed beside it.
+std::string beside_sliver(const std::vector<std::vector<fig_point>>& others) {
+  const std::vector<fig_point> sliver{{1000, 1000}, {1400, 1000}, {1400, 1020}, {1000, 1020}};
+  return drawn(upright_state(), [&](page_figure& f) {
+    std::vector<std::vector<fig_point>> regions{sliver};
+    for (const auto& r : others) regions.push_back(r);
+    for (const auto& r : regions)
+      for (std::size_t i = 0; i < r.size(); ++i) {
+        const fig_point& a = r[i];
+        const fig_point& b = r[(i + 1) % r.size()];
+        f.line(fig_int(a.x), fig_int(a.y), fig_int(b.x), fig_int(b.y), 0, 2);
+      }
+    led_numbers led;
+    ASSERT_FALSE(fig_strip_number_inside(f, sliver, {1185, 1040}, "5"));
+    fig_strip_number_beside(f, sliver, {1185, 1040}, "5", regions, led);
+  });
+}
+
+TEST(FigStripNumber, TooThinItStandsBesideItsStripOrOnALeaderToIt) {
+  // Alone, it stands over the sliver, as near where it was put (its cell y 980..1040) as under it,
+  // an eighth of a cell (7.5) and a little more clear of its top side (y 930..990 on the grid of
+  // 5), with no leader.
+  const std::string alone = beside_sliver({});
+  EXPECT_TRUE(alone.ends_with("K 1185  990   60   60    0 2\n5\n")) << alone;
+  // Between two strips that reach as far right, every place beside it stands as near one of them:
+  // it goes past the sliver's free end (x 1400), on a leader from that end, clear of the others.
+  const std::string led = beside_sliver({{{800, 900}, {1400, 900}, {1400, 1000}, {800, 1000}},
+                                         {{800, 1020}, {1400, 1020}, {1400, 1120}, {800, 1120}}});
+  int x = 0, y = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  const std::size_t k = led.rfind("K ");
+  ASSERT_NE(k, std::string::npos);
+  ASSERT_EQ(std::sscanf(led.c_str() + k, "K %d %d", &x, &y), 2) << led;
+  ASSERT_EQ(std::sscanf(led.c_str() + led.rfind("L "), "L %d %d %d %d", &x1, &y1, &x2, &y2), 4)
+      << led;
+  EXPECT_EQ(x1, 1400) << led;  // the leader leaves the sliver's free end
+  EXPECT_TRUE(y1 >= 1000 && y1 <= 1020) << led;
+  EXPECT_GT(x, 1407) << led;  // the number beyond it, clear of all three
 }
 
 TEST(FigStripNumber, IsMarkedAsItsStripsNumber) {

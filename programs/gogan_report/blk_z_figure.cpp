@@ -84,7 +84,7 @@ StabilityLayout half_layout(const GoganSikHeader& h, const Superstructure& sup, 
 void draw_half(page_figure& fig, const StabilityLayout& l, bool whole) {
   fig_block_outline(fig, l);
   fig_division_lines(fig, l);
-  fig_element_numbers(fig, l);
+  const std::vector<std::size_t> thin = fig_element_numbers(fig, l);
   // The levels its texts label: the water levels, and the check level where it is labelled.
   std::vector<double> rows{l.hwl.inner.y, l.lwl.inner.y, l.rwl.inner.y};
   if (!whole) rows.push_back(l.check.inner.y);
@@ -93,6 +93,7 @@ void draw_half(page_figure& fig, const StabilityLayout& l, bool whole) {
     fig.state.last_label = {};
     fig_check_point_label(fig, l, rows);
   }
+  fig_thin_element_numbers(fig, l, thin);
 }
 
 }  // namespace

@@ -146,20 +146,21 @@ TEST(StabilityPrimitives, WaterLevelTextsKeepOffEachOther) {
 }
 
 // A rectangle of the block division 20 high on the structure's underside (y 1500..1520), too thin
-// for its number: the number stands below the underside, a leader up to it; one inside the block
-// keeps its number inside.
+// for its number: the number stands below the underside under its middle, a short leader from the
+// underside to it; one inside the block keeps its number inside.
 TEST(StabilityPrimitives, ThinElementOnTheUndersideTakesItsNumberBelow) {
   StabilityLayout l;
   l.outlines = {{{1000, 1000}, {2000, 1000}, {2000, 1520}, {1000, 1520}}};
   l.element_points = {{1500, 1250}, {1500, 1510}};
   l.element_regions = {{{1000, 1500}, {2000, 1500}, {2000, 1000}, {1000, 1000}},
                        {{1000, 1520}, {2000, 1520}, {2000, 1500}, {1000, 1500}}};
-  const auto lines =
-      lines_of(drawn(upright_state(), [&](page_figure& f) { fig_element_numbers(f, l); }));
+  const auto lines = lines_of(drawn(upright_state(), [&](page_figure& f) {
+    fig_thin_element_numbers(f, l, fig_element_numbers(f, l));
+  }));
   ASSERT_EQ(lines.size(), 5u) << lines.size();  // two numbers, the second's leader
   EXPECT_EQ(lines[0], "K 1485 1280   60   60    0 2");
-  EXPECT_EQ(lines[2], "K 1485 1610   60   60    0 2");  // y 1550..1610, clear below 1520
-  EXPECT_EQ(lines[4], "L 1500 1550 1500 1521 0 2");     // its leader up to the underside
+  EXPECT_EQ(lines[2], "K 1485 1605   60   60    0 2");  // y 1545..1605, clear below 1520
+  EXPECT_EQ(lines[4], "L 1500 1520 1500 1537 0 2");     // its leader from the underside
 }
 
 // The check-point label " 検討点 ..." (20 bytes, 600 wide) stands at x 100 on its level's row,

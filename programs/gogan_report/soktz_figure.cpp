@@ -53,27 +53,57 @@ int label_length(const std::string& text) {
   return static_cast<int>(text.size()) - 2;
 }
 
-// The number of the triangle (a, b, c), placed at its centroid (centred, lowered by half a cell);
-// `open` the side, from that corner to the next, beside which it goes where the triangle is too
-// thin (`past_end`: past that corner, fig_strip_number).
-void triangle_number(page_figure& fig, const fig_point& a, const fig_point& b, const fig_point& c,
-                     int number, std::optional<std::size_t> open, bool past_end = false) {
+// The strips' numbers of the figure: each stands inside its strip where it fits; those that fit
+// nowhere are placed last, beside their strips clear of everything else the figure holds.
+struct StripNumbers {
+  struct Number {
+    std::vector<fig_point> corners;
+    fig_point at;
+    std::string text;
+    std::optional<std::size_t> open;
+    bool past_end = false;
+  };
+  std::vector<Number> beside;
+  std::vector<std::vector<fig_point>> regions;  // every strip and outline the texts label
+
+  // `open` the side, from that corner to the next, beside which it goes on a leader where no
+  // place beside the strip keeps to it (`past_end`: past that corner, fig_strip_number).
+  void add(page_figure& fig, const std::vector<fig_point>& corners, fig_point at,
+           const std::string& text, std::optional<std::size_t> open, bool past_end = false) {
+    regions.push_back(corners);
+    if (!fig_strip_number_inside(fig, corners, at, text))
+      beside.push_back({corners, at, text, open, past_end});
+  }
+  // Placed now, on a leader where it fits nowhere inside, as the figure's own diagram places it.
+  void add_now(page_figure& fig, const std::vector<fig_point>& corners, fig_point at,
+               const std::string& text, std::size_t open) {
+    regions.push_back(corners);
+    fig_strip_number(fig, corners, at, text, open);
+  }
+  void place_beside(page_figure& fig) const {
+    led_numbers led;
+    for (const Number& n : beside)
+      fig_strip_number_beside(fig, n.corners, n.at, n.text, regions, led, n.open, n.past_end);
+  }
+};
+
+// Where the number of the triangle (a, b, c) is drawn: at its centroid (centred, lowered by half a
+// cell).
+fig_point centroid_cell(const fig_point& a, const fig_point& b, const fig_point& c,
+                        const std::string& text) {
   double cx = 0.0;
   double cy = 0.0;
   triangle_centroid({a.x, b.x, c.x}, {a.y, b.y, c.y}, cx, cy);
-  const std::string text = std::to_string(number);
-  fig_strip_number(fig, {a, b, c},
-                   {cx - static_cast<double>(text.size()) * kCell / 4.0, cy + kCell / 2.0}, text,
-                   open, past_end);
+  return {cx - static_cast<double>(text.size()) * kCell / 4.0, cy + kCell / 2.0};
 }
 
 void draw_lines(page_figure& fig, const std::vector<DiagramLine>& lines) {
   for (const DiagramLine& l : lines) fig_world_line(fig, l.a.x, l.a.y, l.b.x, l.b.y, l.type);
 }
 
-void earth_diagram(page_figure& fig, const SoktzInput& in, const Placement& p,
-                   const std::vector<LayerPair>& pairs, const level_label_room& room,
-                   double values_end) {
+void earth_diagram(page_figure& fig, StripNumbers& numbers, const SoktzInput& in,
+                   const Placement& p, const std::vector<LayerPair>& pairs,
+                   const level_label_room& room, double values_end) {
   const fig_point base_a = p.earth(0.0, in.header.ground_top_level);
   const fig_point base_b = p.earth(0.0, in.check_level);
   fig_line_world(fig, {fig_int(base_a.x), fig_int(base_b.x)},
@@ -108,17 +138,21 @@ void earth_diagram(page_figure& fig, const SoktzInput& in, const Placement& p,
   for (const LayerPair& q : pairs) {
     if (std::fabs(q.top.x - q.base_top.x) >= 0.001) {
       const bool past_end = q.base_bottom.y >= structure_end - 0.5;
-      triangle_number(fig, q.base_top, q.top, q.base_bottom, ++number,
-                      past_end ? std::optional<std::size_t>(2) : std::nullopt, past_end);
+      const std::string text = std::to_string(++number);
+      numbers.add(fig, {q.base_top, q.top, q.base_bottom},
+                  centroid_cell(q.base_top, q.top, q.base_bottom, text), text,
+                  past_end ? std::optional<std::size_t>(2) : std::nullopt, past_end);
     }
     if (std::fabs(q.bottom.x - q.base_bottom.x) >= 0.001) {
-      triangle_number(fig, q.top, q.bottom, q.base_bottom, ++number, 0);
+      const std::string text = std::to_string(++number);
+      numbers.add(fig, {q.top, q.bottom, q.base_bottom},
+                  centroid_cell(q.top, q.bottom, q.base_bottom, text), text, 0);
     }
   }
 }
 
-void water_diagram(page_figure& fig, const SoktzInput& in, const Placement& p,
-                   const level_label_room& room) {
+void water_diagram(page_figure& fig, StripNumbers& numbers, const SoktzInput& in,
+                   const Placement& p, const level_label_room& room) {
   const ZanSuiT& z = in.point.zan_sui;
   if (z.parts.empty()) return;
   const WaterPoints w = water_points(in, p);
@@ -135,12 +169,12 @@ void water_diagram(page_figure& fig, const SoktzInput& in, const Placement& p,
   // Too thin for its number, the triangle takes it beside its lower level line, or with the
   // rectangle below that, beside its base line; the rectangle beside its lower level line.
   if (base.size() >= 2) {
-    triangle_number(fig, base[0], value[1], base[1], 1, base.size() >= 3 ? 2 : 1);
+    numbers.add_now(fig, {base[0], value[1], base[1]},
+                    centroid_cell(base[0], value[1], base[1], "1"), "1", base.size() >= 3 ? 2 : 1);
   }
   if (base.size() >= 3) {
-    fig_strip_number(fig, {base[1], value[1], value[2], base[2]},
-                     {base[1].x - kCell / 4.0, (base[1].y + base[2].y) / 2.0 + kCell / 2.0}, "2",
-                     2);
+    numbers.add_now(fig, {base[1], value[1], value[2], base[2]},
+                    {base[1].x - kCell / 4.0, (base[1].y + base[2].y) / 2.0 + kCell / 2.0}, "2", 2);
   }
 }
 
@@ -256,8 +290,10 @@ void write_soktz_figure(const RunInfo& run_info, const SoktzInput& in) {
   // before the column of levels.
   const double values_end =
       in.point.zan_sui.parts.empty() ? kLevelLabelX : p.water(0.0, 0.0).x - kCell / 2.0;
-  earth_diagram(fig, in, p, pairs, room, values_end);
-  water_diagram(fig, in, p, room);
+  StripNumbers numbers;
+  numbers.regions = layout.outlines;
+  earth_diagram(fig, numbers, in, p, pairs, room, values_end);
+  water_diagram(fig, numbers, in, p, room);
   if (hydro) hydro_diagram(fig, in, p);
   if (!whole) {
     // The hydrodynamic text at the check level stands at the same left edge: the label stacks
@@ -270,6 +306,7 @@ void write_soktz_figure(const RunInfo& run_info, const SoktzInput& in) {
   std::vector<fig_point> at;
   for (const GaiForce& f : forces) at.push_back(p.structure(f.x, f.level));
   fig_force_arrows(fig, forces, at, whole);
+  numbers.place_beside(fig);
   fig.close();
   write_page_file(run_info, in, name);
 }

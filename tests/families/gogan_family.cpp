@@ -109,7 +109,10 @@ TestGoganCal gogan_cal(std::mt19937& rng, const Levels& l) {
   cal.header[5] =
       format("%.2f %.1f %.1f", chance(rng, 0.7) ? coping : 0.0, surcharge, surcharge / 2.0);
   cal.header[6] = format("0.0 0.0 0.0 %.2f", kh);
-  cal.header[7] = format("%d %.2f 0 0 0 0 %d 45.0 45.0", method, cm(2.0 * kh), draw_int(rng, 1, 2));
+  // Under a platform whose bottom lies below R.W.L. the passive soil's water depth of the 二建
+  // formula counts from the platform bottom: the water above it bears on the slab, not on the soil.
+  cal.header[7] = format("%d %.2f 0 0 %d 0 %d 45.0 45.0", method, cm(2.0 * kh),
+                         l.rwl > l.slab_bottom ? 1 : 0, draw_int(rng, 1, 2));
   cal.header[8] = method == 3 ? "1 0 0" : "0 0 0";
   for (int c = 0; c < 2; ++c) {
     cal.forces[static_cast<std::size_t>(c)].clear();
@@ -160,9 +163,12 @@ Family gogan_family() {
           .write_job = gogan_jobs::write_gogan_job,
           .programs = {"gogan_calc", "gogan_report"},
           // θ above φ in a submerged sandy layer (a high kh on a loose sand).
-          .accepted_stops = {"土圧係数の式の適用範囲外です"},
-          // Out of the seeded sample until the summary figure's texts of thin layers and crowded
-          // levels read right: scripts/figure_families gogan lists what they still meet.
-          .sample = 0,
-          .open_jobs = {}};
+          .accepted_stops = {utf8("土圧係数の式の適用範囲外です")},
+          .sample = 60,
+          // The summary figure still meets faults there: the residual water's triangle number
+          // struck by a line (1, 25, 43, 54); the intensity texts of three or more boundaries
+          // within a text's height, their ticks beside the diagram's lines or across them (9, 13,
+          // 16, 20, 26, 59); a check-point text nearer the next level (14); a thin layer's number
+          // nearer the point another's leader reaches (30).
+          .open_jobs = {1, 9, 13, 14, 16, 20, 25, 26, 30, 43, 54, 59}};
 }
