@@ -81,6 +81,8 @@ FamilyCounts run_family(const Family& family, unsigned seed, int first, int coun
     if (!stopped) {
       int figures = 0;
       for (std::string& f : figure_findings(figures)) found.push_back(std::move(f));
+      // Every family's programs draw; a run that drew nothing would pass unchecked.
+      if (figures == 0) found.push_back("no figure was drawn");
       counts.figures += figures;
     }
     for (const std::string& f : found) counts.findings.push_back(job + ": " + f);
