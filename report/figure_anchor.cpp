@@ -165,3 +165,11 @@ std::pair<double, double> anchor_distance(const fig_anchor& a, const page_box& b
   }
   return {point_to_box(a.at[0], box), std::hypot(c.x - a.at[0].x, c.y - a.at[0].y)};
 }
+
+bool reads_as_own(const fig_anchor& own, const fig_anchor& other, const page_box& box,
+                  double margin) {
+  const auto mine = anchor_distance(own, box);
+  const auto theirs = anchor_distance(other, box);
+  return theirs.first > mine.first + margin ||
+         (theirs.first >= mine.first - margin && theirs.second > mine.second + margin);
+}

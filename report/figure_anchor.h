@@ -25,3 +25,9 @@ const char* anchor_kind_name(fig_anchor::kind k);
 
 // How far a box lies from an anchor's shape (0 where they meet), and its centre from it.
 std::pair<double, double> anchor_distance(const fig_anchor& a, const page_box& box);
+
+// Whether a text printed in `box` reads as `own`'s rather than `other`'s: `other` lies farther at
+// the box's edge by more than `margin`, or, with its edge no nearer than `margin` inside the own's,
+// farther at the box's centre by more than `margin`. As near as the own is as bad as nearer.
+bool reads_as_own(const fig_anchor& own, const fig_anchor& other, const page_box& box,
+                  double margin);

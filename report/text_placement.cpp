@@ -343,16 +343,10 @@ void text_placement::add_anchor(const fig_anchor& a) {
 }
 
 bool text_placement::stays(const fig_anchor& what, const page_box& box) const {
-  const auto own = anchor_distance(what, box);
-  for (const fig_anchor& o : anchors_[static_cast<std::size_t>(what.k)]) {
-    const auto d = anchor_distance(o, box);
-    // As near as its own is as bad as nearer: the text would read as either's.
-    if (d.first > own.first + kEdge ||
-        (d.first >= own.first - kEdge && d.second > own.second + kEdge))
-      continue;
-    if (!(o == what)) return false;
-  }
-  return true;
+  const auto& kind = anchors_[static_cast<std::size_t>(what.k)];
+  return std::all_of(kind.begin(), kind.end(), [&](const fig_anchor& o) {
+    return o == what || reads_as_own(what, o, box, kEdge);
+  });
 }
 
 bool text_placement::leader_clear(const fig_segment& s, int group, double height) const {

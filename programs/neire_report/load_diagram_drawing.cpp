@@ -166,14 +166,6 @@ struct number_moves {
   std::vector<fig_point> near, wide;
 };
 
-// Nearer `own` than `other` as the reader weighs it: by more than a unit at the box's edge, or,
-// where the edges lie within a unit, at its centre.
-bool nearer_own(const fig_anchor& own, const fig_anchor& other, const page_box& box) {
-  const auto [edge, centre] = anchor_distance(own, box);
-  const auto [other_edge, other_centre] = anchor_distance(other, box);
-  return edge < other_edge - 1.0 || (edge <= other_edge + 1.0 && centre < other_centre - 1.0);
-}
-
 // Beside a thin strip, near `at`: the nearest place within half a line where the number stands
 // nearer its strip than any other strip of the figure by a unit at least, clear of the outlines
 // (with `whole`, touching none) and of the texts drawn before it; else the nearest such place
@@ -244,7 +236,7 @@ number_place beside(const figure_state& s, number_place at, number_moves& moves,
           // unit is no nearer.
           const double mine = anchor_distance(own, box).first;
           if (std::all_of(others.begin(), others.end(), [&](const auto& o) {
-                return apart(o.second, box) > mine + 1.0 || nearer_own(own, *o.first, box);
+                return apart(o.second, box) > mine + 1.0 || reads_as_own(own, *o.first, box, 1.0);
               }))
             return p;
           continue;

@@ -20,15 +20,9 @@ text_cell sjoken_cell(fig_point at, const std::string& text) {
 
 bool nearer_another(const fig_anchor& own, const text_cell& c,
                     const std::vector<fig_anchor>& anchors) {
-  const auto mine = anchor_distance(own, c.ink);
-  for (const fig_anchor& a : anchors) {
-    if (a.k != own.k || a == own) continue;
-    const auto other = anchor_distance(a, c.ink);
-    if (other.first < mine.first + 2 &&
-        (other.first < mine.first - 2 || other.second < mine.second + 2))
-      return true;
-  }
-  return false;
+  return std::any_of(anchors.begin(), anchors.end(), [&](const fig_anchor& a) {
+    return a.k == own.k && !(a == own) && !reads_as_own(own, a, c.ink, 2.0);
+  });
 }
 
 void SjokenPlan::line(const fig_point& a, const fig_point& b, int type, int pen) {
